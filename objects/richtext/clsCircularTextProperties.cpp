@@ -23,10 +23,17 @@ int32_t roundToInt(double v)
 TextDrawResult clsCircularTextProperties::draw(clsDrawContext& context, const QString& textRTF, int32_t x,
                                                int32_t y)
 {
+    if (!context.getDrawDevice().getDeviceObject())
+        return {};
+    return drawDocument(context, modRTF::loadRichText(textRTF), x, y);
+}
+
+TextDrawResult clsCircularTextProperties::drawDocument(clsDrawContext& context, const rtf::Document& text,
+                                                       int32_t x, int32_t y)
+{
     const std::shared_ptr<clsDrawTarget> device = context.getDrawDevice().getDeviceObject();
     if (!device)
         return {};
-    const rtf::Document text = modRTF::loadRichText(textRTF);
     const int32_t rx = roundToInt(m_rx);
     const int32_t ry = roundToInt(m_ry);
     return modFontRendering::drawRichTextOnArc(device.get(), text, x + rx, y + ry, rx, ry, roundToInt(m_angle),

@@ -39,10 +39,17 @@ NotFitMarker modTextLayout::markerFor(const clsDrawContext& context)
 TextDrawResult clsStraightTextProperties::draw(clsDrawContext& context, const QString& textRTF, int32_t x,
                                                int32_t y)
 {
+    if (!context.getDrawDevice().getDeviceObject())
+        return {};
+    return drawDocument(context, modRTF::loadRichText(textRTF), x, y);
+}
+
+TextDrawResult clsStraightTextProperties::drawDocument(clsDrawContext& context, const rtf::Document& text,
+                                                       int32_t x, int32_t y)
+{
     const std::shared_ptr<clsDrawTarget> device = context.getDrawDevice().getDeviceObject();
     if (!device)
         return {};
-    const rtf::Document text = modRTF::loadRichText(textRTF);
     const auto p1 = m_corners.getP1();
     TextDrawResult r;
     r.status = modFontRendering::drawRichText(device.get(), x + p1->getX(), y + p1->getY(), text,

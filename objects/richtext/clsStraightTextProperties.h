@@ -12,6 +12,7 @@ public:
     QString className() const override { return QStringLiteral("clsStraightTextProperties"); }
 
     TextDrawResult draw(clsDrawContext& context, const QString& textRTF, int32_t x, int32_t y) override;
+    TextDrawResult drawDocument(clsDrawContext& context, const rtf::Document& text, int32_t x, int32_t y) override;
     bool modify(int32_t xMinOffset, int32_t yMinOffset, int32_t xMaxOffset, int32_t yMaxOffset,
                 QString& textRTF) override;
     // Measures the text and turns its rectangle; the smallest X and Y of the

@@ -57,9 +57,16 @@ void clsTextBoxProperties::getVerticalOffset(const QString& textRTF, int32_t& dx
 {
     dx = 0;
     dy = 0;
+    if (m_vAlign != 0)
+        getVerticalOffset(modRTF::loadRichText(textRTF), dx, dy);
+}
+
+void clsTextBoxProperties::getVerticalOffset(const rtf::Document& text, int32_t& dx, int32_t& dy) const
+{
+    dx = 0;
+    dy = 0;
     if (m_vAlign == 0)
         return;
-    const rtf::Document text = modRTF::loadRichText(textRTF);
     ctlPictureBox measuringBox;
     int32_t w = 0;
     int32_t h = 0;
@@ -84,13 +91,20 @@ void clsTextBoxProperties::getVerticalOffset(const QString& textRTF, int32_t& dx
 
 TextDrawResult clsTextBoxProperties::draw(clsDrawContext& context, const QString& textRTF, int32_t x, int32_t y)
 {
+    if (!context.getDrawDevice().getDeviceObject())
+        return {};
+    return drawDocument(context, modRTF::loadRichText(textRTF), x, y);
+}
+
+TextDrawResult clsTextBoxProperties::drawDocument(clsDrawContext& context, const rtf::Document& text, int32_t x,
+                                                  int32_t y)
+{
     const std::shared_ptr<clsDrawTarget> device = context.getDrawDevice().getDeviceObject();
     if (!device)
         return {};
-    const rtf::Document text = modRTF::loadRichText(textRTF);
     int32_t dx = 0;
     int32_t dy = 0;
-    getVerticalOffset(textRTF, dx, dy);
+    getVerticalOffset(text, dx, dy);
     const auto start = getStartPoint();
     return modFontRendering::drawRichTextInBox(device.get(), x + start->getX() + dx, y + start->getY() + dy,
                                                getLineExtent(), getAcrossExtent(), text, roundToInt(m_angle), 0.0,

@@ -12,6 +12,7 @@ public:
     QString className() const override { return QStringLiteral("clsTextBoxProperties"); }
 
     TextDrawResult draw(clsDrawContext& context, const QString& textRTF, int32_t x, int32_t y) override;
+    TextDrawResult drawDocument(clsDrawContext& context, const rtf::Document& text, int32_t x, int32_t y) override;
     bool modify(int32_t xMinOffset, int32_t yMinOffset, int32_t xMaxOffset, int32_t yMaxOffset,
                 QString& textRTF) override;
     // Reduces every font size so that the widest unwrapped line comes to
@@ -30,6 +31,7 @@ public:
     int32_t getAcrossExtent() const;
     // The offset that aligns the text vertically, turned with the text.
     void getVerticalOffset(const QString& textRTF, int32_t& dx, int32_t& dy) const;
+    void getVerticalOffset(const rtf::Document& text, int32_t& dx, int32_t& dy) const;
 
     void setAngle(double v) override { m_angle = v; }
     double getAngle() const override { return m_angle; }

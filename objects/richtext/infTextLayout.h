@@ -10,6 +10,7 @@
 #include "graphics/clsDrawContext.h"
 #include "graphics/clsPoint.h"
 #include "objects/richtext/richTextTypes.h"
+#include "platform/rtf/rtfDocument.h"
 
 #include <QString>
 #include <memory>
@@ -19,6 +20,9 @@ public:
     // Draws the rich text (RTF or plain text) with the box's top-left
     // corner at (x, y) on the context's device. Failed without a device.
     virtual TextDrawResult draw(clsDrawContext& context, const QString& textRTF, int32_t x, int32_t y) = 0;
+    // The same for the text already read (modRTF::loadRichText's document).
+    virtual TextDrawResult drawDocument(clsDrawContext& context, const rtf::Document& text, int32_t x,
+                                        int32_t y) = 0;
     // A handle drag moved the box's edges by the offsets; the layout may
     // rewrite the text's font sizes (the caller keeps the new text).
     virtual bool modify(int32_t xMinOffset, int32_t yMinOffset, int32_t xMaxOffset, int32_t yMaxOffset,

@@ -68,9 +68,12 @@ QString replaceRTFText(const QString& rtfText, const QString& newText)
 int32_t getRTFAlignment(const QString& rtfText)
 {
     const auto d = readRtf(rtfText);
-    if (!d)
-        return 0;
-    const auto a = d->wholeFormat().alignment;
+    return d ? alignmentOf(*d) : 0;
+}
+
+int32_t alignmentOf(const rtf::Document& document)
+{
+    const auto a = document.wholeFormat().alignment;
     if (a == rtf::alignRight)
         return 2;
     if (a == rtf::alignCenter)

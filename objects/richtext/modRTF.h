@@ -28,6 +28,9 @@ QString replaceRTFText(const QString& rtfText, const QString& newText);
 // The text objects' alignment code of the whole text: 0 left (or mixed),
 // 1 centre, 2 right.
 int32_t getRTFAlignment(const QString& rtfText);
+// The same code of a document (loadRichText's of a text that is not RTF
+// answers 0, as getRTFAlignment does).
+int32_t alignmentOf(const rtf::Document& document);
 // Every colour made safe against the reserved mask colour; False (text
 // unchanged) when it cannot be read.
 bool correctRTFColors(QString& rtfText);

@@ -5,8 +5,10 @@
 #include "graphics/clsDrawContext.h"
 #include "graphics/clsPrintJobState.h"
 #include "objects/richtext/modRTF.h"
+#include "objects/text/clsRtfBox.h"
 #include "objects/text/clsVFDatabase.h"
 #include "objects/text/modCompositeText.h"
+#include "platform/rtf/rtfWriter.h"
 #include "platform/runtime/rtError.h"
 #include "texts/modCLShare.h"
 #include "texts/modCatalogue.h"
@@ -34,6 +36,28 @@ struct clsCompositeField::TagPlan {
     // special-character tags resolved, and the field of each of its tags.
     std::shared_ptr<const modCompositeText::ParsedText> data;
     QVector<qsizetype> dataTagField;
+};
+
+// An RTF text's design as the rich-text box holds it, and where each of its
+// tags stands in it. Where every tag lies inside one run, replacing a tag
+// in the box gives its value the run's format and changes no other run, so
+// the printed document is the design's runs with the values in place.
+struct clsCompositeField::RunPlan {
+    std::shared_ptr<const modCompositeText::ParsedText> parsed;
+    rtf::Document document;
+    struct Place {
+        qsizetype paragraph = 0;
+        qsizetype run = 0;
+        qsizetype from = 0; // in the run's text
+        qsizetype length = 0;
+    };
+    // Per tag of parsed->tags.
+    QVector<Place> places;
+    // The box's text is the parse's plain text (not so for RTF that cannot
+    // be read, which the box holds as its characters).
+    bool sameText = false;
+    // Every tag lies inside one run (and the box's text is the parse's).
+    bool inRuns = false;
 };
 
 namespace {
@@ -100,6 +124,48 @@ std::shared_ptr<const clsCompositeField::TagPlan> clsCompositeField::tagPlan(con
     }
     plan = std::move(made);
     return plan;
+}
+
+std::shared_ptr<const clsCompositeField::RunPlan> clsCompositeField::runPlan() const
+{
+    const std::lock_guard<std::mutex> hold(m_parseCache.lock);
+    auto& runs = m_parseCache.runs;
+    if (runs && runs->parsed->source == m_text)
+        return runs;
+    auto made = std::make_shared<RunPlan>();
+    made->parsed = parsedHeld();
+    made->document = clsRtfBox(m_text).document();
+    made->sameText = made->document.plainText() == made->parsed->plain;
+    made->inRuns = made->sameText;
+    // The run holding each tag, the plain text's paragraphs joined by CR LF.
+    qsizetype paragraph = 0;
+    qsizetype paragraphStart = 0;
+    for (const modCompositeText::ParsedText::Tag& tag : made->parsed->tags) {
+        if (!made->inRuns)
+            break;
+        const qsizetype from = tag.literalFrom + tag.literalLength;
+        const auto& paragraphs = made->document.paragraphs;
+        while (paragraph < paragraphs.size() && from >= paragraphStart + paragraphs[paragraph].length() + 2) {
+            paragraphStart += paragraphs[paragraph].length() + 2;
+            ++paragraph;
+        }
+        made->inRuns = false;
+        if (paragraph >= paragraphs.size())
+            break;
+        qsizetype runStart = paragraphStart;
+        const auto& runsOf = paragraphs[paragraph].runs;
+        for (qsizetype r = 0; r < runsOf.size(); ++r) {
+            const qsizetype runEnd = runStart + runsOf[r].text.size();
+            if (from >= runStart && tag.after <= runEnd) {
+                made->places.push_back({paragraph, r, from - runStart, tag.after - from});
+                made->inRuns = true;
+                break;
+            }
+            runStart = runEnd;
+        }
+    }
+    runs = std::move(made);
+    return runs;
 }
 
 QStringList clsCompositeField::getFieldNames() const { return parsed()->names; }
@@ -169,33 +235,13 @@ void clsCompositeField::noteUnknownTag(clsDrawContext& context, const QString& n
                        {modCompositeText::getVFTag(name)});
 }
 
-std::shared_ptr<clsTokenValuePairList> clsCompositeField::valuePairs(clsDrawContext& context)
+QVector<QString> clsCompositeField::tagValues(clsDrawContext& context, const clsVFList::NamedValues& values,
+                                              const TagPlan& plan, bool forData)
 {
-    auto pairs = m_list->generateFieldValuePairs(context);
-    if (!pairs)
-        return pairs;
     // A tag without a field of its own (typed by hand into a design that
     // was saved so) takes the value of the record's column of its name. One
     // that names no column stops a print job, which says why, rather than
     // print it as empty text.
-    const auto records = context.getDataSet().getRecords();
-    for (const QString& name : getFieldNames()) {
-        if (pairs->getTokenValuePair(name) || m_list->getVariableFieldByName(name))
-            continue;
-        if (const auto column = records ? records->getCurrentColumn(name) : std::nullopt) {
-            pairs->addTokenValuePair(name, clsVFDatabase::formattedColumnValue(context, name, column->value));
-            continue;
-        }
-        noteUnknownTag(context, name);
-    }
-    return pairs;
-}
-
-QString clsCompositeField::valuesInPlace(clsDrawContext& context, const clsVFList::NamedValues& values,
-                                         const TagPlan& plan, bool forData)
-{
-    // Tags without a field of their own take the record's column of their
-    // name, or stop the job, as valuePairs has them.
     QVarLengthArray<std::pair<QString, QString>, 4> columns;
     const auto columnOf = [&columns](const QString& name) -> const QString* {
         for (const auto& column : columns)
@@ -218,12 +264,25 @@ QString clsCompositeField::valuesInPlace(clsDrawContext& context, const clsVFLis
     }
     const modCompositeText::ParsedText& text = forData ? *plan.data : *plan.parsed;
     const QVector<qsizetype>& tagField = forData ? plan.dataTagField : plan.tagField;
-    return modCompositeText::substituteTagValues(text, [&](qsizetype tag) {
-        if (const qsizetype field = tagField[tag]; field >= 0)
-            return values[field].value;
+    QVector<QString> out;
+    out.reserve(text.tags.size());
+    for (qsizetype tag = 0; tag < text.tags.size(); ++tag) {
+        if (const qsizetype field = tagField[tag]; field >= 0) {
+            out.push_back(values[field].value);
+            continue;
+        }
         const QString* column = columnOf(text.tags[tag].name);
-        return column ? *column : QString();
-    });
+        out.push_back(column ? *column : QString());
+    }
+    return out;
+}
+
+QString clsCompositeField::valuesInPlace(clsDrawContext& context, const clsVFList::NamedValues& values,
+                                         const TagPlan& plan, bool forData)
+{
+    const QVector<QString> tags = tagValues(context, values, plan, forData);
+    return modCompositeText::substituteTagValues(forData ? *plan.data : *plan.parsed,
+                                                 [&tags](qsizetype tag) { return tags[tag]; });
 }
 
 QString clsCompositeField::plainFieldValue(clsDrawContext& context)
@@ -234,14 +293,69 @@ QString clsCompositeField::plainFieldValue(clsDrawContext& context)
     return valuesInPlace(context, values, *tagPlan(values, false), false);
 }
 
+QString clsCompositeField::rtfFieldValue(clsDrawContext& context, std::optional<rtf::Document>& document)
+{
+    // The fields valued once, as the pairs list would hold them: without
+    // values every tag is empty (and no tag is looked for in the record).
+    clsVFList::NamedValues values;
+    std::shared_ptr<const TagPlan> plan;
+    QVector<QString> tags;
+    if (m_list->generateFieldValues(context, values)) {
+        plan = tagPlan(values, false);
+        tags = tagValues(context, values, *plan, false);
+    }
+    const auto runs = runPlan();
+    if (!plan || plan->parsed != runs->parsed)
+        tags.resize(runs->parsed->tags.size());
+    bool blank = false;
+    for (QString& value : tags) {
+        value = modCompositeText::toLiteralValue(value);
+        blank = blank || value.isEmpty();
+    }
+    // A blank line dropped joins paragraphs: that, and a tag across runs,
+    // is left to the rich-text box.
+    if (!runs->inRuns || (blank && m_discardBlankLines))
+        return modCompositeText::substituteFieldValues(
+            m_text, m_discardBlankLines, [&](qsizetype tag, const QString& name) {
+                if (runs->sameText && tag < tags.size())
+                    return tags[tag];
+                // The box's tags are not the parse's: each takes the value
+                // of the first field of its name.
+                for (const clsVFList::NamedValue& value : values)
+                    if (value.name.compare(name, Qt::CaseInsensitive) == 0)
+                        return value.value;
+                return QString();
+            });
+    rtf::Document printed = runs->document;
+    // From the last tag back, so each tag's place in its run still holds.
+    for (qsizetype tag = tags.size() - 1; tag >= 0; --tag) {
+        const RunPlan::Place& at = runs->places[tag];
+        printed.paragraphs[at.paragraph].runs[at.run].text.replace(at.from, at.length, tags[tag]);
+    }
+    // A run emptied by an empty value goes, and the runs around it join
+    // where they share their format, as in the box.
+    if (blank)
+        printed.normalize();
+    QString out = rtf::write(printed);
+    document = std::move(printed);
+    return out;
+}
+
 QString clsCompositeField::getFieldValue(clsDrawContext& context)
 {
+    std::optional<rtf::Document> document;
+    return getFieldValue(context, document);
+}
+
+QString clsCompositeField::getFieldValue(clsDrawContext& context, std::optional<rtf::Document>& document)
+{
+    document.reset();
     try {
         if (!modRTF::isRTF(m_text))
             return plainFieldValue(context);
-        const auto pairs = valuePairs(context);
-        return modCompositeText::substituteFieldValues(m_text, m_discardBlankLines, pairs.get());
+        return rtfFieldValue(context, document);
     } catch (...) {
+        document.reset();
         modCLShare::reportError(QStringLiteral("CompositeField.infVariableField_getFieldValue"), rt::errNumber());
         return QString();
     }

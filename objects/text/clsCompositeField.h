@@ -6,9 +6,11 @@
 // "DiscardBlankLines", each followed by one further CR LF.
 #include "objects/text/clsVFList.h"
 #include "objects/text/infVariableField.h"
+#include "platform/rtf/rtfDocument.h"
 
 #include <memory>
 #include <mutex>
+#include <optional>
 
 namespace modCompositeText {
 struct ParsedText;
@@ -45,6 +47,11 @@ public:
     int32_t getFieldType() const override { return 0; }
     // The composite text with every tag replaced by its field's value.
     QString getFieldValue(clsDrawContext& context) override;
+    // The same; for an RTF text whose tags each lie inside one run of one
+    // format, also the document of that RTF (as reading it back gives it),
+    // built from the design's runs with the values in place of the tags.
+    // Left empty otherwise.
+    QString getFieldValue(clsDrawContext& context, std::optional<rtf::Document>& document);
     // For data that is encoded (barcodes, tracks): the plain design text
     // with its special-character tags resolved first, then the values put
     // in as literal text.
@@ -67,8 +74,8 @@ public:
 
 private:
     struct TagPlan;
+    struct RunPlan;
 
-    std::shared_ptr<clsTokenValuePairList> valuePairs(clsDrawContext& context);
     // getFieldValue of a plain text, from the fields' values without a
     // pairs list.
     QString plainFieldValue(clsDrawContext& context);
@@ -76,6 +83,12 @@ private:
     // given, and the record's columns for tags without a field, in place.
     QString valuesInPlace(clsDrawContext& context, const clsVFList::NamedValues& values, const TagPlan& plan,
                           bool forData);
+    // The value of each tag of the plan's text (or its encoded form), as
+    // valuesInPlace puts them in.
+    QVector<QString> tagValues(clsDrawContext& context, const clsVFList::NamedValues& values, const TagPlan& plan,
+                               bool forData);
+    // getFieldValue of an RTF text.
+    QString rtfFieldValue(clsDrawContext& context, std::optional<rtf::Document>& document);
     static void noteUnknownTag(clsDrawContext& context, const QString& name);
     // The text's tags, found again only when the text has changed.
     std::shared_ptr<const modCompositeText::ParsedText> parsed() const;
@@ -84,12 +97,16 @@ private:
     // again only when the text or the names have changed; with forData the
     // encoded form's tags too.
     std::shared_ptr<const TagPlan> tagPlan(const clsVFList::NamedValues& fields, bool forData) const;
+    // An RTF text's design document and the run of each of its tags, found
+    // again only when the text has changed.
+    std::shared_ptr<const RunPlan> runPlan() const;
 
     // A copy starts with no parse of its own.
     struct ParseCache {
         std::mutex lock;
         std::shared_ptr<const modCompositeText::ParsedText> parsed;
         std::shared_ptr<const TagPlan> plan;
+        std::shared_ptr<const RunPlan> runs;
         ParseCache() = default;
         ParseCache(const ParseCache&) {}
         ParseCache& operator=(const ParseCache&) { return *this; }

@@ -271,7 +271,7 @@ bool clsText::recalculateBounds()
         return false;
     try {
         if (m_textStyle == tsStraight || m_textStyle == tsTextBox) {
-            const int32_t a = modRTF::getRTFAlignment(m_textRTF);
+            const int32_t a = modRTF::alignmentOf(document());
             // The text's codes (0 left, 1 centre, 2 right) in the layout's.
             layout->setHAlign(a);
         }
@@ -332,14 +332,23 @@ void clsText::draw(clsDrawContext& context)
     infTextLayout* layout = currentLayout();
     if (!layout)
         return;
-    QString text = m_textRTF;
     if (context.getDrawAttributes().getPrintPanel() == 2) {
-        clsRtfBox box(text);
+        clsRtfBox box(m_textRTF);
         modRTB::selectAll(&box);
         box.applyFormat([](rtf::CharFormat& f) { f.color = 0; });
-        text = box.textRTF();
+        layout->draw(context, box.textRTF(), roundInt(m_outline.getLeft()), roundInt(m_outline.getTop()));
+        return;
     }
-    layout->draw(context, text, roundInt(m_outline.getLeft()), roundInt(m_outline.getTop()));
+    layout->drawDocument(context, document(), roundInt(m_outline.getLeft()), roundInt(m_outline.getTop()));
+}
+
+const rtf::Document& clsText::document()
+{
+    // A text that is not RTF reads in the user's current default format,
+    // so only an RTF text's reading is kept.
+    if (!m_read || !m_read->kept || m_read->source != m_textRTF)
+        m_read = ReadText{m_textRTF, modRTF::loadRichText(m_textRTF), modRTF::isRTF(m_textRTF)};
+    return m_read->document;
 }
 
 void clsText::drawThumbnailPicture(clsDrawContext& context)
@@ -363,12 +372,14 @@ void clsText::correctColors(int32_t oldMask, int32_t newMask)
     m_drawProperties->correctColors(oldMask, newMask);
 }
 
-void clsText::substituteTextRTF(const QString& textRTF)
+void clsText::substituteTextRTF(const QString& textRTF, std::optional<rtf::Document> document)
 {
     QString text = textRTF;
-    if (m_textStyle == tsTextBox && m_textBox.getFitToBox())
-        m_textBox.fitToBox(text);
+    if (m_textStyle == tsTextBox && m_textBox.getFitToBox() && m_textBox.fitToBox(text))
+        document.reset();
     m_textRTF = text;
+    if (document)
+        m_read = ReadText{m_textRTF, std::move(*document), true};
 }
 
 void clsText::substituteText(const QString& plainText)

@@ -13,6 +13,7 @@
 #include "platform/rtf/rtfDocument.h"
 
 #include <functional>
+#include <optional>
 
 #include <QPainterPath>
 
@@ -93,8 +94,9 @@ public:
     void drawThumbnailPicture(clsDrawContext& context) override;
     void correctColors(int32_t oldMask, int32_t newMask) override;
     // The RTF to print in place of the text (fitted to the box when the
-    // text-box style asks for it).
-    void substituteTextRTF(const QString& textRTF);
+    // text-box style asks for it); with the document it reads as, when the
+    // caller has it, so it is not read again to be laid out and drawn.
+    void substituteTextRTF(const QString& textRTF, std::optional<rtf::Document> document = std::nullopt);
     void substituteText(const QString& plainText);
     void replaceText(const QString& plainText);
 
@@ -118,6 +120,9 @@ private:
     bool usesCircleShape() const { return m_textStyle != tsStraight && m_textStyle != tsTextBox; }
     QPainterPath shapePath() const;
     bool drawBackground(clsDrawContext& context);
+    // The text's document (modRTF::loadRichText of the RTF), read again
+    // only when the RTF has changed since.
+    const rtf::Document& document();
 
     QString m_textRTF;
     int32_t m_textStyle = tsTextBox;
@@ -131,6 +136,13 @@ private:
     bool m_useBackColor = false;
     int32_t m_backColor = 0xFFFFFF;
     bool m_dialogAccepted = false;
+    // The RTF last read (or given with its document) and that document.
+    struct ReadText {
+        QString source;
+        rtf::Document document;
+        bool kept = false;
+    };
+    std::optional<ReadText> m_read;
 };
 
 using TextPtr = std::shared_ptr<clsText>;

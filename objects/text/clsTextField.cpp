@@ -85,7 +85,11 @@ void clsTextField::draw(clsDrawContext& context)
     }
     const QString design = m_text->getTextRTF();
     try {
-        m_text->substituteTextRTF(m_composite->getFieldValue(context));
+        // The values' document comes with their RTF where the composite
+        // builds it, so the text is not read back to be drawn.
+        std::optional<rtf::Document> printed;
+        const QString value = m_composite->getFieldValue(context, printed);
+        m_text->substituteTextRTF(value, std::move(printed));
         m_text->draw(context);
         m_text->setTextRTF(design);
     } catch (...) {

@@ -86,8 +86,6 @@ QString pairValue(const clsTokenValuePairList* pairs, const QString& name)
     return pair ? rt::cStr(pair->getValue()) : QString();
 }
 
-QString valueOf(const clsTokenValuePairList* pairs, const QString& name) { return toLiteralValue(pairValue(pairs, name)); }
-
 } // namespace
 
 namespace {
@@ -164,15 +162,24 @@ QString substituteFieldValues(const QString& text, bool discardBlankLines, const
 {
     if (!modRTF::isRTF(text))
         return substitutePlainText(text, pairs);
+    return substituteFieldValues(text, discardBlankLines,
+                                 [pairs](qsizetype, const QString& name) { return pairValue(pairs, name); });
+}
+
+// The tags replaced in the rich-text box one by one, left to right.
+QString substituteFieldValues(const QString& text, bool discardBlankLines,
+                              const std::function<QString(qsizetype tag, const QString& name)>& value)
+{
     clsRtfBox box(text);
     QString t = box.text();
     int32_t position = 1;
     int32_t first = 0;
     int32_t last = 0;
+    qsizetype tag = 0;
     const QString crlf = QStringLiteral("\r\n");
     while (position < t.size() && findNextVFTag(t, position, first, last)) {
-        const QString value = valueOf(pairs, getVFTagName(t.mid(first - 1, last - first + 1)));
-        if (value.isEmpty() && discardBlankLines) {
+        const QString v = toLiteralValue(value(tag++, getVFTagName(t.mid(first - 1, last - first + 1))));
+        if (v.isEmpty() && discardBlankLines) {
             const bool breakAfter = t.mid(last, 2) == crlf;
             if (first <= 2) {
                 if (breakAfter)
@@ -182,9 +189,9 @@ QString substituteFieldValues(const QString& text, bool discardBlankLines, const
             }
         }
         box.setSelection(first - 1, last - first + 1);
-        box.setSelText(value);
+        box.setSelText(v);
         t = box.text();
-        position = first + static_cast<int32_t>(value.size());
+        position = first + static_cast<int32_t>(v.size());
     }
     return box.textRTF();
 }

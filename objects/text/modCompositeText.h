@@ -63,6 +63,12 @@ QString substituteTagValues(const ParsedText& parsed, const std::function<QStrin
 // discard a line holding only an empty-valued tag dropped; the result is
 // RTF. Any other text goes to substitutePlainText.
 QString substituteFieldValues(const QString& text, bool discardBlankLines, const clsTokenValuePairList* pairs);
+// The same for an RTF text, each tag's value given by its place (counted
+// from 0) and its name: where the rich-text box's text is the plain text
+// parseText finds, the k-th tag replaced is the k-th of its tags (the scan
+// goes on after each value put in).
+QString substituteFieldValues(const QString& text, bool discardBlankLines,
+                              const std::function<QString(qsizetype tag, const QString& name)>& value);
 // The special-character tags of a plain text replaced by their characters
 // (a name that is no mnemonic stays literal).
 QString resolveSpecialCharTags(const QString& text);

@@ -444,6 +444,143 @@ TEST(TextObject, PlainCompositeTextsTakeTheValuesTheirPairsGive)
     EXPECT_EQ(field.getFieldValue(context), QStringLiteral("a b c[[HT]]Li"));
 }
 
+// An RTF composite text prints, label by label, the RTF the rich-text box
+// gives when each tag is replaced in it by its value (pairs of the fields'
+// values, columns for tags without a field), and, where its tags each lie
+// inside one run, hands over the document that RTF reads back as; the
+// field draws as that RTF drawn, and the design draws its tags again
+// afterwards.
+TEST(TextObject, RtfCompositeTextsPrintAsTheRichTextBoxPutsTheirValuesIn)
+{
+    Record record;
+    clsDrawContext context;
+    context.getDataSet().setRecords(record.of({{QStringLiteral("First"), QStringLiteral("Ada")},
+                                               {QStringLiteral("Last"), QStringLiteral("Crème {\\} 李 \U0001F600")},
+                                               {QStringLiteral("Empty"), QString()},
+                                               {QStringLiteral("Note"), QStringLiteral("a\tb\r\nc")}}));
+    rtf::CharFormat plain;
+    plain.fontName = QStringLiteral("Arial");
+    plain.points = 20;
+    rtf::CharFormat bold = plain;
+    bold.bold = true;
+    rtf::CharFormat red = plain;
+    red.color = 0x0000FF;
+    red.italic = true;
+    const auto paragraph = [](int32_t alignment, std::vector<rtf::Run> runs) {
+        rtf::Paragraph p;
+        p.alignment = alignment;
+        p.endFormat = runs.empty() ? rtf::CharFormat() : runs.back().format;
+        for (rtf::Run& r : runs)
+            p.runs.push_back(std::move(r));
+        return p;
+    };
+    const auto text = [](std::vector<rtf::Paragraph> paragraphs) {
+        rtf::Document d;
+        for (rtf::Paragraph& p : paragraphs)
+            d.paragraphs.push_back(std::move(p));
+        return rtf::write(d);
+    };
+    struct Case {
+        const char* name;
+        QString rtf;
+        bool discardBlankLines;
+        // Every tag inside one run, and no blank line to drop.
+        bool fromRuns;
+    };
+    const Case cases[] = {
+        {"one run", text({paragraph(rtf::alignLeft, {{QStringLiteral("<<Last>>, <<First>>"), plain}})}), false, true},
+        {"tags in runs of their own formats",
+         text({paragraph(rtf::alignLeft, {{QStringLiteral("Name: "), bold}, {QStringLiteral("<<First>> <<Last>>"), plain}, {QStringLiteral("!<<first>>"), red}})}),
+         false, true},
+        {"an empty value empties its run, the runs around it join",
+         text({paragraph(rtf::alignLeft, {{QStringLiteral("a "), plain}, {QStringLiteral("<<Empty>>"), bold}, {QStringLiteral(" b"), plain}})}), false, true},
+        {"right and centred paragraphs, a missing field, a column's line breaks",
+         text({paragraph(rtf::alignRight, {{QStringLiteral("<<First>>"), plain}}),
+               paragraph(rtf::alignCenter, {{QStringLiteral("<<Nobody>>|<<Note>>"), red}}), paragraph(rtf::alignLeft, {})}),
+         false, true},
+        {"a tag across two runs", text({paragraph(rtf::alignLeft, {{QStringLiteral("x <<Fi"), bold}, {QStringLiteral("rst>> y"), plain}})}), false,
+         false},
+        {"blank lines kept", text({paragraph(rtf::alignLeft, {{QStringLiteral("<<Empty>>"), plain}}),
+                                   paragraph(rtf::alignLeft, {{QStringLiteral("<<First>>"), plain}})}),
+         false, true},
+        {"blank lines dropped", text({paragraph(rtf::alignLeft, {{QStringLiteral("<<Empty>>"), plain}}),
+                                      paragraph(rtf::alignLeft, {{QStringLiteral("<<First>>"), plain}})}),
+         true, false},
+        {"blank lines dropped, none blank", text({paragraph(rtf::alignCenter, {{QStringLiteral("<<First>>"), plain}}),
+                                                  paragraph(rtf::alignLeft, {{QStringLiteral("<<Last>>"), plain}})}),
+         true, true},
+        {"no tags", text({paragraph(rtf::alignLeft, {{QStringLiteral("fixed"), bold}})}), false, true},
+        {"no text", text({}), false, true},
+    };
+    const auto fieldOn = [](const char* column) {
+        auto field = std::make_shared<clsVFDatabase>();
+        field->setFieldName(QString::fromLatin1(column));
+        return field;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        clsTextField textField;
+        clsText& design = textField.getTextProperties();
+        design.setTextRTF(c.rtf);
+        design.getTextBoxProperties().setFitToBox(false);
+        design.setCoordinates(100, 100, 3000, 800);
+        design.getTextBoxProperties().setBoxWidth(3000);
+        design.getTextBoxProperties().setBoxHeight(800);
+        clsCompositeField& field = textField.getCompositeField();
+        field.setCompositeText(c.rtf);
+        field.setDiscardBlankLines(c.discardBlankLines);
+        field.getVFList()->addVariableField(QStringLiteral("First"), fieldOn("First"));
+        field.getVFList()->addVariableField(QStringLiteral("Last"), fieldOn("Last"));
+        // The rich-text box's RTF, from the pairs and the columns of the tags
+        // without a field.
+        const auto pairs = field.getVFList()->generateFieldValuePairs(context);
+        for (const QString& name : field.getFieldNames())
+            if (!pairs->getTokenValuePair(name))
+                if (const auto column = context.getDataSet().getRecords()->getCurrentColumn(name))
+                    pairs->addTokenValuePair(name, clsVFDatabase::formattedColumnValue(context, name, column->value));
+        const QString expected = modCompositeText::substituteFieldValues(c.rtf, c.discardBlankLines, pairs.get());
+        for (const char* pass : {"first", "again"}) {
+            SCOPED_TRACE(pass);
+            std::optional<rtf::Document> document;
+            EXPECT_EQ(field.getFieldValue(context, document), expected);
+            ASSERT_EQ(document.has_value(), c.fromRuns);
+            if (document) {
+                EXPECT_EQ(*document, modRTF::loadRichText(expected));
+            }
+        }
+        // Drawn with the record, as the RTF drawn by a text of its own; the
+        // design's tags after it, as the design drawn by a text of its own.
+        // Each is drawn once before it is compared: the toolkit may place
+        // the glyphs of a first drawing after others a subpixel apart.
+        richTextTest::ImageTarget printed{1200, 400};
+        richTextTest::ImageTarget byRtf{1200, 400};
+        const auto drawOn = [&context](richTextTest::ImageTarget& image, clsDrawContext::DrawMode mode, auto& object) {
+            image.image.fill(Qt::white);
+            clsDrawDevice device;
+            device.setDeviceObject(clsDrawDevice::dtPictureBox, image.target);
+            context.setDrawDevice(&device);
+            context.setDrawMode(mode);
+            object.draw(context);
+            // The context lets go of the image's painter before the image goes.
+            const clsDrawDevice none;
+            context.setDrawDevice(&none);
+        };
+        clsText alone;
+        alone.assignObject(design);
+        alone.setTextRTF(expected);
+        drawOn(byRtf, clsDrawContext::dmLiveData, alone);
+        drawOn(printed, clsDrawContext::dmLiveData, textField);
+        drawOn(byRtf, clsDrawContext::dmLiveData, alone);
+        EXPECT_EQ(printed.image, byRtf.image);
+        EXPECT_EQ(design.getTextRTF(), c.rtf);
+        alone.setTextRTF(c.rtf);
+        drawOn(byRtf, clsDrawContext::dmDesign, alone);
+        drawOn(printed, clsDrawContext::dmDesign, textField);
+        drawOn(byRtf, clsDrawContext::dmDesign, alone);
+        EXPECT_EQ(printed.image, byRtf.image);
+    }
+}
+
 TEST(TextObject, CompositeFieldNamesPruningAndCopies)
 {
     EXPECT_EQ(modCompositeText::getVFNames(QStringLiteral("<<a>> <<>> <<a>>")), QStringList({"a", "a"}));
