@@ -349,8 +349,24 @@ QStringList getWrappedLines(clsDrawTarget* device, const gdi::LogFont& font, con
         return layout ? roundToInt(px * 1000.0 / kLayoutDpi)
                       : roundToInt(modMeasurements::convertPixelsXToMils(device, px) / z);
     };
+    // The beginnings measured for the wrap are those that place the
+    // characters when the layout's resolution is the device's: they are
+    // kept for that even where the whole rest fits.
+    const bool placedByBeginnings = byBeginnings && layout && device->dpiY() * z == kLayoutDpi;
     qsizetype start = 0;
     while (start < n) {
+        // A beginning is never wider than the text it begins, so a rest
+        // that fits whole is the last line without measuring each of its
+        // beginnings.
+        if (!placedByBeginnings) {
+            const QString rest = paragraph.mid(start);
+            const int32_t w = byBeginnings ? inUnits(modTextMeasure::extent(measured, 1.0, rest).cx)
+                                           : getLineWidth(device, font, 0, 0.0, 1.0, rest);
+            if (w <= int64_t(width) + kBoxTolerance) {
+                lines.append(rest);
+                break;
+            }
+        }
         qsizetype lastBlank = -1;
         qsizetype i = start;
         std::optional<modTextMeasure::Beginnings> beginnings;
