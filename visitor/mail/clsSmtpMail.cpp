@@ -505,8 +505,32 @@ void clsSmtpMail::onSocketError()
         closeConnection();
         return;
     }
-    const bool permanent = m_socket->error() == QAbstractSocket::SslHandshakeFailedError;
-    fail(modL10::tr(QStringLiteral("The mail server could not be reached: {%s}"), m_socket->errorString()), permanent);
+    const QAbstractSocket::SocketError error = m_socket->error();
+    const bool permanent = error == QAbstractSocket::SslHandshakeFailedError;
+    // The common reasons in the user's language; the toolkit's own words
+    // (English) only for the rare others.
+    QString reason;
+    switch (error) {
+    case QAbstractSocket::ConnectionRefusedError:
+        reason = modL10::getLocalizedString(QStringLiteral("the server refused the connection"));
+        break;
+    case QAbstractSocket::HostNotFoundError:
+        reason = modL10::getLocalizedString(QStringLiteral("no server of that name was found"));
+        break;
+    case QAbstractSocket::RemoteHostClosedError:
+        reason = modL10::getLocalizedString(QStringLiteral("the server closed the connection"));
+        break;
+    case QAbstractSocket::SocketTimeoutError:
+        reason = modL10::getLocalizedString(QStringLiteral("the connection timed out"));
+        break;
+    case QAbstractSocket::NetworkError:
+        reason = modL10::getLocalizedString(QStringLiteral("the network could not be reached"));
+        break;
+    default:
+        reason = m_socket->errorString();
+        break;
+    }
+    fail(modL10::tr(QStringLiteral("The mail server could not be reached: {%s}"), reason), permanent);
 }
 
 void clsSmtpMail::onTimeout()

@@ -306,7 +306,8 @@ TEST(SmtpMailRefusalTest, TheReasonIsGivenInTheUsersLanguage)
     const Outcome outcome = sendAndWait(mail);
     ASSERT_TRUE(outcome.finished) << outcome.error.toStdString();
     EXPECT_FALSE(outcome.sent);
-    EXPECT_TRUE(outcome.error.startsWith(QStringLiteral("Le serveur de messagerie est injoignable : "))) << outcome.error.toStdString();
+    // The reason too: the toolkit's own words were English.
+    EXPECT_EQ(outcome.error, QStringLiteral("Le serveur de messagerie est injoignable : le serveur a refusé la connexion"));
 }
 
 // A server that greets and then never answers again.
