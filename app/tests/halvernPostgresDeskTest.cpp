@@ -267,6 +267,8 @@ TEST_F(PostgresDesk, DuringAnOutageTheDefaultCommandFollowsTheStateTheDeskLastKn
     QLabel* connection = w->findChild<QLabel*>(QStringLiteral("lblConnection"));
     ASSERT_TRUE(connection);
     WAIT_FOR_TRUE(!connection->isHidden());
+    // Its words start in line with the desk's tabs, not at the window's edge.
+    EXPECT_GE(connection->mapTo(w, connection->contentsRect().topLeft()).x(), w->jHVTabs1->mapTo(w, QPoint(0, 0)).x());
     scan(w, QStringLiteral("7"));
     ASSERT_TRUE(w->cmdCheckOut->isEnabled());
     EXPECT_TRUE(w->cmdCheckOut->isDefault()) << "the visitor is in";

@@ -273,6 +273,8 @@ frmHalvern::frmHalvern(std::function<void(const QString&)> onClosed, QWidget* pa
     // The message says what happened and what the desk does about it: it
     // takes the lines it needs rather than losing its end at the window's edge.
     lblConnection->setWordWrap(true);
+    // Its words start in line with the tabs, not at the window's very edge.
+    lblConnection->setContentsMargins(8, 0, 0, 0);
     lblConnection->setVisible(false);
     statusBar()->addPermanentWidget(lblConnection, 1);
     tmrConnection = new QTimer(this);
