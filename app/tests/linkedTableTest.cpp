@@ -21,6 +21,9 @@
 #include "texts/modTextsDialogs.h"
 #include "widgets/controls/jMessage.h"
 
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
 #include <QListWidget>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -204,6 +207,17 @@ TEST_F(LinkedTable, TheListChoosesAKnownNameInAnyCaseAndElseTheFirstTable)
     chooser.initializeSourceTableUI(document, QStringLiteral("People"), false);
     chooser.initializeSourceTableUI(document, QStringLiteral("Badges"), false);
     EXPECT_EQ(chooser.getLinkedTable(), QStringLiteral("People"));
+}
+
+TEST_F(LinkedTable, TheDescriptionAndSchemaStandApartFromTheList)
+{
+    jLinkedTable chooser;
+    chooser.resize(520, 220);
+    chooser.show();
+    QApplication::processEvents();
+    const int listEnd = chooser.lstSourceTable->geometry().right();
+    for (QWidget* beside : std::initializer_list<QWidget*>{chooser.lblDescription, chooser.cmdSchema})
+        EXPECT_GE(beside->x() - listEnd, 5) << beside->objectName().toStdString();
 }
 
 TEST_F(LinkedTable, TheChecksBeforeTheChoiceIsApplied)

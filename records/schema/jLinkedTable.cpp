@@ -14,6 +14,7 @@
 #include "widgets/lists/modListBox.h"
 
 #include <QGridLayout>
+#include <QVBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -44,16 +45,21 @@ jLinkedTable::jLinkedTable(QWidget* parent) : QWidget(parent)
     jMessage1->hide();
 
     // The list down to the bottom edge, the description beside it as high,
-    // the Schema button on the bottom edge; the banner over all of them.
-    auto* grid = new QGridLayout(this);
+    // the Schema button on the bottom edge; the banner in their place. The
+    // banner lies outside their grid: a hidden control spanning the grid's
+    // columns took the room between them, and the description ran into the
+    // list's edge.
+    auto* grid = new QGridLayout;
     grid->addWidget(lblSourceTable, 0, 0);
     grid->addWidget(lstSourceTable, 1, 0, 2, 1);
     grid->addWidget(lblDescription, 1, 1);
     grid->addWidget(cmdSchema, 2, 1, Qt::AlignLeft | Qt::AlignBottom);
-    grid->addWidget(jMessage1, 0, 0, 3, 2);
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(1, 1);
+    auto* top = new QVBoxLayout(this);
+    top->addLayout(grid, 1);
+    top->addWidget(jMessage1, 1);
     setMinimumSize(420, 184);
 
     connect(cmdSchema, &QPushButton::clicked, this, &jLinkedTable::cmdSchema_Click);
