@@ -3023,6 +3023,12 @@ TEST_F(EquipmentDesk, CompanySetupListsTheEquipmentAndDeletesAfterAsking)
         EXPECT_NE(list->lblDescription->text(), QStringLiteral("spare"));
         QTest::keyClick(rows, Qt::Key_Down);
         EXPECT_EQ(list->fraDescription->title(), QStringLiteral("Key"));
+        // The current row unselected, then selected with Space.
+        rows->clearSelection();
+        list->jItemDescList1->setSelectedFromID(1);
+        rows->clearSelection();
+        QTest::keyClick(rows, Qt::Key_Space);
+        EXPECT_EQ(list->fraDescription->title(), rows->currentItem()->text(0));
 
         list->jItemDescList1->setSelectedFromID(2);
         modMessageBox::recorder().queueReply(mb::No);

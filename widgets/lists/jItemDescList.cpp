@@ -38,8 +38,11 @@ protected:
     void keyPressEvent(QKeyEvent* event) override
     {
         const QTreeWidgetItem* before = currentItem();
+        const QList<QTreeWidgetItem*> selectedBefore = selectedItems();
         QTreeWidget::keyPressEvent(event);
-        if (QTreeWidgetItem* now = currentItem(); now && now != before)
+        // Moved onto a row, or the current row selected with Space.
+        QTreeWidgetItem* now = currentItem();
+        if (now && now->isSelected() && (now != before || selectedItems() != selectedBefore))
             emit itemClicked(now, 0);
     }
 };
