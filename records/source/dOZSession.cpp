@@ -34,6 +34,7 @@
 #include "widgets/lists/modListBox.h"
 
 #include <QFileInfo>
+#include <algorithm>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -288,6 +289,28 @@ dOZSession::dOZSession(QWidget* parent)
     setCaptionInTableBox(modMSGDB::getCaptionSelectTable());
     connect(cboDBType, &QComboBox::activated, this, &dOZSession::cboDBType_Click);
     refreshDBTypeList();
+}
+
+void dOZSession::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // Each row's caption stands in a frame of its own (shown by the kind of
+    // database): they share the widest caption's width, in the language
+    // shown, so that every box of the control starts at the same place.
+    QList<QLabel*> captions{lblDBType};
+    for (QLabel* label : findChildren<QLabel*>())
+        if (label != lblDBType && label->buddy() && !label->objectName().isEmpty() &&
+            (label->objectName().startsWith(QLatin1String("lblLocation")) ||
+             label->objectName() == QLatin1String("lblODBCDataSource") ||
+             label->objectName() == QLatin1String("lblConnectionString") ||
+             label->objectName() == QLatin1String("lblTableTypeCategory") ||
+             label->objectName() == QLatin1String("lblLinkedTable")))
+            captions << label;
+    int widest = 0;
+    for (const QLabel* label : captions)
+        widest = std::max(widest, label->sizeHint().width());
+    for (QLabel* label : captions)
+        label->setMinimumWidth(widest);
 }
 
 dOZSession::~dOZSession()

@@ -89,6 +89,9 @@ public:
 signals:
     void associatedTableChanged();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     struct Lock;
     bool locked() const { return m_lock > 0; }

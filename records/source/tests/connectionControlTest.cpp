@@ -104,6 +104,21 @@ TEST_F(ConnectionControl, ListsTheTablesOfACategoryAndHandsBackTheBareName)
     EXPECT_EQ(document->getZDOSession()->getCommand()->getLinkedTable(), QStringLiteral("People"));
 }
 
+TEST_F(ConnectionControl, EveryBoxStartsAtTheSamePlace)
+{
+    // The rows stand in frames of their own, their captions of different
+    // widths: the boxes still line up under one another.
+    dOZSession c;
+    c.intializeZDOSession(document, false);
+    c.resize(500, 300);
+    c.show();
+    QApplication::processEvents();
+    const auto left = [&c](const QWidget* box) { return box->mapTo(&c, QPoint(0, 0)).x(); };
+    EXPECT_EQ(left(c.cboTableTypeCategory), left(c.cboDBType));
+    EXPECT_EQ(left(c.cboLinkedTable), left(c.cboDBType));
+    EXPECT_EQ(left(c.txtLocation(c.getSelectedEntry())), left(c.cboDBType));
+}
+
 TEST_F(ConnectionControl, ANewFileResetsTheTablesAndTheLogin)
 {
     dOZSession c;
