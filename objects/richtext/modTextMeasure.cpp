@@ -136,8 +136,15 @@ QVector<double> summedBeginnings(MeasureFont& f, const QString& text)
 
 FontKey keyOf(const gdi::LogFont& lf, double widthScaling)
 {
-    return FontKey{lf.faceName.trimmed().toLower(), lf.height, lf.weight, lf.italic, lf.underline, lf.strikeOut,
-                   lf.charSet, widthScaling};
+    // A face's key is made again only for another face than the last one
+    // (every piece of a line is measured in the same face).
+    thread_local QString lastFace;
+    thread_local QString lastKey;
+    if (lf.faceName != lastFace) {
+        lastFace = lf.faceName;
+        lastKey = lf.faceName.trimmed().toLower();
+    }
+    return FontKey{lastKey, lf.height, lf.weight, lf.italic, lf.underline, lf.strikeOut, lf.charSet, widthScaling};
 }
 
 QHash<FontKey, gdi::TextMetric>& metricCache()
@@ -356,7 +363,9 @@ int32_t Beginnings::width(qsizetype length)
     if (length == 0)
         return 0;
     if (d->widths.size() < length) {
-        d->widths.reserve(length);
+        // Room for every beginning at once: a line is measured a character
+        // further at a time.
+        d->widths.reserve(text.size());
         if (!d->summedTried) {
             d->summedTried = true;
             d->summed = summedBeginnings(*d->font, text);

@@ -14,6 +14,7 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <numbers>
 #include <optional>
 
@@ -458,18 +459,51 @@ struct TextLayout {
 
 // The font a text is drawn in and its ascent and descent; with `measure`
 // the text's advance too (text drawn at given advances needs none).
+bool sameLogFont(const LogFont& a, const LogFont& b)
+{
+    return a.height == b.height && a.width == b.width && a.escapement == b.escapement
+           && a.orientation == b.orientation && a.weight == b.weight && a.italic == b.italic
+           && a.underline == b.underline && a.strikeOut == b.strikeOut && a.charSet == b.charSet
+           && a.outPrecision == b.outPrecision && a.clipPrecision == b.clipPrecision && a.quality == b.quality
+           && a.pitchAndFamily == b.pitchAndFamily && a.faceName == b.faceName;
+}
+
+// The font of the logical font drawn with last and its metrics: a card's
+// lines are drawn one after another in the same font.
+struct KeptFont {
+    LogFont lf;
+    FontSpec spec;
+    std::unique_ptr<QFontMetricsF> fm;
+};
+
+const KeptFont& keptFont(const LogFont& lf)
+{
+    thread_local KeptFont kept;
+    if (!kept.fm || !sameLogFont(kept.lf, lf)) {
+        kept.lf = lf;
+        kept.spec = makeFont(lf);
+        kept.fm = std::make_unique<QFontMetricsF>(kept.spec.font);
+    }
+    return kept;
+}
+
 TextLayout layoutText(const LogFont& lf, const QString& text, int32_t charExtra, int32_t justifyExtra,
                       int32_t justifyBreaks, bool measure = true)
 {
     TextLayout l;
-    l.spec = makeFont(lf);
+    const KeptFont& kept = keptFont(lf);
+    l.spec = kept.spec;
     const double scale = l.spec.xScale > 0.0 ? l.spec.xScale : 1.0;
+    const int blanks = static_cast<int>(text.count(QLatin1Char(' ')));
+    const bool spaced = charExtra != 0 || (justifyBreaks > 0 && blanks > 0);
     if (charExtra != 0)
         l.spec.font.setLetterSpacing(QFont::AbsoluteSpacing, charExtra / scale);
-    const int blanks = static_cast<int>(text.count(QLatin1Char(' ')));
     if (justifyBreaks > 0 && blanks > 0)
         l.spec.font.setWordSpacing(double(justifyExtra) / justifyBreaks / scale);
-    QFontMetricsF fm(l.spec.font);
+    std::optional<QFontMetricsF> own;
+    if (spaced)
+        own.emplace(l.spec.font);
+    const QFontMetricsF& fm = own ? *own : *kept.fm;
     l.advance = text.isEmpty() || !measure ? 0.0 : fm.horizontalAdvance(text);
     l.ascent = std::ceil(fm.ascent());
     l.descent = std::ceil(fm.descent());
