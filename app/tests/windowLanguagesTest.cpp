@@ -1292,6 +1292,9 @@ void eachPage(QWidget* form, Visit visit)
 {
     visit(QString());
     // Each choice of a group of option buttons may show controls of its own.
+    // A choice is clicked, as a user makes it (by mouse or by the arrow
+    // keys): a window that answers the click, not a mere change of state,
+    // shows, hides or enables that choice's controls only then.
     QList<QRadioButton*> choices;
     for (QRadioButton* r : form->findChildren<QRadioButton*>())
         if (r->isVisibleTo(form) && r->isEnabled() && !r->isChecked() && !insideClosed(r, form))
@@ -1301,11 +1304,14 @@ void eachPage(QWidget* form, Visit visit)
         for (QRadioButton* other : form->findChildren<QRadioButton*>())
             if (other->parentWidget() == r->parentWidget() && other->isChecked())
                 group << other;
-        r->setChecked(true);
+        r->click();
         QApplication::processEvents();
         visit(QStringLiteral("-") + (r->objectName().isEmpty() ? QStringLiteral("choice") : r->objectName()));
-        for (QRadioButton* was : group)
+        for (QRadioButton* was : group) {
+            if (was->isEnabled())
+                was->click();
             was->setChecked(true);
+        }
         QApplication::processEvents();
     }
     for (QTabWidget* tabs : form->findChildren<QTabWidget*>()) {
