@@ -212,6 +212,7 @@
 #include "windows/desk/frmHalvernWizard.h"
 #include "shell/startup/modProductBuildCommon.h"
 #include "shell/startup/modProductBuildHalvern.h"
+#include "shell/startup/modProductBuildTessary.h"
 #include "dialogs/preferences/frmQLConfiguration.h"
 #include "dialogs/print/frmPrintProgress.h"
 #include "document/clsCollLayers.h"
@@ -2167,7 +2168,11 @@ const std::vector<WindowCase>& windows()
          }},
         {"frmLayers", [] { return new frmLayers; }},
         {"frmWelcome", [] {
+             // Its heading names the program, as the design program shows it.
+             const modProductBuildCommon::BuildDefinition walked = modProductBuildCommon::registeredBuild();
+             modProductBuildTessary::registerBuild();
              auto* f = new frmWelcome(walkCatalogue());
+             modProductBuildCommon::registerBuild(walked);
              f->fillRecentFilesList({QStringLiteral("/home/user/Badge.kvq")});
              f->showStartUpOption(true);
              return f;
@@ -2297,7 +2302,12 @@ const std::vector<WindowCase>& windows()
              f->initializeDialog(0, 0, clsHistoryQuery::ofRecord(0, QString()));
              return f;
          }},
-        {"frmReportPrint", [] { return new frmReportPrint; }},
+        {"frmReportPrint", [] {
+             // Filled as it opens: the printer's name and the grid choices.
+             auto* f = new frmReportPrint;
+             f->initializeDialog(static_cast<ado::Recordset*>(nullptr), {}, 1, 1);
+             return f;
+         }},
         {"frmZDOSelectRecords", [] { return new frmZDOSelectRecords; }},
         {"frmContinuousFeed", [] { return new frmContinuousFeed; }},
         {"frmPrintability", [] { return new frmPrintability; }},
@@ -2380,7 +2390,12 @@ const std::vector<WindowCase>& windows()
              f->setDocument(linkedDocument());
              return f;
          }},
-        {"frmQLConfiguration", [] { return new frmQLConfiguration; }},
+        {"frmQLConfiguration", [] {
+             // With its categories listed, as it opens.
+             auto* f = new frmQLConfiguration;
+             f->initializeDialog();
+             return f;
+         }},
         {"frmSelectInterface", [] { return new frmSelectInterface; }},
         {"frmSelectLanguage", [] { return new frmSelectLanguage; }},
         {"frmSoftwareUpdate", [] { return new frmSoftwareUpdate(QString(), QStringLiteral("3.1.0"), 100); }},
