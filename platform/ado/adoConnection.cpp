@@ -276,7 +276,11 @@ void Connection::holdRowReads()
     if (m_rowReads && m_rowReadsSince.elapsed() < kRowReadsHeldMs)
         return;
     letRowReadsGo();
-    m_rowReads = sqliteBeginHeldRead(*this);
+    // A file found with a write-ahead log is not held again: another
+    // connection's write would go unseen inside the read.
+    if (m_rowReadsLogged)
+        return;
+    m_rowReads = sqliteBeginHeldRead(*this, &m_rowReadsLogged);
     if (!m_rowReads)
         return;
     m_rowReadsSince.start();
@@ -319,6 +323,7 @@ void Connection::close()
     // The kept statements go before the connection they were prepared on.
     letReadGo();
     letRowReadsGo();
+    m_rowReadsLogged = false;
     m_prepared.clear();
     dropStatements();
     if (QSqlDatabase::contains(m_name)) {

@@ -140,7 +140,9 @@ public:
     // connection's write waits for it no longer than that while the caller
     // reads on; it also ends as soon as the thread handles its events (a
     // window's update, a message box), with letRowReadsGo, and as the
-    // connection closes. Nothing on other drivers.
+    // connection closes. Nothing on other drivers, nor on a file with a
+    // write-ahead log, where another connection writes meanwhile and the
+    // held read would not see it.
     static constexpr int kRowReadsHeldMs = 30;
     void holdRowReads();
     void letRowReadsGo();
@@ -176,6 +178,7 @@ private:
     sqlite3_stmt* m_rowReads = nullptr;
     QElapsedTimer m_rowReadsSince;
     std::unique_ptr<QObject> m_rowReadsEnd;
+    bool m_rowReadsLogged = false; // the file has a write-ahead log: not held
     // The version of the schema the connection last read.
     std::optional<qlonglong> m_seenSchema;
     // The unfinished read of that version (readSchemaIfChanged(true)).

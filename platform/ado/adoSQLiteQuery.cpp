@@ -1227,9 +1227,15 @@ const QString& heldReadPragma()
     return text;
 }
 
+const QString& journalModePragma()
+{
+    static const QString text = QStringLiteral("PRAGMA main.journal_mode");
+    return text;
+}
+
 } // namespace
 
-sqlite3_stmt* sqliteBeginHeldRead(const Connection& connection)
+sqlite3_stmt* sqliteBeginHeldRead(const Connection& connection, bool* writeAheadLog)
 {
     sqlite3* db = handleOf(connection);
     if (!db || !sqlite3_get_autocommit(db))
@@ -1243,8 +1249,21 @@ sqlite3_stmt* sqliteBeginHeldRead(const Connection& connection)
     sqlite3_busy_timeout(db, 0);
     const int step = sqlite3_step(st);
     sqlite3_busy_timeout(db, waits);
-    if (step == SQLITE_ROW)
-        return st;
+    if (step == SQLITE_ROW) {
+        // A file with a write-ahead log lets another connection write while
+        // the read is held, and the read would go on seeing the file as it
+        // was when it began: there each statement reads as it always did.
+        bool logged = false;
+        if (sqlite3_stmt* mode = keptOrCompiled(connection, db, journalModePragma())) {
+            logged = sqlite3_step(mode) == SQLITE_ROW
+                     && QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(mode, 0))).toLower() == "wal";
+            giveBack(connection, journalModePragma(), mode);
+        }
+        if (writeAheadLog)
+            *writeAheadLog = logged;
+        if (!logged)
+            return st;
+    }
     giveBack(connection, heldReadPragma(), st);
     return nullptr;
 }

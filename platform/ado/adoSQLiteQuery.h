@@ -189,8 +189,10 @@ void sqliteLetReadGo(const Connection& connection, SQLiteHeldRead& held);
 // letting it go again: its statement, or null when the connection is not
 // SQLite, is inside a transaction of its own, or the file could not be
 // read at once (another connection writing it; the next statement then
-// waits as it always does). sqliteEndHeldRead ends it.
-sqlite3_stmt* sqliteBeginHeldRead(const Connection& connection);
+// waits as it always does), or the file has a write-ahead log (another
+// connection's write would then go unseen by the held read; writeAheadLog,
+// where given, tells that). sqliteEndHeldRead ends it.
+sqlite3_stmt* sqliteBeginHeldRead(const Connection& connection, bool* writeAheadLog = nullptr);
 void sqliteEndHeldRead(const Connection& connection, sqlite3_stmt* statement);
 
 // Has the connection read the database's schema again where it changed

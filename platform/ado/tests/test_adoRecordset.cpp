@@ -757,6 +757,39 @@ TEST(AdoRecordset, PicturesReadInRunsLetTheFileGoAtTheThreadsEventsAndSeeWritesB
     EXPECT_TRUE(written) << "the read was held after the runs stopped";
 }
 
+// In a write-ahead-logged file another connection's write goes through
+// while the reader holds a read, and a picture read inside that read would
+// be the one before it: the card drawn next would print the old photo
+// though the write was done before it was read.
+TEST(AdoRecordset, PicturesReadInRunsOfAWriteAheadLoggedFileSeeAWriteDoneBeforeThem)
+{
+    AdoTestDatabase db(manyPeople());
+    execAll(db.connect(), {QStringLiteral("PRAGMA journal_mode = WAL"),
+                           QStringLiteral("UPDATE crowd SET photo = x'01' WHERE id <= 3")});
+    const QString name = QStringLiteral("picturesInRunsWalWriter");
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        other.setDatabaseName(db.path);
+        ASSERT_TRUE(other.open());
+        ado::Recordset rs;
+        ASSERT_TRUE(rs.open(db.connect(), QStringLiteral("SELECT * FROM crowd ORDER BY id"), {}, QStringLiteral("crowd")));
+        ASSERT_TRUE(rs.isKeyset());
+        const int photo = rs.fieldIndex(QStringLiteral("photo"));
+        rs.setReadsPicturesInRuns(true);
+        for (int id = 1; id <= 3; ++id) {
+            QSqlQuery q(other);
+            q.prepare(QStringLiteral("UPDATE crowd SET photo = ? WHERE id = ?"));
+            q.addBindValue(QByteArray("new") + QByteArray::number(id));
+            q.addBindValue(id);
+            ASSERT_TRUE(q.exec());
+            ASSERT_TRUE(rs.setAbsolutePosition(id));
+            EXPECT_EQ(rs.value(photo).toByteArray(), QByteArray("new") + QByteArray::number(id)) << "row " << id;
+        }
+        rs.setReadsPicturesInRuns(false);
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
 // A long walk keeps only the last pages and pictures it read: rows left
 // behind are read again when visited again, with the same values, and an
 // edit of such a row is still written and still meets a change made by
