@@ -151,6 +151,7 @@
 #include "dialogs/fields/frmVFDialogs.h"
 #include "fields/kinds/clsVFSerialNumber.h"
 #include "widgets/textinput/frmInsertSpecialChar.h"
+#include "widgets/textinput/jLinkLabel.h"
 #include "widgets/datetime/frmDateSelector.h"
 #include "widgets/progress/frmProcessProgress.h"
 #include "texts/modCaptionsCommon.h"
@@ -1219,6 +1220,10 @@ private:
             faults << name(b, b->toolTip()) + QStringLiteral(" shows neither a picture nor a text");
         if (text.isEmpty())
             return;
+        // A flat button is a line of text: only a link's colour (or an
+        // underline) tells the user it can be clicked.
+        if (b->isFlat() && !qobject_cast<jLinkLabel*>(b) && !b->font().underline())
+            faults << name(b, text) + QStringLiteral(" is a flat button drawn as plain text, not as a link");
         shortcut(b, text);
         accessKey(b, text);
         QStyleOptionButton option;
@@ -3128,6 +3133,44 @@ TEST_F(WindowLanguages, AControlRunningPastItsFramesEdgeIsFoundCut)
         Inspector inspector(QStringLiteral("window"));
         inspector.page(&window);
         EXPECT_EQ(inspector.faults.filter(QStringLiteral("lstCut")).size(), c.cut ? 1 : 0)
+            << inspector.faults.join('\n').toStdString();
+    }
+}
+
+// A flat button drawn as plain text is found; a link, or a flat button
+// underlined, is not.
+TEST_F(WindowLanguages, AFlatButtonDrawnAsPlainTextIsFound)
+{
+    struct Case {
+        const char* what;
+        bool link;
+        bool underlined;
+        bool found;
+    };
+    const Case cases[] = {
+        {"plain", false, false, true},
+        {"a link", true, false, false},
+        {"underlined", false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QWidget window;
+        window.resize(300, 60);
+        QPushButton* b = c.link ? new jLinkLabel(QStringLiteral("Database Source ..."), &window)
+                                : new QPushButton(QStringLiteral("Database Source ..."), &window);
+        b->setObjectName(QStringLiteral("cmdFlat"));
+        b->setFlat(true);
+        if (c.underlined) {
+            QFont f = b->font();
+            f.setUnderline(true);
+            b->setFont(f);
+        }
+        b->resize(b->sizeHint());
+        window.show();
+        QApplication::processEvents();
+        Inspector inspector(QStringLiteral("window"));
+        inspector.page(&window);
+        EXPECT_EQ(inspector.faults.filter(QStringLiteral("not as a link")).size(), c.found ? 1 : 0)
             << inspector.faults.join('\n').toStdString();
     }
 }

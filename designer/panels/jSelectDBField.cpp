@@ -21,6 +21,7 @@
 #include "texts/modPanelsKeys.h"
 #include "texts/modServices.h"
 #include "widgets/controls/modPropertyBag.h"
+#include "widgets/textinput/jLinkLabel.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -44,9 +45,9 @@ std::shared_ptr<clsZDOSession> sessionOf(const std::shared_ptr<clsDocument>& doc
 
 QPushButton* link(QStringView caption, const char* name, QWidget* parent)
 {
-    auto* button = new QPushButton(text(caption), parent);
+    // Drawn as a link, so that the line of text shows it can be clicked.
+    auto* button = new jLinkLabel(text(caption), parent);
     button->setObjectName(QString::fromLatin1(name));
-    button->setFlat(true);
     return button;
 }
 

@@ -10,6 +10,7 @@
 #include "texts/modTextsDialogsKeys.h"
 #include "texts/modTitleRoom.h"
 #include "widgets/kit/clsDialogButtons.h"
+#include "widgets/textinput/jLinkLabel.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -37,9 +38,8 @@ frmZDOInsertDBField::frmZDOInsertDBField(QWidget* owner) : QDialog(owner)
     lstFields = new QListWidget(this);
     lstFields->setObjectName(QStringLiteral("lstFields"));
     lblFields->setBuddy(lstFields);
-    cmdDataSource = new QPushButton(text(modPanels::key::databaseSourceLink), this);
+    cmdDataSource = new jLinkLabel(text(modPanels::key::databaseSourceLink), this);
     cmdDataSource->setObjectName(QStringLiteral("jDataSourceLabel"));
-    cmdDataSource->setFlat(true);
     clsDialogButtons dialogButtons(this, clsDialogButtons::Arrangement::Box);
     dialogButtons.translateCaptions().windowHandlesButtons();
     cmdInsert = dialogButtons.ok(modTextInput::key::captionInsertLink, "cmdInsert");

@@ -32,6 +32,7 @@
 #include "texts/modMSGDB.h"
 #include "texts/modMSGFile.h"
 #include "widgets/lists/modListBox.h"
+#include "widgets/textinput/jLinkLabel.h"
 
 #include <QFileInfo>
 #include <algorithm>
@@ -226,10 +227,8 @@ dOZSession::dOZSession(QWidget* parent)
     {
         auto* row = new QHBoxLayout(fraAuthentication);
         row->setContentsMargins(0, 0, 0, 0);
-        jlblAuthentication = named(new QPushButton(QStringLiteral("Login / &Password ..."), fraAuthentication),
+        jlblAuthentication = named(new jLinkLabel(QStringLiteral("Login / &Password ..."), fraAuthentication),
                                    "jlblAuthentication");
-        jlblAuthentication->setFlat(true);
-        jlblAuthentication->setCursor(Qt::PointingHandCursor);
         row->addWidget(jlblAuthentication);
         row->addStretch();
         connect(jlblAuthentication, &QPushButton::clicked, this, &dOZSession::jlblAuthentication_clicked);
@@ -274,7 +273,9 @@ dOZSession::dOZSession(QWidget* parent)
     // Flat files have no table box but a schema all the same.
     auto* tableRow = new QHBoxLayout;
     tableRow->addWidget(fraSourceTable, 1);
-    tableRow->addWidget(cmdSchema);
+    // Alone on its row (a text file has no table box), the button keeps its
+    // size at the right instead of stretching across the control.
+    tableRow->addWidget(cmdSchema, 0, Qt::AlignRight);
     layout->addLayout(tableRow);
     layout->addStretch();
     setMinimumSize(429, 203);

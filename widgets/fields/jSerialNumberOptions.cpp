@@ -4,6 +4,7 @@
 #include "core/helpers/modString.h"
 #include "widgets/fields/jVFSpin.h"
 #include "widgets/fields/modSerialKeys.h"
+#include "widgets/textinput/jLinkLabel.h"
 #include "fields/kinds/clsVFSerialNumber.h"
 #include "fields/kinds/modSerializedData.h"
 #include "shell/preferences/modDefaults.h"
@@ -52,8 +53,7 @@ jSerialNumberOptions::jSerialNumberOptions(QWidget* parent)
     cboSerializeOn = named(new QComboBox(this), "cboSerializeOn");
     cboSerializeOn->addItems(modSerialKeys::serializeOnItems());
     chkUpdateStart = named(new QCheckBox(key::updateStart.toString(), this), "chkUpdateStart");
-    jHyperLabel_Preview = named(new QPushButton(key::previewSequence.toString(), this), "jHyperLabel_Preview");
-    jHyperLabel_Preview->setFlat(true);
+    jHyperLabel_Preview = named(new jLinkLabel(key::previewSequence.toString(), this), "jHyperLabel_Preview");
     lblNumberSystem->setBuddy(cboNumberSystem);
     lblMax->setBuddy(txtRolloverAfter);
     lblMin->setBuddy(txtRolloverFrom);

@@ -5,6 +5,7 @@
 #include "widgets/fields/modFieldDialogs.h"
 #include "widgets/fields/jVFSpin.h"
 #include "widgets/fields/modSerialKeys.h"
+#include "widgets/textinput/jLinkLabel.h"
 #include "fields/kinds/clsVFSerialNumber.h"
 #include "fields/kinds/modSerializedData.h"
 #include "platform/runtime/rtVariant.h"
@@ -56,8 +57,7 @@ jVFSerialNumber::jVFSerialNumber(QWidget* parent) : QWidget(parent), m_field(std
         {key::fixedAddZeros.toString(), key::fixedAddSpaces.toString(), key::paddingAuto.toString()});
     jSpinText_Digits = named(new jVFSpin(this), "jSpinText_Digits");
     cmdAdvancedOptions = named(new QPushButton(key::advancedOptions.toString(), this), "cmdAdvancedOptions");
-    jHyperLabel_Preview = named(new QPushButton(key::previewSequence.toString(), this), "jHyperLabel_Preview");
-    jHyperLabel_Preview->setFlat(true);
+    jHyperLabel_Preview = named(new jLinkLabel(key::previewSequence.toString(), this), "jHyperLabel_Preview");
     lblStart->setBuddy(txtStart);
     lblStep->setBuddy(cboDirection);
     lblPrefix->setBuddy(txtPrefix);
