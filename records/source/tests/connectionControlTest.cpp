@@ -117,6 +117,16 @@ TEST_F(ConnectionControl, EveryBoxStartsAtTheSamePlace)
     EXPECT_EQ(left(c.cboTableTypeCategory), left(c.cboDBType));
     EXPECT_EQ(left(c.cboLinkedTable), left(c.cboDBType));
     EXPECT_EQ(left(c.txtLocation(c.getSelectedEntry())), left(c.cboDBType));
+
+    // A text file has no table box: Schema keeps its size at the right.
+    const int text = c.cboDBType->findText(QStringLiteral("Text File"), Qt::MatchStartsWith);
+    ASSERT_GE(text, 0);
+    c.cboDBType->setCurrentIndex(text);
+    emit c.cboDBType->activated(text);
+    QApplication::processEvents();
+    ASSERT_TRUE(c.cmdSchema->isVisible());
+    EXPECT_EQ(c.cmdSchema->width(), c.cmdSchema->sizeHint().width());
+    EXPECT_EQ(c.cmdSchema->geometry().right(), c.cboDBType->geometry().right());
 }
 
 TEST_F(ConnectionControl, ANewFileResetsTheTablesAndTheLogin)
