@@ -292,9 +292,12 @@ bool clsPrintEngine::printPages(const std::shared_ptr<clsDocument>& document, in
                 if (printed)
                     ++m_pagesPrinted;
                 if (spoolEachPage && printed) {
+                    // The page goes to the printer with the cardholder file
+                    // let go: a slow printer must not hold another desk's
+                    // save back.
+                    pictureReads.end();
                     if (!modKVH::kvhEndDoc(context))
                         return printerFailed();
-                    pictureReads.end();
                     commitRecordUpdates(context);
                     pictureReads.start(records);
                     anyPageAccepted = true;
