@@ -9,6 +9,7 @@
 #include "document/clsDesign.h"
 #include "document/clsDocumentSettings.h"
 #include "document/clsGridSettings.h"
+#include "document/clsIDModules.h"
 #include "document/clsLayer.h"
 #include "document/clsPageSettings.h"
 #include "graphics/clsClipControl.h"
@@ -397,8 +398,13 @@ void jDesignSurface::renderDocument(const QRegion* region)
             shape.setClipRegion(target->hdc(), clsRegion(label), region ? clsRegion::rgnAnd : clsRegion::rgnCopy);
         if (background)
             layers->drawBackground(context, nullptr);
-        else
+        else {
             layers->translucentDraw(context, nullptr);
+            // Then the card's own modules over the objects: the magnetic
+            // stripe shows on the back side.
+            if (auto modules = m_document->getIDModules())
+                modules->draw(context);
+        }
         shape.restoreClipRegion();
         clip.restoreClipRegion();
         target->hdc()->end();

@@ -5,7 +5,10 @@
 #include "designer/docwindow/jRuler.h"
 #include "designer/surface/modDocumentPreview.h"
 #include "document/clsGridSettings.h"
+#include "document/clsIDModules.h"
 #include "document/clsPageSettings.h"
+#include "core/taggedtext/modClasses.h"
+#include "print/stripe/clsMagStripe.h"
 
 #include <QDir>
 #include <QImage>
@@ -234,6 +237,36 @@ TEST_F(CanvasPicture, ARoundLabelCastsARoundShadowAndCutsItsGridAndPreview)
     EXPECT_EQ(preview.pixelColor(inside, int(preview.height() * 500.0 / page.getHeight())), QColor(0, 255, 0));
     // The same object beyond the label's edge is cut off.
     EXPECT_EQ(preview.pixelColor(int(preview.width() * 50.0 / page.getWidth()), int(preview.height() * 50.0 / page.getHeight())), QColor(Qt::gray));
+}
+
+TEST_F(CanvasPicture, TheMagneticStripeShowsOnTheBackOnly)
+{
+    // A document that holds a real stripe, as the program's has.
+    modClasses::registerClass<clsMagStripe>(QStringLiteral("clsMagStripe"));
+    window = std::make_unique<frmOUDoc>();
+    modClasses::unregisterClass(QStringLiteral("clsMagStripe"));
+    window->resize(1200, 900);
+    window->show();
+    QApplication::processEvents();
+    const clsBoundingBox page = surface()->documentBounds();
+    clsMagStripe stripe;
+    stripe.getTrackData(1)->setTrackEnabled(true);
+    stripe.getTrackData(1)->getCompositeField().setCompositeText(QStringLiteral("AB"));
+    window->documentData()->getIDModules()->assignMagStripe(&stripe);
+    window->setDocumentDoubleSided(true);
+    surface()->setZoom(100);
+    // The band lies 250 to 750 mils from the card's top, its whole length;
+    // its far end is clear of the track's text.
+    const double x = page.getXMax() - 150;
+    window->setCurrentDesignSide(DesignSide::back);
+    QApplication::processEvents();
+    const QImage back = surface()->renderCanvas();
+    EXPECT_EQ(at(back, x, 600), QColor(Qt::black));
+    EXPECT_EQ(at(back, x, 150), QColor(Qt::white));
+    EXPECT_EQ(at(back, x, 900), QColor(Qt::white));
+    window->setCurrentDesignSide(DesignSide::front);
+    QApplication::processEvents();
+    EXPECT_EQ(at(surface()->renderCanvas(), x, 600), QColor(Qt::white));
 }
 
 } // namespace
