@@ -299,7 +299,16 @@ bool clsZDOCommand::synchronizeParameterList()
 
 bool clsZDOCommand::hasChangedSinceHistory() const
 {
-    return !m_history || !m_synchronized || !isSimilarAs(m_history.get());
+    // The copy has no connection, so its SELECT model would build its text
+    // without the schema (no table, no join): the text is compared with the
+    // one built when the copy was taken instead.
+    if (!m_history || !m_synchronized)
+        return true;
+    const QString p = QStringLiteral("[");
+    const QString s = QStringLiteral("]");
+    return m_type != m_history->m_type || m_string != m_history->m_string
+        || m_statement->getSQLQueryForComparison(p, s).compare(m_historyText, Qt::CaseInsensitive) != 0
+        || !m_parameters->isSameAs(m_history->m_parameters.get()) || !m_options.isSameAs(&m_history->m_options);
 }
 
 void clsZDOCommand::updateHistory()
@@ -307,6 +316,7 @@ void clsZDOCommand::updateHistory()
     if (!m_history)
         m_history = std::make_unique<clsZDOCommand>();
     m_history->assignObject(this);
+    m_historyText = m_statement->getSQLQueryForComparison(QStringLiteral("["), QStringLiteral("]"));
     m_synchronized = true;
 }
 

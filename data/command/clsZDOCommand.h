@@ -134,6 +134,7 @@ private:
     std::shared_ptr<clsZDOParameterList> m_parameters = std::make_shared<clsZDOParameterList>();
     QString m_error;
     std::unique_ptr<clsZDOCommand> m_history;
+    QString m_historyText;   // the SELECT model's text when the history was taken
     bool m_synchronized = false;   // the engine statement matches the history
     bool m_autoUpdate = false;
     std::shared_ptr<clsEventQueue> m_events = std::make_shared<clsEventQueue>();

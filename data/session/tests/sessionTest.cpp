@@ -614,3 +614,85 @@ TEST(DataSession, OpensAnOdbcDataSourceAndJoinsFiltersAndSorts)
     EXPECT_TRUE(s.getCommand()->peekErrorMessage().contains(QStringLiteral("Nowhere"), Qt::CaseInsensitive))
         << s.getCommand()->peekErrorMessage().toStdString();
 }
+
+// A command tells its listeners it changed only when what it runs changed:
+// synchronized again as it stands it stays quiet, while every kind of real
+// change (table, filter, sort, fields, SQL text) is told once and reopens
+// the rows.
+TEST(DataSession, ACommandIsToldChangedOnlyWhenWhatItRunsChanged)
+{
+    struct Counter : infZDOCommandEvents {
+        int modified = 0;
+        void commandModified() override { ++modified; }
+    };
+    installPrompt();
+    QTemporaryDir dir;
+    auto s = openSession(makeCardholders(dir));
+    Counter counter;
+    s->getCommand()->addListener(&counter);
+    ASSERT_TRUE(s->synchronize(true)) << s->peekErrorMessage().toStdString();
+    EXPECT_EQ(counter.modified, 1);
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(s->synchronize(true));
+        EXPECT_EQ(counter.modified, 1) << "unchanged, round " << round;
+    }
+    EXPECT_EQ(s->getRecordset()->getRecordCount(), 4);
+
+    clsZDOSelectStatement* st = s->getCommand()->getSelectStatement();
+    const QStringList fields{QStringLiteral("Last Name")};
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+        QString column;
+        QStringList rows;
+    } cases[] = {
+        {"filter",
+         [&] {
+             st->getSelectFilterChoice()->setFilterChoice(1);
+             st->getSelectFilterChoice()->getFilterObject()->setOption(2);
+             st->getSelectFilterChoice()->getFilterObject()->setCustomSQL(QStringLiteral("[DeptID] = 2"));
+         },
+         QStringLiteral("Last Name"), QStringList{"O'Neil", "Smythe"}},
+        {"sort",
+         [&] {
+             st->getSelectSortChoice()->setSortChoice(1);
+             st->getSelectSortChoice()->getSortObject()->setOption(2);
+             st->getSelectSortChoice()->getSortObject()->setCustomSQL(QStringLiteral(" [Last Name] DESC"));
+         },
+         QStringLiteral("Last Name"), QStringList{"Smythe", "O'Neil"}},
+        {"filter value",
+         [&] { st->getSelectFilterChoice()->getFilterObject()->setCustomSQL(QStringLiteral("[DeptID] = 1")); },
+         QStringLiteral("Last Name"), QStringList{"Smith", "Jones"}},
+        {"fields",
+         [&] {
+             st->getSelectColumnChoice()->setColumnChoice(3);
+             st->getSelectColumnChoice()->setColumnList(&fields);
+         },
+         QStringLiteral("Last Name"), QStringList{"Smith", "Jones"}},
+        {"table",
+         [&] {
+             st->getSelectColumnChoice()->setColumnChoice(0);
+             st->getSelectFilterChoice()->setFilterChoice(0);
+             st->getSelectSortChoice()->setSortChoice(0);
+             s->getCommand()->setLinkedTable(QStringLiteral("Departments"));
+         },
+         QStringLiteral("Dept Name"), QStringList{"Sales", "Security"}},
+        {"SQL text",
+         [&] {
+             s->getCommand()->setCommandType(3);
+             s->getCommand()->setCommandString(
+                 QStringLiteral("select [Dept Name] from [Departments] where [DeptID] = 2"));
+         },
+         QStringLiteral("Dept Name"), QStringList{"Security"}},
+    };
+    int told = counter.modified;
+    for (const auto& c : cases) {
+        c.apply();
+        ASSERT_TRUE(s->synchronize(true)) << c.change << ": " << s->peekErrorMessage().toStdString();
+        EXPECT_EQ(counter.modified, ++told) << c.change;
+        EXPECT_EQ(column(s->getRecordset(), c.column), c.rows) << c.change;
+        ASSERT_TRUE(s->synchronize(true));
+        EXPECT_EQ(counter.modified, told) << c.change << " synchronized again";
+    }
+    s->getCommand()->removeListener(&counter);
+}
