@@ -121,12 +121,36 @@ void frmProcessProgress::timerProgress_Timer()
 void frmProcessProgress::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (m_startRaised)
+    if (m_shown)
+        return;
+    m_shown = true;
+    // Raised once the modal display runs, so the task's event pumping
+    // reaches this dialog's timer and Cancel button; and once the dialog is
+    // the active window: a short task that hid the dialog before the window
+    // manager had given it the focus left the focus with its owner while
+    // the dialog was still modal, and the owner then never got it back (no
+    // window of the program active, its keys dead until the user switched
+    // windows). A window manager that never activates it lets the task
+    // start after a moment.
+    if (isActiveWindow())
+        QTimer::singleShot(0, this, &frmProcessProgress::raiseStart);
+    else
+        QTimer::singleShot(kActivationWait, this, &frmProcessProgress::raiseStart);
+}
+
+void frmProcessProgress::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && m_shown && isActiveWindow())
+        QTimer::singleShot(0, this, &frmProcessProgress::raiseStart);
+}
+
+void frmProcessProgress::raiseStart()
+{
+    if (m_startRaised || !isVisible())
         return;
     m_startRaised = true;
-    // Raised once the modal display runs, so the task's event pumping
-    // reaches this dialog's timer and Cancel button.
-    QTimer::singleShot(0, this, &frmProcessProgress::startProcess);
+    emit startProcess();
 }
 
 void frmProcessProgress::closeEvent(QCloseEvent* event)

@@ -54,12 +54,19 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
 
 private:
     void raiseEnd();
+    void raiseStart();
 
+    // How long the task waits for the window manager to make the dialog
+    // the active window before it starts anyway.
+    static constexpr int kActivationWait = 250;
+
+    bool m_shown = false;
     bool m_startRaised = false;
     bool m_endRaised = false;
     bool m_cancelled = false;
