@@ -6,6 +6,7 @@
 #include "texts/modWidgetsKeys.h"
 
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -27,6 +28,9 @@ jHyperLabel::jHyperLabel(QWidget* parent) : QWidget(parent)
     cmdAccessor = new QPushButton(this);
     cmdAccessor->setObjectName(QStringLiteral("cmdAccessor"));
     cmdAccessor->setGeometry(0, 0, 0, 0);
+    // Never the dialog's button for Enter: Enter typed in a text box of the
+    // dialog must not follow a link the user has not chosen.
+    cmdAccessor->setAutoDefault(false);
     connect(cmdAccessor, &QPushButton::clicked, this, &jHyperLabel::labelClicked);
     // The text's access key reaches the link: it moves the focus to the
     // accessor, which Space or Enter then presses.
@@ -89,6 +93,14 @@ bool jHyperLabel::eventFilter(QObject* watched, QEvent* event)
     if (watched == cmdAccessor) {
         if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
             setUnderline(event->type() == QEvent::FocusIn);
+        // Enter on the link with the focus follows it, as Space does.
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if ((key == Qt::Key_Return || key == Qt::Key_Enter) && cmdAccessor->isEnabled()) {
+                cmdAccessor->click();
+                return true;
+            }
+        }
         return QWidget::eventFilter(watched, event);
     }
     if (watched != fraHyperLabel)

@@ -7,13 +7,16 @@
 #include "widgets/controls/modTwips.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 namespace {
@@ -83,6 +86,35 @@ TEST(ColorLabel, ClickChoosesCancelKeepsAndCodeRaisesNothing)
     EXPECT_TRUE(fresh.getKvqFixedSingleBorder());
     EXPECT_FALSE(fresh.isPropertyChanged());
     modServices::Service<infColorDialog>::uninstall();
+}
+
+TEST(HyperLabel, EnterInATextBoxOfTheDialogLeavesTheLinkAlone)
+{
+    QDialog dialog;
+    auto* box = new QLineEdit(&dialog);
+    auto* link = new jHyperLabel(&dialog);
+    link->setKvqText("Show Back Side");
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(box);
+    layout->addWidget(link);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    QSignalSpy clicked(link, &jHyperLabel::labelClicked);
+    box->setFocus();
+    QApplication::processEvents();
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        QTest::keyClick(box, key);
+        EXPECT_EQ(clicked.count(), 0) << key;
+    }
+    EXPECT_TRUE(dialog.isVisible());
+    // With the focus on the link, Enter and Space follow it.
+    link->cmdAccessor->setFocus();
+    QApplication::processEvents();
+    QTest::keyClick(link->cmdAccessor, Qt::Key_Return);
+    QTest::keyClick(link->cmdAccessor, Qt::Key_Enter);
+    QTest::keyClick(link->cmdAccessor, Qt::Key_Space);
+    EXPECT_EQ(clicked.count(), 3);
 }
 
 TEST(HyperLabel, ClickNeedsLeftPressAndReleaseOnTheLink)
