@@ -347,12 +347,17 @@ public:
         unit->setEnabled(false);
         properties->addWidget(unit);
         for (const char* name : {"x", "y", "w", "h"}) {
-            properties->addWidget(new QLabel(QString::fromLatin1(name), properties));
+            // The letters and units stand apart from the boxes as the program's do.
+            auto* letter = new QLabel(QString::fromLatin1(name), properties);
+            letter->setContentsMargins(6, 0, 2, 0);
+            properties->addWidget(letter);
             auto* edit = new QLineEdit(properties);
             edit->setMaximumWidth(70);
             edit->setEnabled(false);
             properties->addWidget(edit);
-            properties->addWidget(new QLabel(QStringLiteral("in"), properties));
+            auto* scale = new QLabel(QStringLiteral("in"), properties);
+            scale->setContentsMargins(2, 0, 0, 0);
+            properties->addWidget(scale);
         }
         properties->addSeparator();
         QAction* fit = actions.value(QStringLiteral("mnuFitToScreen"));
