@@ -1,6 +1,6 @@
 #include "platform/ado/adoFilterGrammar.h"
 
-#include <vector>
+#include "platform/ado/adoRecentAnswers.h"
 
 #include <QList>
 #include <QSet>
@@ -486,16 +486,14 @@ GrammarCheck checkCondition(const QString& text, const Dialect& dialect, Conditi
         ConditionPart part;
         GrammarCheck result;
     };
-    constexpr size_t kKept = 8;
-    thread_local std::vector<Checked> kept;
-    for (const Checked& c : kept)
-        if (c.part == part && c.driver == dialect.driver() && c.text == text && c.open == dialect.openQuote()
-            && c.close == dialect.closeQuote())
-            return c.result;
+    thread_local RecentAnswers<Checked> kept;
+    if (const Checked* c = kept.find([&](const Checked& c) {
+            return c.part == part && c.driver == dialect.driver() && c.text == text && c.open == dialect.openQuote()
+                   && c.close == dialect.closeQuote();
+        }))
+        return c->result;
     GrammarCheck out = checkConditionNow(text, dialect, part);
-    if (kept.size() == kKept)
-        kept.erase(kept.begin());
-    kept.push_back({text, dialect.driver(), dialect.openQuote(), dialect.closeQuote(), part, out});
+    kept.keep({text, dialect.driver(), dialect.openQuote(), dialect.closeQuote(), part, out});
     return out;
 }
 

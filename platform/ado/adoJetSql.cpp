@@ -1,6 +1,7 @@
 #include "platform/ado/adoJetSql.h"
 
 #include "platform/ado/adoFilterGrammar.h"
+#include "platform/ado/adoRecentAnswers.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -8,7 +9,6 @@
 #include <QTime>
 
 #include <utility>
-#include <vector>
 
 namespace ado {
 
@@ -393,19 +393,17 @@ bool translateJetSql(const QString& text, const Dialect& dialect, EngineStatemen
                 return false;
         return true;
     };
-    constexpr size_t kKept = 8;
-    thread_local std::vector<Translated> kept;
-    for (const Translated& t : kept)
-        if (t.driver == dialect.driver() && t.text == text && t.open == dialect.openQuote()
-            && t.close == dialect.closeQuote() && sameValues(t.parameters)) {
-            out = t.out;
-            return true;
-        }
+    thread_local RecentAnswers<Translated> kept;
+    if (const Translated* t = kept.find([&](const Translated& t) {
+            return t.driver == dialect.driver() && t.text == text && t.open == dialect.openQuote()
+                   && t.close == dialect.closeQuote() && sameValues(t.parameters);
+        })) {
+        out = t->out;
+        return true;
+    }
     if (!translateNow(text, dialect, out, error, parameters))
         return false;
-    if (kept.size() == kKept)
-        kept.erase(kept.begin());
-    kept.push_back({text, parameters, dialect.driver(), dialect.openQuote(), dialect.closeQuote(), out});
+    kept.keep({text, parameters, dialect.driver(), dialect.openQuote(), dialect.closeQuote(), out});
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/ado/adoSQLiteQuery.h"
 
 #include "platform/ado/adoConnection.h"
+#include "platform/ado/adoRecentAnswers.h"
 #include "platform/ado/adoValue.h"
 #include "platform/runtime/rtThreads.h"
 #include "platform/runtime/rtVariant.h"
@@ -785,9 +786,8 @@ bool sqliteSelectsOnly(const Connection& connection, const QString& sql)
     // depend on the database, only whether it compiles at all: a text
     // found so before is taken again without compiling it (one that does
     // not compile here fails when it runs).
-    constexpr size_t kKept = 8;
-    thread_local std::deque<QString> selects;
-    if (std::find(selects.cbegin(), selects.cend(), sql) != selects.cend())
+    thread_local RecentAnswers<QString> selects;
+    if (selects.find([&](const QString& kept) { return kept == sql; }))
         return true;
     // The first word, past blanks and comments: a query the engine reports
     // read-only may still be a PRAGMA that sets something, or BEGIN.
@@ -824,9 +824,7 @@ bool sqliteSelectsOnly(const Connection& connection, const QString& sql)
     const bool alone = std::all_of(tail ? tail : last, last, [](char c) { return QChar::isSpace(uchar(c)); });
     if (!alone || !sqlite3_stmt_readonly(st.st) || sqlite3_stmt_isexplain(st.st) || sqlite3_column_count(st.st) == 0)
         return false;
-    if (selects.size() == kKept)
-        selects.pop_front();
-    selects.push_back(sql);
+    selects.keep(sql);
     return true;
 }
 
