@@ -333,6 +333,14 @@ TEST_F(DeskByKeyboard, EquipmentIsLentAndTakenBackWithEnterOnTheSuggestedCommand
         EXPECT_EQ(t->lblOutcome->text(), lending ? QStringLiteral("Equipment Check Out Successful")
                                                  : QStringLiteral("Equipment Check In Successful"));
         EXPECT_EQ(t->getPage(), jEquipmentTracker::EntryPage);
+        // The outcome is said once: in the green panel while it shows, then
+        // on the line beside the commands, which keep their places.
+        const QRect next = t->cmdNext->geometry();
+        ASSERT_TRUE(t->jhvmEquipmentMessenger->isVisible());
+        EXPECT_FALSE(t->lblOutcome->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!t->jhvmEquipmentMessenger->isVisible(), 10000);
+        EXPECT_TRUE(t->lblOutcome->isVisible());
+        EXPECT_EQ(t->cmdNext->geometry(), next);
     }
 }
 

@@ -147,6 +147,13 @@ jEquipmentTracker::jEquipmentTracker(QWidget* parent) : QWidget(parent)
     bold.setPointSizeF(bold.pointSizeF() * 1.5);
     lblOutcome->setFont(bold);
     modL10::setDoNotTranslate(lblOutcome);
+    // The last outcome stays beside the commands once the message panel has
+    // gone; while the panel shows it, the line would only say it twice. Its
+    // room is kept so that the commands do not move.
+    QSizePolicy outcomePolicy = lblOutcome->sizePolicy();
+    outcomePolicy.setRetainSizeWhenHidden(true);
+    lblOutcome->setSizePolicy(outcomePolicy);
+    jhvmEquipmentMessenger->installEventFilter(this);
 
     cmdBack = modWindowKit::button(this, "cmdBack", "&Back");
     cmdNext = modWindowKit::button(this, "cmdNext", "Ne&xt");
@@ -195,6 +202,11 @@ jEquipmentTracker::jEquipmentTracker(QWidget* parent) : QWidget(parent)
 
 bool jEquipmentTracker::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == jhvmEquipmentMessenger) {
+        if (event->type() == QEvent::Show || event->type() == QEvent::Hide)
+            lblOutcome->setVisible(event->type() == QEvent::Hide);
+        return QWidget::eventFilter(watched, event);
+    }
     if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
