@@ -7,17 +7,55 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QStyle>
+#include <QIcon>
+#include <QPainter>
+#include <QPixmap>
 #include <QToolButton>
 #include <algorithm>
 
 namespace {
 
-QToolButton* navButton(QWidget* parent, const char* name, QStyle::StandardPixmap icon, const QString& tip)
+enum class Move { First, Previous, Next, Last };
+
+// The moves' pictures are drawn solid in the button text's colour, with the
+// disabled text's colour for a move that cannot be made: the style's media
+// pictures are pale outlines that look the same either way.
+QIcon navPicture(const QPalette& palette, Move move)
+{
+    QIcon icon;
+    const bool back = move == Move::First || move == Move::Previous;
+    const bool toEnd = move == Move::First || move == Move::Last;
+    for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled}) {
+        const QColor colour =
+            palette.color(mode == QIcon::Disabled ? QPalette::Disabled : QPalette::Active, QPalette::ButtonText);
+        for (const qreal ratio : {1.0, 2.0}) {
+            QPixmap pixmap(QSize(16, 16) * ratio);
+            pixmap.setDevicePixelRatio(ratio);
+            pixmap.fill(Qt::transparent);
+            QPainter painter(&pixmap);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(colour);
+            // Drawn pointing right, mirrored for the backward moves.
+            if (back)
+                painter.setTransform(QTransform(-1, 0, 0, 1, 16, 0));
+            const qreal tip = toEnd ? 10.5 : 12.0;
+            const QPointF arrow[] = {{tip - 7.0, 3.0}, {tip, 8.0}, {tip - 7.0, 13.0}};
+            painter.drawPolygon(arrow, 3);
+            if (toEnd)
+                painter.drawRect(QRectF(11.5, 3.0, 2.0, 10.0));
+            painter.end();
+            icon.addPixmap(pixmap, mode);
+        }
+    }
+    return icon;
+}
+
+QToolButton* navButton(QWidget* parent, const char* name, Move move, const QString& tip)
 {
     auto* b = new QToolButton(parent);
     b->setObjectName(QLatin1String(name));
-    b->setIcon(parent->style()->standardIcon(icon));
+    b->setIcon(navPicture(parent->palette(), move));
     b->setToolTip(tip);
     b->setAutoRaise(true);
     return b;
@@ -28,10 +66,10 @@ QToolButton* navButton(QWidget* parent, const char* name, QStyle::StandardPixmap
 jDBNavigator::jDBNavigator(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("jDBNavigator1"));
-    cmdFirst = navButton(this, "cmdFirst", QStyle::SP_MediaSkipBackward, modCaptionsCommon::getCaptionFirstPage());
-    cmdPrevious = navButton(this, "cmdPrevious", QStyle::SP_MediaSeekBackward, modCaptionsCommon::getCaptionPreviousPage());
-    cmdNext = navButton(this, "cmdNext", QStyle::SP_MediaSeekForward, modCaptionsCommon::getCaptionNextPage());
-    cmdLast = navButton(this, "cmdLast", QStyle::SP_MediaSkipForward, modCaptionsCommon::getCaptionLastPage());
+    cmdFirst = navButton(this, "cmdFirst", Move::First, modCaptionsCommon::getCaptionFirstPage());
+    cmdPrevious = navButton(this, "cmdPrevious", Move::Previous, modCaptionsCommon::getCaptionPreviousPage());
+    cmdNext = navButton(this, "cmdNext", Move::Next, modCaptionsCommon::getCaptionNextPage());
+    cmdLast = navButton(this, "cmdLast", Move::Last, modCaptionsCommon::getCaptionLastPage());
     txtCurrent = new QLineEdit(this);
     txtCurrent->setObjectName(QStringLiteral("txtCurrent"));
     // Filled with the position and the translated "of".

@@ -20,6 +20,7 @@
 #include "texts/modL10.h"
 
 #include <QCheckBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -27,6 +28,7 @@
 #include <QApplication>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -578,3 +580,54 @@ TEST(RecordEditorCaptions, EditNamesTheCommandInEveryLanguage)
 }
 
 } // namespace
+
+namespace {
+
+// The darkest shade of a shown button's picture, 0 (black) to 255.
+int darkestShade(QToolButton* button)
+{
+    const QImage image = button->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    int darkest = 255;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            darkest = std::min(darkest, qGray(image.pixel(x, y)));
+    return darkest;
+}
+
+} // namespace
+
+// On the first of three records First and Previous are off and Next and
+// Last on; a user tells them apart at a glance, and the pictures point the
+// ways they move.
+TEST(RecordNavigator, TheMovesThatCannotBeMadeLookOff)
+{
+    QWidget window;
+    auto* navigator = new jDBNavigator(&window);
+    navigator->setValues(3, 1);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_FALSE(navigator->cmdFirst->isEnabled());
+    ASSERT_TRUE(navigator->cmdNext->isEnabled());
+    for (QToolButton* on : {navigator->cmdNext, navigator->cmdLast})
+        EXPECT_LT(darkestShade(on), 100) << on->objectName().toStdString();
+    for (QToolButton* off : {navigator->cmdFirst, navigator->cmdPrevious})
+        EXPECT_GT(darkestShade(off), darkestShade(navigator->cmdNext) + 60) << off->objectName().toStdString();
+    // Next's picture mirrored is Previous's, and Last's is First's (but for
+    // the edge shading of the drawing).
+    const auto picture = [](QToolButton* button) {
+        return button->icon().pixmap(QSize(16, 16)).toImage().convertToFormat(QImage::Format_ARGB32);
+    };
+    const auto alike = [](const QImage& a, const QImage& b) {
+        int most = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x)
+                most = std::max(most, std::abs(qAlpha(a.pixel(x, y)) - qAlpha(b.pixel(x, y))));
+        return a.size() == b.size() && most < 64;
+    };
+    const QImage next = picture(navigator->cmdNext);
+    const QImage last = picture(navigator->cmdLast);
+    EXPECT_TRUE(alike(next.mirrored(true, false), picture(navigator->cmdPrevious)));
+    EXPECT_TRUE(alike(last.mirrored(true, false), picture(navigator->cmdFirst)));
+    EXPECT_FALSE(alike(next.mirrored(true, false), next));
+    EXPECT_NE(next, last);
+}
