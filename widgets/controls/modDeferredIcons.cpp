@@ -93,6 +93,22 @@ public:
         return kept;
     }
 
+    // A password box shows one "*" for each character typed, whatever
+    // character the style itself would mask with; see also the dialogs'
+    // standard buttons below.
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override
+    {
+        if (hint == SH_LineEdit_PasswordCharacter)
+            return '*';
+        // A message's Ok, Yes and No show their words alone, as every other
+        // button of the programs does, whatever pictures the desktop's theme
+        // would put on a dialog's standard buttons.
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+
     // A window shows which control has the focus from its opening: the
     // style draws the focus frame of a box, check box or button only in a
     // window where the focus has moved by a key, and a window's showing

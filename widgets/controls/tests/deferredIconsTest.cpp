@@ -5,6 +5,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QDialogButtonBox>
+#include <QMessageBox>
+#include <QProxyStyle>
+#include <QPushButton>
+#include <QLineEdit>
 #include <QImage>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -187,4 +192,46 @@ TEST(DeferredIcons, AnEmptyListShowsItsFocusOnItsFrame)
     // A list with rows shows its focus on its current row, its frame plain.
     const QRect edge(0, 0, list->width(), 2);
     EXPECT_EQ(filledFocused.copy(edge), filledPlain.copy(edge));
+}
+
+// A password box masks each character with "*", in the programs' style as
+// in the style it wraps (which masks with another character by itself).
+TEST(DeferredIcons, APasswordBoxShowsAStarForEachCharacter)
+{
+    const QString name = QApplication::style()->name();
+    modDeferredIcons::installStyle();
+    QLineEdit box;
+    box.setEchoMode(QLineEdit::Password);
+    box.setText(QStringLiteral("Secret"));
+    const QString shown = box.displayText();
+    QApplication::setStyle(QStyleFactory::create(name));
+    EXPECT_EQ(shown, QStringLiteral("******"));
+}
+
+// A message's buttons show their words alone, even on a desktop whose theme
+// puts pictures on a dialog's standard buttons (the style wrapped here says
+// so, as such a theme makes the style say).
+TEST(DeferredIcons, AMessagesButtonsShowNoPicturesWhateverTheDesktopSays)
+{
+    class PicturesOnButtons : public QProxyStyle {
+    public:
+        using QProxyStyle::QProxyStyle;
+        int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                      QStyleHintReturn* returned) const override
+        {
+            return hint == SH_DialogButtonBox_ButtonsHaveIcons
+                ? 1
+                : QProxyStyle::styleHint(hint, option, widget, returned);
+        }
+    };
+    const QString name = QApplication::style()->name();
+    std::unique_ptr<QStyle> desktop(new PicturesOnButtons(QStyleFactory::create(name)));
+    std::unique_ptr<QStyle> wrapped(modDeferredIcons::wrapStyle(new PicturesOnButtons(QStyleFactory::create(name))));
+    for (QStyle* style : {desktop.get(), wrapped.get()}) {
+        QDialogButtonBox buttons;
+        buttons.setStyle(style);
+        buttons.setStandardButtons(QDialogButtonBox::Ok | QDialogButtonBox::Yes | QDialogButtonBox::No);
+        for (QAbstractButton* button : buttons.buttons())
+            EXPECT_EQ(button->icon().isNull(), style == wrapped.get()) << button->text().toStdString();
+    }
 }
