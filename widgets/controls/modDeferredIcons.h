@@ -23,7 +23,8 @@ QIcon deferred(std::function<QIcon()> make);
 // stays the application's own for everything else, but for the focus: in
 // every window it draws the focus of the control that has it from the
 // window's opening, not only once a key has moved it, and an empty list's
-// frame shows that the list has it. wrapStyle gives such a
+// frame shows that the list has it; a password box masks each character
+// with "*". wrapStyle gives such a
 // style around base (which it then owns).
 void installStyle();
 QStyle* wrapStyle(QStyle* base);
