@@ -9,6 +9,7 @@
 #include "data/command/clsZDOCommand.h"
 #include "data/session/clsZDORecordView.h"
 #include "data/session/clsZDOSession.h"
+#include "windows/desk/frmCompanySetup.h"
 #include "windows/desk/frmManageWatchList.h"
 #include "windows/desk/frmWatchListSettings.h"
 #include "windows/desk/jWatchListSettings.h"
@@ -152,6 +153,46 @@ TEST_F(WatchListKept, ColumnsCaptionsAndSettingsChangedInManageWatchListSurviveA
     const clsZDORecordView* view = viewOf(*companySettings());
     ASSERT_TRUE(view && view->getColumnAttributes(QStringLiteral("Given")));
     EXPECT_EQ(view->getColumnAttributes(QStringLiteral("Given"))->getCaption(), QStringLiteral("Forename"));
+    EXPECT_EQ(view->getColumnAttributes(QStringLiteral("Family"))->getCaption(), QStringLiteral("Surname"));
+}
+
+// Manage Watch List opened from Company Setup: the caption given there is
+// still the company's after Company Setup closes, which stores the page's
+// own settings (an ID column chosen on the page is kept with it).
+TEST_F(WatchListKept, AViewChangedInManageWatchListFromCompanySetupOutlastsItsClose)
+{
+    frmHalvern* w = startLobbyDesk({QStringLiteral("CREATE TABLE Visitors (CardID TEXT, Name TEXT)")}, true);
+    ASSERT_TRUE(w);
+    const QString list = appData() + QStringLiteral("/banned.db");
+    runSql(list, {QStringLiteral("CREATE TABLE Banned (Given TEXT, Family TEXT, Notes TEXT)"),
+                  QStringLiteral("INSERT INTO Banned VALUES ('Anna', 'Leeds', 'seen twice')")});
+    ASSERT_TRUE(watchBannedList(list));
+
+    bool managed = false;
+    onDialog<frmCompanySetup>([&](frmCompanySetup* d) {
+        jWatchListSettings* c = d->jWatchListSettings1;
+        c->cboIDField->setCurrentText(QStringLiteral("Notes"));
+        onDialog<frmDBSetup>([&](frmDBSetup* m) {
+            managed = true;
+            EXPECT_FALSE(m->cmdWatchListSettings->isVisible());
+            m->mnuSpreadsheetView->trigger();
+            formatColumn(m->jDBEditor1, QStringLiteral("Family"), [](frmZDOColumnFormatText* f) {
+                f->txtCaption->setText(QStringLiteral("Surname"));
+            });
+            QTest::mouseClick(m->cmdClose, Qt::LeftButton);
+        });
+        QTest::mouseClick(c->cmdManageWatchList, Qt::LeftButton);
+        EXPECT_TRUE(managed);
+        QTest::mouseClick(d->cmdClose, Qt::LeftButton);
+    });
+    w->mnuCompanySetup->trigger();
+    ASSERT_TRUE(managed);
+
+    const auto kept = companySettings();
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->getKeyFields().getKeyField(clsPGKeyFields::ID), QStringLiteral("Notes"));
+    const clsZDORecordView* view = viewOf(*kept);
+    ASSERT_TRUE(view && view->getColumnAttributes(QStringLiteral("Family")));
     EXPECT_EQ(view->getColumnAttributes(QStringLiteral("Family"))->getCaption(), QStringLiteral("Surname"));
 }
 

@@ -203,5 +203,10 @@ void jWatchListSettings::cmdManageWatchList_Click()
     if (const auto settings = modManageWatchList::companyWatchList()) {
         settings->assignObject(*getWatchListSettings());
         modManageWatchList::showManageWatchListDialog(this, false);
+        // The list's view as it was left there (captions, columns shown,
+        // filter, sort) is the company's now: the host stores this control's
+        // settings on closing and must not put the earlier view back.
+        if (const auto session = settings->getZDOSession())
+            m_settings->getZDOSession()->assignObject(*session);
     }
 }
