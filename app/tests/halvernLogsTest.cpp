@@ -878,6 +878,24 @@ TEST_F(HalvernLogs, DeletingACustomLogAsksFirstWithNoAsTheDefault)
     ASSERT_EQ(list->lsvLogs->count(), 1);
     EXPECT_EQ(list->lsvLogs->currentItem()->text(), QStringLiteral("Evenings"));
     EXPECT_EQ(modLogDefinitions::definitions(0).size(), 1);
+
+    // The last log gone, its report goes with it: nothing is left to
+    // display, export or print, nor a panel of it to change.
+    modLogDefinitions::definitions(0).first()->getDateChoice().setAllowOverride(true);
+    view->initializeUI(3, 5, 0, true);
+    QTest::mouseClick(view->cmdDisplayLog, Qt::LeftButton);
+    ASSERT_TRUE(view->cmdExport->isEnabled());
+    QSignalSpy menu(view, &jLogView::eveRefreshLogMenu);
+    modMessageBox::recorder().queueReply(mb::Yes);
+    QTest::mouseClick(list->cmdDelete, Qt::LeftButton);
+    ASSERT_EQ(list->lsvLogs->count(), 0);
+    EXPECT_EQ(view->stkLog->currentWidget(), view->msgNoRecords);
+    EXPECT_FALSE(view->cmdDisplayLog->isEnabled());
+    EXPECT_FALSE(view->cmdExport->isEnabled());
+    EXPECT_FALSE(view->cmdPrint->isEnabled());
+    EXPECT_FALSE(view->fraDateRange->isVisibleTo(view));
+    EXPECT_FALSE(view->getIsPrintEnabled());
+    EXPECT_GE(menu.size(), 1);
 }
 
 // A log that lets the viewer change only its location shows that panel

@@ -186,7 +186,16 @@ jLogView::jLogView(QWidget* parent) : QWidget(parent)
     });
     connect(jAdminLogDefinitionList1, &jAdminLogDefinitionList::modifiedLog, this,
             [this](AdminLogDefinitionPtr d) { setDefinition(d); });
-    connect(jAdminLogDefinitionList1, &jAdminLogDefinitionList::eveRefreshMenu, this, &jLogView::eveRefreshLogMenu);
+    connect(jAdminLogDefinitionList1, &jAdminLogDefinitionList::eveRefreshMenu, this, [this] {
+        // The list left without a log (its last one deleted): the report of
+        // the log that is gone is not kept to be shown, exported or printed.
+        if (m_definition && !jAdminLogDefinitionList1->selectedDefinition()) {
+            setDefinition(nullptr);
+            enableCommands(false);
+            return;
+        }
+        emit eveRefreshLogMenu();
+    });
 }
 
 void jLogView::initializeUI(int32_t cardSourceID, int32_t locationID, int32_t logType, bool allowDetailViewing)
