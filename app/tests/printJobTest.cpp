@@ -86,6 +86,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -2700,6 +2701,45 @@ TEST_F(PrintJob, AnUnknownPrintingOrderShowsAndIsStoredAsDownThenAcross)
     modServices::Service<infPrintDialogs>::get("test")->showPrintDialog(document, nullptr);
     EXPECT_EQ(shownOrder, 1);
     EXPECT_EQ(clsPrintOptions::ofDocument(*document)->getPrintDirection(), 1);
+}
+
+// Print Options on a sheet for a document without records: the sheet's
+// picture highlights the cells the copies fill from the start cell (cut at
+// the sheet's last cell) as it opens, and a drag over cells 3 to 7 makes
+// cell 3 the start and 5 the copies.
+TEST_F(PrintJob, PrintOptionsSheetShowsTheCellsTheCopiesFillAndADragPicksThem)
+{
+    auto document = std::make_shared<clsDocument>();
+    setStock(*document, kSheet);
+    clsPrintOptions::ofDocument(*document)->setStartPrintingAt(6);
+    clsPrintOptions::ofDocument(*document)->setCopies(5);
+    frmPrintOptions dialog;
+    dialog.setDocument(document, 1);
+    dialog.show();
+    jPageCellSelector* selector = dialog.cellSelector();
+    EXPECT_EQ(selector->firstSelectedCell(), 6);
+    EXPECT_EQ(selector->lastSelectedCell(), 8);
+    // The middle of a cell (row and column from 0) on the picture.
+    QLabel* picture = selector->picture();
+    ASSERT_GT(picture->width(), 0);
+    const auto at = [&](int row, int column) {
+        const double x = kSheet.leftMargin + column * (kSheet.labelWidth + kSheet.columnGap) + kSheet.labelWidth / 2;
+        const double y = kSheet.topMargin + row * (kSheet.labelHeight + kSheet.rowGap) + kSheet.labelHeight / 2;
+        return QPoint(int(x * picture->width() / (kSheet.pageWidth + 200)),
+                      int(y * picture->height() / (kSheet.pageHeight + 200)));
+    };
+    QTest::mousePress(picture, Qt::LeftButton, Qt::NoModifier, at(1, 0));
+    QMouseEvent move(QEvent::MouseMove, at(3, 0), picture->mapToGlobal(at(3, 0)), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(picture, &move);
+    QTest::mouseRelease(picture, Qt::LeftButton, Qt::NoModifier, at(3, 0));
+    EXPECT_EQ(child<QSpinBox>(&dialog, "jSpinText_StartPrintingAt")->value(), 3);
+    EXPECT_EQ(child<QSpinBox>(&dialog, "jSpinText_Copies")->value(), 5);
+    EXPECT_EQ(selector->firstSelectedCell(), 3);
+    EXPECT_EQ(selector->lastSelectedCell(), 7);
+    QTest::mouseClick(child<QPushButton>(&dialog, "cmdOK"), Qt::LeftButton);
+    EXPECT_EQ(clsPrintOptions::ofDocument(*document)->getStartPrintingAt(), 3);
+    EXPECT_EQ(clsPrintOptions::ofDocument(*document)->getCopies(), 5);
 }
 
 // A record's own JPEG photo in the 1000 x 1250 mil box (600 x 750 pixels

@@ -120,15 +120,10 @@ frmPrintOptions::frmPrintOptions(QWidget* parent) : QDialog(parent)
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(cmdHelp, &QPushButton::clicked, this, &frmPrintOptions::cmdHelp_Click);
     connect(jPageCellSelector1, &jPageCellSelector::selectionChanged, this, &frmPrintOptions::cellsChosen);
-    connect(jSpinText_StartPrintingAt, &QSpinBox::valueChanged, this, [this](int cell) {
-        jPageCellSelector1->selectCells(cell, std::min(m_labelsPerPage, cell + jSpinText_Copies->value() - 1));
-    });
+    connect(jSpinText_StartPrintingAt, &QSpinBox::valueChanged, this, &frmPrintOptions::selectStartCells);
     connect(optFixedQuantity, &QRadioButton::clicked, this, [this] { enableQuantityControls(true); });
     connect(optDBQuantity, &QRadioButton::clicked, this, [this] { enableQuantityControls(true); });
-    connect(jSpinText_Copies, &QSpinBox::valueChanged, this, [this] {
-        const int32_t cell = jSpinText_StartPrintingAt->value();
-        jPageCellSelector1->selectCells(cell, std::min(m_labelsPerPage, cell + jSpinText_Copies->value() - 1));
-    });
+    connect(jSpinText_Copies, &QSpinBox::valueChanged, this, &frmPrintOptions::selectStartCells);
     connect(cboPrintingOrder, &QComboBox::currentIndexChanged, this,
             [this](int index) { jPageCellSelector1->setVerticalMajor(index == 1); });
     modL10::localizeForm(this);
@@ -190,7 +185,14 @@ void frmPrintOptions::setDocument(const std::shared_ptr<clsDocument>& document, 
     cboPrintingOrder->setCurrentIndex(down ? 1 : 0);
     jPageCellSelector1->setVerticalMajor(down);
     jSpinText_StartPrintingAt->setValue(std::clamp(options->getStartPrintingAt(), 1, m_labelsPerPage));
-    jPageCellSelector1->selectCells(jSpinText_StartPrintingAt->value(), jSpinText_StartPrintingAt->value());
+    selectStartCells();
+}
+
+// The cells the copies fill on the first sheet, from the start cell on.
+void frmPrintOptions::selectStartCells()
+{
+    const int32_t start = std::min(m_labelsPerPage, jSpinText_StartPrintingAt->value());
+    jPageCellSelector1->selectCells(start, std::min(m_labelsPerPage, start + jSpinText_Copies->value() - 1));
 }
 
 // The dialog opens in the first box to type in of the page it shows (the
@@ -224,7 +226,7 @@ void frmPrintOptions::cellsChosen(int32_t startCell, int32_t endCell)
     const int32_t last = std::min(endCell, m_labelsPerPage);
     jSpinText_Copies->setValue(std::max(1, last - startCell + 1));
     jSpinText_StartPrintingAt->setValue(startCell);
-    jPageCellSelector1->selectCells(startCell, last);
+    selectStartCells();
 }
 
 void frmPrintOptions::cmdOK_Click()

@@ -36,6 +36,7 @@ protected:
 
 private:
     void cellsChosen(int32_t startCell, int32_t endCell);
+    void selectStartCells();
     void enableQuantityControls(bool linked);
 
     QTabWidget* sstOptions = nullptr;

@@ -19,6 +19,9 @@ public:
     void setVerticalMajor(bool on);
     void setBackSide(bool on);
     void selectCells(int32_t startCell, int32_t endCell);
+    // The highlighted range as last given to selectCells.
+    int32_t firstSelectedCell() const { return m_first; }
+    int32_t lastSelectedCell() const { return m_last; }
     // The cell under a point of the picture (pixels), -1 when none.
     int32_t getCellAtPosition(const QPoint& point) const;
     QLabel* picture() const { return imgPagePreview; }
