@@ -48,6 +48,7 @@
 #include <QRawFont>
 #include "print/engine/clsPrintEngine.h"
 #include "print/engine/clsPrintOptions.h"
+#include "print/printers/modKVH.h"
 #include "print/engine/infPrintProgress.h"
 #include "designer/main/infPrintDialogs.h"
 #include "dialogs/print/frmPrintProgress.h"
@@ -2740,6 +2741,37 @@ TEST_F(PrintJob, PrintOptionsSheetShowsTheCellsTheCopiesFillAndADragPicksThem)
     QTest::mouseClick(child<QPushButton>(&dialog, "cmdOK"), Qt::LeftButton);
     EXPECT_EQ(clsPrintOptions::ofDocument(*document)->getStartPrintingAt(), 3);
     EXPECT_EQ(clsPrintOptions::ofDocument(*document)->getCopies(), 5);
+}
+
+// The Print dialog names the printer's family; a type of none of the
+// families the program drives (8 is the one given with no printer) reads
+// as the system's ordinary printer, never as an empty line.
+TEST_F(PrintJob, PrintDialogNamesThePrintersTypeForEveryCode)
+{
+    const struct {
+        int32_t code;
+        const char* shown;
+    } cases[] = {{11, "Nisca Card Printer"}, {7, "Zebra / Eltron ZPL2 Thermal Printer"},
+                 {9, "CUPS Printer"},        {-1, "CUPS Printer"},
+                 {8, "CUPS Printer"},        {13, "CUPS Printer"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        auto document = std::make_shared<clsDocument>();
+        setStock(*document, kCard);
+        // Its own printer is installed: the stored type is kept.
+        const auto settings = clsPrinterSettings::ofDocument(*document);
+        settings->setPrinterName(modKVH::kvhGetDefaultPrinterName());
+        settings->setPrinterType(c.code);
+        QString shown;
+        QTimer::singleShot(0, [&] {
+            QWidget* window = QApplication::activeModalWidget();
+            ASSERT_TRUE(window);
+            shown = child<QLabel>(window, "txtPrinterType")->text();
+            QTest::mouseClick(child<QPushButton>(window, "cmdCancel"), Qt::LeftButton);
+        });
+        modServices::Service<infPrintDialogs>::get("test")->showPrintDialog(document, nullptr);
+        EXPECT_EQ(shown, QString::fromLatin1(c.shown));
+    }
 }
 
 // A record's own JPEG photo in the 1000 x 1250 mil box (600 x 750 pixels

@@ -336,8 +336,11 @@ void frmPrint::writeValuesToPrinterUI()
     m_locked = true;
     fillPrinterNames(cboPrinter, settings->getPrinterName());
     m_locked = wasLocked;
+    // A type of no family of its own (8 with no printer, or one this build
+    // does not know) prints through the system's ordinary driver.
     const QString type = modPrinterTypes::displayName(settings->getPrinterType());
-    txtPrinterType->setText(type.isEmpty() ? QString() : modL10::getLocalizedString(type));
+    txtPrinterType->setText(type.isEmpty() ? modCaptionsCommon::getCaptionWindowsCompatiblePrinter()
+                                           : modL10::getLocalizedString(type));
     txtPrinterPort->setText(breakableAddress(modL10::getLocalizedString(modKVH::getPortName(settings->getPrinterObject().get()))));
     fraPrintAsGraphics->setVisible(modPrint::isPrintAsGraphicsNeeded(*m_document));
 }
