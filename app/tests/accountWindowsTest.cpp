@@ -48,6 +48,7 @@
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
 #include <QTest>
@@ -927,4 +928,44 @@ TEST_F(AccountWindows, EnterOnAFocusedUserAccountsButtonPressesIt)
     modVisitorWindows::showUserAccounts(main, 1);
     EXPECT_EQ(opened, QStringLiteral("Add User Account"));
     EXPECT_TRUE(stillShown);
+}
+
+// User Accounts' columns share the grid's width (full name 2/7, user name
+// 1/7, the groups the rest) when it opens, after a delete refills it and
+// when the window is made wider.
+TEST_F(AccountWindows, TheUserColumnsShareTheGridsWidthAfterEveryRefill)
+{
+    const auto acc = modVisitorWindows::accountStore();
+    ASSERT_TRUE(acc);
+    for (const char* name : {"ann", "bea"}) {
+        clsAdminAccUser user;
+        user.setUserName(QString::fromLatin1(name));
+        ASSERT_TRUE(acc->addUserWithGroups(user, {1})) << acc->lastError().toStdString();
+    }
+    auto& box = modMessageBox::recorder();
+    whenModalShows([&](QWidget* w) {
+        auto* users = qobject_cast<frmAdminAccUserList*>(w);
+        ASSERT_TRUE(users);
+        QTableWidget* grid = users->msgUsers;
+        const auto expectShares = [grid](const char* when) {
+            SCOPED_TRACE(when);
+            QHeaderView* header = grid->horizontalHeader();
+            const int usable = grid->viewport()->width();
+            EXPECT_EQ(header->sectionSize(0), std::max(usable * 2 / 7, header->sectionSizeHint(0)));
+            EXPECT_EQ(header->sectionSize(1), std::max(usable / 7, header->sectionSizeHint(1)));
+            EXPECT_EQ(header->sectionSize(0) + header->sectionSize(1) + header->sectionSize(2), usable);
+        };
+        expectShares("opened");
+        grid->selectRow(2);
+        box.clear();
+        box.queueReply(mb::Yes);
+        QTest::mouseClick(users->cmdDelete, Qt::LeftButton);
+        ASSERT_EQ(grid->rowCount(), 2);
+        expectShares("refilled");
+        users->resize(users->width() + 150, users->height());
+        QApplication::processEvents();
+        expectShares("widened");
+        QTest::keyClick(users, Qt::Key_Escape);
+    });
+    EXPECT_TRUE(modVisitorWindows::showUserAccounts(modMainCommon::mainWindow(), 1));
 }

@@ -13,7 +13,9 @@
 #include "visitor/store/modVisitorStores.h"
 
 #include <QDateTime>
+#include <QEvent>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
 #include <QSysInfo>
@@ -28,6 +30,7 @@ jAdminAccUserList::jAdminAccUserList(QWidget* parent) : QWidget(parent)
     msgUsers = modVisitorWindows::makeListGrid(
         this, "msgUsers", {QStringLiteral("Full Name"), QStringLiteral("User Name"), QStringLiteral("Group")});
     msgUsers->setMinimumSize(480, 200);
+    msgUsers->viewport()->installEventFilter(this);
     // A focused button takes Enter: Enter on Add adds, not Close.
     cmdManageFunctionalGroups = modWindowKit::button(this, "cmdManageFunctionalGroups", "&Groups...");
     cmdAdd = modWindowKit::button(this, "cmdAdd", "&Add");
@@ -110,8 +113,25 @@ void jAdminAccUserList::fillGridWithUsers(int32_t userIDToSelect)
         select = std::clamp(previousRow, 0, msgUsers->rowCount() - 1);
     if (select >= 0)
         msgUsers->selectRow(select);
-    msgUsers->resizeColumnsToContents();
+    spreadColumns();
     refreshButtons();
+}
+
+bool jAdminAccUserList::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == msgUsers->viewport() && event->type() == QEvent::Resize)
+        spreadColumns();
+    return QWidget::eventFilter(watched, event);
+}
+
+void jAdminAccUserList::spreadColumns()
+{
+    QHeaderView* header = msgUsers->horizontalHeader();
+    const int usable = msgUsers->viewport()->width();
+    const int shares[] = {2, 1};
+    for (int c = 0; c < 2; ++c)
+        header->resizeSection(c, std::max(usable * shares[c] / 7, header->sectionSizeHint(c)));
+    // The last column stretches over the rest.
 }
 
 void jAdminAccUserList::showNoUsers()

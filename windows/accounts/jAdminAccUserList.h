@@ -41,7 +41,13 @@ public slots:
     void cmdDelete_Click();
     void cmdUnlock_Click();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    // The columns share the grid's width (full name 2/7, user name 1/7, the
+    // groups the rest), none narrower than its heading.
+    void spreadColumns();
     // userIDToSelect -1 keeps the selected account, or the row at the same
     // position when it is gone.
     void fillGridWithUsers(int32_t userIDToSelect);
