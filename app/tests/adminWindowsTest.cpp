@@ -17,6 +17,7 @@
 #include "windows/admin/jAdminResCardSourceList.h"
 #include "windows/admin/jFieldMapping.h"
 #include "windows/desk/frmCardholderGroup.h"
+#include "windows/launcher/modWindowDialogs.h"
 #include "windows/desk/jCompanyForm.h"
 #include "widgets/controls/jHyperLabel.h"
 #include "designer/files/modDesignerFiles.h"
@@ -724,6 +725,37 @@ TEST_F(AdminWindows, CompanyCommandsRefuseAUserWithoutTheirRight)
         EXPECT_EQ(modApp::getAdminAccUser()->getUserName(), QStringLiteral("guard"));
     }
     EXPECT_FALSE(QFile::exists(copy));
+}
+
+// The dialogs that store a location or a cardholder group check the right
+// to change the company setup themselves when OK is pressed, however they
+// were reached: for a user without it each says so, stays open and stores
+// nothing.
+TEST_F(AdminWindows, TheCompanySetupDialogsStoreNothingForAUserWithoutTheRight)
+{
+    frmHalvern* w = start();
+    ASSERT_TRUE(w);
+    ASSERT_NO_FATAL_FAILURE(logInAs(w, QStringLiteral("guard"), QStringLiteral("Guards"), {Role::Add}, QStringLiteral("g-pass")));
+    WAIT_FOR_TRUE(qobject_cast<frmHalvernWizard*>(QApplication::activeModalWidget()));
+    QApplication::activeModalWidget()->close();
+    WAIT_FOR_TRUE(QApplication::activeModalWidget() == nullptr);
+    auto& box = modMessageBox::recorder();
+    const auto refused = [&box](QDialog* d, QLineEdit* name, QPushButton* ok, QPushButton* cancel) {
+        QTest::keyClicks(name, QStringLiteral("Hall"));
+        box.clear();
+        QTest::mouseClick(ok, Qt::LeftButton);
+        ASSERT_EQ(box.shown().size(), 1u);
+        EXPECT_EQ(box.last().text, QStringLiteral("You are not allowed to change the company setup."));
+        EXPECT_TRUE(d->isVisible());
+        QTest::mouseClick(cancel, Qt::LeftButton);
+    };
+    onDialog<frmAdminResLocation>([&](frmAdminResLocation* d) { refused(d, d->txtLocationName, d->cmdOK, d->cmdCancel); });
+    clsAdminResLocation location;
+    EXPECT_FALSE(modDialogs::showLocationDialog(location, false, w));
+    onDialog<frmCardholderGroup>([&](frmCardholderGroup* d) { refused(d, d->txtCardSourceName, d->cmdOK, d->cmdCancel); });
+    EXPECT_EQ(modDialogs::showCardSourceDialog(0, w), 0);
+    EXPECT_EQ(company(QStringLiteral("SELECT COUNT(*) FROM resLocation")), "0");
+    EXPECT_EQ(company(QStringLiteral("SELECT COUNT(*) FROM resCardSource WHERE Name = 'Hall'")), "0");
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 #include "dialogs/launcher/modDialogs.h"
 #include "windows/launcher/modWindowDialogs.h"
 #include "windows/admin/jFieldMapping.h"
+#include "windows/admin/modAdminWindows.h"
 #include "shell/preferences/clsAdminPrdGlobal.h"
 #include "shell/startup/modApp.h"
 #include "visitor/groups/clsCardholderGroupBinding.h"
@@ -793,7 +794,9 @@ QList<int32_t> idsOf(const auto& items)
 
 void frmCardholderGroup::cmdOK_Click()
 {
-    if (!isInputValid())
+    // The store is written only for a user who may change the company's
+    // setup, however the dialog was reached.
+    if (!modAdminWindows::mayChangeCompanySetup() || !isInputValid())
         return;
     readAutoSelectAndLogOptions();
     const QString name = txtCardSourceName->text().trimmed();
