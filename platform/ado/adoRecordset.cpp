@@ -2481,7 +2481,9 @@ bool Recordset::loadBlobs(int pos) const
     QList<QVariant> flat;
     if (m_picturesInRuns && m_connection)
         m_connection->holdRowReads();
-    if (!queryFlat(keyedQuery(select) + QStringLiteral(" WHERE ") + where, flat, binds))
+    if (auto byRowid = readBlobsByRowid(row, where, binds))
+        flat = std::move(*byRowid);
+    else if (!queryFlat(keyedQuery(select) + QStringLiteral(" WHERE ") + where, flat, binds))
         return m_error.fail(errProvider, QStringLiteral("The record's pictures could not be read."));
     for (int f = 0; f < m_lazyFields.size(); ++f)
         row.values[m_lazyFields[f]] = flat.size() == m_lazyFields.size() ? flat.at(f) : rt::Null();
@@ -2489,6 +2491,60 @@ bool Recordset::loadBlobs(int pos) const
     m_keptBlobs.push_back(pos);
     releaseOldBlobs();
     return true;
+}
+
+std::optional<QList<QVariant>> Recordset::readBlobsByRowid(const Row& row, const QString& where,
+                                                           const QVariantList& binds) const
+{
+    // SQLite, a key of one whole number: where it is the rowid of the
+    // table the binary fields are read from, each is read straight from
+    // the file into its value, not by the engine into a value of its own
+    // that is then copied. Their types and sizes are asked first, with the
+    // query's own condition, so a row the query leaves out has none, and
+    // a text or number in a binary column is read as before.
+    if (m_connection->driver() != Driver::SQLite || m_keyColumns.size() != 1
+        || (row.key.typeId() != QMetaType::LongLong && row.key.typeId() != QMetaType::Int))
+        return std::nullopt;
+    const Dialect& d = m_connection->dialect();
+    QStringList probe{QStringLiteral("q.") + d.quote(m_keyColumns.first())}, kinds;
+    for (int i : m_lazyFields) {
+        const QString name = QStringLiteral("q.") + d.quote(m_fields[i].name);
+        probe << name;
+        kinds << QStringLiteral("typeof(%1), length(%1)").arg(name);
+    }
+    const QString probeSql = keyedQuery(probe);
+    if (probeSql != m_rowidBlobsProbe || m_rowidBlobsConnection.lock() != m_connection) {
+        m_rowidBlobsProbe = probeSql;
+        m_rowidBlobsConnection = m_connection;
+        const auto found = sqliteRowidColumns(*m_connection, m_sql, probeSql, m_parameters);
+        m_rowidBlobs = found && found->size() == size_t(m_lazyFields.size())
+            ? std::make_shared<const std::vector<SQLiteRowidColumn>>(*found)
+            : nullptr;
+    }
+    if (!m_rowidBlobs)
+        return std::nullopt;
+    QList<QVariant> sized;
+    if (!queryFlat(keyedQuery(kinds) + QStringLiteral(" WHERE ") + where, sized, binds))
+        return std::nullopt;
+    // None where the query leaves the row out.
+    QList<QVariant> values;
+    if (sized.size() == 2 * m_lazyFields.size()) {
+        for (int f = 0; f < m_lazyFields.size(); ++f) {
+            const QString kind = sized.at(2 * f).toString();
+            QByteArray bytes;
+            if (kind == QLatin1String("null"))
+                values << rt::Null();
+            else if (kind == QLatin1String("blob")
+                     && sqliteReadBlob(*m_connection, (*m_rowidBlobs)[size_t(f)], row.key.toLongLong(),
+                                       sized.at(2 * f + 1).toLongLong(), bytes))
+                values << QVariant(std::move(bytes));
+            else
+                return std::nullopt;
+        }
+    } else if (!sized.isEmpty()) {
+        return std::nullopt;
+    }
+    return values;
 }
 
 void Recordset::setReadsPicturesInRuns(bool on)

@@ -95,6 +95,7 @@ class Connection;
 class RowBatch;
 class PgCursor;
 class SQLiteKeyStore;
+struct SQLiteRowidColumn;
 
 enum class EditMode { None, Editing, Adding };
 
@@ -489,6 +490,13 @@ private:
     bool queryFlat(const QString& sql, QList<QVariant>& values, const QVariantList& extra = {}) const;
     // The binary fields of the row at pos, read when first asked for.
     bool loadBlobs(int pos) const;
+    // Those of the row read straight from the file by its rowid, none
+    // where the row is left out by the query (where is the key's
+    // condition, binds its value); nullopt where they cannot be read so
+    // (not SQLite, the key not the rowid of the fields' table, a value
+    // neither a BLOB nor NULL, an empty BLOB), for the query to read them.
+    std::optional<QList<QVariant>> readBlobsByRowid(const Row& row, const QString& where,
+                                                    const QVariantList& binds) const;
     // Forgets the values (or the binary fields) of the rows read longest
     // ago beyond the few kept, except the current row's.
     void releaseOldPages() const;
@@ -586,6 +594,11 @@ private:
     mutable QHash<int, QList<QVariant>> m_columnCache; // keyset columns read whole
     mutable std::deque<QList<int>> m_keptPages;       // rows of the pages read, oldest first
     mutable std::deque<int> m_keptBlobs;              // rows whose binary fields were read, oldest first
+    // Where the binary fields are read from by the rowid (readBlobsByRowid),
+    // for the probe's text on the connection; null where they are not.
+    mutable QString m_rowidBlobsProbe;
+    mutable std::weak_ptr<Connection> m_rowidBlobsConnection;
+    mutable std::shared_ptr<const std::vector<SQLiteRowidColumn>> m_rowidBlobs;
     bool m_picturesInRuns = false;                    // setReadsPicturesInRuns
     // The page query of readPageByArray, kept prepared, and its text;
     // a text the server refused is not offered again.

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
+#include <QSet>
 #include <QStringList>
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -2214,6 +2215,171 @@ int SQLiteKeyStore::place(const QVariantList& parts, bool asText) const
         || found.isEmpty())
         return -1;
     return int(found.first().toLongLong()) - 1;
+}
+
+namespace {
+
+// The name at pos of a query's text (quoted "..", [..], `..` or bare),
+// unquoted; pos moved past it. Empty where no name stands there.
+QString nameAt(const QString& sql, qsizetype& pos)
+{
+    while (pos < sql.size() && sql.at(pos).isSpace())
+        ++pos;
+    if (pos >= sql.size())
+        return {};
+    const QChar c = sql.at(pos);
+    if (c == u'"' || c == u'`' || c == u'[') {
+        const QChar close = c == u'[' ? QChar(u']') : c;
+        const qsizetype end = sql.indexOf(close, pos + 1);
+        if (end < 0)
+            return {};
+        const QString name = sql.mid(pos + 1, end - pos - 1);
+        pos = end + 1;
+        return name;
+    }
+    if (!(c.isLetter() || c == u'_'))
+        return {};
+    const qsizetype from = pos;
+    while (pos < sql.size() && (sql.at(pos).isLetterOrNumber() || sql.at(pos) == u'_' || sql.at(pos) == u'$'))
+        ++pos;
+    return sql.mid(from, pos - from);
+}
+
+// The first value of a one-row query on the engine, null when it fails.
+QVariant firstValue(sqlite3* db, const char* sql, const QByteArray& first, const QByteArray& second)
+{
+    sqlite3_stmt* st = nullptr;
+    QVariant value;
+    if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK && st
+        && sqlite3_bind_text(st, 1, first.constData(), int(first.size()), SQLITE_TRANSIENT) == SQLITE_OK
+        && (sqlite3_bind_parameter_count(st) < 2
+            || sqlite3_bind_text(st, 2, second.constData(), int(second.size()), SQLITE_TRANSIENT) == SQLITE_OK)
+        && sqlite3_step(st) == SQLITE_ROW)
+        value = read(st, 0);
+    sqlite3_finalize(st);
+    return value;
+}
+
+} // namespace
+
+std::optional<std::vector<SQLiteRowidColumn>> sqliteRowidColumns(const Connection& connection, const QString& query,
+                                                                 const QString& probe,
+                                                                 const QVariantList& parameters)
+{
+    sqlite3* db = handleOf(connection);
+    if (!db)
+        return std::nullopt;
+    // One SELECT straight from one table: no compound, join, grouping or
+    // common table, the rows those of the table named after FROM.
+    QueryWords words;
+    if (!topLevelWords(query, words) || words.isEmpty() || words.first().first != QLatin1String("select"))
+        return std::nullopt;
+    static const QSet<QString> refused{QStringLiteral("union"), QStringLiteral("intersect"),
+                                       QStringLiteral("except"),  QStringLiteral("join"),
+                                       QStringLiteral("group"),  QStringLiteral("having"),
+                                       QStringLiteral("window"), QStringLiteral("with"),
+                                       QStringLiteral("values")};
+    static const QSet<QString> ends{QStringLiteral("where"), QStringLiteral("order"), QStringLiteral("limit")};
+    qsizetype from = -1;
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        if (refused.contains(words[i].first) || (words[i].first == QLatin1String("from") && from >= 0))
+            return std::nullopt;
+        if (words[i].first == QLatin1String("from"))
+            from = i;
+        else if (from >= 0 && words[i].first == QLatin1String(",")
+                 && std::none_of(words.cbegin() + from, words.cbegin() + i,
+                                 [](const auto& w) { return ends.contains(w.first); }))
+            return std::nullopt;
+    }
+    if (from < 0)
+        return std::nullopt;
+    qsizetype at = words[from].second + 4;
+    QString schemaNamed, tableNamed = nameAt(query, at);
+    if (at < query.size() && query.at(at) == u'.') {
+        ++at;
+        schemaNamed = std::exchange(tableNamed, nameAt(query, at));
+    }
+    if (tableNamed.isEmpty())
+        return std::nullopt;
+
+    sqlite3_stmt* st = preparedWith(connection, probe, parameters);
+    if (!st)
+        return std::nullopt;
+    const auto done = qScopeGuard([st] { sqlite3_finalize(st); });
+    const int columns = sqlite3_column_count(st);
+    if (columns < 2)
+        return std::nullopt;
+    std::vector<SQLiteRowidColumn> out;
+    QByteArray database, table, key;
+    for (int c = 0; c < columns; ++c) {
+        const char* d = sqlite3_column_database_name(st, c);
+        const char* t = sqlite3_column_table_name(st, c);
+        const char* o = sqlite3_column_origin_name(st, c);
+        if (!d || !t || !o)
+            return std::nullopt;
+        if (c == 0) {
+            database = d;
+            table = t;
+            key = o;
+        } else if (database != d || table != t) {
+            return std::nullopt;
+        } else {
+            out.push_back({database, table, QByteArray(o)});
+        }
+    }
+    // The table itself named after FROM, no view over it, nor an object
+    // of the temporary schema in its way.
+    if (QString::fromUtf8(table).compare(tableNamed, Qt::CaseInsensitive) != 0
+        || (!schemaNamed.isEmpty() && QString::fromUtf8(database).compare(schemaNamed, Qt::CaseInsensitive) != 0))
+        return std::nullopt;
+    const QByteArray schemaTable = "SELECT type FROM \"" + QByteArray(database).replace('"', "\"\"")
+        + "\".sqlite_schema WHERE name = ?1 COLLATE NOCASE";
+    if (firstValue(db, schemaTable.constData(), table, {}).toString() != QLatin1String("table"))
+        return std::nullopt;
+    if (schemaNamed.isEmpty() && database != "temp"
+        && firstValue(db, "SELECT type FROM temp.sqlite_schema WHERE name = ?1 COLLATE NOCASE", table, {}).isValid())
+        return std::nullopt;
+    // The key the rowid: the table's one primary key column, of the type
+    // INTEGER, with no index of its own (a key declared DESC has one, a
+    // table without rowid has its key's).
+    const char* declared = nullptr;
+    int primary = 0;
+    if (sqlite3_table_column_metadata(db, database.constData(), table.constData(), key.constData(), &declared,
+                                      nullptr, nullptr, &primary, nullptr)
+            != SQLITE_OK
+        || !primary || !declared || qstricmp(declared, "INTEGER") != 0)
+        return std::nullopt;
+    if (firstValue(db, "SELECT count(*) FROM pragma_table_info(?1, ?2) WHERE pk > 0", table, database).toLongLong()
+            != 1
+        || firstValue(db, "SELECT count(*) FROM pragma_index_list(?1, ?2) WHERE origin = 'pk'", table, database)
+                   .toLongLong()
+            != 0)
+        return std::nullopt;
+    return out;
+}
+
+bool sqliteReadBlob(const Connection& connection, const SQLiteRowidColumn& column, qint64 rowid, qint64 bytes,
+                    QByteArray& out)
+{
+    sqlite3* db = handleOf(connection);
+    if (!db || bytes <= 0 || bytes > std::numeric_limits<int>::max())
+        return false;
+    sqlite3_blob* blob = nullptr;
+    if (sqlite3_blob_open(db, column.database.constData(), column.table.constData(), column.column.constData(), rowid,
+                          0, &blob)
+        != SQLITE_OK) {
+        sqlite3_blob_close(blob);
+        return false;
+    }
+    bool ok = sqlite3_blob_bytes(blob) == bytes;
+    if (ok) {
+        QByteArray value(qsizetype(bytes), Qt::Uninitialized);
+        ok = sqlite3_blob_read(blob, value.data(), int(bytes), 0) == SQLITE_OK;
+        if (ok)
+            out = std::move(value);
+    }
+    sqlite3_blob_close(blob);
+    return ok;
 }
 
 } // namespace ado

@@ -35,6 +35,26 @@ class Connection;
 bool sqliteQueryFlat(const Connection& connection, const QString& sql, const QVariantList& parameters,
                      QList<QVariant>& out);
 
+// A column of a table in the file, read by its row's rowid.
+struct SQLiteRowidColumn {
+    QByteArray database, table, column;
+};
+
+// Where the columns of probe (a SELECT of a key and then other columns
+// over query, with query's parameters) are read from, where every row of
+// query is a row of the one table it names after FROM (no view, subquery,
+// join or compound between), the key is that table's rowid and each other
+// column one of the table's as it is: one for each column after the key.
+// None where not, or where the connection is not SQLite.
+std::optional<std::vector<SQLiteRowidColumn>> sqliteRowidColumns(const Connection& connection, const QString& query,
+                                                                 const QString& probe,
+                                                                 const QVariantList& parameters);
+// The value of the column in the row of that rowid read straight into out,
+// where it is `bytes` long (a BLOB as a query reads it: the caller knows
+// its type); false, out unchanged, where it cannot be read so.
+bool sqliteReadBlob(const Connection& connection, const SQLiteRowidColumn& column, qint64 rowid, qint64 bytes,
+                    QByteArray& out);
+
 // The same, each row's first `leading` values appended to lead and its
 // others to rows as a row of their own. False (both empty) as above.
 bool sqliteQueryRows(const Connection& connection, const QString& sql, const QVariantList& parameters, int leading,

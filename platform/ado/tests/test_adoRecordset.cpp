@@ -790,6 +790,135 @@ TEST(AdoRecordset, PicturesReadInRunsOfAWriteAheadLoggedFileSeeAWriteDoneBeforeT
     QSqlDatabase::removeDatabase(name);
 }
 
+// A row's pictures read by its key give what a query of that row gives,
+// whatever the key and the table: a key that is not the table's rowid (a
+// key declared DESC or INT, a table without rowid, whose rowids here differ
+// from the keys), rows of a view or of a compound query that come from
+// another table than their first, a NULL, an empty BLOB and a text kept in
+// a BLOB column.
+TEST(AdoRecordset, PicturesReadByKeyAreThoseOfTheirRowWhateverTheKeyAndTheTable)
+{
+    const QByteArray text = "a text in a BLOB column";
+    struct Case {
+        const char* name;
+        QStringList setup;
+        QString query, table;
+        QList<std::pair<int, QVariant>> photos;
+    };
+    const QList<Case> cases{
+        {"a rowid key",
+         {QStringLiteral("CREATE TABLE t (id INTEGER PRIMARY KEY, name TEXT, photo BLOB)"),
+          QStringLiteral("INSERT INTO t VALUES (1, 'a', x'0102'), (2, 'b', NULL), (3, 'c', x''), (4, 'd', '%1'), "
+                         "(5, 'e', x'05')")
+              .arg(QString::fromLatin1(text))},
+         QStringLiteral("SELECT * FROM t ORDER BY id"),
+         QStringLiteral("t"),
+         {{1, QByteArray("\x01\x02")},
+          {2, rt::Null()},
+          {3, QByteArray()},
+          {4, QString::fromLatin1(text)},
+          {5, QByteArray("\x05")}}},
+        {"a key declared DESC",
+         {QStringLiteral("CREATE TABLE t (id INTEGER PRIMARY KEY DESC, photo BLOB)"),
+          QStringLiteral("INSERT INTO t (rowid, id, photo) VALUES (2, 1, x'11'), (1, 2, x'22')")},
+         QStringLiteral("SELECT * FROM t ORDER BY id"),
+         QStringLiteral("t"),
+         {{1, QByteArray("\x11")}, {2, QByteArray("\x22")}}},
+        {"a key declared INT",
+         {QStringLiteral("CREATE TABLE t (id INT PRIMARY KEY, photo BLOB)"),
+          QStringLiteral("INSERT INTO t (rowid, id, photo) VALUES (2, 1, x'11'), (1, 2, x'22')")},
+         QStringLiteral("SELECT * FROM t ORDER BY id"),
+         QStringLiteral("t"),
+         {{1, QByteArray("\x11")}, {2, QByteArray("\x22")}}},
+        {"a table without rowid",
+         {QStringLiteral("CREATE TABLE t (id INTEGER PRIMARY KEY, photo BLOB) WITHOUT ROWID"),
+          QStringLiteral("INSERT INTO t VALUES (1, x'11'), (2, x'22')")},
+         QStringLiteral("SELECT * FROM t ORDER BY id"),
+         QStringLiteral("t"),
+         {{1, QByteArray("\x11")}, {2, QByteArray("\x22")}}},
+        {"a view of two tables",
+         {QStringLiteral("CREATE TABLE a (id INTEGER PRIMARY KEY, photo BLOB)"),
+          QStringLiteral("CREATE TABLE b (id INTEGER PRIMARY KEY, photo BLOB)"),
+          QStringLiteral("INSERT INTO a VALUES (1, x'a1'), (3, x'a3')"),
+          QStringLiteral("INSERT INTO b VALUES (3, x'b3')"),
+          QStringLiteral("CREATE VIEW v AS SELECT * FROM a WHERE id = 1 UNION ALL SELECT * FROM b")},
+         QStringLiteral("SELECT * FROM v ORDER BY id"),
+         QStringLiteral("a"),
+         {{1, QByteArray("\xa1")}, {3, QByteArray("\xb3")}}},
+        {"a compound query",
+         {QStringLiteral("CREATE TABLE a (id INTEGER PRIMARY KEY, photo BLOB)"),
+          QStringLiteral("CREATE TABLE b (id INTEGER PRIMARY KEY, photo BLOB)"),
+          QStringLiteral("INSERT INTO a VALUES (1, x'a1'), (3, x'a3')"),
+          QStringLiteral("INSERT INTO b VALUES (3, x'b3')")},
+         QStringLiteral("SELECT * FROM a WHERE id = 1 UNION ALL SELECT * FROM b"),
+         QStringLiteral("a"),
+         {{1, QByteArray("\xa1")}, {3, QByteArray("\xb3")}}},
+        {"a view of one table",
+         {QStringLiteral("CREATE TABLE t (id INTEGER PRIMARY KEY, photo BLOB)"),
+          QStringLiteral("INSERT INTO t VALUES (1, x'11'), (2, NULL)"),
+          QStringLiteral("CREATE VIEW v AS SELECT id, photo FROM t")},
+         QStringLiteral("SELECT * FROM v ORDER BY id"),
+         QStringLiteral("t"),
+         {{1, QByteArray("\x11")}, {2, rt::Null()}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AdoTestDatabase db(c.setup);
+        ado::Recordset rs;
+        ASSERT_TRUE(rs.open(db.connect(), c.query, {}, c.table)) << rs.lastError().toStdString();
+        const int photo = rs.fieldIndex(QStringLiteral("photo"));
+        for (const auto& [id, expected] : c.photos) {
+            SCOPED_TRACE(id);
+            ASSERT_TRUE(rs.moveFirst());
+            while (!rs.isEOF() && rs.value(QStringLiteral("id")).toInt() != id)
+                ASSERT_TRUE(rs.moveNext());
+            ASSERT_FALSE(rs.isEOF());
+            const QVariant v = rs.value(photo);
+            if (rt::isNull(expected)) {
+                EXPECT_TRUE(rt::isNull(v));
+            } else {
+                EXPECT_STREQ(v.typeName(), expected.typeName());
+                EXPECT_EQ(v.toByteArray().toHex().toStdString(), expected.toByteArray().toHex().toStdString());
+            }
+        }
+    }
+}
+
+// A row's pictures are read as the file holds them when asked for: a
+// picture another connection changed (to another size, to NULL) is read
+// as changed, and a row the query's condition no longer takes has none.
+TEST(AdoRecordset, PicturesReadByKeyAreThoseTheFileHoldsAndNoneOfARowLeftOut)
+{
+    AdoTestDatabase db({QStringLiteral("CREATE TABLE t (id INTEGER PRIMARY KEY, name TEXT, photo BLOB, back BLOB)"),
+                        QStringLiteral("INSERT INTO t VALUES (1, 'a', x'11', x'91'), (2, 'b', x'22', x'92'), "
+                                       "(3, 'c', x'33', x'93'), (4, 'd', x'44', x'94')")});
+    auto other = db.connect();
+    const auto run = [&other](const QString& sql) {
+        ado::Command cmd(other, sql);
+        ASSERT_TRUE(cmd.execute()) << cmd.lastError().toStdString();
+    };
+    ado::Recordset rs;
+    ASSERT_TRUE(rs.open(db.connect(), QStringLiteral("SELECT * FROM t WHERE name <> 'gone' ORDER BY id"), {},
+                        QStringLiteral("t")));
+    const int photo = rs.fieldIndex(QStringLiteral("photo")), back = rs.fieldIndex(QStringLiteral("back"));
+    ASSERT_TRUE(rs.setAbsolutePosition(1));
+    EXPECT_EQ(rs.value(photo).toByteArray(), QByteArray("\x11"));
+    EXPECT_EQ(rs.value(back).toByteArray(), QByteArray("\x91"));
+    run(QStringLiteral("UPDATE t SET photo = x'2222aa', back = NULL WHERE id = 2"));
+    run(QStringLiteral("UPDATE t SET name = 'gone' WHERE id = 3"));
+    run(QStringLiteral("UPDATE t SET photo = 'now a text' WHERE id = 4"));
+    ASSERT_TRUE(rs.setAbsolutePosition(2));
+    EXPECT_EQ(rs.value(photo).toByteArray(), QByteArray("\x22\x22\xaa"));
+    EXPECT_TRUE(rt::isNull(rs.value(back)));
+    ASSERT_TRUE(rs.setAbsolutePosition(3));
+    EXPECT_TRUE(rt::isNull(rs.value(photo)));
+    EXPECT_TRUE(rt::isNull(rs.value(back)));
+    ASSERT_TRUE(rs.setAbsolutePosition(4));
+    EXPECT_EQ(rs.value(photo).toString().toStdString(), "now a text");
+    EXPECT_STREQ(rs.value(photo).typeName(), "QString");
+    EXPECT_EQ(rs.value(back).toByteArray(), QByteArray("\x94"));
+}
+
 // A long walk keeps only the last pages and pictures it read: rows left
 // behind are read again when visited again, with the same values, and an
 // edit of such a row is still written and still meets a change made by
