@@ -205,6 +205,11 @@ TEST_F(HalvernMenus, TheTabTheRecordEditorAndTheLogDecideWhatIsOffered)
         c.arrange();
         QApplication::processEvents();
         check(w, c.expected);
+        // Lookup, Scan and its settings stand beside the record while the
+        // Data menu, which holds them too, is offered.
+        if (w->getSelectedTab() == frmHalvern::PersonRecords)
+            for (QWidget* b : std::initializer_list<QWidget*>{w->jIDScanPanel1, w->cmdLookup})
+                EXPECT_EQ(b->isVisibleTo(w), w->mnuData->menuAction()->isVisible()) << b->objectName().toStdString();
     }
 }
 

@@ -1378,12 +1378,14 @@ void frmHalvern::refreshLookupButton()
     if (!edtRecords)
         return;
     // Lookup and the ID-document scan fill a record being added or changed:
-    // they are offered to the users who may add or change records.
+    // they are offered to the users who may add or change records, beside
+    // the single record (like the Data menu, not in the spreadsheet view).
     const bool records = modAdminAccRoles::getAllowAdd() || modAdminAccRoles::getAllowModify();
-    jIDScanPanel1->setVisible(records);
+    const bool shown = records && edtRecords->getRecordViewMode() == 0;
+    jIDScanPanel1->setVisible(shown);
     const bool lookup = records && m_group && m_group->getLookupSettings().getEnableLookup();
     const int32_t action = edtRecords->getRecordAction();
-    cmdLookup->setVisible(records);
+    cmdLookup->setVisible(shown);
     cmdLookup->setEnabled(lookup && (action == jDBEditor::ActionAdd || action == jDBEditor::ActionModify));
 }
 
