@@ -27,7 +27,6 @@ jMessage::jMessage(QWidget* parent) : QWidget(parent)
     // Enter presses it in a main window too, not only in a dialog: it is
     // the one thing the banner offers.
     cmdButton->setAutoDefault(true);
-    cmdButton->adjustSize();
     connect(cmdButton, &QPushButton::clicked, this, &jMessage::buttonClicked);
     setMinimumWidth(modTwips::toPixels(kMinimumWidthTwips));
     resize(modTwips::toPixels(kMinimumWidthTwips), modTwips::toPixels(2000));
@@ -58,8 +57,6 @@ void jMessage::setMessage(const QString& title, const QString& message)
     lblTitle->setFont(font);
     lblTitle->setText(title);
     lblMsg->setText(message);
-    lblTitle->adjustSize();
-    lblMsg->adjustSize();
     arrangeWhenShown();
 }
 
@@ -76,7 +73,7 @@ bool jMessage::containsMessage() const
 void jMessage::setButtonCaption(const QString& caption)
 {
     cmdButton->setText(caption);
-    cmdButton->adjustSize();
+    m_sizeButton = true;
     arrangeWhenShown();
 }
 
@@ -114,24 +111,41 @@ QSize jMessage::contentSize()
     return fraMessage->size();
 }
 
+jMessage::Measured jMessage::measuredNow() const
+{
+    return {width(), lblTitle->text(), lblMsg->text(), lblTitle->font(), lblMsg->font(), lblTitle->size(), lblMsg->size()};
+}
+
 void jMessage::arrangeControls()
 {
     m_pending = false;
+    if (m_sizeButton) {
+        m_sizeButton = false;
+        cmdButton->adjustSize();
+    }
     const int gap = modTwips::toPixels(kGapTwips);
     if (width() < minimumWidth())
         resize(minimumWidth(), height());
-    // A title or message wider than the control wraps onto more lines
-    // instead of running past its edge.
-    const int room = width();
-    for (QLabel* label : {lblTitle, lblMsg}) {
-        label->setWordWrap(false);
-        const QSize natural = label->sizeHint();
-        if (natural.width() <= room) {
-            label->resize(natural);
-            continue;
+    // Each measuring lays a text out again: with the texts, their fonts and
+    // the room as last measured, the labels keep their sizes.
+    if (!m_measured || *m_measured != measuredNow()) {
+        // A title or message wider than the control wraps onto more lines
+        // instead of running past its edge.
+        const int room = width();
+        for (QLabel* label : {lblTitle, lblMsg}) {
+            // Its natural size is its unwrapped one (a change of wrapping
+            // measures the text again).
+            if (label->wordWrap())
+                label->setWordWrap(false);
+            const QSize natural = label->sizeHint();
+            if (natural.width() <= room) {
+                label->resize(natural);
+                continue;
+            }
+            label->setWordWrap(true);
+            label->resize(room, label->heightForWidth(room));
         }
-        label->setWordWrap(true);
-        label->resize(room, label->heightForWidth(room));
+        m_measured = measuredNow();
     }
     lblTitle->move(0, 0);
     lblMsg->move(0, lblTitle->y() + lblTitle->height() + gap);

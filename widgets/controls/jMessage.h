@@ -3,9 +3,12 @@
 // a message and an optional action button, centred in the control. The
 // host attaches an action code to the button and learns of a click through
 // buttonClicked.
+#include <QFont>
 #include <QVariantMap>
 #include <QWidget>
+
 #include <cstdint>
+#include <optional>
 
 class QFrame;
 class QLabel;
@@ -65,5 +68,20 @@ private:
     int32_t m_actionCode = 0;
     bool m_changed = false;
     bool m_pending = false;
+    // The button takes the size of its caption when the banner is next
+    // placed (its caption may change again before then).
+    bool m_sizeButton = true;
     QSize m_needs;
+    // What the last placing measured: placing again with the same texts,
+    // fonts and room measures nothing (the window places its banner several
+    // times on its way to the first frame, each time in a new height).
+    struct Measured {
+        int room = 0;
+        QString title, message;
+        QFont titleFont, messageFont;
+        QSize titleSize, messageSize;
+        bool operator==(const Measured&) const = default;
+    };
+    Measured measuredNow() const;
+    std::optional<Measured> m_measured;
 };

@@ -19,6 +19,8 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 // The colour dialog as the composition root installs it, answering the
@@ -254,4 +256,61 @@ TEST(MessageBanner, ABannerChangedWhileHiddenShowsAsOneChangedWhileShown)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&hidden));
     EXPECT_EQ(geometry(hidden), geometry(shown));
     EXPECT_EQ(hidden.sizeHint(), shown.sizeHint());
+}
+
+// A shown banner placed again after its room, a text or a font changed (on
+// a label itself too) lays its texts out as a banner made in that state:
+// nothing measured before stands for the new state.
+TEST(MessageBanner, APlacingAfterAChangeLaysTheTextsOutAsANewBanner)
+{
+    const QString wraps = QStringLiteral("Locations have not been configured. Please configure locations to proceed.");
+    const int narrow = modTwips::toPixels(jMessage::kMinimumWidthTwips);
+    const int wide = modTwips::toPixels(12000);
+    struct Case {
+        const char* name;
+        int startWidth;
+        std::function<void(jMessage&)> change;
+    };
+    const Case cases[] = {
+        {"widened: the message unwraps", narrow, [&](jMessage& b) { b.resize(wide, 400); }},
+        {"narrowed: the message wraps", wide, [&](jMessage& b) { b.resize(narrow, 400); }},
+        {"the message set on its label", narrow,
+         [&](jMessage& b) {
+             b.lblMsg->setText(QStringLiteral("Short."));
+             b.arrangeControls();
+         }},
+        {"a larger font on the message", narrow,
+         [&](jMessage& b) {
+             QFont font = b.lblMsg->font();
+             font.setPointSize(font.pointSize() * 2);
+             b.lblMsg->setFont(font);
+             b.arrangeControls();
+         }},
+        {"a new caption", narrow,
+         [&](jMessage& b) { b.setButtonCaption(QStringLiteral("A caption wider than the message of the banner")); }},
+    };
+    const auto geometry = [](const jMessage& b) {
+        return QList<QRect>{b.fraMessage->geometry(), b.lblTitle->geometry(), b.lblMsg->geometry(),
+                            b.cmdButton->geometry()};
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        jMessage changed;
+        changed.setMessage(QStringLiteral("Company"), wraps);
+        changed.resize(c.startWidth, 400);
+        changed.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&changed));
+        const QList<QRect> before = geometry(changed);
+        c.change(changed);
+
+        jMessage made;
+        made.setMessage(QStringLiteral("Company"), wraps);
+        made.resize(c.startWidth, 400);
+        c.change(made);
+        made.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&made));
+        EXPECT_NE(geometry(changed), before);
+        EXPECT_EQ(geometry(changed), geometry(made));
+        EXPECT_EQ(changed.sizeHint(), made.sizeHint());
+    }
 }
