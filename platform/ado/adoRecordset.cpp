@@ -777,6 +777,11 @@ Recordset::Deferred Recordset::openDeferred()
     QList<QList<QVariant>> valued;
     // Where each row of valued begins its values (after its key's).
     int valuesFrom = width;
+    // Or SQLite's first page, its values kept together as the engine gave
+    // them (the rows take them from it when asked for): a filter or a sort
+    // then lets go of a few blocks rather than of each value of the page.
+    std::shared_ptr<const SQLiteRows> page;
+    const auto hasValues = [&] { return !valued.isEmpty() || page; };
     // The first page's keys and values by one statement through the
     // driver, the query limited to rows; Opened when read.
     const auto readValued = [&](int rows) {
@@ -826,15 +831,14 @@ Recordset::Deferred Recordset::openDeferred()
                 if (!readFields())
                     return Deferred::Failed;
                 firstRows = kFirstSortedRows;
-                QList<QList<QVariant>> page;
                 if (m_typed
-                    && sqliteQueryRows(*m_connection, keyedQuery(QStringList(select) << storeRowSelect())
-                                           + QStringLiteral(" LIMIT %1").arg(firstRows),
-                                       m_parameters, width, flat, page)) {
-                    if (!page.isEmpty() && page.first().size() != m_fields.size())
+                    && sqliteQueryBatch(*m_connection, keyedQuery(QStringList(select) << storeRowSelect())
+                                            + QStringLiteral(" LIMIT %1").arg(firstRows),
+                                        m_parameters, width, flat, page)) {
+                    if (page->rows() > 0 && page->columns() != m_fields.size())
                         return Deferred::NotDeferred;
-                    valued = std::move(page);
-                    valuesFrom = 0;
+                    if (page->rows() == 0)
+                        page.reset();
                 } else if (const Deferred read = readValued(firstRows); read != Deferred::Opened) {
                     return read;
                 }
@@ -842,28 +846,25 @@ Recordset::Deferred Recordset::openDeferred()
         }
         // Else the first page's rows are read with their keys by one
         // statement where the engine types the columns without rows: the
-        // page read by key next would read the same rows again. Only where
-        // that statement reads the rows in the keys' own order (the keys
-        // alone may be read through another index, in its order): the
-        // first page's places are then those every key gives.
-        if (firstRows == kFirstRows && m_pageSql == m_sql
-            && sqliteSamePlan(*m_connection, keyedQuery(select),
-                              keyedQuery(QStringList(select) << storeRowSelect()))) {
+        // page read by key next would read the same rows again. A full page
+        // is kept only where that statement reads the rows in the keys' own
+        // order (the keys alone may be read through another index, in its
+        // order): the first page's places are then those every key gives.
+        // A shorter one holds every row, and no other key is read.
+        if (firstRows == kFirstRows && m_pageSql == m_sql) {
             if (!readFields())
                 return Deferred::Failed;
-            QList<QList<QVariant>> page;
+            const QString withRows = keyedQuery(QStringList(select) << storeRowSelect());
             if (m_typed
-                && sqliteQueryRows(*m_connection, keyedQuery(QStringList(select) << storeRowSelect())
-                                       + QStringLiteral(" LIMIT %1").arg(kFirstRows),
-                                   m_parameters, width, flat, page)) {
-                if (!page.isEmpty() && page.first().size() != m_fields.size())
-                    flat.clear();
-                else
-                    valued = std::move(page);
-                valuesFrom = 0;
+                && sqliteQueryBatch(*m_connection, withRows + QStringLiteral(" LIMIT %1").arg(kFirstRows), m_parameters,
+                                    width, flat, page)
+                && (page->rows() == 0 || page->columns() != m_fields.size()
+                    || (page->rows() == kFirstRows && !sqliteSamePlan(*m_connection, keyedQuery(select), withRows)))) {
+                flat.clear();
+                page.reset();
             }
         }
-        if (firstRows == kFirstRows && valued.isEmpty()
+        if (firstRows == kFirstRows && !hasValues()
             && !queryFlat(keyedQuery(select) + QStringLiteral(" LIMIT %1").arg(kFirstRows), flat))
             return Deferred::Failed;
     }
@@ -878,8 +879,14 @@ Recordset::Deferred Recordset::openDeferred()
                 return Deferred::NotDeferred;
         rows[r].key = width == 1 ? flat.at(r) : QVariant(QVariantList(flat.mid(r * width, width)));
         rows[r].loaded = false;
-        if (!valued.isEmpty()) {
+        if (page) {
+            rows[r].batch = page;
+            rows[r].batchRow = r;
+            rows[r].batchFrom = 0;
+        } else if (!valued.isEmpty()) {
             rows[r].values = valuesFrom ? valued[r].mid(valuesFrom) : std::move(valued[r]);
+        }
+        if (hasValues()) {
             rows[r].loaded = true;
             rows[r].identityKnown = true;
             rows[r].blobsLoaded = m_lazyFields.isEmpty();
@@ -924,9 +931,9 @@ Recordset::Deferred Recordset::openDeferred()
         return Deferred::Failed;
     if (!m_keyset)
         return Deferred::Opened;
-    if (valued.isEmpty() && !readFields())
+    if (!hasValues() && !readFields())
         return Deferred::Failed;
-    if (!valued.isEmpty()) {
+    if (hasValues()) {
         // The first page is read: the rows it holds are kept as a page.
         m_typed = true;
         QList<int> places;
@@ -939,7 +946,7 @@ Recordset::Deferred Recordset::openDeferred()
         prepareWalk();
     // A first page shorter than a page read by key is the page: reading
     // around its first row would read every key.
-    if (firstRows == kFirstRows && valued.isEmpty() && !loadAround(0))
+    if (firstRows == kFirstRows && !hasValues() && !loadAround(0))
         return Deferred::Failed;
     return Deferred::Opened;
 }

@@ -740,6 +740,39 @@ bool sqliteQueryRows(const Connection& connection, const QString& sql, const QVa
     return true;
 }
 
+bool sqliteQueryBatch(const Connection& connection, const QString& sql, const QVariantList& parameters, int leading,
+                      QList<QVariant>& lead, std::shared_ptr<const SQLiteRows>& rows)
+{
+    lead.clear();
+    rows.reset();
+    sqlite3_stmt* st = keptOrPrepared(connection, sql, parameters);
+    if (!st)
+        return false;
+    const int columns = sqlite3_column_count(st);
+    if (columns < leading) {
+        sqlite3_finalize(st);
+        return false;
+    }
+    std::string bytes;
+    int made = 0;
+    int step = SQLITE_ROW;
+    while ((step = sqlite3_step(st)) == SQLITE_ROW) {
+        for (int c = 0; c < leading; ++c)
+            lead.append(read(st, c));
+        for (int c = leading; c < columns; ++c)
+            SQLiteRows::encode(bytes, st, c);
+        ++made;
+    }
+    if (!keepRun(connection, sql, st, step)) {
+        lead.clear();
+        return false;
+    }
+    rows = SQLiteRows::decode(QByteArray(bytes.data(), qsizetype(bytes.size())), 0, made, columns - leading);
+    if (!rows)
+        lead.clear();
+    return rows != nullptr;
+}
+
 std::optional<bool> sqliteProbe(const Connection& connection, const QString& sql, const QVariantList& parameters,
                                 QString* error)
 {

@@ -258,6 +258,8 @@ public:
 
 private:
     friend class SQLiteKeyStore;
+    friend bool sqliteQueryBatch(const Connection&, const QString&, const QVariantList&, int, QList<QVariant>&,
+                                 std::shared_ptr<const SQLiteRows>&);
     // Column c of the statement's current row appended to out as a batch
     // keeps it in bytes: its kind (the engine's type, or kWide for a text
     // not ASCII alone), then a number's eight bytes, or a text's or blob's
@@ -284,6 +286,13 @@ private:
     QByteArray m_bytes;
     std::vector<QString> m_wide;
 };
+
+// As sqliteQueryRows, each row's values after its first `leading` kept
+// together in one batch, a value made only when asked for (a few blocks
+// to free however many rows, where a row of values is a variant each).
+// False (lead empty, rows null) as sqliteQueryRows.
+bool sqliteQueryBatch(const Connection& connection, const QString& sql, const QVariantList& parameters, int leading,
+                      QList<QVariant>& lead, std::shared_ptr<const SQLiteRows>& rows);
 
 // The keys of a query over a SQLite file (or, written row by row, over a
 // server: writeRows), in the query's order, kept in a

@@ -1139,6 +1139,63 @@ TEST(AdoRecordset, DeferredKeysetFirstPageKeepsItsPlacesOnATableWithAnotherIndex
     EXPECT_EQ(seen.size(), kLarge);
 }
 
+// A short result whose keys alone an index gives in another order than
+// the rows' scan: each place holds the row its key names, whatever the
+// order the rows came in, through walks, jumps, identities, a find, an
+// edit and a delete.
+TEST(AdoRecordset, ShortKeysetOnATableWithAnotherIndexKeepsEachRowWithItsKey)
+{
+    QStringList sql{QStringLiteral("CREATE TABLE few (id INTEGER PRIMARY KEY, name TEXT, qty INTEGER)"),
+                    QStringLiteral("CREATE INDEX fewbyname ON few (name)")};
+    for (int i = 1; i <= 40; ++i)
+        sql << QStringLiteral("INSERT INTO few VALUES (%1, 'N%2', %3)").arg(i).arg(100 - i).arg(i * 10);
+    AdoTestDatabase db(sql);
+    auto c = db.connect();
+    ado::Recordset rs;
+    ASSERT_TRUE(rs.open(c, QStringLiteral("SELECT * FROM few"), {}, QStringLiteral("few")));
+    ASSERT_TRUE(rs.isKeyset());
+    ASSERT_EQ(rs.recordCount(), 40);
+    const auto rowAgrees = [&] {
+        const qlonglong id = rs.value(QStringLiteral("id")).toLongLong();
+        return rs.value(QStringLiteral("name")).toString() == QStringLiteral("N%1").arg(100 - id)
+            && rs.value(QStringLiteral("qty")).toLongLong() == id * 10
+            && rs.rowIdentity(rs.absolutePosition()).toLongLong() == id
+            && rs.positionOfIdentity(id) == rs.absolutePosition();
+    };
+    QSet<qlonglong> seen;
+    for (bool ok = rs.moveFirst(); ok && !rs.isEOF(); ok = rs.moveNext()) {
+        SCOPED_TRACE(rs.absolutePosition());
+        ASSERT_TRUE(rowAgrees());
+        seen.insert(rs.value(QStringLiteral("id")).toLongLong());
+    }
+    EXPECT_EQ(seen.size(), 40);
+    const QList<QVariant> ids = rs.columnValues(rs.fieldIndex(QStringLiteral("id")));
+    for (int p : {31, 2, 40, 17}) {
+        SCOPED_TRACE(p);
+        ASSERT_TRUE(rs.setAbsolutePosition(p));
+        EXPECT_TRUE(rowAgrees());
+        EXPECT_EQ(rs.value(QStringLiteral("id")), ids.at(p - 1));
+    }
+    const auto found = rs.findText(rs.fieldIndex(QStringLiteral("name")), QStringLiteral("n75"), false, 1, true,
+                                   [](const QVariant&) { return true; });
+    ASSERT_TRUE(found.has_value());
+    ASSERT_TRUE(rs.setAbsolutePosition(*found));
+    EXPECT_EQ(rs.value(QStringLiteral("id")).toLongLong(), 25);
+
+    ASSERT_TRUE(rs.setValue(QStringLiteral("qty"), 7));
+    ASSERT_TRUE(rs.update());
+    const int edited = rs.absolutePosition();
+    ASSERT_TRUE(rs.setAbsolutePosition(edited + 1));
+    ASSERT_TRUE(rs.deleteCurrent());
+    EXPECT_EQ(rs.recordCount(), 39);
+    ASSERT_TRUE(rs.setAbsolutePosition(edited));
+    EXPECT_EQ(rs.value(QStringLiteral("id")).toLongLong(), 25);
+    EXPECT_EQ(rs.value(QStringLiteral("qty")).toLongLong(), 7);
+    ado::Recordset again;
+    ASSERT_TRUE(again.open(c, QStringLiteral("SELECT qty FROM few WHERE id = 25"), {}));
+    EXPECT_EQ(again.value(QStringLiteral("qty")).toLongLong(), 7);
+}
+
 TEST(AdoRecordset, DeferredKeysetGivesTheWholeReadsRowsAtTheirPlacesAndWalksChangedRowsOnPostgreSQL)
 {
     TempPostgres pg;
