@@ -259,8 +259,7 @@ void loadAppSpecificComponents()
     // The main window measures its bars' and tabs' texts as it is made, the
     // first thing a run without a splash screen needs fonts for, often
     // while the font thread still reads the configuration.
-    if (!hooks().windowAwaitsFonts)
-        modFontDatabaseWarmUp::awaitConfiguration();
+    modFontDatabaseWarmUp::awaitConfiguration();
     runIgnoringFailure([] {
         if (hooks().loadAppSpecificComponents)
             hooks().loadAppSpecificComponents();

@@ -12,7 +12,6 @@
 #include "texts/infMessageBox.h"
 #include "shell/startup/modApp.h"
 #include "shell/startup/modAppStartupFile.h"
-#include "app/modFontDatabaseWarmUp.h"
 #include "app/modMainCommon.h"
 #include "shell/startup/modProductBuildCommon.h"
 #include "shell/startup/modProductBuildTessary.h"
@@ -44,7 +43,6 @@ bool canLoggedInUserDesign()
     auto* host = modServices::Service<infDesignerHost>::get("showDesignInterface");
     if (host && host->loggedInUserRights().design)
         return true;
-    modFontDatabaseWarmUp::awaitConfiguration();
     modCaptionsCommon::showDesignInterfaceInaccessibleMessage(host ? host->loggedInUserName() : QString());
     return false;
 }
@@ -64,11 +62,6 @@ void registerProgram()
             frmMain::readPictures();
     };
     h.loadAppSpecificComponents = loadAppSpecificComponents;
-    // The design window makes its menus and bars while the font thread may
-    // still read the font configuration, and waits for it before its first
-    // text; the other ways of loadAppSpecificComponents wait before theirs.
-    h.windowAwaitsFonts = true;
-    frmMain::setBeforeFirstText(modFontDatabaseWarmUp::awaitConfiguration);
     h.getMainWindow = getMainWindow;
     h.getAppSpecificRequiredFiles = getAppSpecificRequiredFiles;
     modMainCommon::setBuildHooks(std::move(h));
@@ -134,14 +127,12 @@ void processCommandLine(const QStringList& arguments)
 
 bool showOperatorInterface()
 {
-    modFontDatabaseWarmUp::awaitConfiguration();
     try {
         auto* window = new frmOperator([](const QString& formName) { modMainCommon::shutdown(formName); });
         mainWindow() = window;
         window->show();
         return true;
     } catch (const std::exception& e) {
-        modFontDatabaseWarmUp::awaitConfiguration();
         modCLShare::reportCaught(QStringLiteral("showOperatorInterface"), &e);
         return false;
     }
@@ -157,7 +148,6 @@ bool showDesignInterface()
         window->show();
         return true;
     } catch (const std::exception& e) {
-        modFontDatabaseWarmUp::awaitConfiguration();
         modCLShare::reportCaught(QStringLiteral("showDesignInterface"), &e);
         return false;
     }
@@ -168,7 +158,6 @@ bool showAppropriateInterface()
     try {
         return modProductBuildCommon::isOperatorInterface() ? showOperatorInterface() : showDesignInterface();
     } catch (const std::exception& e) {
-        modFontDatabaseWarmUp::awaitConfiguration();
         modCLShare::reportCaught(QStringLiteral("showAppropriateInterface"), &e);
         return false;
     }
@@ -180,11 +169,8 @@ void loadAppSpecificComponents()
     try {
         shown = showAppropriateInterface();
     } catch (const std::exception& e) {
-        modFontDatabaseWarmUp::awaitConfiguration();
         modCLShare::reportCaught(QStringLiteral("loadAppSpecificComponents"), &e);
     }
-    // Whatever came of it, what follows may show a text.
-    modFontDatabaseWarmUp::awaitConfiguration();
     if (!shown)
         modMainCommon::shutdown(QString());
 }
