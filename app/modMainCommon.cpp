@@ -259,7 +259,8 @@ void loadAppSpecificComponents()
     // The main window measures its bars' and tabs' texts as it is made, the
     // first thing a run without a splash screen needs fonts for, often
     // while the font thread still reads the configuration.
-    modFontDatabaseWarmUp::awaitConfiguration();
+    if (!hooks().windowAwaitsFonts)
+        modFontDatabaseWarmUp::awaitConfiguration();
     runIgnoringFailure([] {
         if (hooks().loadAppSpecificComponents)
             hooks().loadAppSpecificComponents();

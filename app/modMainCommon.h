@@ -24,6 +24,11 @@ struct BuildHooks {
     // done before loadAppSpecificComponents while the font thread may still
     // read the font configuration.
     std::function<void()> prepareAppSpecificComponents;
+    // The main window waits for the font configuration itself, before its
+    // first text (its menus and bars need no font), and every other way of
+    // loadAppSpecificComponents before it shows a text; otherwise it is
+    // waited for before loadAppSpecificComponents.
+    bool windowAwaitsFonts = false;
     // Opens the main window; shuts the program down itself when it cannot.
     std::function<void()> loadAppSpecificComponents;
     std::function<QWidget*()> getMainWindow;

@@ -12,6 +12,7 @@
 #include "texts/infMessageBox.h"
 #include "shell/startup/modApp.h"
 #include "shell/startup/modAppStartupFile.h"
+#include "app/modFontDatabaseWarmUp.h"
 #include "app/modMainCommon.h"
 #include "shell/startup/modProductBuildCommon.h"
 #include "shell/startup/modProductBuildTessary.h"
@@ -43,6 +44,7 @@ bool canLoggedInUserDesign()
     auto* host = modServices::Service<infDesignerHost>::get("showDesignInterface");
     if (host && host->loggedInUserRights().design)
         return true;
+    modFontDatabaseWarmUp::awaitConfiguration();
     modCaptionsCommon::showDesignInterfaceInaccessibleMessage(host ? host->loggedInUserName() : QString());
     return false;
 }
@@ -62,6 +64,11 @@ void registerProgram()
             frmMain::readPictures();
     };
     h.loadAppSpecificComponents = loadAppSpecificComponents;
+    // The design window makes its menus and bars while the font thread may
+    // still read the font configuration, and waits for it before its first
+    // text; the other ways of loadAppSpecificComponents wait before theirs.
+    h.windowAwaitsFonts = true;
+    frmMain::setBeforeFirstText(modFontDatabaseWarmUp::awaitConfiguration);
     h.getMainWindow = getMainWindow;
     h.getAppSpecificRequiredFiles = getAppSpecificRequiredFiles;
     modMainCommon::setBuildHooks(std::move(h));
@@ -127,12 +134,14 @@ void processCommandLine(const QStringList& arguments)
 
 bool showOperatorInterface()
 {
+    modFontDatabaseWarmUp::awaitConfiguration();
     try {
         auto* window = new frmOperator([](const QString& formName) { modMainCommon::shutdown(formName); });
         mainWindow() = window;
         window->show();
         return true;
     } catch (const std::exception& e) {
+        modFontDatabaseWarmUp::awaitConfiguration();
         modCLShare::reportCaught(QStringLiteral("showOperatorInterface"), &e);
         return false;
     }
@@ -148,6 +157,7 @@ bool showDesignInterface()
         window->show();
         return true;
     } catch (const std::exception& e) {
+        modFontDatabaseWarmUp::awaitConfiguration();
         modCLShare::reportCaught(QStringLiteral("showDesignInterface"), &e);
         return false;
     }
@@ -158,6 +168,7 @@ bool showAppropriateInterface()
     try {
         return modProductBuildCommon::isOperatorInterface() ? showOperatorInterface() : showDesignInterface();
     } catch (const std::exception& e) {
+        modFontDatabaseWarmUp::awaitConfiguration();
         modCLShare::reportCaught(QStringLiteral("showAppropriateInterface"), &e);
         return false;
     }
@@ -169,8 +180,11 @@ void loadAppSpecificComponents()
     try {
         shown = showAppropriateInterface();
     } catch (const std::exception& e) {
+        modFontDatabaseWarmUp::awaitConfiguration();
         modCLShare::reportCaught(QStringLiteral("loadAppSpecificComponents"), &e);
     }
+    // Whatever came of it, what follows may show a text.
+    modFontDatabaseWarmUp::awaitConfiguration();
     if (!shown)
         modMainCommon::shutdown(QString());
 }

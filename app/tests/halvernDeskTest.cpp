@@ -403,6 +403,8 @@ TEST_F(FrontDesk, CheckInsAreLoggedByTheDesksCheckOutRecordingAndTheCardholdersS
         ASSERT_TRUE(w);
         for (const char* id : {"7", "7", "007"}) {
             scan(w, QString::fromLatin1(id));
+            // A desk that records no check-outs offers none.
+            EXPECT_EQ(w->cmdCheckOut->isVisibleTo(w), c.recordCheckOuts);
             QTest::mouseClick(w->cmdCheckIn, Qt::LeftButton);
             EXPECT_EQ(w->lblScanMessage->text(), QStringLiteral("Access Granted"));
         }
@@ -2982,6 +2984,42 @@ TEST_F(EquipmentDesk, TheEquipmentDialogRefusesBlankAndTakenTagsAndTrims)
     EXPECT_TRUE(shown().empty());
     EXPECT_EQ(sqlite3(company, QStringLiteral("SELECT AssetID FROM resEquipment WHERE ID = 1")), "l-1");
     EXPECT_EQ(m->equipmentList()->index(0, jEquipmentManager::ColTag).data().toString(), QStringLiteral("l-1"));
+}
+
+// Company Setup's equipment list deletes an item only for a user who
+// tracks equipment, as the equipment dialog stores one: for a user who may
+// set the company up but not track equipment the delete says so before
+// anything is asked, and the item stays.
+TEST_F(EquipmentDesk, CompanySetupDeletesNoEquipmentForAUserWhoDoesNotTrackIt)
+{
+    frmHalvern* w = openEquipmentDesk();
+    ASSERT_TRUE(w);
+    modDeskOptions::dialogs()->setShowWelcomeDialog(false);
+    ASSERT_NO_FATAL_FAILURE(addUser(QStringLiteral("keeper"), QStringLiteral("Keepers"), {Role::CompanySetup},
+                                    QStringLiteral("k-pass")));
+    scriptLogin(QStringLiteral("keeper"), QStringLiteral("k-pass"));
+    w->mnuLogOut->trigger();
+    m_login.stop();
+    ASSERT_EQ(modApp::getAdminAccUser()->getUserName(), QStringLiteral("keeper"));
+    auto& box = modMessageBox::recorder();
+    bool opened = false;
+    onDialog<frmCompanySetup>([&](frmCompanySetup* d) {
+        opened = true;
+        d->lsvCategories->setCurrentRow(d->categoryRow(d->ctlEquipment));
+        jAdminResEquipmentList* list = d->ctlEquipment;
+        list->jItemDescList1->setSelectedFromID(2);
+        box.clear();
+        box.queueReply(mb::Yes);
+        list->jItemDescList1->deleteSelectedItem();
+        ASSERT_EQ(box.shown().size(), 1u);
+        EXPECT_EQ(box.last().text, QStringLiteral("You do not have permission to do this."));
+        EXPECT_FALSE(list->isSetupChanged());
+        EXPECT_EQ(list->jItemDescList1->getItemDescList()->getNumberOfItemDescs(), 3);
+        QTest::mouseClick(d->cmdClose, Qt::LeftButton);
+    });
+    w->mnuCompanySetup->trigger();
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(sqlite3(company, QStringLiteral("SELECT COUNT(*) FROM resEquipment")), "3");
 }
 
 // Company Setup lists the equipment with the selected item's description

@@ -112,6 +112,12 @@ QStringList& documentsFromCommandLine()
     return list;
 }
 
+std::function<void()>& beforeFirstText()
+{
+    static std::function<void()> wait;
+    return wait;
+}
+
 // Commands whose windows come from the layers above the designer.
 const QStringList& hostedCommands()
 {
@@ -240,6 +246,8 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     createActions();
     applyStartState();
     createToolbars();
+    if (const auto& wait = beforeFirstText())
+        wait();
     createPropertyBar();
     createToolbox();
     createColorPalette();
@@ -294,6 +302,8 @@ frmMain::~frmMain()
 frmMain* frmMain::instance() { return theWindow().data(); }
 
 void frmMain::readPictures() { openPictures(); }
+
+void frmMain::setBeforeFirstText(std::function<void()> wait) { beforeFirstText() = std::move(wait); }
 
 void frmMain::setCommandLineDocuments(const QStringList& paths) { documentsFromCommandLine() = paths; }
 QStringList frmMain::commandLineDocuments() { return documentsFromCommandLine(); }

@@ -61,6 +61,11 @@ public:
     // font, done ahead of the window.
     static void readPictures();
 
+    // Called as the window is made, once its menus and bars of pictures are
+    // (work that needs no font) and before its first text is measured: the
+    // program waits there for the font configuration its font thread reads.
+    static void setBeforeFirstText(std::function<void()> wait);
+
     // Design files named on the command line, opened at load.
     static void setCommandLineDocuments(const QStringList& paths);
     static QStringList commandLineDocuments();

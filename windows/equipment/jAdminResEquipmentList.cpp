@@ -1,6 +1,8 @@
 #include "windows/equipment/jAdminResEquipmentList.h"
 
 #include "core/collections/clsItemDescList.h"
+#include "visitor/accounts/modAdminAccRoles.h"
+#include "windows/desk/modDeskTexts.h"
 #include "windows/equipment/modEquipmentDesk.h"
 #include "windows/launcher/modWindowDialogs.h"
 #include "texts/modCaptionsCommon.h"
@@ -137,7 +139,15 @@ void jAdminResEquipmentList::jItemDesc1_deleteItem(ItemDescPtr& item, bool& succ
 {
     try {
         const auto store = modEquipmentDesk::resources();
-        if (!item || !store || !modMessages::confirmDeleteEquipment(item->getName()))
+        if (!item || !store)
+            return;
+        // As the equipment dialog stores an item, and the desk's equipment
+        // list deletes one, only for a user who tracks equipment.
+        if (!modAdminAccRoles::getAllowTrackEquipment()) {
+            modDeskTexts::showNotPermitted();
+            return;
+        }
+        if (!modMessages::confirmDeleteEquipment(item->getName()))
             return;
         if (!store->deleteEquipment(item->getID())) {
             modEquipmentDesk::showStoreError(store.get());
