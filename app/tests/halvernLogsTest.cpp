@@ -951,7 +951,8 @@ TEST_F(HalvernLogs, AnEmptyReportLeavesExportAndPrintOff)
 }
 
 // Choosing the log already chosen keeps the report on screen; choosing
-// another hides it and turns Export and Print off until the next Display.
+// another, or changing the chosen one, hides it and turns Export and Print
+// off until the next Display.
 TEST_F(HalvernLogs, ChoosingAnotherLogHidesTheReportUntilDisplay)
 {
     frmHalvern* w = openDesk();
@@ -967,6 +968,20 @@ TEST_F(HalvernLogs, ChoosingAnotherLogHidesTheReportUntilDisplay)
     select(view, QStringLiteral("Today"));
     EXPECT_EQ(view->stkLog->currentWidget(), view->jrsLog);
     select(view, QStringLiteral("Also today"));
+    EXPECT_EQ(view->stkLog->currentWidget(), view->msgNoRecords);
+    EXPECT_FALSE(view->cmdExport->isEnabled());
+    EXPECT_FALSE(view->cmdPrint->isEnabled());
+
+    // A log changed in the Custom Log dialog: the report of what it was is
+    // no longer offered for export or print either.
+    QTest::mouseClick(view->cmdDisplayLog, Qt::LeftButton);
+    ASSERT_TRUE(view->cmdExport->isEnabled());
+    onDialog<frmAdminLogDefinition>([](frmAdminLogDefinition* d) {
+        d->txtLogDefinitionName->setText(QStringLiteral("Still today"));
+        QTest::mouseClick(d->cmdSave, Qt::LeftButton);
+    });
+    QTest::mouseClick(view->jAdminLogDefinitionList1->cmdEdit, Qt::LeftButton);
+    ASSERT_EQ(view->jAdminLogDefinitionList1->lsvLogs->currentItem()->text(), QStringLiteral("Still today"));
     EXPECT_EQ(view->stkLog->currentWidget(), view->msgNoRecords);
     EXPECT_FALSE(view->cmdExport->isEnabled());
     EXPECT_FALSE(view->cmdPrint->isEnabled());

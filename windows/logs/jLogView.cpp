@@ -184,8 +184,14 @@ jLogView::jLogView(QWidget* parent) : QWidget(parent)
         setDefinition(d);
         enableCommands(false);
     });
-    connect(jAdminLogDefinitionList1, &jAdminLogDefinitionList::modifiedLog, this,
-            [this](AdminLogDefinitionPtr d) { setDefinition(d); });
+    // The report on screen was made by the log as it was: hidden until the
+    // next Display, and not to be exported or printed meanwhile.
+    connect(jAdminLogDefinitionList1, &jAdminLogDefinitionList::modifiedLog, this, [this](AdminLogDefinitionPtr d) {
+        if (!d)
+            return;
+        setDefinition(d);
+        enableCommands(false);
+    });
     connect(jAdminLogDefinitionList1, &jAdminLogDefinitionList::eveRefreshMenu, this, [this] {
         // The list left without a log (its last one deleted): the report of
         // the log that is gone is not kept to be shown, exported or printed.
