@@ -7,6 +7,7 @@
 #include "windows/report/frmReportPrint.h"
 #include "print/printers/clsPrinterSettings.h"
 #include "shell/preferences/clsAdminPrdUser.h"
+#include "shell/preferences/clsAppPrds.h"
 #include "shell/preferences/clsOptionsPrinter.h"
 #include "shell/startup/modApp.h"
 #include "print/tests/cupsTestSupport.h"
@@ -165,6 +166,18 @@ TEST_F(ReportPrint, TheDialogKeepsTheUsersLayoutChoices)
     ASSERT_EQ(texts.size(), 2);
     for (const QString& page : texts)
         EXPECT_TRUE(page.contains(QStringLiteral("Page 1 of 1"))) << page.toStdString();
+    // The choices are written with Print: a program ended without its clean
+    // exit starts the next report with them.
+    modApp::terminateApp(false);
+    ASSERT_TRUE(modApp::initApp());
+    const auto prds = modApp::getStoredPrds();
+    ASSERT_TRUE(prds);
+    const auto stored = prds->getAdminPrdUser()->getOptionsPrinter();
+    EXPECT_EQ(stored->getGridLineOption(), 3);
+    EXPECT_TRUE(stored->getPrintColumnCaptions());
+    EXPECT_TRUE(stored->getReprintFirstCol());
+    EXPECT_EQ(stored->getPrinterFontSize(), 12);
+    EXPECT_EQ(stored->getNumberOfCopies(), 2);
 }
 
 // A report without rows, or with a column the rows do not have, sends

@@ -183,6 +183,10 @@ void frmReportPrint::saveOptionsFromUI()
     options->setReprintFirstCol(o.repeatFirstColumn);
     options->setPrinterFontSize(o.fontSize);
     options->setNumberOfCopies(o.copies);
+    // Written now, as the Options dialog writes its choices: a program that
+    // ends without its clean exit keeps them for the next report as well.
+    if (const AppPrdsPtr prds = modApp::getAppPrds())
+        prds->savePrds();
 }
 
 // Setup edits a copy of the printer settings on a temporary document; only
