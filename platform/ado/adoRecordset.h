@@ -283,11 +283,37 @@ private:
             QVariant m_value;
         };
     };
+    // A row's SQLite rowid, where it names the row: held apart, so that the
+    // many rows of a keyset (which have none) take a pointer's bytes for
+    // it. A filter or a sort lets go of every row of the records before
+    // it: the fewer bytes a row takes, the fewer it has to go over.
+    class RowId {
+    public:
+        RowId() = default;
+        RowId(const RowId& other) : m_value(other.m_value ? std::make_unique<QVariant>(*other.m_value) : nullptr) {}
+        RowId(RowId&&) noexcept = default;
+        RowId& operator=(const RowId& other)
+        {
+            if (this != &other)
+                m_value = other.m_value ? std::make_unique<QVariant>(*other.m_value) : nullptr;
+            return *this;
+        }
+        RowId& operator=(RowId&&) noexcept = default;
+        RowId& operator=(QVariant value)
+        {
+            m_value = std::make_unique<QVariant>(std::move(value));
+            return *this;
+        }
+        QVariant value_or(const QVariant& none) const { return m_value ? *m_value : none; }
+        const QVariant& operator*() const { return *m_value; }
+
+    private:
+        std::unique_ptr<QVariant> m_value;
+    };
     struct Row {
         QList<QVariant> values;   // empty until read, in a keyset
-        // The SQLite rowid where it names the row, none in a keyset (whose
-        // many rows then cost nothing to free for it).
-        std::optional<QVariant> rowid;
+        // The SQLite rowid where it names the row, none in a keyset.
+        RowId rowid;
         RowKey key;               // in a keyset: the key value (a list when composite)
         bool identityKnown = true;
         bool loaded = true;
