@@ -439,6 +439,11 @@ bool Connection::open(const QString& connectionString, const QString& password)
         m_error = failed;
         return false;
     }
+    // The schema's version the statements kept from now on are compiled
+    // against: the first command's look at it (readSchemaIfChanged) then
+    // keeps them, unless another connection changed the schema meanwhile.
+    if (driver == Driver::SQLite)
+        m_seenSchema = sqliteSchemaVersion(*this);
     return true;
 }
 

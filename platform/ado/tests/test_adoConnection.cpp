@@ -3,6 +3,7 @@
 #include "platform/ado/adoCommand.h"
 #include "platform/ado/adoConnection.h"
 #include "platform/ado/adoReadOnlyScope.h"
+#include "platform/ado/adoSQLiteQuery.h"
 #include "platform/runtime/rtError.h"
 #include "testsupport/tempPostgres.h"
 
@@ -130,6 +131,33 @@ TEST(AdoConnection, AReadOnlyScopeForOneStatementSwitchesOnlyForWhatCouldWrite)
         EXPECT_EQ(db.scalar(QStringLiteral("PRAGMA user_version")).toInt(), 0);
         ado::Command refill(c, QStringLiteral("INSERT INTO t SELECT 1 WHERE NOT EXISTS (SELECT 1 FROM t)"));
         ASSERT_TRUE(refill.execute());
+    }
+}
+
+// The first command on a new connection keeps the statements kept since
+// it opened, unless another connection changed the schema meanwhile: they
+// then go, and the command reads the table as it now is.
+TEST(AdoConnection, StatementsKeptSinceTheOpenGoOnlyWhenTheSchemaChangedMeanwhile)
+{
+    for (const bool changed : {false, true}) {
+        SCOPED_TRACE(changed ? "changed" : "unchanged");
+        AdoTestDatabase db({QStringLiteral("CREATE TABLE t (a INTEGER, b TEXT)"), QStringLiteral("INSERT INTO t VALUES (1, 'x')")});
+        auto c = db.connect();
+        const QString sql = QStringLiteral("SELECT * FROM t");
+        QList<QVariant> row;
+        ASSERT_TRUE(ado::sqliteQueryFlat(*c, sql, {}, row));
+        ASSERT_EQ(row.size(), 2);
+        if (changed)
+            execAll(db.connect(), {QStringLiteral("ALTER TABLE t ADD COLUMN n INTEGER DEFAULT 5")});
+        ado::Command first(c, QStringLiteral("SELECT a FROM t"));
+        ado::QueryResult r;
+        ASSERT_TRUE(first.executeQuery(r));
+        sqlite3_stmt* kept = c->takeStatement(sql);
+        EXPECT_EQ(kept != nullptr, !changed);
+        c->keepStatement(sql, kept);
+        row.clear();
+        ASSERT_TRUE(ado::sqliteQueryFlat(*c, sql, {}, row));
+        EXPECT_EQ(row.size(), changed ? 3 : 2);
     }
 }
 
