@@ -1427,6 +1427,8 @@ void frmHalvern::enableCheckInCommands()
     cmdCheckIn->setEnabled(haveCardholder && modCompanyRights::isOffered(modCompanyRights::Right::CheckIn));
     const auto options = hvLocal();
     const bool checkOut = !options || options->getEnableCheckOut();
+    // A desk that records no check-outs offers no Check Out at all.
+    cmdCheckOut->setVisible(checkOut);
     cmdCheckOut->setEnabled(haveCardholder && checkOut && modCompanyRights::isOffered(modCompanyRights::Right::CheckOut));
     cmdCancelCheckIn->setEnabled(working && !isCheckInBusy());
     // Scans go on arriving while an attempt waits; they are queued.
