@@ -302,6 +302,29 @@ TEST_F(DeskByKeyboard, EscapeGivesUpACardReadOnTheCheckInTab)
     }
 }
 
+// The remark is typed after Alt+M and Enter there presses the command the
+// desk suggests for the cardholder (Check In for one out, Check Out for
+// one in), with the remark in the log entry as typed.
+TEST_F(DeskByKeyboard, EnterAfterTheRemarkPressesTheSuggestedCommand)
+{
+    frmHalvern* w = showLobbyDeskWithAda();
+    ASSERT_TRUE(w);
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    for (const char* remark : {" with badge 4 ", "badge back"}) {
+        SCOPED_TRACE(remark);
+        scan(w, QStringLiteral("1"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_M, Qt::AltModifier);
+        ASSERT_EQ(QApplication::focusWidget(), w->txtComments);
+        QTest::keyClicks(w->txtComments, QString::fromLatin1(remark));
+        QTest::keyClick(w->txtComments, Qt::Key_Return);
+        EXPECT_FALSE(w->jHVMessenger1->isWaiting());
+    }
+    EXPECT_EQ(w->lblScanMessage->text(), QStringLiteral("Check Out Successful"));
+    EXPECT_EQ(personLog(QStringLiteral("ActionID, ResultID, Comments")),
+              std::string("4|1| with badge 4 \n5|1|badge back"));
+}
+
 // Equipment In/Out by keys alone: the item's ID and Enter, Alt+X for Next,
 // the carrier's card and Enter; on the summary the focus is on the command
 // it suggests (Check Out for an item in, Check In for one lent), and Enter

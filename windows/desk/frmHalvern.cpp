@@ -617,6 +617,15 @@ QWidget* frmHalvern::buildCheckInView()
     connect(cmdCheckIn, &QPushButton::clicked, this, &frmHalvern::cmdCheckIn_Click);
     connect(cmdCheckOut, &QPushButton::clicked, this, &frmHalvern::cmdCheckOut_Click);
     connect(cmdCancelCheckIn, &QPushButton::clicked, this, &frmHalvern::cmdCancelCheckIn_Click);
+    // Enter with the remark typed presses the command shown in bold, as it
+    // does on the button itself; while neither is chosen it does nothing.
+    connect(txtComments, &QLineEdit::returnPressed, this, [this] {
+        for (QPushButton* b : {cmdCheckIn, cmdCheckOut})
+            if (b->isDefault() && b->isVisible() && b->isEnabled()) {
+                b->click();
+                return;
+            }
+    });
     return page;
 }
 
