@@ -1841,8 +1841,14 @@ TEST_F(PrintJob, AGradientFillIsWarnedAboutAndFixedToTheBitmapMethod)
         QWidget* window = QApplication::activeModalWidget();
         ASSERT_TRUE(window);
         warned = child<QWidget>(window, "fraPrintAsGraphics")->isVisible();
+        const int heightWarned = window->height();
         QTest::mouseClick(child<jHyperLabel>(window, "jHyperLabel_AutoFix")->fraHyperLabel, Qt::LeftButton);
+        QApplication::processEvents();
         warnedAfterFix = child<QWidget>(window, "fraPrintAsGraphics")->isVisible();
+        // The room of the warning goes with it: the buttons end the dialog.
+        auto* buttons = child<QWidget>(window, "frameButtons");
+        EXPECT_LT(window->height(), heightWarned);
+        EXPECT_LE(window->height() - buttons->geometry().bottom(), 2 * buttons->height()) << "blank room under the buttons";
         QTest::mouseClick(child<QPushButton>(window, "cmdCancel"), Qt::LeftButton);
     });
     modServices::Service<infPrintDialogs>::get("test")->showPrintDialog(document, nullptr);

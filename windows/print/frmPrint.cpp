@@ -50,6 +50,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <exception>
 
 namespace key = modPrintDialogTexts::key;
@@ -342,7 +343,22 @@ void frmPrint::writeValuesToPrinterUI()
     txtPrinterType->setText(type.isEmpty() ? modCaptionsCommon::getCaptionWindowsCompatiblePrinter()
                                            : modL10::getLocalizedString(type));
     txtPrinterPort->setText(breakableAddress(modL10::getLocalizedString(modKVH::getPortName(settings->getPrinterObject().get()))));
-    fraPrintAsGraphics->setVisible(modPrint::isPrintAsGraphicsNeeded(*m_document));
+    const bool warn = modPrint::isPrintAsGraphicsNeeded(*m_document);
+    if (warn != fraPrintAsGraphics->isVisibleTo(this)) {
+        fraPrintAsGraphics->setVisible(warn);
+        fitHeight();
+    }
+}
+
+// The frames stack from the top and the buttons end the dialog: a warning
+// shown or hidden while it is open takes or gives back its own room.
+void frmPrint::fitHeight()
+{
+    if (!isVisible() || !layout())
+        return;
+    layout()->activate();
+    const int wanted = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width()) : sizeHint().height();
+    resize(width(), std::max(wanted, minimumSizeHint().height()));
 }
 
 void frmPrint::enableQuantity(bool linked)

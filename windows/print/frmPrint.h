@@ -72,6 +72,7 @@ private:
     void showRecordsFrame(bool visible);
     void refreshPageCount(bool recompute);
     void enableQuantity(bool linked);
+    void fitHeight();
     bool isReadyToPrint();
     void commitTypedValues();
     // Print Options with the given tabs (1 copies, 2 setup); true on OK.
