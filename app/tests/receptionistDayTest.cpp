@@ -97,6 +97,37 @@ TEST_F(ReceptionistDay, TwoGroupsChosenBySwipeRefusalsInTheirWordsAndALoanToTheP
     });
 }
 
+// Company Setup opens on the cardholder group the desk works with, its
+// design shown beside the list.
+TEST_F(ReceptionistDay, CompanySetupOpensOnTheGroupTheDeskWorksWith)
+{
+    frmHalvern* w = openDesk();
+    ASSERT_TRUE(w);
+    const QString visitors = appData() + QStringLiteral("/visitors.db");
+    runSql(modFilePathsCommon::getAdminDBPath(),
+           {QStringLiteral("INSERT INTO resCardSource (ID, Name, Contents, Document) VALUES (4, 'Guests', ?, ?)"),
+            QStringLiteral("INSERT INTO accCardSourcePermission (CardSourceID, FunctionalGroupID) VALUES (4, -1)")},
+           {{clsCardholderGroupBinding::writeKeyFields(QStringLiteral("CardID"), QString(), QString()).toUtf8(),
+             badgeDocument(visitors, QStringLiteral("Visitors"))},
+            {}});
+    w->reloadUI();
+    for (const QString group : {QStringLiteral("Guests"), QStringLiteral("Visitors")}) {
+        SCOPED_TRACE(group.toStdString());
+        const int at = w->cboCardSource->findText(group);
+        ASSERT_GE(at, 0);
+        w->cboCardSource->setCurrentIndex(at);
+        emit w->cboCardSource->activated(at);
+        QString selected;
+        onDialog<frmCompanySetup>([&](frmCompanySetup* d) {
+            const auto item = d->jarcslGroups->jItemDescList1->getSelectedItem();
+            selected = item ? item->getName() : QString();
+            QTest::mouseClick(d->cmdClose, Qt::LeftButton);
+        });
+        w->mnuCompanySetup->trigger();
+        EXPECT_EQ(selected.toStdString(), group.toStdString());
+    }
+}
+
 // The account dialog is titled by its task and refuses what it cannot
 // store with the accounts' own messages, the focus in the box to mend.
 TEST_F(ReceptionistDay, TheUserSetupDialogNamesItsTaskAndRefusesWithTheAccountMessages)

@@ -21,6 +21,8 @@
 #include "data/session/clsZDOSession.h"
 #include "shell/filedialogs/modCommonDialog.h"
 #include "shell/preferences/clsAdminPrdGlobal.h"
+#include "shell/preferences/clsAdminPrdLocal.h"
+#include "shell/preferences/clsOptionsHVLocal.h"
 #include "visitor/company/clsWatchListSettings.h"
 #include "windows/desk/jWatchListSettings.h"
 #include "visitor/mail/jSmtpMail.h"
@@ -75,6 +77,18 @@ int32_t terminalLocationID()
     const auto registry = modApp::getRegistryDB();
     const auto app = registry ? registry->getDBIApp() : nullptr;
     return app ? app->readLocationID() : 0;
+}
+
+// The cardholder group this terminal works with (the one its desk chose
+// last); 0 when none.
+int32_t terminalCardholderGroupID()
+{
+    const auto local = modApp::getPrdLocal();
+    if (!local)
+        return 0;
+    if (const auto options = local->getOptionsHVLocal(); options && options->getCurrentCardsourceID() > 0)
+        return options->getCurrentCardsourceID();
+    return local->getLastCardSourceID();
 }
 
 
@@ -191,7 +205,7 @@ frmCompanySetup::frmCompanySetup(QWidget* parent)
     showCategoryRow(0);
     resize(640, 420);
     modL10::localizeForm(this);
-    jarcslGroups->initializeUI(0);
+    jarcslGroups->initializeUI(terminalCardholderGroupID());
     jarllLocations->initializeUI(terminalLocationID());
     if (auto settings = watchList())
         jWatchListSettings1->intializeControl(settings);
