@@ -951,8 +951,8 @@ TEST_F(HalvernLogs, AnEmptyReportLeavesExportAndPrintOff)
 }
 
 // Choosing the log already chosen keeps the report on screen; choosing
-// another, or changing the chosen one, hides it and turns Export and Print
-// off until the next Display.
+// another, changing the chosen one or turning to another group hides it and
+// turns Export and Print off until the next Display.
 TEST_F(HalvernLogs, ChoosingAnotherLogHidesTheReportUntilDisplay)
 {
     frmHalvern* w = openDesk();
@@ -982,6 +982,15 @@ TEST_F(HalvernLogs, ChoosingAnotherLogHidesTheReportUntilDisplay)
     });
     QTest::mouseClick(view->jAdminLogDefinitionList1->cmdEdit, Qt::LeftButton);
     ASSERT_EQ(view->jAdminLogDefinitionList1->lsvLogs->currentItem()->text(), QStringLiteral("Still today"));
+    EXPECT_EQ(view->stkLog->currentWidget(), view->msgNoRecords);
+    EXPECT_FALSE(view->cmdExport->isEnabled());
+    EXPECT_FALSE(view->cmdPrint->isEnabled());
+
+    // Nor when the desk turns to another group: the report is of the group
+    // before.
+    QTest::mouseClick(view->cmdDisplayLog, Qt::LeftButton);
+    ASSERT_TRUE(view->cmdPrint->isEnabled());
+    view->updateData(4, 5);
     EXPECT_EQ(view->stkLog->currentWidget(), view->msgNoRecords);
     EXPECT_FALSE(view->cmdExport->isEnabled());
     EXPECT_FALSE(view->cmdPrint->isEnabled());
@@ -1016,6 +1025,8 @@ TEST_F(HalvernLogs, TheLogsWindowKeepsItsSizeAndRowsOpenOnlyWhereAllowed)
     view->initializeUI(3, 5, 0, false);
     EXPECT_TRUE(view->lblLastUpdated->text().isEmpty());
     EXPECT_EQ(view->stkLog->currentWidget(), view->msgNoRecords);
+    EXPECT_FALSE(view->cmdExport->isEnabled());
+    EXPECT_FALSE(view->cmdPrint->isEnabled());
     QTest::mouseClick(view->cmdDisplayLog, Qt::LeftButton);
     emit view->jrsLog->activated(view->reportModel()->index(0, 1));
     EXPECT_EQ(opened.size(), 1);

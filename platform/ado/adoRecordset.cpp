@@ -2512,46 +2512,30 @@ std::optional<QList<QVariant>> Recordset::readBlobsByRowid(const Row& row, const
     if (m_connection->driver() != Driver::SQLite || m_keyColumns.size() != 1
         || (row.key.typeId() != QMetaType::LongLong && row.key.typeId() != QMetaType::Int))
         return std::nullopt;
-    const Dialect& d = m_connection->dialect();
-    QStringList probe{QStringLiteral("q.") + d.quote(m_keyColumns.first())}, kinds;
-    for (int i : m_lazyFields) {
-        const QString name = QStringLiteral("q.") + d.quote(m_fields[i].name);
-        probe << name;
-        kinds << QStringLiteral("typeof(%1), length(%1)").arg(name);
-    }
-    const QString probeSql = keyedQuery(probe);
-    if (probeSql != m_rowidBlobsProbe || m_rowidBlobsConnection.lock() != m_connection) {
-        m_rowidBlobsProbe = probeSql;
-        m_rowidBlobsConnection = m_connection;
-        const auto found = sqliteRowidColumns(*m_connection, m_sql, probeSql, m_parameters);
-        m_rowidBlobs = found && found->size() == size_t(m_lazyFields.size())
-            ? std::make_shared<const std::vector<SQLiteRowidColumn>>(*found)
-            : nullptr;
-    }
-    if (!m_rowidBlobs)
-        return std::nullopt;
-    QList<QVariant> sized;
-    if (!queryFlat(keyedQuery(kinds) + QStringLiteral(" WHERE ") + where, sized, binds))
-        return std::nullopt;
-    // None where the query leaves the row out.
-    QList<QVariant> values;
-    if (sized.size() == 2 * m_lazyFields.size()) {
-        for (int f = 0; f < m_lazyFields.size(); ++f) {
-            const QString kind = sized.at(2 * f).toString();
-            QByteArray bytes;
-            if (kind == QLatin1String("null"))
-                values << rt::Null();
-            else if (kind == QLatin1String("blob")
-                     && sqliteReadBlob(*m_connection, (*m_rowidBlobs)[size_t(f)], row.key.toLongLong(),
-                                       sized.at(2 * f + 1).toLongLong(), bytes))
-                values << QVariant(std::move(bytes));
-            else
-                return std::nullopt;
+    // Looked at again for another query, key, fields or connection.
+    QStringList lazy;
+    for (int i : m_lazyFields)
+        lazy << m_fields[i].name;
+    RowidBlobs& kept = m_rowidBlobs;
+    if (kept.sql != m_sql || kept.keys != m_keyColumns || kept.fields != lazy
+        || kept.connection.lock() != m_connection) {
+        kept = RowidBlobs{m_sql, m_keyColumns, lazy, m_connection, {}, {}};
+        const Dialect& d = m_connection->dialect();
+        QStringList probe{QStringLiteral("q.") + d.quote(m_keyColumns.first())}, kinds;
+        for (const QString& name : std::as_const(lazy)) {
+            probe << QStringLiteral("q.") + d.quote(name);
+            kinds << QStringLiteral("typeof(%1), length(%1)").arg(probe.last());
         }
-    } else if (!sized.isEmpty()) {
-        return std::nullopt;
+        const auto found = sqliteRowidColumns(*m_connection, m_sql, keyedQuery(probe), m_parameters);
+        if (found && found->size() == size_t(lazy.size())) {
+            kept.columns = std::make_shared<const std::vector<SQLiteRowidColumn>>(*found);
+            kept.kinds = keyedQuery(kinds) + QStringLiteral(" WHERE ");
+        }
     }
-    return values;
+    if (!kept.columns)
+        return std::nullopt;
+    return sqliteReadBlobs(*m_connection, kept.kinds + where, m_parameters + binds, *kept.columns,
+                           row.key.toLongLong());
 }
 
 void Recordset::setReadsPicturesInRuns(bool on)

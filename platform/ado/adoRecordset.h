@@ -620,11 +620,17 @@ private:
     mutable QHash<int, QList<QVariant>> m_columnCache; // keyset columns read whole
     mutable std::deque<QList<int>> m_keptPages;       // rows of the pages read, oldest first
     mutable std::deque<int> m_keptBlobs;              // rows whose binary fields were read, oldest first
-    // Where the binary fields are read from by the rowid (readBlobsByRowid),
-    // for the probe's text on the connection; null where they are not.
-    mutable QString m_rowidBlobsProbe;
-    mutable std::weak_ptr<Connection> m_rowidBlobsConnection;
-    mutable std::shared_ptr<const std::vector<SQLiteRowidColumn>> m_rowidBlobs;
+    // Where the binary fields are read from by the rowid (readBlobsByRowid)
+    // for the query, key and fields on the connection, null where they are
+    // not, and the query of their types and sizes, without its condition.
+    struct RowidBlobs {
+        QString sql;
+        QStringList keys, fields;
+        std::weak_ptr<Connection> connection;
+        std::shared_ptr<const std::vector<SQLiteRowidColumn>> columns;
+        QString kinds;
+    };
+    mutable RowidBlobs m_rowidBlobs;
     bool m_picturesInRuns = false;                    // setReadsPicturesInRuns
     // The page query of readPageByArray, kept prepared, and its text;
     // a text the server refused is not offered again.

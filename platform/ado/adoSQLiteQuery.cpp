@@ -2391,28 +2391,54 @@ std::optional<std::vector<SQLiteRowidColumn>> sqliteRowidColumns(const Connectio
     return out;
 }
 
-bool sqliteReadBlob(const Connection& connection, const SQLiteRowidColumn& column, qint64 rowid, qint64 bytes,
-                    QByteArray& out)
+std::optional<QList<QVariant>> sqliteReadBlobs(const Connection& connection, const QString& kinds,
+                                               const QVariantList& parameters,
+                                               const std::vector<SQLiteRowidColumn>& columns, qint64 rowid)
 {
     sqlite3* db = handleOf(connection);
-    if (!db || bytes <= 0 || bytes > std::numeric_limits<int>::max())
-        return false;
-    sqlite3_blob* blob = nullptr;
-    if (sqlite3_blob_open(db, column.database.constData(), column.table.constData(), column.column.constData(), rowid,
-                          0, &blob)
-        != SQLITE_OK) {
-        sqlite3_blob_close(blob);
-        return false;
+    if (!db)
+        return std::nullopt;
+    sqlite3_stmt* st = keptOrPrepared(connection, kinds, parameters);
+    if (!st)
+        return std::nullopt;
+    const int n = int(columns.size());
+    if (sqlite3_column_count(st) != 2 * n) {
+        sqlite3_finalize(st);
+        return std::nullopt;
     }
-    bool ok = sqlite3_blob_bytes(blob) == bytes;
-    if (ok) {
-        QByteArray value(qsizetype(bytes), Qt::Uninitialized);
-        ok = sqlite3_blob_read(blob, value.data(), int(bytes), 0) == SQLITE_OK;
-        if (ok)
-            out = std::move(value);
+    QList<QVariant> values;
+    bool ok = true;
+    int step = sqlite3_step(st);
+    if (step == SQLITE_ROW) {
+        // Read while the statement stands on its row: the values are those
+        // of the same read of the file as their types and sizes.
+        values.reserve(n);
+        for (int c = 0; ok && c < n; ++c) {
+            const auto* kind = reinterpret_cast<const char*>(sqlite3_column_text(st, 2 * c));
+            const sqlite3_int64 bytes = sqlite3_column_int64(st, 2 * c + 1);
+            if (kind && std::strcmp(kind, "null") == 0) {
+                values << rt::Null();
+                continue;
+            }
+            ok = kind && std::strcmp(kind, "blob") == 0 && bytes > 0 && bytes <= std::numeric_limits<int>::max();
+            sqlite3_blob* blob = nullptr;
+            ok = ok
+                && sqlite3_blob_open(db, columns[size_t(c)].database.constData(), columns[size_t(c)].table.constData(),
+                                     columns[size_t(c)].column.constData(), rowid, 0, &blob)
+                       == SQLITE_OK
+                && sqlite3_blob_bytes(blob) == bytes;
+            if (ok) {
+                QByteArray value(qsizetype(bytes), Qt::Uninitialized);
+                ok = sqlite3_blob_read(blob, value.data(), int(bytes), 0) == SQLITE_OK;
+                values << QVariant(std::move(value));
+            }
+            sqlite3_blob_close(blob);
+        }
+        step = ok ? sqlite3_step(st) : SQLITE_DONE;
     }
-    sqlite3_blob_close(blob);
-    return ok;
+    if (!keepRun(connection, kinds, st, step) || !ok)
+        return std::nullopt;
+    return values;
 }
 
 } // namespace ado

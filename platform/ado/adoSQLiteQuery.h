@@ -49,11 +49,15 @@ struct SQLiteRowidColumn {
 std::optional<std::vector<SQLiteRowidColumn>> sqliteRowidColumns(const Connection& connection, const QString& query,
                                                                  const QString& probe,
                                                                  const QVariantList& parameters);
-// The value of the column in the row of that rowid read straight into out,
-// where it is `bytes` long (a BLOB as a query reads it: the caller knows
-// its type); false, out unchanged, where it cannot be read so.
-bool sqliteReadBlob(const Connection& connection, const SQLiteRowidColumn& column, qint64 rowid, qint64 bytes,
-                    QByteArray& out);
+// The columns of the row of that rowid read straight from the file, each
+// into its value, where kinds (a query, with its parameters) gives the
+// typeof() and length() of each column of that row, in turn: NULL for a
+// NULL, the bytes of a BLOB; none where kinds gives no row. Nullopt where
+// kinds gives a value of another type or an empty BLOB (which the caller
+// reads by a query), or cannot run.
+std::optional<QList<QVariant>> sqliteReadBlobs(const Connection& connection, const QString& kinds,
+                                               const QVariantList& parameters,
+                                               const std::vector<SQLiteRowidColumn>& columns, qint64 rowid);
 
 // The same, each row's first `leading` values appended to lead and its
 // others to rows as a row of their own. False (both empty) as above.

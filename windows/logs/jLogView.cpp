@@ -215,6 +215,7 @@ void jLogView::initializeUI(int32_t cardSourceID, int32_t locationID, int32_t lo
         m_allowDetailViewing = allowDetailViewing;
         lblLastUpdated->clear();
         hideGrid();
+        enableCommands(false);
     }
     jAdminLogDefinitionList1->initializeUI(m_cardSourceID, m_locationID, m_logType);
     // A log the user can no longer see is not kept for the next Display.
@@ -228,7 +229,10 @@ void jLogView::initializeUI(int32_t cardSourceID, int32_t locationID, int32_t lo
 
 void jLogView::updateData(int32_t cardSourceID, int32_t locationID)
 {
+    // The report on screen is of the group before: Print would give it the
+    // new group's name, Export write it as the new group's.
     hideGrid();
+    enableCommands(false);
     m_cardSourceID = cardSourceID;
     m_locationID = locationID;
     jAdminLogDefinitionList1->updateData(cardSourceID, locationID);
