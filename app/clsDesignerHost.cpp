@@ -19,6 +19,7 @@
 #include "designer/main/frmMain.h"
 #include "texts/modL10.h"
 #include "visitor/accounts/modAdminAccRoles.h"
+#include "windows/accounts/modVisitorWindows.h"
 #include "visitor/company/modFileCompany.h"
 
 // A closed company keeps its database object, unloaded.
@@ -80,8 +81,15 @@ void clsDesignerHost::runCommand(const QString& command, QWidget* owner, frmOUDo
     } else if (command == QLatin1String("mnuAdminChangePassword")) {
         frmAdminAccChangePassword::changeLoggedInUserPassword(owner);
     } else if (command == QLatin1String("mnuAdminUserAccounts")) {
-        // The windows check the user's right to manage accounts themselves.
-        modDialogs::showUserListDialog(0, owner);
+        // Only a user who may manage the accounts sees them, however the
+        // command was run (the windows check every change again). The list
+        // opens on the logged-in user; that user's groups and roles may
+        // have changed there, so they are read again afterwards.
+        if (!modVisitorWindows::mayManageAccounts())
+            return;
+        const AdminAccUserPtr user = modApp::getAdminAccUser();
+        modDialogs::showUserListDialog(user ? user->getUserID() : 0, owner);
+        modAdminAccRoles::reloadLoggedInUser();
     } else if (command == QLatin1String("EditProperties")) {
         if (window)
             window->editObjectProperties();

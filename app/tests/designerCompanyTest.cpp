@@ -17,6 +17,7 @@
 #include "texts/infMessageBox.h"
 #include "texts/modServices.h"
 #include "visitor/company/modFileCompany.h"
+#include "windows/accounts/frmAdminAccUserList.h"
 #include "windows/accounts/frmAuthorizationSetupInvitation.h"
 
 #include <QComboBox>
@@ -326,6 +327,48 @@ TEST_F(DesignerCompany, NewAndOpenRefuseAUserWithoutTheDesignRight)
     }
     watch->stop();
     EXPECT_EQ(dialogs, 0);
+}
+
+// Admin > User Accounts opens on the logged-in user's row for a member of
+// "Administrators"; for a user without the right, when the command runs
+// all the same (the menu not yet refreshed for that user), it says so and
+// opens no window.
+TEST_F(DesignerCompany, UserAccountsOpensOnTheLoggedInAdministratorAndRefusesOthers)
+{
+    ASSERT_TRUE(main);
+    WAIT_FOR_TRUE(!main->isFirstActivationPending());
+    const AdminAccUserPtr keeper = addUser(QStringLiteral("keeper"), QStringLiteral("k-pass"), QStringLiteral("Keepers"), {});
+    ASSERT_TRUE(keeper);
+    const auto acc = modVisitorStores::accounts();
+    clsAdminAccUser member;
+    member.assignObject(acc->getUserFromID(keeper->getUserID(), false).get());
+    ASSERT_TRUE(acc->modifyUserWithGroups(member, {1, acc->getFunctionalGroupFromName(QStringLiteral("Keepers"))->getID()}))
+        << acc->lastError().toStdString();
+    modApp::setAdminAccUser(modLoginAccounts::service().getUserAccount(QStringLiteral("keeper")));
+    int32_t selected = -1;
+    whenModalShows([&selected](QWidget* w) {
+        auto* users = qobject_cast<frmAdminAccUserList*>(w);
+        ASSERT_TRUE(users);
+        selected = users->jAdminAccUserList1->selectedUserID();
+        QTest::keyClick(users, Qt::Key_Escape);
+    });
+    trigger("mnuAdminUserAccounts");
+    EXPECT_EQ(selected, keeper->getUserID());
+    ASSERT_TRUE(modApp::getAdminAccUser());
+    EXPECT_EQ(modApp::getAdminAccUser()->getUserName(), QStringLiteral("keeper"));
+
+    const AdminAccUserPtr guest = addUser(QStringLiteral("guest"), QStringLiteral("tea"), QStringLiteral("Guests"), {});
+    ASSERT_TRUE(guest);
+    modApp::setAdminAccUser(guest);
+    int dialogs = 0;
+    QTimer* watch = closeEveryModal(dialogs);
+    modMessageBox::recorder().clear();
+    trigger("mnuAdminUserAccounts");
+    QTest::qWait(20);
+    watch->stop();
+    EXPECT_EQ(dialogs, 0);
+    ASSERT_EQ(modMessageBox::recorder().shown().size(), 1U);
+    EXPECT_EQ(modMessageBox::recorder().last().text, QStringLiteral("You are not allowed to change user accounts."));
 }
 
 // The Admin commands check the user's rights when they run, whatever
