@@ -3,6 +3,7 @@
 // passwords, the refusals of the store shown with the dialog kept open,
 // and the login that follows.
 #include "app/modMainCommon.h"
+#include "core/helpers/modLocale.h"
 #include "app/modMainHalvern.h"
 #include "shell/databases/modPasswordHash.h"
 #include "shell/help/modHelp.h"
@@ -570,7 +571,13 @@ TEST_F(AccountWindows, ALockIsToldAsALockForEveryNameAndTheLogKeepsOnlyAccountNa
     // The login outlives the test: it is given the real clock back.
     const std::unique_ptr<clsStoreLoginAccounts, void (*)(clsStoreLoginAccounts*)> realClock(
         login, [](clsStoreLoginAccounts* l) { l->setClock([] { return QDateTime::currentDateTime(); }); });
-    const QString lockedUntil = QLocale().toString(now.addMSecs(clsAdminDBIAcc::kFirstLockMs), QLocale::ShortFormat);
+    // In a locale whose short dates have a year of two digits, the lock's
+    // end is told with four.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const std::unique_ptr<void, void (*)(void*)> systemLocale(&clerk, [](void*) { QLocale::setDefault(QLocale::system()); });
+    const QDateTime lockEnd = now.addMSecs(clsAdminDBIAcc::kFirstLockMs);
+    const QString lockedUntil = modLocale::shortDateTime(QLocale(), lockEnd);
+    ASSERT_TRUE(lockedUntil.contains(QString::number(lockEnd.date().year()))) << lockedUntil.toStdString();
 
     frmLogin dialog;
     dialog.show();

@@ -1,5 +1,6 @@
 #include "shell/startup/modStartupMessages.h"
 
+#include "core/helpers/modLocale.h"
 #include "texts/modCaptionsCommon.h"
 #include "texts/modMessages.h"
 
@@ -17,7 +18,8 @@ void showInvalidPasswordMessage() { modCaptionsCommon::showInvalidPasswordMessag
 
 void showLogOnLockedMessage(const QDateTime& until)
 {
-    modMessages::showLogOnLockedMessage(QLocale().toString(until.toLocalTime(), QLocale::ShortFormat));
+    // The year in four digits, as every date the programs show.
+    modMessages::showLogOnLockedMessage(modLocale::shortDateTime(QLocale(), until.toLocalTime()));
 }
 
 void showAccountsUnreadableMessage(const QString& companyFilePath)
