@@ -111,12 +111,16 @@ TEST_F(ReceptionistDay, CompanySetupOpensOnTheGroupTheDeskWorksWith)
              badgeDocument(visitors, QStringLiteral("Visitors"))},
             {}});
     w->reloadUI();
+    // The workstation's options as an earlier session left them, naming
+    // Guests: the group chosen now is the one they keep.
+    modDeskOptions::hvLocal()->setCurrentCardsourceID(4);
     for (const QString group : {QStringLiteral("Guests"), QStringLiteral("Visitors")}) {
         SCOPED_TRACE(group.toStdString());
         const int at = w->cboCardSource->findText(group);
         ASSERT_GE(at, 0);
         w->cboCardSource->setCurrentIndex(at);
         emit w->cboCardSource->activated(at);
+        EXPECT_EQ(modDeskOptions::hvLocal()->getCurrentCardsourceID(), w->cboCardSource->itemData(at).toInt());
         QString selected;
         onDialog<frmCompanySetup>([&](frmCompanySetup* d) {
             const auto item = d->jarcslGroups->jItemDescList1->getSelectedItem();

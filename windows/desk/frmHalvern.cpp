@@ -1284,9 +1284,12 @@ void frmHalvern::cboCardSource_Click()
     const int32_t id = cboCardSource->currentData().toInt();
     if (!m_group || m_group->getID() != id)
         m_group = id > 0 ? clsCardholderGroupBinding::load(id) : nullptr;
-    // The desk comes back to the group it last worked with.
+    // The desk comes back to the group it last worked with, and the
+    // workstation's options name it (Company Setup opens on it).
     if (id > 0 && prdLocal())
         prdLocal()->setLastCardSourceID(id);
+    if (const auto options = hvLocal(); id > 0 && options)
+        options->setCurrentCardsourceID(id);
     m_cardSourceLoaded = true;
     clearCardholder();
     loadRecords();
