@@ -88,6 +88,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -1893,6 +1895,18 @@ TEST_F(PrintJob, PreviewPagesZoomAndACancelledPage)
         QTest::keyClick(&window, Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier);
     EXPECT_EQ(control->zoomPercent(), 200);
     EXPECT_FALSE(zoomIn->isEnabled());
+    // Another zoom starts at the page's top left corner.
+    window.show();
+    QApplication::processEvents();
+    auto* view = window.findChild<QScrollArea*>(QStringLiteral("scrPreview"));
+    ASSERT_TRUE(view);
+    for (QScrollBar* bar : {view->horizontalScrollBar(), view->verticalScrollBar()})
+        bar->setValue(bar->maximum());
+    ASSERT_GT(view->verticalScrollBar()->value(), 0);
+    zoomOut->trigger();
+    EXPECT_EQ(control->zoomPercent(), 100);
+    EXPECT_EQ(view->horizontalScrollBar()->value(), 0);
+    EXPECT_EQ(view->verticalScrollBar()->value(), 0);
     for (int i = 0; i < 10; ++i)
         zoomOut->trigger();
     EXPECT_EQ(control->zoomPercent(), 5);

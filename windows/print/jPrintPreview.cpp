@@ -33,6 +33,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QScrollArea>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -171,9 +172,13 @@ jPrintPreview::jPrintPreview(QWidget* parent) : QWidget(parent)
     connect(cmdClose, &QPushButton::clicked, this, &jPrintPreview::closePreview);
     connect(jHyperLabel_AutoFix, &jHyperLabel::labelClicked, this, &jPrintPreview::jHyperLabel_AutoFix_Click);
     connect(txtPageNumber, &QLineEdit::editingFinished, this, &jPrintPreview::txtPageNumber_Validate);
+    // Another zoom shows the page from its top left corner again.
     connect(cboPercent, &QComboBox::currentIndexChanged, this, [this] {
-        if (!m_locked)
-            displayPreview();
+        if (m_locked)
+            return;
+        displayPreview();
+        scrPreview->horizontalScrollBar()->setValue(0);
+        scrPreview->verticalScrollBar()->setValue(0);
     });
     updateToolbar();
 }
