@@ -52,6 +52,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -528,17 +529,27 @@ TEST_F(AccountWindows, ALockOutOutlivesARestartUntilAnAdministratorClearsIt)
     }
     frmAdminLogView logs(main);
     ASSERT_FALSE(logs.cmdSecurityLog->isHidden());
+    QStringList dates;
     QStringList events;
     QStringList names;
     whenModalShows([&](QWidget* w) {
         auto* log = qobject_cast<frmSecurityLog*>(w);
         ASSERT_TRUE(log);
+        dates = column(log->msgSecurityLog, 0);
         events = column(log->msgSecurityLog, 3);
         names = column(log->msgSecurityLog, 1);
         QTest::keyClick(log, Qt::Key_Escape);
     });
+    // In a locale whose short dates have a year of two digits the log's
+    // dates have four.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QTest::mouseClick(logs.cmdSecurityLog, Qt::LeftButton);
+    QLocale::setDefault(QLocale::system());
     ASSERT_EQ(events.size(), clsAdminDBIAcc::kFreeFailures + 4);
+    const QRegularExpression fourDigitYear(QStringLiteral("/\\d{4}\\b"));
+    for (const QString& date : dates)
+        EXPECT_TRUE(fourDigitYear.match(date).hasMatch()) << date.toStdString();
+    EXPECT_TRUE(fourDigitYear.match(events[2]).hasMatch()) << events[2].toStdString();
     EXPECT_EQ(events.first(), QStringLiteral("Lock-out cleared by Administrator"));
     EXPECT_EQ(events[1], QStringLiteral("Log-on refused: the account is locked"));
     EXPECT_TRUE(events[2].startsWith(QStringLiteral("Locked at this workstation until "))) << events[2].toStdString();

@@ -1,4 +1,5 @@
 #include "windows/accounts/frmSecurityLog.h"
+#include "core/helpers/modLocale.h"
 
 #include "shell/help/modHelp.h"
 #include "shell/startup/modApp.h"
@@ -30,7 +31,7 @@ QString eventText(const clsAdminDBILog::SecurityEntry& entry)
     case clsAdminDBILog::SecurityEvent::Locked:
         return modL10::getLocalizedString(
             QStringLiteral("Locked at this workstation until {%s}"),
-            {QLocale().toString(QDateTime::fromString(entry.comments, Qt::ISODate).toLocalTime(), QLocale::ShortFormat)});
+            {modLocale::shortDateTime(QLocale(), QDateTime::fromString(entry.comments, Qt::ISODate).toLocalTime())});
     }
     return QString::number(static_cast<int32_t>(entry.event));
 }
@@ -81,7 +82,8 @@ bool frmSecurityLog::initializeUI()
         // version kept it as typed, a password typed into the name box
         // included).
         const QString name = entry.userID > 0 ? entry.userName : modL10::getLocalizedString(QStringLiteral("(unknown)"));
-        const QStringList cells{locale.toString(entry.dateOfEvent, QLocale::ShortFormat), name,
+        // Dates with the year in four digits, as everywhere else.
+        const QStringList cells{modLocale::shortDateTime(locale, entry.dateOfEvent), name,
                                 entry.workstation, eventText(entry)};
         for (int c = 0; c < cells.size(); ++c)
             msgSecurityLog->setItem(row, c, new QTableWidgetItem(cells[c]));
