@@ -1123,13 +1123,6 @@ QString sqliteCaseFoldingCollation(const Connection& connection)
     return QString::fromLatin1(kFoldCollation);
 }
 
-bool sqliteSetCacheSize(const Connection& connection, int kibibytes)
-{
-    sqlite3* db = handleOf(connection);
-    const QByteArray sql = "PRAGMA cache_size = -" + QByteArray::number(kibibytes);
-    return db && sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
-}
-
 bool sqliteSamePlan(const Connection& connection, const QString& first, const QString& second)
 {
     sqlite3* db = handleOf(connection);
@@ -1191,6 +1184,24 @@ int busyTimeout(const Connection& connection, sqlite3* db)
 }
 
 } // namespace
+
+bool sqliteSetCacheSize(const Connection& connection, int kibibytes)
+{
+    sqlite3* db = handleOf(connection);
+    if (!db)
+        return false;
+    // By a statement the connection keeps: every open of a table's records
+    // sets the size, and compiling the statement cost more than its run.
+    const QString sql = QStringLiteral("PRAGMA cache_size = -%1").arg(kibibytes);
+    sqlite3_stmt* st = keptOrCompiled(connection, db, sql);
+    if (!st)
+        return false;
+    int step = SQLITE_ROW;
+    while ((step = sqlite3_step(st)) == SQLITE_ROW) {
+    }
+    giveBack(connection, sql, st);
+    return step == SQLITE_DONE;
+}
 
 std::optional<std::pair<qlonglong, qlonglong>> sqliteChangeMark(const Connection& connection)
 {

@@ -161,6 +161,23 @@ TEST(AdoConnection, StatementsKeptSinceTheOpenGoOnlyWhenTheSchemaChangedMeanwhil
     }
 }
 
+// The page cache's size set again and again, by a statement kept for the
+// next time, is each time the size asked for.
+TEST(AdoConnection, TheCacheSizeSetAgainIsTheOneAskedFor)
+{
+    AdoTestDatabase db({QStringLiteral("CREATE TABLE t (a INTEGER)")});
+    auto c = db.connect();
+    const auto size = [&] {
+        ado::Command read(c, QStringLiteral("PRAGMA cache_size"));
+        ado::QueryResult r;
+        return read.executeQuery(r) && !r.rows.isEmpty() ? r.rows.first().value(0).toInt() : 0;
+    };
+    for (const int kib : {32768, 32768, 1024, 32768}) {
+        ASSERT_TRUE(ado::sqliteSetCacheSize(*c, kib));
+        EXPECT_EQ(size(), -kib);
+    }
+}
+
 TEST(AdoConnection, PasswordIsNeverReportedBack)
 {
     AdoTestDatabase db;
