@@ -382,6 +382,8 @@ bool drawBands(clsDrawTarget* device, const Placement& p, const std::vector<Band
         return ok;
     QPainterPath path;
     path.setFillRule(Qt::WindingFill);
+    // Five points a rectangle, their room taken at once.
+    path.reserve(int(std::min<size_t>(runs.size() * 5, size_t(std::numeric_limits<int>::max()))));
     for (const QRect& run : runs)
         path.addRect(QRectF(run.left(), run.top(), run.width(), run.height()));
     return dc->fillPath(path, dc->brush()) && ok;

@@ -92,6 +92,10 @@ QStringList splitAtTabs(const QString& text)
 {
     if (text.isEmpty())
         return {};
+    // Most lines have no tab: the line itself, shared, without a search
+    // that copies its pieces.
+    if (!text.contains(QLatin1Char('\t')))
+        return {text};
     return text.split(QLatin1Char('\t'));
 }
 
