@@ -3359,6 +3359,48 @@ TEST_F(WindowLanguages, DatabaseSetupAtItsSmallestShowsEveryButtonWholeInEveryLa
         }
 }
 
+// The designer's property bar in the window's first size, with a text
+// selected (the widest choice of controls an object shows): the selection's
+// controls are all on the bar in every language, none put away behind the
+// bar's end where the unit's and the line width's names are long
+// ("pulgadas", "Línea fina").
+TEST_F(WindowLanguages, ThePropertyBarShowsASelectedTextsControlsInEveryLanguage)
+{
+    for (int32_t language = 0; language <= 4; ++language) {
+        SCOPED_TRACE(modL10::getLanguageNameForCode(language).toStdString());
+        modL10::clearStrings();
+        modL10::openLanguageDatabaseAt(modLanguageDatabase::getLanguageDatabasePath(), language);
+        modServices::Service<infDesignerHost>::install(std::make_shared<clsDesignerHost>());
+        auto main = std::make_unique<frmMain>();
+        clsDocument card;
+        modDesignerFiles::makeBlankCard(card);
+        frmOUDoc* window = main->addDocumentWindow(card, true);
+        ASSERT_TRUE(window);
+        clsTextField text;
+        text.getTextProperties().setCoordinates(100, 100, 1500, 400);
+        auto object = std::make_shared<clsObject>();
+        object->setObjectData(infDesignObject::otTextField, &text);
+        window->getCurrentLayer()->getObjects()->addObject(object);
+        main->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
+        window->selectAll();
+        QApplication::processEvents();
+        QToolBar* bar = main->toolbar(QStringLiteral("fraBand"));
+        ASSERT_TRUE(bar);
+        auto* controls = bar->findChild<QWidget*>(QStringLiteral("fraPropertiesBar"));
+        ASSERT_TRUE(controls);
+        auto* font = controls->findChild<QWidget*>(QStringLiteral("jFontName1"));
+        ASSERT_TRUE(font && !font->isHidden()) << "a text's font name is not among its controls";
+        auto* end = bar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+        EXPECT_TRUE(controls->isVisible() && !(end && end->isVisible()))
+            << "at " << main->width() << " wide, the bar needs " << bar->sizeHint().width()
+            << " and puts the selection's controls behind its end";
+        for (auto* box : bar->findChildren<QLineEdit*>(QRegularExpression(QStringLiteral("^txt"))))
+            EXPECT_GE(box->width(), box->fontMetrics().horizontalAdvance(QStringLiteral("99.99")))
+                << box->objectName().toStdString() << " is squeezed";
+    }
+}
+
 // A picture field's menu on the record form, made when it is asked for and
 // owned by no window (so the walk over the windows never meets it): no two
 // of its items share a key in any language.

@@ -455,7 +455,7 @@ void frmMain::createPropertyBar()
     // Escape puts the document's zoom back.
     m_zoom->lineEdit()->installEventFilter(this);
 
-    m_unit = new QComboBox(bar);
+    m_unit = modPropertyBar::newUnitBox(bar);
     m_unit->setObjectName(QStringLiteral("jMeasuringUnit1"));
     m_unit->setToolTip(QStringLiteral("Measuring Scale"));
     for (const auto& [unit, text] : modPropertyBar::units())
@@ -493,7 +493,9 @@ void frmMain::createPropertyBar()
         auto* edit = new QLineEdit(bar);
         edit->setObjectName(QString::fromLatin1(b.name));
         edit->setToolTip(QString::fromLatin1(b.tip));
-        edit->setMaximumWidth(70);
+        // Wide enough for "999.99", and no wider: the bar needs its room for
+        // the selected object's controls too, in every language.
+        edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("999.99")) + 10);
         bar->addWidget(edit);
         // The unit the box's number is in; its abbreviation is the unit's
         // own text in the user's language.

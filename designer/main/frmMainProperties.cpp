@@ -168,6 +168,8 @@ void frmMain::ensurePropertyControls()
     m_textAngle->initializeValues(0, 360, 5, true);
     m_textAngle->txtSpin->setToolTip(modL10::tr(QStringLiteral("Angle")));
     modL10::setDoNotTranslate(m_textAngle->txtSpin);
+    // Three digits; the bar keeps its room for the others.
+    m_textAngle->setMaximumWidth(m_textAngle->txtSpin->fontMetrics().horizontalAdvance(QStringLiteral("3600")) + 24);
     auto* degree = new QLabel(QString(QChar(0x00B0)), m_angleFrame);
     degree->setObjectName(QStringLiteral("lblDegreeSign"));
     modL10::setDoNotTranslate(degree);
@@ -176,6 +178,11 @@ void frmMain::ensurePropertyControls()
     m_fontName = new jFontName(frame);
     m_fontName->setObjectName(QStringLiteral("jFontName1"));
     m_fontName->cboFontName->setToolTip(modL10::tr(QStringLiteral("Font Name")));
+    // Where the bar is short of room (a narrow window, longer texts) the
+    // font name gives way first, down to a few letters, rather than every
+    // control of the selection going behind the bar's end.
+    m_fontName->cboFontName->setMinimumWidth(
+        m_fontName->cboFontName->fontMetrics().horizontalAdvance(QStringLiteral("Arial")) + 30);
     m_fontSize = new jFontSize(frame);
     m_fontSize->setObjectName(QStringLiteral("jFontSize1"));
     m_fontSize->cboFontSize->setToolTip(modL10::tr(QStringLiteral("Font Size")));

@@ -3,7 +3,14 @@
 #include "core/helpers/modMeasurements.h"
 #include "graphics/clsBoundingBox.h"
 
+#include <QComboBox>
+#include <QEvent>
+#include <QFontMetrics>
 #include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QAbstractItemView>
+#include <algorithm>
 #include <cmath>
 
 namespace modPropertyBar {
@@ -20,7 +27,65 @@ double leadingNumber(const QString& text, const QLocale& locale, bool* ok)
     return locale.toDouble(number, ok);
 }
 
+class UnitBox : public QComboBox {
+public:
+    explicit UnitBox(QWidget* parent) : QComboBox(parent)
+    {
+        connect(this, &QComboBox::currentIndexChanged, this, [this] { remeasure(); });
+    }
+
+    QSize sizeHint() const override { return shown(); }
+    QSize minimumSizeHint() const override { return shown(); }
+
+    void showPopup() override
+    {
+        // The list is as wide as its longest name, however narrow the box.
+        if (QAbstractItemView* list = view())
+            list->setMinimumWidth(list->sizeHintForColumn(0) + 2 * list->frameWidth()
+                                  + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list));
+        QComboBox::showPopup();
+    }
+
+protected:
+    void changeEvent(QEvent* event) override
+    {
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+            remeasure();
+        QComboBox::changeEvent(event);
+    }
+
+private:
+    void remeasure()
+    {
+        m_shown = QSize();
+        updateGeometry();
+    }
+
+    // Measured once for each name shown (the bar asks often).
+    QSize shown() const
+    {
+        // A name translated in place changes no index: the text is compared.
+        if (m_shown.isValid() && m_measured == currentText())
+            return m_shown;
+        m_measured = currentText();
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        const QFontMetrics metrics(font());
+        // Room for the widest of the shown name and two digits, so that a box
+        // with a short name ("in") is not narrower than its arrow needs.
+        const int text = std::max(metrics.horizontalAdvance(currentText()), metrics.horizontalAdvance(QStringLiteral("00")));
+        const QSize contents(text + metrics.horizontalAdvance(QLatin1Char(' ')), metrics.height());
+        m_shown = style()->sizeFromContents(QStyle::CT_ComboBox, &option, contents, this);
+        return m_shown;
+    }
+
+    mutable QSize m_shown;
+    mutable QString m_measured;
+};
+
 } // namespace
+
+QComboBox* newUnitBox(QWidget* parent) { return new UnitBox(parent); }
 
 QString formatZoom(double percent, const QLocale& locale)
 {

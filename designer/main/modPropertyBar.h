@@ -10,6 +10,8 @@
 #include <cstdint>
 
 class clsBoundingBox;
+class QComboBox;
+class QWidget;
 
 namespace modPropertyBar {
 
@@ -23,6 +25,10 @@ double parseZoom(const QString& text, const QLocale& locale);
 
 // The measuring units the box offers, with their shown names.
 QList<QPair<int32_t, QString>> units();
+// The unit box: as wide as the unit it shows, not as its longest name
+// ("milésimas de pulgada"), so that the bar keeps room for the selected
+// object's own controls; its list shows every name whole.
+QComboBox* newUnitBox(QWidget* parent);
 QString formatLength(double mils, int32_t unit, const QLocale& locale);
 // Mils from the text in the unit; ok false for anything but a number
 // (an empty text included).
