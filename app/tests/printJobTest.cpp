@@ -2758,6 +2758,12 @@ TEST_F(PrintJob, PrintOptionsSheetShowsTheCellsTheCopiesFillAndADragPicksThem)
     EXPECT_EQ(child<QSpinBox>(&dialog, "jSpinText_Copies")->value(), 5);
     EXPECT_EQ(selector->firstSelectedCell(), 3);
     EXPECT_EQ(selector->lastSelectedCell(), 7);
+    // Greyed (as for a document printed per record), the picture picks nothing.
+    selector->setEnabled(false);
+    QTest::mouseClick(picture, Qt::LeftButton, Qt::NoModifier, at(0, 1));
+    selector->setEnabled(true);
+    EXPECT_EQ(child<QSpinBox>(&dialog, "jSpinText_StartPrintingAt")->value(), 3);
+    EXPECT_EQ(child<QSpinBox>(&dialog, "jSpinText_Copies")->value(), 5);
     QTest::mouseClick(child<QPushButton>(&dialog, "cmdOK"), Qt::LeftButton);
     EXPECT_EQ(clsPrintOptions::ofDocument(*document)->getStartPrintingAt(), 3);
     EXPECT_EQ(clsPrintOptions::ofDocument(*document)->getCopies(), 5);

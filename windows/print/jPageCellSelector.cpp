@@ -102,6 +102,11 @@ bool jPageCellSelector::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != imgPagePreview)
         return QGroupBox::eventFilter(watched, event);
+    // Greyed, the picture only shows the numbers: no press picks a cell.
+    if (!isEnabled()) {
+        m_anchor = -1;
+        return false;
+    }
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
         m_anchor = getCellAtPosition(static_cast<QMouseEvent*>(event)->position().toPoint());
