@@ -1045,6 +1045,49 @@ TEST_F(HalvernLogs, TheLogsWindowKeepsItsSizeAndRowsOpenOnlyWhereAllowed)
     delete watch.data();
 }
 
+// A column widened just before another log is chosen, or just before the
+// Logs window closes, is kept in the log whose report it was, and only
+// there.
+TEST_F(HalvernLogs, AColumnWidenedAMomentBeforeLeavingTheReportStaysWithItsLog)
+{
+    frmHalvern* w = openDesk();
+    ASSERT_TRUE(w);
+    addLog(QStringLiteral("Mornings"));
+    addLog(QStringLiteral("Evenings"));
+    const auto widthOfAction = [](const QString& name) {
+        for (const AdminLogDefinitionPtr& d : modLogDefinitions::definitions(0))
+            if (d->getName() == name) {
+                const clsZDOColumnAttributesList& stored = d->getZDORecordView().getColumnAttributesList();
+                for (int32_t k = 1; k <= stored.getNumberOfItems(); ++k)
+                    if (const auto a = stored.getColumnAttriubtesAtIndex(k);
+                        a && a->getColumnName() == QLatin1String("defAction.Action"))
+                        return modTwips::toPixels(a->getFlexGridColumnWidth());
+            }
+        return 0;
+    };
+    w->selectTab(frmHalvern::PersonLogs);
+    jLogView* view = w->jLogViewPerson;
+    select(view, QStringLiteral("Mornings"));
+    QTest::mouseClick(view->cmdDisplayLog, Qt::LeftButton);
+    ASSERT_GT(view->reportModel()->rowCount(), 0);
+    const int action = static_cast<int>(view->reportModel()->query().names.indexOf(QStringLiteral("defAction.Action")));
+    ASSERT_GE(action, 0);
+    view->jrsLog->horizontalHeader()->resizeSection(action, 260);
+    select(view, QStringLiteral("Evenings"));
+    EXPECT_NEAR(widthOfAction(QStringLiteral("Mornings")), 260, 1);
+    EXPECT_EQ(widthOfAction(QStringLiteral("Evenings")), 0);
+    EXPECT_EQ(storedNames(0).size(), 2);
+
+    auto* logs = new frmAdminLogView(w);
+    logs->initializeLogView(3, 5);
+    select(logs->jLogView1, QStringLiteral("Evenings"));
+    QTest::mouseClick(logs->jLogView1->cmdDisplayLog, Qt::LeftButton);
+    ASSERT_GT(logs->jLogView1->reportModel()->rowCount(), 0);
+    logs->jLogView1->jrsLog->horizontalHeader()->resizeSection(action, 240);
+    delete logs;
+    EXPECT_NEAR(widthOfAction(QStringLiteral("Evenings")), 240, 1);
+}
+
 // Closing the desk applies both clean-up limits of the company; the limit
 // by number of entries still applies when the clean-up by age could not
 // delete (here a row the company file keeps for an audit holds it back).

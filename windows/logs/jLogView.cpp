@@ -165,7 +165,7 @@ jLogView::jLogView(QWidget* parent) : QWidget(parent)
     m_layoutChanged = new QTimer(this);
     m_layoutChanged->setSingleShot(true);
     m_layoutChanged->setInterval(500);
-    connect(m_layoutChanged, &QTimer::timeout, this, &jLogView::saveColumnLayout);
+    connect(m_layoutChanged, &QTimer::timeout, this, [this] { saveColumnLayout(); });
     const auto layoutChanged = [this] {
         if (!m_applyingLayout && m_model->hasRows() && m_definition)
             m_layoutChanged->start();
@@ -202,6 +202,18 @@ jLogView::jLogView(QWidget* parent) : QWidget(parent)
         }
         emit eveRefreshLogMenu();
     });
+}
+
+jLogView::~jLogView()
+{
+    // The window closed right after the user widened a column.
+    flushColumnLayout(false);
+}
+
+void jLogView::flushColumnLayout(bool reportFailure)
+{
+    if (m_layoutChanged->isActive())
+        saveColumnLayout(reportFailure);
 }
 
 void jLogView::initializeUI(int32_t cardSourceID, int32_t locationID, int32_t logType, bool allowDetailViewing)
@@ -246,6 +258,8 @@ void jLogView::hideGrid()
 
 void jLogView::setDefinition(const AdminLogDefinitionPtr& definition)
 {
+    // A column just moved belongs to the log whose report it was.
+    flushColumnLayout();
     hideGrid();
     m_definition = definition;
     showOverrides();
@@ -357,10 +371,13 @@ void jLogView::applyColumnLayout()
     m_applyingLayout = false;
 }
 
-void jLogView::saveColumnLayout()
+void jLogView::saveColumnLayout(bool reportFailure)
 {
     m_layoutChanged->stop();
     if (!m_definition || !m_model->hasRows() || m_definition->getID() < 1)
+        return;
+    // A log deleted meanwhile keeps no layout.
+    if (!modLogDefinitions::definitionByID(m_logType, m_definition->getID()))
         return;
     QHeaderView* header = jrsLog->horizontalHeader();
     const LogReportQuery& query = m_model->query();
@@ -377,7 +394,7 @@ void jLogView::saveColumnLayout()
         layout.add(&attributes);
     }
     QString error;
-    if (!modLogDefinitions::modifyLogDefinition(m_logType, *m_definition, &error))
+    if (!modLogDefinitions::modifyLogDefinition(m_logType, *m_definition, &error) && reportFailure)
         modCLShare::showMessage(error, mb::OKOnly | mb::Critical, QString(), false);
 }
 

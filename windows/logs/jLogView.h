@@ -23,6 +23,8 @@ class jLogView : public QWidget {
     Q_OBJECT
 public:
     explicit jLogView(QWidget* parent = nullptr);
+    // A column moved or resized a moment ago is kept in its log.
+    ~jLogView() override;
 
     void initializeUI(int32_t cardSourceID, int32_t locationID, int32_t logType, bool allowDetailViewing);
     void updateData(int32_t cardSourceID, int32_t locationID);
@@ -57,7 +59,7 @@ public:
     // Keeps the grid's column order and widths in the definition and saves
     // it with the company's record (after the user moved or resized a
     // column of a report with rows; a moment after the last change).
-    void saveColumnLayout();
+    void saveColumnLayout(bool reportFailure = true);
     clsLogReportModel* reportModel() const { return m_model; }
 
     jAdminLogDefinitionList* jAdminLogDefinitionList1 = nullptr;
@@ -90,6 +92,9 @@ private:
     void rowOpened(const QModelIndex& index);
     bool mayView(const clsAdminLogDefinition& definition) const;
     void applyColumnLayout();
+    // Saves a layout change still waiting for its moment, into the log it
+    // was made in.
+    void flushColumnLayout(bool reportFailure = true);
 
     clsLogReportModel* m_model = nullptr;
     AdminLogDefinitionPtr m_definition;
