@@ -1,5 +1,7 @@
 #include "print/printers/clsPrinterSettings.h"
 
+#include "core/files/modUNCName.h"
+
 #include "core/taggedtext/modBufferIO.h"
 #include "document/clsDocument.h"
 #include "platform/runtime/rtError.h"
@@ -83,7 +85,9 @@ bool clsPrinterSettings::readObject(const QString& text)
     if (buffer.contains(u"<#"))
         buffer = buffer.replace(closeTag, QStringLiteral("</\\1>")).replace(openTag, QStringLiteral("<\\1>"));
     try {
-        m_f.printerName = readText(buffer, u"PrinterName");
+        // The shared name this computer wrote for its own printer reads as
+        // that printer's own name; another station's stays as it was.
+        m_f.printerName = modUNCName::getLocalPrinterName(readText(buffer, u"PrinterName"));
         setBinNumber(readLong(buffer, u"BinNumber").value_or(0));
         setPaperTypeNumber(readLong(buffer, u"PaperTypeNumber").value_or(0));
         setPaperNumber(readLong(buffer, u"PaperNumber").value_or(0));

@@ -1,5 +1,6 @@
 // Planning a job: totals, pages, cells, label numbers and the last page;
 // print options as stored; printer settings as stored and their resolution.
+#include "core/helpers/modMiscUtilities.h"
 #include "core/taggedtext/modBufferIO.h"
 #include "core/taggedtext/modBufferIOOldDocument.h"
 #include "graphics/clsDrawContext.h"
@@ -181,6 +182,25 @@ TEST(PrinterSettings, BlocksRoundTripAndMissingKeysKeepTheRecordsRules)
     EXPECT_EQ(unknown.getPrintSide(), PrintSide::front);
     unknown.setCropMarks(1);
     EXPECT_TRUE(unknown.writeObject().contains(QStringLiteral("<PrintSide>7</PrintSide>")));
+}
+
+TEST(PrinterSettings, AShareNameOfThisComputerReadsAsItsOwnPrinter)
+{
+    const struct {
+        QString stored, read;
+    } cases[] = {
+        {QStringLiteral("\\\\") + modMiscUtilities::getComputerName().toUpper() + QStringLiteral("\\Front desk"),
+         QStringLiteral("Front desk")},
+        {QStringLiteral("\\\\other-station\\Front desk"), QStringLiteral("\\\\other-station\\Front desk")},
+        {QStringLiteral("Front desk"), QStringLiteral("Front desk")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored.toStdString());
+        clsPrinterSettings s;
+        s.readObject(QStringLiteral("<Printer>\r\n<PrinterName>") + c.stored +
+                     QStringLiteral("</PrinterName>\r\n</Printer>\r\n"));
+        EXPECT_EQ(s.getPrinterName(), c.read);
+    }
 }
 
 TEST(PrinterSettings, AnOldDocumentsPrinterSectionBecomesThePrinterBlock)
