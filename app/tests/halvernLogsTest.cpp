@@ -1088,6 +1088,34 @@ TEST_F(HalvernLogs, AColumnWidenedAMomentBeforeLeavingTheReportStaysWithItsLog)
     EXPECT_NEAR(widthOfAction(QStringLiteral("Evenings")), 240, 1);
 }
 
+// A column the user moved in the grid is exported where it is shown.
+TEST_F(HalvernLogs, AnExportWritesTheColumnsInTheOrderTheGridShows)
+{
+    frmHalvern* w = openDesk();
+    ASSERT_TRUE(w);
+    addLog(QStringLiteral("Today"));
+    w->selectTab(frmHalvern::PersonLogs);
+    jLogView* view = w->jLogViewPerson;
+    QTest::mouseClick(view->cmdDisplayLog, Qt::LeftButton);
+    ASSERT_GT(view->reportModel()->rowCount(), 0);
+    const int action = static_cast<int>(view->reportModel()->query().names.indexOf(QStringLiteral("defAction.Action")));
+    ASSERT_GT(action, 0);
+    QHeaderView* header = view->jrsLog->horizontalHeader();
+    header->moveSection(header->visualIndex(action), 0);
+    const QString csv = appData() + QStringLiteral("/moved.csv");
+    ASSERT_TRUE(view->exportDisplayedLogTo(csv));
+    QFile file(csv);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(file.readAll()).remove(QChar(0xFEFF)).split(QStringLiteral("\r\n"));
+    ASSERT_GE(lines.size(), 2);
+    // The action first, then the others as the report has them.
+    const QStringList headings = lines[0].split(u',');
+    ASSERT_GE(headings.size(), 2);
+    EXPECT_TRUE(headings[0].contains(QStringLiteral("Action"))) << lines[0].toStdString();
+    EXPECT_TRUE(headings[1].contains(QStringLiteral("Log ID"))) << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].split(u',')[0].contains(QStringLiteral("Check In"))) << lines[1].toStdString();
+}
+
 // Closing the desk applies both clean-up limits of the company; the limit
 // by number of entries still applies when the clean-up by age could not
 // delete (here a row the company file keeps for an audit holds it back).

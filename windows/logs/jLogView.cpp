@@ -428,6 +428,20 @@ void jLogView::rowOpened(const QModelIndex& index)
                     m_model->value(index.row(), QStringLiteral("logPerson.CardHolderID")).toString());
 }
 
+void jLogView::shownColumns(QList<int>& kept, QList<modZDOExport::Column>& columns) const
+{
+    // In the order the grid shows them, the user's moves included.
+    const LogReportQuery& query = m_model->query();
+    const QHeaderView* header = jrsLog->horizontalHeader();
+    for (int visual = 0; visual < header->count(); ++visual) {
+        const int i = header->logicalIndex(visual);
+        if (i < 0 || i >= query.columns.size() || hiddenColumn(query.columns[i]))
+            continue;
+        kept.append(i);
+        columns.append({query.names[i], m_model->headerData(i, Qt::Horizontal).toString(), columnType(query.columns[i])});
+    }
+}
+
 void jLogView::printDisplayedLog()
 {
     const auto store = logStore();
@@ -439,11 +453,7 @@ void jLogView::printDisplayedLog()
     const LogReportQuery query = m_model->query();
     QList<modZDOExport::Column> columns;
     QList<int> kept;
-    for (int i = 0; i < query.columns.size(); ++i)
-        if (!hiddenColumn(query.columns[i])) {
-            kept.append(i);
-            columns.append({query.names[i], m_model->headerData(i, Qt::Horizontal).toString(), columnType(query.columns[i])});
-        }
+    shownColumns(kept, columns);
     clsLogReportRows rows(query, m_model->connection(), kept, kPrintPageRows);
     QVariantList first;
     QString error;
@@ -470,11 +480,7 @@ bool jLogView::exportDisplayedLogTo(const QString& path)
     const auto connection = m_model->connection();
     QList<modZDOExport::Column> columns;
     QList<int> kept;
-    for (int i = 0; i < query.columns.size(); ++i)
-        if (!hiddenColumn(query.columns[i])) {
-            kept.append(i);
-            columns.append({query.names[i], m_model->headerData(i, Qt::Horizontal).toString(), columnType(query.columns[i])});
-        }
+    shownColumns(kept, columns);
     QString error;
     clsLogExport writer(query, connection, kept);
     if (!writer.open(path, columns, &error)) {

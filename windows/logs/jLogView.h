@@ -18,6 +18,9 @@ class jAdminLogDefinitionList;
 class jLogCardholderGroups;
 class jLogDateRange;
 class jLogLocations;
+namespace modZDOExport {
+struct Column;
+}
 
 class jLogView : public QWidget {
     Q_OBJECT
@@ -92,6 +95,9 @@ private:
     void rowOpened(const QModelIndex& index);
     bool mayView(const clsAdminLogDefinition& definition) const;
     void applyColumnLayout();
+    // The report's columns the grid shows, in its order: their places in
+    // the report's rows and their names, captions and types.
+    void shownColumns(QList<int>& kept, QList<modZDOExport::Column>& columns) const;
     // Saves a layout change still waiting for its moment, into the log it
     // was made in.
     void flushColumnLayout(bool reportFailure = true);
