@@ -13,6 +13,10 @@
 #include "print/tests/cupsTestSupport.h"
 #include "testsupport/pdfPages.h"
 #include "widgets/controls/jFontSize.h"
+#include <QLabel>
+#include <QTimer>
+#include <QApplication>
+#include "print/printers/clsPrinter.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
@@ -277,6 +281,46 @@ TEST_F(ReportPrint, ACancelledReportSendsNothingToTheQueueOrThePdfFile)
     EXPECT_EQ(jobsAtQueue(), 1);
     EXPECT_EQ(socket.jobs().size(), 1);
     EXPECT_TRUE(socket.jobs().front().startsWith("%PDF"));
+}
+
+// Setup confirmed with another printer: the dialog shows it and the next
+// report opens on it.
+TEST_F(ReportPrint, ThePrinterChosenInSetupServesTheNextReport)
+{
+    printTest::LocalScheduler scheduler;
+    if (!scheduler.skipReason().empty())
+        GTEST_SKIP() << scheduler.skipReason();
+    const QString queueName = QStringLiteral("QuilloryLogs");
+    ASSERT_EQ(scheduler.lpadmin({QStringLiteral("-p"), queueName, QStringLiteral("-E"), QStringLiteral("-v"),
+                                 QStringLiteral("file:/dev/null"), QStringLiteral("-m"), QStringLiteral("raw")}),
+              QString());
+    auto connection = std::make_shared<ado::Connection>();
+    ASSERT_TRUE(connection->open(QStringLiteral("Data Source=") + makeLog(3)));
+    ado::Recordset records;
+    ASSERT_TRUE(records.open(connection, QStringLiteral("SELECT ID FROM Log")));
+    const QList<modZDOExport::Column> columns = {{QStringLiteral("ID"), QStringLiteral("ID"), 3}};
+    QString before, chosen;
+    {
+        frmReportPrint dialog;
+        dialog.initializeDialog(&records, columns, 1, 1);
+        before = dialog.findChild<QLabel*>(QStringLiteral("lblPrinter"))->text();
+        chosen = before == queueName ? clsPrinter::pdfPrinterName() : queueName;
+        QTimer::singleShot(0, [&] {
+            QWidget* options = QApplication::activeModalWidget();
+            ASSERT_TRUE(options);
+            auto* names = options->findChild<QComboBox*>(QStringLiteral("cboPrinterNames"));
+            ASSERT_TRUE(names);
+            names->setCurrentIndex(names->findText(chosen));
+            QTest::mouseClick(options->findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
+        });
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("cmdPrintSetup")), Qt::LeftButton);
+        EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("lblPrinter"))->text(), chosen);
+        EXPECT_EQ(dialog.printerSettings()->getPrinterName(), chosen);
+    }
+    frmReportPrint next;
+    next.initializeDialog(&records, columns, 1, 1);
+    EXPECT_EQ(next.findChild<QLabel*>(QStringLiteral("lblPrinter"))->text(), chosen);
+    EXPECT_EQ(next.printerSettings()->getPrinterObject()->deviceName(), chosen);
 }
 
 } // namespace

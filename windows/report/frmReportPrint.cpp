@@ -6,6 +6,7 @@
 #include "windows/launcher/modWindowDialogs.h"
 #include "platform/ado/adoRecordset.h"
 #include "print/printers/clsPrinterSettings.h"
+#include "print/printers/modKVH.h"
 #include "shell/databases/clsAdminAccUser.h"
 #include "shell/filedialogs/modCommonDialog.h"
 #include "shell/help/modHelp.h"
@@ -36,6 +37,14 @@
 
 namespace {
 
+// The printer confirmed in the last report's Setup: the next report opens
+// on it, for as long as the program runs.
+QString& lastReportPrinter()
+{
+    static QString name;
+    return name;
+}
+
 std::shared_ptr<clsOptionsPrinter> userPrinterOptions()
 {
     const auto user = modApp::getPrdUser();
@@ -50,6 +59,9 @@ frmReportPrint::frmReportPrint(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmReportPrint"));
     setWindowTitle(QStringLiteral("Print Report"));
+    // Gone since (removed from the system), it leaves the default printer.
+    if (!lastReportPrinter().isEmpty() && modKVH::kvhIsNamedPrinterConnected(lastReportPrinter()))
+        m_settings->setPrinterName(lastReportPrinter());
 
     auto* fraPrinter = new QGroupBox(QStringLiteral("Printer"), this);
     fraPrinter->setObjectName(QStringLiteral("fraPrinter"));
@@ -201,6 +213,7 @@ void frmReportPrint::cmdPrintSetup_Click()
     if (chosen)
         m_settings = chosen;
     writeValuesToPrinterUI();
+    lastReportPrinter() = m_settings->getPrinterName();
 }
 
 void frmReportPrint::cmdPrint_Click()
