@@ -735,6 +735,8 @@ public:
             clipped(w, form);
             overlaps(w, form);
             squeezed(w);
+            if (auto* bar = qobject_cast<QToolBar*>(w))
+                overflowing(bar, form);
             if (auto* v = qobject_cast<QAbstractItemView*>(w))
                 cells(v);
             if (auto* l = qobject_cast<QLabel*>(w)) {
@@ -904,6 +906,17 @@ private:
             faults << name(w, QString()) + QStringLiteral(" is squeezed to %1 pixels wide, less than the %2 of six letters")
                                                .arg(w->width())
                                                .arg(least);
+    }
+
+    // A bar too short for its controls puts the last of them away behind
+    // its end, where a user sees a chevron and not the controls.
+    void overflowing(const QToolBar* bar, const QWidget* form)
+    {
+        const auto* end = bar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+        if (end && end->isVisibleTo(form))
+            faults << name(bar, QString()) + QStringLiteral(" puts controls behind its end: needs %1 pixels, has %2")
+                                                 .arg(bar->sizeHint().width())
+                                                 .arg(bar->width());
     }
 
     // What a user reads or works: a control, a frame's title, a label's text.
@@ -3205,6 +3218,31 @@ TEST_F(WindowLanguages, ABoxSqueezedToASliverIsFound)
         Inspector inspector(QStringLiteral("window"));
         inspector.page(&window);
         EXPECT_EQ(inspector.faults.filter(QStringLiteral("txtSqueezed")).size(), c.found ? 1 : 0)
+            << inspector.faults.join('\n').toStdString();
+    }
+}
+
+// A bar too short for its controls is found (its chevron shows); one with
+// room for them is not.
+TEST_F(WindowLanguages, ABarPuttingControlsBehindItsEndIsFound)
+{
+    for (const int width : {1200, 300}) {
+        SCOPED_TRACE(width);
+        QMainWindow window;
+        auto* bar = window.addToolBar(QStringLiteral("Properties"));
+        bar->setObjectName(QStringLiteral("tlbProperties"));
+        for (int i = 0; i < 6; ++i) {
+            auto* box = new QLineEdit(QStringLiteral("value %1").arg(i));
+            box->setFixedWidth(120);
+            bar->addWidget(box);
+        }
+        window.setCentralWidget(new QWidget);
+        window.resize(width, 200);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        Inspector inspector(QStringLiteral("window"));
+        inspector.page(&window);
+        EXPECT_EQ(inspector.faults.filter(QStringLiteral("behind its end")).size(), width < 1000 ? 1 : 0)
             << inspector.faults.join('\n').toStdString();
     }
 }
