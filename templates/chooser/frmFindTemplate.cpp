@@ -115,8 +115,9 @@ frmFindTemplate::frmFindTemplate(std::shared_ptr<clsTemplateDB> catalogue, const
     cmdCancel = buttons.cancel();
     cmdHelp = buttons.help();
     cmdOK->setEnabled(false);
+    // OK is the default only while the list has the focus; reached by Tab it
+    // takes Enter itself, which would otherwise go to Search and run it again.
     cmdOK->setDefault(false);
-    cmdOK->setAutoDefault(false);
     cmdSearch->setDefault(true);
     connect(cmdSearch, &QPushButton::clicked, this, &frmFindTemplate::cmdSearch_Click);
     connect(cmdOK, &QPushButton::clicked, this, [this] {

@@ -160,4 +160,31 @@ TEST_F(FindTemplate, TheFirstMatchIsCurrentWithItsPreviewAndADoubleClickTakesARo
     EXPECT_FALSE(d.isVisible());
 }
 
+TEST_F(FindTemplate, ByTheKeyboardAnotherMatchIsTakenByEnterInTheListOrOnOK)
+{
+    // Enter in the list, and Enter on OK reached from it by Tab, both hand
+    // back the row moved to, not Search's first match again.
+    for (const bool tabToOk : {false, true}) {
+        SCOPED_TRACE(tabToOk ? "Tab to OK" : "in the list");
+        frmFindTemplate d(catalogue, QStringLiteral("ID Cards"));
+        d.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+        QTest::keyClicks(d.txtProductName, QStringLiteral("cr"));
+        QTest::keyClick(d.txtProductName, Qt::Key_Return);
+        ASSERT_EQ(QApplication::focusWidget(), d.lsvProductMap);
+        ASSERT_GT(d.lsvProductMap->topLevelItemCount(), 2);
+        QTest::keyClick(d.lsvProductMap, Qt::Key_Down);
+        const QTreeWidgetItem* second = d.lsvProductMap->topLevelItem(1);
+        if (tabToOk) {
+            QTest::keyClick(d.lsvProductMap, Qt::Key_Tab);
+            ASSERT_EQ(QApplication::focusWidget(), d.cmdOK);
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_TRUE(d.getExitStatus());
+        EXPECT_FALSE(d.isVisible());
+        EXPECT_EQ(d.getProductName(), second->text(1));
+        EXPECT_EQ(d.getCategoryName(), second->text(0));
+    }
+}
+
 } // namespace
