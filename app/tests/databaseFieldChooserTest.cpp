@@ -170,3 +170,45 @@ TEST_F(DatabaseFieldChooser, InsertDatabaseFieldPutsTheChosenColumnsTagAtTheCare
     QTest::mouseClick(chooser->cmdInsertField, Qt::LeftButton);
     EXPECT_EQ(chooser->getDBText(), QStringLiteral("C:/P/<<Photo>>"));
 }
+
+// The heading under Insert DB Field tells a source without columns of the
+// kind asked for from one without any columns, which keeps the heading.
+TEST_F(DatabaseFieldChooser, InsertDBFieldSaysWhenTheSourceHasNoFieldsOfTheKind)
+{
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("kinds"));
+        db.setDatabaseName(database);
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE Counts (ID INTEGER PRIMARY KEY, N REAL)")));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("kinds"));
+    const auto counts = std::make_shared<clsDocument>();
+    counts->getZDOSession()->getAddress()->setDBType(1);
+    counts->getZDOSession()->getAddress()->setConnectionSettings(database);
+    counts->getZDOSession()->getCommand()->setLinkedTable(QStringLiteral("Counts"));
+    ASSERT_TRUE(counts->getZDOSession()->synchronize(true));
+
+    struct Case {
+        const char* name;
+        std::shared_ptr<clsDocument> document;
+        bool pictures;
+        const char* heading;
+        int count;
+    } const cases[] = {
+        {"text columns", document, false, "Se&lect a field:", 3},
+        {"no column for a picture", counts, true, "No image data/path fields present", 0},
+        {"a document without a source", std::make_shared<clsDocument>(), false, "Se&lect a field:", 0},
+        {"no document", nullptr, true, "Se&lect a field:", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        frmZDOInsertDBField dialog;
+        dialog.setControlData(c.document, c.pictures, false);
+        EXPECT_EQ(dialog.lblFields->text(), QString::fromUtf8(c.heading));
+        EXPECT_EQ(dialog.lstFields->count(), c.count);
+        EXPECT_EQ(dialog.cmdInsert->isEnabled(), c.count > 0);
+        EXPECT_EQ(dialog.lstFields->currentRow(), c.count > 0 ? 0 : -1);
+    }
+}

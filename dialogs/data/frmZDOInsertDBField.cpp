@@ -1,6 +1,10 @@
 #include "dialogs/data/frmZDOInsertDBField.h"
 
+#include "data/catalog/clsZDOXColumnList.h"
+#include "data/session/clsZDORecordset.h"
+#include "data/session/clsZDOSession.h"
 #include "designer/panels/jSelectDBField.h"
+#include "document/clsDocument.h"
 #include "records/source/modDataSourceDialogs.h"
 #include "texts/modCaptionsCommon.h"
 #include "texts/modL10.h"
@@ -81,8 +85,13 @@ void frmZDOInsertDBField::fillFields()
         lstFields->setCurrentRow(0);
     lstFields->setEnabled(lstFields->count() > 0);
     cmdInsert->setEnabled(lstFields->count() > 0);
-    lblFields->setText(lstFields->count() > 0 ? text(modPropertyDialogs::key::insertDBFieldHeading)
-                                              : modCaptionsCommon::getCaptionNoFieldsPresent(m_pictureFields));
+    // "No fields present" says the source has columns, none of this kind;
+    // a document without a source (no columns read) keeps the heading.
+    const auto session = m_document ? m_document->getZDOSession() : nullptr;
+    const auto all = session && session->getRecordset() ? session->getRecordset()->getZDOXColumnList() : nullptr;
+    const bool hasColumns = all && all->getNumberOfColumns() > 0;
+    lblFields->setText(lstFields->count() > 0 || !hasColumns ? text(modPropertyDialogs::key::insertDBFieldHeading)
+                                                             : modCaptionsCommon::getCaptionNoFieldsPresent(m_pictureFields));
 }
 
 QString frmZDOInsertDBField::getSelectedField() const
