@@ -90,6 +90,13 @@ public:
     // An attempt still waiting (for its alerts or its notice) ends now; one
     // whose alerts were not all acknowledged is written as refused.
     void finishWaiting();
+    // Whether the cardholder is in (1) or out (0) as the log says, or as
+    // this desk last knew it while the log cannot be read; none when neither
+    // is known.
+    std::optional<int32_t> stateOf(int32_t cardSourceID, const QString& cardHolderID)
+    {
+        return cardholderState(cardSourceID, cardHolderID);
+    }
     // Everybody was checked out by the company: the states this desk
     // remembers are stale.
     void forgetStates() { m_knownStates.clear(); }

@@ -1755,9 +1755,24 @@ void frmHalvern::refreshPersonDataMenus()
     mnuPersonCheckOut->setVisible(checkIn && option(&clsOptionsHVLocal::getEnableCheckOut));
     fraRecordsCheckInOut->setVisible(checkIn);
     cmdRecordsCheckOut->setVisible(mnuPersonCheckOut->isVisible());
-    const bool record = enabled && !currentRecordCardholderID().isEmpty();
+    const QString cardholder = checkIn ? currentRecordCardholderID() : QString();
+    const bool record = enabled && !cardholder.isEmpty();
     cmdRecordsCheckIn->setEnabled(record && modCompanyRights::isOffered(modCompanyRights::Right::CheckIn));
     cmdRecordsCheckOut->setEnabled(record && modCompanyRights::isOffered(modCompanyRights::Right::CheckOut));
+    // The command for the record's cardholder is bold, as on the Check
+    // In/Out tab: Check Out for one who is in, Check In for one who is out;
+    // neither while the state is not known. (The focus stays in the form.)
+    std::optional<int32_t> state;
+    if (record && m_checkIn && m_group)
+        state = m_checkIn->stateOf(m_group->getID(), cardholder);
+    const bool in = state && *state == 1 && cmdRecordsCheckOut->isVisible();
+    for (QPushButton* b : {cmdRecordsCheckIn, cmdRecordsCheckOut}) {
+        const bool chosen = state && in == (b == cmdRecordsCheckOut);
+        b->setDefault(chosen);
+        QFont font = b->font();
+        font.setBold(chosen);
+        b->setFont(font);
+    }
 
     refreshLookupButton();
     mnuDataLookup->setEnabled(cmdLookup->isEnabled());
