@@ -3024,6 +3024,50 @@ TEST_F(EquipmentDesk, CompanySetupDeletesNoEquipmentForAUserWhoDoesNotTrackIt)
 
 // Company Setup lists the equipment with the selected item's description
 // and location; a delete is asked first and refused while an item is lent.
+// In Company Setup the Equipment page proposes tags by the sequence just set
+// on the Equipment ID Tag page, that page shows the sequence as additions
+// moved it on, and Close keeps where the additions left it.
+TEST_F(EquipmentDesk, CompanySetupsEquipmentTakesTheTagSequenceSetThereAndCloseKeepsItsProgress)
+{
+    frmHalvern* w = openEquipmentDesk();
+    ASSERT_TRUE(w);
+    onDialog<frmCompanySetup>([](frmCompanySetup* d) {
+        const auto show = [d](QWidget* page) {
+            d->lsvCategories->setCurrentRow(d->categoryRow(page));
+            ASSERT_EQ(d->stkCategories->currentWidget(), page);
+        };
+        const auto add = [d] {
+            QString proposed;
+            onDialog<frmAdminResEquipment>([&proposed](frmAdminResEquipment* e) {
+                proposed = e->txtAssetID->text();
+                QTest::keyClicks(e->txtEquipmentName, QStringLiteral("Tablet ") + proposed);
+                // Without a proposed tag there is nothing to store.
+                QTest::mouseClick(proposed.isEmpty() ? e->cmdCancel : e->cmdOK, Qt::LeftButton);
+            });
+            QTest::mouseClick(d->ctlEquipment->jItemDescList1->cmdAdd, Qt::LeftButton);
+            return proposed.toStdString();
+        };
+        show(d->ctlEquipmentTags);
+        jEquipmentTagOptions* tags = d->ctlEquipmentTags;
+        tags->chkUseAutoName->setChecked(true);
+        tags->jvfsnTagSequence->txtPrefix->setText(QStringLiteral("EQ"));
+        tags->jvfsnTagSequence->txtStart->setText(QStringLiteral("5"));
+        show(d->ctlEquipment);
+        EXPECT_EQ(add(), "EQ5");
+        show(d->ctlEquipmentTags);
+        EXPECT_EQ(tags->getSerialAssetTag()->getAssetTag().toStdString(), "EQ6");
+        show(d->ctlEquipment);
+        EXPECT_EQ(add(), "EQ6");
+        QTest::mouseClick(d->cmdClose, Qt::LeftButton);
+    });
+    w->mnuCompanySetup->trigger();
+    const auto generator = modEquipmentDesk::companyTagGenerator();
+    ASSERT_TRUE(generator);
+    EXPECT_EQ(generator->getAssetTag().toStdString(), "EQ7");
+    EXPECT_EQ(sqlite3(company, QStringLiteral("SELECT group_concat(AssetID) FROM (SELECT AssetID FROM resEquipment ORDER BY ID)")),
+              "L-1,R-2,K-3,EQ5,EQ6");
+}
+
 TEST_F(EquipmentDesk, CompanySetupListsTheEquipmentAndDeletesAfterAsking)
 {
     frmHalvern* w = openEquipmentDesk();

@@ -13,6 +13,8 @@
 #include "windows/desk/frmCardholderGroup.h"
 #include "windows/desk/frmCompanySetup.h"
 #include "windows/desk/jWatchListSettings.h"
+#include "visitor/mail/clsSmtpMail.h"
+#include "visitor/mail/jSmtpMail.h"
 #include "windows/operator/frmHistory.h"
 #include "core/helpers/modLocale.h"
 #include "windows/desk/jHVMessenger.h"
@@ -356,6 +358,36 @@ TEST_F(ReceptionistDay, AVisitorIsCheckedInAndOutByKeyboardAnsweringTheBoxWithIt
     EXPECT_EQ(log().substr(0, 6), std::string("4|1|7\n"));
     EXPECT_EQ(log().substr(log().size() - 4), std::string("|1|7")) << "the visitor is checked out: " << log();
     modMessageBox::recorder().clear();
+}
+
+// Mail turned on in Company Setup is the company's as soon as its page is
+// left, so an e-mail alert set up next for a group finds the mail on.
+TEST_F(ReceptionistDay, MailTurnedOnInCompanySetupIsTheCompanysOnceItsPageIsLeft)
+{
+    frmHalvern* w = openDesk();
+    ASSERT_TRUE(w);
+    const auto company = [] {
+        const auto mail = modVisitorStores::smtpMail();
+        return mail && mail->getEnabled();
+    };
+    ASSERT_FALSE(company());
+    bool whileOpen = false;
+    onDialog<frmCompanySetup>([&](frmCompanySetup* d) {
+        jSmtpMail* mail = d->ctlSmtpMail;
+        d->lsvCategories->setCurrentRow(d->categoryRow(mail));
+        ASSERT_EQ(d->stkCategories->currentWidget(), mail);
+        mail->chkEnableEmailNotifications->click();
+        mail->txtHostName->setText(QStringLiteral("mail.example.org"));
+        mail->txtSenderAddress->setText(QStringLiteral("desk@example.org"));
+        EXPECT_FALSE(company()) << "not before the page is left";
+        d->lsvCategories->setCurrentRow(0);
+        ASSERT_NE(d->stkCategories->currentWidget(), mail);
+        whileOpen = company();
+        QTest::mouseClick(d->cmdClose, Qt::LeftButton);
+    });
+    w->mnuCompanySetup->trigger();
+    EXPECT_TRUE(whileOpen);
+    EXPECT_TRUE(company());
 }
 
 // An e-mail alert set up while the company sends no mail is kept, and the

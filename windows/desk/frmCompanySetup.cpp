@@ -4,6 +4,7 @@
 
 #include "windows/equipment/jAdminResEquipmentList.h"
 #include "windows/equipment/jEquipmentTagOptions.h"
+#include "widgets/fields/jVFSerialNumber.h"
 #include "windows/equipment/modEquipmentDesk.h"
 
 #include "visitor/settings/clsOptionsHVGlobal.h"
@@ -219,7 +220,7 @@ frmCompanySetup::frmCompanySetup(QWidget* parent)
     }
     jSecurityPolicy1->setSecurityPolicy(m_policy);
     jSecurityPolicy1->setEnabled(m_policy != nullptr);
-    ctlEquipmentTags->initializeUI(modEquipmentDesk::companyTagGenerator().get());
+    showSerialAssetTag();
     ctlEquipment->initializeUI(0);
     if (auto options = visitorOptions())
         ctlScanScreenLayout->initializeUI(options);
@@ -266,11 +267,9 @@ void frmCompanySetup::cmdClose_Click()
                 lsvCategories->setCurrentRow(row);
             return;
         }
+    storeSerialAssetTag();
+    storeSmtpSettings();
     if (const auto global = modApp::getPrdGlobal()) {
-        global->setMember(clsAdminPrdGlobal::SerialAssetTag, ctlEquipmentTags->getSerialAssetTag().get());
-        const auto mail = ctlSmtpMail->getSmtpSettings();
-        global->setMember(clsAdminPrdGlobal::SmtpSettings, mail.get());
-        ctlSmtpMail->keepPassword();
         // The policy is the built-in administrators' alone, whoever closes.
         if (const auto policy = m_policy && mayEditSecurityPolicy() ? jSecurityPolicy1->getSecurityPolicy() : nullptr)
             global->setMember(clsAdminPrdGlobal::SecurityPolicy, policy.get());
@@ -285,6 +284,33 @@ void frmCompanySetup::cmdClose_Click()
     if (const auto settings = watchList())
         settings->assignObject(*jWatchListSettings1->getWatchListSettings());
     accept();
+}
+
+void frmCompanySetup::showSerialAssetTag()
+{
+    ctlEquipmentTags->initializeUI(modEquipmentDesk::companyTagGenerator().get());
+    m_tagShown = ctlEquipmentTags->getSerialAssetTag()->writeObject();
+}
+
+void frmCompanySetup::storeSerialAssetTag()
+{
+    const auto tag = ctlEquipmentTags->getSerialAssetTag();
+    const QString block = tag->writeObject();
+    if (block == m_tagShown)
+        return;
+    if (const auto global = modApp::getPrdGlobal()) {
+        global->setMember(clsAdminPrdGlobal::SerialAssetTag, tag.get());
+        m_tagShown = block;
+    }
+}
+
+void frmCompanySetup::storeSmtpSettings()
+{
+    if (const auto global = modApp::getPrdGlobal()) {
+        const auto mail = ctlSmtpMail->getSmtpSettings();
+        global->setMember(clsAdminPrdGlobal::SmtpSettings, mail.get());
+        ctlSmtpMail->keepPassword();
+    }
 }
 
 void frmCompanySetup::reject()
@@ -361,14 +387,29 @@ void frmCompanySetup::showCategoryRow(int row)
     if (!item || m_changingCategory)
         return;
     const int page = item->data(Qt::UserRole).toInt();
+    QWidget* leaving = stkCategories->currentWidget();
+    QWidget* entering = stkCategories->widget(page);
     // E-mail settings that cannot work keep their category until mended
     // (the control says what is missing).
-    if (stkCategories->currentWidget() == ctlSmtpMail && stkCategories->widget(page) != ctlSmtpMail
-        && !ctlSmtpMail->isInputValid()) {
+    if (leaving == ctlSmtpMail && entering != ctlSmtpMail && !ctlSmtpMail->isInputValid()) {
         m_changingCategory = true;
         lsvCategories->setCurrentRow(categoryRow(ctlSmtpMail));
         m_changingCategory = false;
         return;
+    }
+    // What the other pages use is the company's from the moment its page
+    // is left: the Equipment page proposes tags by the sequence set here (a
+    // sequence that cannot be read waits for Close, which refuses it), and
+    // an e-mail alert set up for a cardholder group finds the mail on.
+    if (leaving != entering) {
+        if (leaving == ctlEquipmentTags && ctlEquipmentTags->jvfsnTagSequence->getErrorMessage().isEmpty())
+            storeSerialAssetTag();
+        else if (leaving == ctlSmtpMail)
+            storeSmtpSettings();
+        // The sequence as the Equipment page may have moved it on (a
+        // sequence typed here that could not be stored stays as typed).
+        if (entering == ctlEquipmentTags && ctlEquipmentTags->getSerialAssetTag()->writeObject() == m_tagShown)
+            showSerialAssetTag();
     }
     stkCategories->setCurrentIndex(page);
     for (auto it = m_notes.constBegin(); it != m_notes.constEnd(); ++it)

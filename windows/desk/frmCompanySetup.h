@@ -85,11 +85,20 @@ private:
     // each with its note (added to notes, shown with its page).
     void addCategories(QVBoxLayout* notes);
     void showCategoryRow(int row);
+    // The company's equipment ID tag shown afresh, and stored back only
+    // when changed here: adding equipment moves the company's sequence on,
+    // which an older copy shown here must not put back.
+    void showSerialAssetTag();
+    void storeSerialAssetTag();
+    // The e-mail settings shown, into the company-wide record.
+    void storeSmtpSettings();
 
     QWidget* m_groupsPage = nullptr;
     QWidget* m_locationsPage = nullptr;
     QHash<const QWidget*, QLabel*> m_notes;
     bool m_changingCategory = false;
+    // The equipment ID tag as last shown or stored (its block).
+    QString m_tagShown;
 
     std::shared_ptr<clsSecurityPolicy> m_policy;
 };
