@@ -119,10 +119,12 @@ void frmRecords::cmdFindDialog_Click()
     for (const QString& c : table->columns())
         if (!table->isBinaryColumn(c))
             columns << c;
-    // It starts from what the find box holds.
-    clsZDOFindCriteria start = m_find->getFindCriteria();
+    // It starts from what the find box holds and searches with: its text,
+    // and the column, match mode and match case of "Specify Criteria".
+    clsZDOFindCriteria start;
+    start.assignObject(&jDBEditor1->jDBFind1->criteria());
     start.setFindWhat(jDBEditor1->jDBFind1->findText());
-    start.setLookIn(jDBEditor1->jDBFind1->lookIn());
+    start.setSearchDirection(0);
     if (!m_find->initializeUI(columns, start))
         return;
     m_find->show();

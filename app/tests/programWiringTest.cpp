@@ -512,6 +512,17 @@ TEST_F(ProgramWiring, TheFindBoxsOptionsOpenSpecifyCriteria)
         QTest::keyClick(find->txtFindWhat, Qt::Key_Return);
         if (!modMessageBox::recorder().shown().empty())
             notFound = modMessageBox::recorder().last().text;
+        // The Find dialog opens on what the find box searches with.
+        QTest::mouseClick(f->cmdFindDialog, Qt::LeftButton);
+        if (frmZDOFind* dialog = f->findDialog()) {
+            EXPECT_EQ(dialog->txtFindWhat->text(), "be");
+            EXPECT_EQ(dialog->cboLookIn->currentText(), "name");
+            EXPECT_EQ(dialog->cboMatchCriteria->currentIndex(), 1);
+            EXPECT_FALSE(dialog->chkMatchCase->isChecked());
+            QTest::mouseClick(dialog->cmdClose, Qt::LeftButton);
+        } else {
+            ADD_FAILURE() << "Find did not open";
+        }
         QTest::mouseClick(f->cmdClose, Qt::LeftButton);
     });
     bool viewChanged = false;
