@@ -8,6 +8,7 @@
 #include "texts/modCLShare.h"
 #include "texts/modCaptionsCommon.h"
 #include "texts/modMSGDB.h"
+#include "widgets/controls/modTwips.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,6 +17,8 @@
 namespace {
 
 constexpr int kField = 0, kOrder = 1, kCombine = 2;
+// Room for the three columns and a few rows, whatever the host makes of it.
+constexpr int kMinWidthTwips = 7590, kMinHeightTwips = 2400;
 
 QString orderText(int32_t order)
 {
@@ -50,7 +53,7 @@ int32_t combineOf(const QString& text)
 dOZSort::dOZSort(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("dOZSort"));
-    setMinimumSize(500, 160);
+    setMinimumSize(modTwips::toPixels(kMinWidthTwips), modTwips::toPixels(kMinHeightTwips));
     chkSortFields = new QCheckBox(QStringLiteral("&Sort Fields"), this);
     chkSortFields->setObjectName(QStringLiteral("chkSortFields"));
     msgSortCriteria = new jCriteriaGrid({modCaptionsCommon::getCaptionSortOnField(), modCaptionsCommon::getCaptionSortingOrder(),

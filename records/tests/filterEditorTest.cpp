@@ -16,6 +16,7 @@
 #include "records/query/jCriteriaGrid.h"
 #include "records/query/modFilterLists.h"
 #include "texts/clsRecordingMessageBox.h"
+#include "widgets/controls/modTwips.h"
 #include "records/tests/criteriaGridDriver.h"
 #include "records/tests/recordTestSupport.h"
 
@@ -286,6 +287,15 @@ TEST_F(FilterEditor, SortRowsFollowCombineAndDuplicatesAreRefusedWhateverTheirCa
 
     choose(grid, 0, 2, QStringLiteral("END"));
     EXPECT_EQ(grid->rowCount(), 1);
+}
+
+// Made smaller than its least size, the sort editor keeps that size.
+TEST(SortEditor, ASizeBelowItsLeastIsRaisedToIt)
+{
+    dOZSort editor;
+    editor.resize(modTwips::toPixels(5000), modTwips::toPixels(1000));
+    EXPECT_EQ(editor.width(), modTwips::toPixels(7590));
+    EXPECT_EQ(editor.height(), modTwips::toPixels(2400));
 }
 
 TEST_F(FilterEditor, StoredFilterNamesAreTrimmedUniqueAndMayChangeTheirCase)
