@@ -1668,6 +1668,38 @@ TEST_F(PrintJob, SelectPicksTheRecordsToPrintByTheirChecks)
     EXPECT_EQ(printed, (QStringList{QStringLiteral("4"), QStringLiteral("13"), QStringLiteral("21")}));
 }
 
+// Ok in "Select..." on the records already chosen leaves the design as it
+// was; a record checked or cleared there is a change to save.
+TEST_F(PrintJob, SelectMarksTheDesignChangedOnlyWhenTheChoiceChanged)
+{
+    constexpr int kCount = 5;
+    database = makeCardholders(dir, kCount);
+    std::shared_ptr<clsDocument> document = boundDocument(database, kCard, false, dir.filePath(QStringLiteral("m.pdf")));
+    selectAll(*document, kCount);
+    for (bool toggle : {false, true}) {
+        SCOPED_TRACE(toggle);
+        QTimer::singleShot(0, [&] {
+            QWidget* window = QApplication::activeModalWidget();
+            ASSERT_TRUE(window);
+            whenShown("frmZDOSelectRecords", [&](QWidget* selection) {
+                auto* dialog = qobject_cast<frmZDOSelectRecords*>(selection);
+                ASSERT_TRUE(dialog);
+                if (toggle) {
+                    QTableView* list = dialog->jRecordSelector1->jRecordList1;
+                    list->setFocus();
+                    list->setCurrentIndex(dialog->jRecordSelector1->listModel()->index(0, 0));
+                    QTest::keyClick(list, Qt::Key_Space);
+                }
+                QTest::mouseClick(dialog->cmdOK, Qt::LeftButton);
+            });
+            QTest::mouseClick(child<QPushButton>(window, "cmdDBRecordSelection"), Qt::LeftButton);
+            QTest::mouseClick(child<QPushButton>(window, "cmdCancel"), Qt::LeftButton);
+        });
+        const auto result = modServices::Service<infPrintDialogs>::get("test")->showPrintDialog(document, nullptr);
+        EXPECT_EQ(result.modified, toggle);
+    }
+}
+
 // Select... offers only the records the document's filter keeps, the ones
 // the job can print.
 TEST_F(PrintJob, SelectOffersOnlyTheRecordsOfTheFilter)

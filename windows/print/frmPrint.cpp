@@ -2,6 +2,7 @@
 
 #include "windows/launcher/modWindowDialogs.h"
 #include "windows/print/frmZDOSelectRecords.h"
+#include "data/session/modZDORecordIdentity.h"
 #include "windows/print/jPrinterSettings.h"
 
 #include "core/collections/clsSelectionList.h"
@@ -466,13 +467,18 @@ void frmPrint::cmdDBRecordSelection_Click()
     clsZDOSession* s = session();
     if (!m_linked || !s || !mayChooseRecords(*s))
         return;
+    const QList<QVariant> before = modZDORecordIdentity::printSelectionIdentities(*s);
     frmZDOSelectRecords dialog(this);
     if (!dialog.initializeDialog(s) || dialog.exec() != QDialog::Accepted)
         return;
     // Chosen here, the records are counted in the design's order.
     m_countedPlaces.clear();
+    const bool wasModified = m_modified;
     writeValuesToRecordsUI();
     refreshPageCount(true);
+    // Ok on the records already chosen leaves nothing for the design to save.
+    if (modZDORecordIdentity::printSelectionIdentities(*s) == before)
+        m_modified = wasModified;
 }
 
 // The printer settings take the bitmap method; the job then reproduces the
