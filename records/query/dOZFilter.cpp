@@ -25,6 +25,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -453,6 +454,13 @@ bool dOZFilter::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == txtCustomFilter && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
         emit editModeChanged(event->type() == QEvent::FocusIn);
+    // While the SQL text is being typed, Escape is the text box's: it does
+    // not cancel the host dialog and lose what was typed.
+    if (watched == txtCustomFilter && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        event->accept();
+        return true;
+    }
     return QWidget::eventFilter(watched, event);
 }
 

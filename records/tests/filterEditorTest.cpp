@@ -337,6 +337,28 @@ TEST_F(FilterEditor, StoredFilterNamesAreTrimmedUniqueAndMayChangeTheirCase)
     EXPECT_EQ(list.getItemDescByName(QStringLiteral("members"))->getName(), "MEMBERS");
 }
 
+// Escape while typed SQL has the focus leaves Filter Setup open with the
+// text; once the focus has left the text, Escape cancels again.
+TEST_F(FilterEditor, EscapeInTheTypedSqlDoesNotCancelFilterSetup)
+{
+    clsZDOFilter condition;
+    frmZDOFilter dialog;
+    dialog.initializeFilterData(session.getCommand(), nullptr, QString(), &condition, 1, true);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    dOZFilter* editor = dialog.dOZFilter1;
+    editor->optUseCustomFilter->click();
+    editor->txtCustomFilter->setFocus();
+    QTest::keyClicks(editor->txtCustomFilter, QStringLiteral("[visits] > 2"));
+    QTest::keyClick(editor->txtCustomFilter, Qt::Key_Escape);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(editor->txtCustomFilter->toPlainText(), "[visits] > 2");
+    dialog.cmdCancel->setFocus();
+    QTest::keyClick(dialog.cmdCancel, Qt::Key_Escape);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_FALSE(dialog.getExitStatus());
+}
+
 TEST_F(FilterEditor, SelectFilterKeepsTheChoiceOnCancelAndNoRowsOnOk)
 {
     modDataRegistration::registerClasses();
