@@ -289,6 +289,21 @@ TEST_F(FilterEditor, SortRowsFollowCombineAndDuplicatesAreRefusedWhateverTheirCa
     EXPECT_EQ(grid->rowCount(), 1);
 }
 
+// A right-button click on a cell opens no editor; the left button does.
+TEST(SortEditor, OnlyTheLeftButtonOpensACellsList)
+{
+    dOZSort editor;
+    editor.show();
+    editor.chkSortFields->setChecked(true);
+    jCriteriaGrid* grid = editor.msgSortCriteria;
+    const QPoint order = grid->visualRect(grid->model()->index(0, 1)).center();
+    ASSERT_EQ(criteriaGridDriver::openEditor(grid), nullptr);
+    QTest::mouseClick(grid->viewport(), Qt::RightButton, {}, order);
+    EXPECT_EQ(criteriaGridDriver::openEditor(grid), nullptr);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, order);
+    EXPECT_NE(criteriaGridDriver::openEditor(grid), nullptr);
+}
+
 // Made smaller than its least size, the sort editor keeps that size.
 TEST(SortEditor, ASizeBelowItsLeastIsRaisedToIt)
 {
