@@ -139,7 +139,15 @@ dOZFilter::dOZFilter(QWidget* parent) : QWidget(parent)
     writeFilterOption();
 }
 
-dOZFilter::~dOZFilter() = default;
+dOZFilter::~dOZFilter()
+{
+    // A list still open in a cell is closed while the children go, after
+    // this editor is gone: the grid must not call back into it then.
+    msgFilterCriteria->makeEditor = nullptr;
+    msgFilterCriteria->commitEditor = nullptr;
+    disconnect(msgFilterCriteria, nullptr, this, nullptr);
+    txtCustomFilter->removeEventFilter(this);
+}
 
 void dOZFilter::setKvqFilterUIOption(int32_t option)
 {

@@ -18,6 +18,7 @@ class dOZSort : public QWidget {
     Q_OBJECT
 public:
     explicit dOZSort(QWidget* parent = nullptr);
+    ~dOZSort() override;
 
     void initializeSortData(clsZDOCommand* command, const clsZDOSort* sort);
     // A new sort built from the check box and every row.

@@ -304,6 +304,37 @@ TEST(SortEditor, OnlyTheLeftButtonOpensACellsList)
     EXPECT_NE(criteriaGridDriver::openEditor(grid), nullptr);
 }
 
+// A filter or sort editor closed (its dialog's close box, Alt+F4) while a
+// cell's list has the focus goes without the grid calling back into it.
+TEST_F(FilterEditor, ADialogClosedWithACellsListOpenGoesCleanly)
+{
+    for (bool sort : {false, true}) {
+        SCOPED_TRACE(sort);
+        std::unique_ptr<QWidget> window;
+        jCriteriaGrid* grid = nullptr;
+        if (sort) {
+            auto editor = std::make_unique<dOZSort>();
+            editor->initializeSortData(session.getCommand(), nullptr);
+            editor->chkSortFields->setChecked(true);
+            grid = editor->msgSortCriteria;
+            window = std::move(editor);
+        } else {
+            clsZDOFilter condition;
+            auto editor = std::make_unique<dOZFilter>();
+            editor->initializeFilterData(session.getCommand(), &condition, 1, false);
+            grid = editor->msgFilterCriteria;
+            window = std::move(editor);
+        }
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        QWidget* list = openCell(grid, 0, 1);
+        ASSERT_NE(list, nullptr);
+        list->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), list);
+        window.reset();
+    }
+}
+
 // Made smaller than its least size, the sort editor keeps that size.
 TEST(SortEditor, ASizeBelowItsLeastIsRaisedToIt)
 {
