@@ -62,6 +62,7 @@ jCriteriaGrid::jCriteriaGrid(const QStringList& headers, QWidget* parent) : QTab
     verticalHeader()->hide();
     horizontalHeader()->setStretchLastSection(true);
     horizontalHeader()->setSectionsClickable(false);
+    horizontalHeader()->viewport()->installEventFilter(this);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setEditTriggers(QAbstractItemView::CurrentChanged | QAbstractItemView::SelectedClicked
@@ -178,6 +179,19 @@ void jCriteriaGrid::mouseDoubleClickEvent(QMouseEvent* event)
         return;
     }
     QTableWidget::mouseDoubleClickEvent(event);
+}
+
+// A left click on the header row opens the list of the current cell.
+bool jCriteriaGrid::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == horizontalHeader()->viewport() && event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && isEnabled() && state() != EditingState
+        && currentIndex().isValid()) {
+        setFocus();
+        QTableWidget::edit(currentIndex());
+        return true;
+    }
+    return QTableWidget::eventFilter(watched, event);
 }
 
 void jCriteriaGrid::focusInEvent(QFocusEvent* event)

@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -302,6 +303,16 @@ TEST(SortEditor, OnlyTheLeftButtonOpensACellsList)
     EXPECT_EQ(criteriaGridDriver::openEditor(grid), nullptr);
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, order);
     EXPECT_NE(criteriaGridDriver::openEditor(grid), nullptr);
+
+    // A click on the header row opens the list of the current cell.
+    QTest::keyClick(criteriaGridDriver::openEditor(grid), Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(criteriaGridDriver::openEditor(grid), nullptr);
+    QHeaderView* header = grid->horizontalHeader();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(header->sectionPosition(2) + 5, header->height() / 2));
+    QWidget* list = criteriaGridDriver::openEditor(grid);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->objectName(), "cboSortOrder");
 }
 
 // A filter or sort editor closed (its dialog's close box, Alt+F4) while a
