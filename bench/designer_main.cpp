@@ -34,6 +34,8 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
+#include <QStyleOptionComboBox>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -226,6 +228,24 @@ protected:
 };
 
 // A colour swatch: a label filled with its colour, as large as the swatch.
+// A plain combo box whose size is that of the text it shows (measured by
+// the style as a combo box of that text), as the program's unit box is.
+class UnitCombo : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+    QSize shownSize() const
+    {
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        const QFontMetrics metrics(font());
+        const int text =
+            std::max(metrics.horizontalAdvance(currentText()), metrics.horizontalAdvance(QStringLiteral("00")));
+        return style()->sizeFromContents(QStyle::CT_ComboBox, &option,
+                                         QSize(text + metrics.horizontalAdvance(QLatin1Char(' ')), metrics.height()),
+                                         this);
+    }
+};
+
 class Swatch : public QWidget {
 public:
     Swatch(const QColor& colour, QWidget* parent) : QWidget(parent), m_face(new QLabel(this))
@@ -340,11 +360,13 @@ public:
         zoom->setInsertPolicy(QComboBox::NoInsert);
         zoom->setEnabled(false);
         properties->addWidget(zoom);
-        auto* unit = new QComboBox(properties);
+        auto* unit = new UnitCombo(properties);
         for (int32_t u = modMeasurements::unitMils; u <= modMeasurements::unitDidots; ++u)
             unit->addItem(modMeasurements::getUnitName(u));
         unit->setCurrentIndex(modMeasurements::unitInches - modMeasurements::unitMils);
         unit->setEnabled(false);
+        // As wide as the unit it shows, as the program's box is.
+        unit->setFixedSize(unit->shownSize());
         properties->addWidget(unit);
         for (const char* name : {"x", "y", "w", "h"}) {
             // The letters and units stand apart from the boxes as the program's do.
@@ -352,7 +374,7 @@ public:
             letter->setContentsMargins(6, 0, 2, 0);
             properties->addWidget(letter);
             auto* edit = new QLineEdit(properties);
-            edit->setMaximumWidth(70);
+            edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("999.99")) + 10);
             edit->setEnabled(false);
             properties->addWidget(edit);
             auto* scale = new QLabel(QStringLiteral("in"), properties);
