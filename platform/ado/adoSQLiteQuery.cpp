@@ -710,19 +710,36 @@ bool sqliteQueryFlat(const Connection& connection, const QString& sql, const QVa
     return true;
 }
 
+namespace {
+
+// The statement of a query whose rows begin with `leading` columns of their
+// own (their keys), and its number of columns; none when it cannot be made
+// or has fewer columns than that.
+sqlite3_stmt* preparedWithLeading(const Connection& connection, const QString& sql, const QVariantList& parameters,
+                                  int leading, int& columns)
+{
+    sqlite3_stmt* st = keptOrPrepared(connection, sql, parameters);
+    if (!st)
+        return nullptr;
+    columns = sqlite3_column_count(st);
+    if (columns < leading) {
+        sqlite3_finalize(st);
+        return nullptr;
+    }
+    return st;
+}
+
+} // namespace
+
 bool sqliteQueryRows(const Connection& connection, const QString& sql, const QVariantList& parameters, int leading,
                      QList<QVariant>& lead, QList<QList<QVariant>>& rows)
 {
     lead.clear();
     rows.clear();
-    sqlite3_stmt* st = keptOrPrepared(connection, sql, parameters);
+    int columns = 0;
+    sqlite3_stmt* st = preparedWithLeading(connection, sql, parameters, leading, columns);
     if (!st)
         return false;
-    const int columns = sqlite3_column_count(st);
-    if (columns < leading) {
-        sqlite3_finalize(st);
-        return false;
-    }
     int step = SQLITE_ROW;
     while ((step = sqlite3_step(st)) == SQLITE_ROW) {
         for (int c = 0; c < leading; ++c)
@@ -745,14 +762,10 @@ bool sqliteQueryBatch(const Connection& connection, const QString& sql, const QV
 {
     lead.clear();
     rows.reset();
-    sqlite3_stmt* st = keptOrPrepared(connection, sql, parameters);
+    int columns = 0;
+    sqlite3_stmt* st = preparedWithLeading(connection, sql, parameters, leading, columns);
     if (!st)
         return false;
-    const int columns = sqlite3_column_count(st);
-    if (columns < leading) {
-        sqlite3_finalize(st);
-        return false;
-    }
     std::string bytes;
     int made = 0;
     int step = SQLITE_ROW;
