@@ -2512,13 +2512,21 @@ std::optional<QList<QVariant>> Recordset::readBlobsByRowid(const Row& row, const
     if (m_connection->driver() != Driver::SQLite || m_keyColumns.size() != 1
         || (row.key.typeId() != QMetaType::LongLong && row.key.typeId() != QMetaType::Int))
         return std::nullopt;
-    // Looked at again for another query, key, fields or connection.
-    QStringList lazy;
-    for (int i : m_lazyFields)
-        lazy << m_fields[i].name;
+    // Looked at again for another query, key, fields or connection (the
+    // fields compared in place: this runs for every card printed).
     RowidBlobs& kept = m_rowidBlobs;
-    if (kept.sql != m_sql || kept.keys != m_keyColumns || kept.fields != lazy
-        || kept.connection.lock() != m_connection) {
+    const auto sameFields = [&] {
+        if (kept.fields.size() != m_lazyFields.size())
+            return false;
+        for (int f = 0; f < m_lazyFields.size(); ++f)
+            if (kept.fields[f] != m_fields[m_lazyFields[f]].name)
+                return false;
+        return true;
+    };
+    if (kept.sql != m_sql || kept.keys != m_keyColumns || !sameFields() || kept.connection.lock() != m_connection) {
+        QStringList lazy;
+        for (int i : m_lazyFields)
+            lazy << m_fields[i].name;
         kept = RowidBlobs{m_sql, m_keyColumns, lazy, m_connection, {}, {}};
         const Dialect& d = m_connection->dialect();
         QStringList probe{QStringLiteral("q.") + d.quote(m_keyColumns.first())}, kinds;

@@ -141,11 +141,7 @@ dOZFilter::dOZFilter(QWidget* parent) : QWidget(parent)
 
 dOZFilter::~dOZFilter()
 {
-    // A list still open in a cell is closed while the children go, after
-    // this editor is gone: the grid must not call back into it then.
-    msgFilterCriteria->makeEditor = nullptr;
-    msgFilterCriteria->commitEditor = nullptr;
-    disconnect(msgFilterCriteria, nullptr, this, nullptr);
+    msgFilterCriteria->releaseHost(this);
     txtCustomFilter->removeEventFilter(this);
 }
 

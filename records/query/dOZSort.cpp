@@ -75,11 +75,7 @@ dOZSort::dOZSort(QWidget* parent) : QWidget(parent)
 
 dOZSort::~dOZSort()
 {
-    // A list still open in a cell is closed while the children go, after
-    // this editor is gone: the grid must not call back into it then.
-    msgSortCriteria->makeEditor = nullptr;
-    msgSortCriteria->commitEditor = nullptr;
-    disconnect(msgSortCriteria, nullptr, this, nullptr);
+    msgSortCriteria->releaseHost(this);
 }
 
 void dOZSort::initializeSortData(clsZDOCommand* command, const clsZDOSort* sort)

@@ -154,31 +154,22 @@ void jCriteriaGrid::keyPressEvent(QKeyEvent* event)
 
 // Only the left button picks a cell and opens its list; the others leave
 // the grid as it is.
-void jCriteriaGrid::mousePressEvent(QMouseEvent* event)
+bool jCriteriaGrid::viewportEvent(QEvent* event)
 {
-    if (event->button() != Qt::LeftButton) {
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease || type == QEvent::MouseButtonDblClick)
+        && static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) {
         event->accept();
-        return;
+        return true;
     }
-    QTableWidget::mousePressEvent(event);
+    return QTableWidget::viewportEvent(event);
 }
 
-void jCriteriaGrid::mouseReleaseEvent(QMouseEvent* event)
+void jCriteriaGrid::releaseHost(QObject* host)
 {
-    if (event->button() != Qt::LeftButton) {
-        event->accept();
-        return;
-    }
-    QTableWidget::mouseReleaseEvent(event);
-}
-
-void jCriteriaGrid::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    if (event->button() != Qt::LeftButton) {
-        event->accept();
-        return;
-    }
-    QTableWidget::mouseDoubleClickEvent(event);
+    makeEditor = nullptr;
+    commitEditor = nullptr;
+    disconnect(this, nullptr, host, nullptr);
 }
 
 // A left click on the header row opens the list of the current cell.

@@ -22,6 +22,10 @@ public:
 
     std::function<QWidget*(QWidget* parent, int row, int column)> makeEditor;
     std::function<void(QWidget* editor, int row, int column)> commitEditor;
+    // The host editor going: a list still open in a cell is closed while the
+    // children go, after the host is gone, so the grid calls back into it no
+    // more (its editor functions dropped, its connections to host undone).
+    void releaseHost(QObject* host);
 
     // The text of a cell; empty for a cell never written.
     QString cellText(int row, int column) const;
@@ -46,9 +50,7 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;

@@ -1765,14 +1765,8 @@ void frmHalvern::refreshPersonDataMenus()
     std::optional<int32_t> state;
     if (record && m_checkIn && m_group)
         state = m_checkIn->stateOf(m_group->getID(), cardholder);
-    const bool in = state && *state == 1 && cmdRecordsCheckOut->isVisible();
-    for (QPushButton* b : {cmdRecordsCheckIn, cmdRecordsCheckOut}) {
-        const bool chosen = state && in == (b == cmdRecordsCheckOut);
-        b->setDefault(chosen);
-        QFont font = b->font();
-        font.setBold(chosen);
-        b->setFont(font);
-    }
+    showChosenCommand(cmdRecordsCheckIn, cmdRecordsCheckOut,
+                      state ? std::optional<bool>(*state == 1 && cmdRecordsCheckOut->isVisible()) : std::nullopt);
 
     refreshLookupButton();
     mnuDataLookup->setEnabled(cmdLookup->isEnabled());
@@ -2112,18 +2106,23 @@ bool frmHalvern::flowCheckOutOffered() const
     return (!options || options->getEnableCheckOut()) && modCompanyRights::isOffered(modCompanyRights::Right::CheckOut);
 }
 
-void frmHalvern::flowShowDefaultCommand(std::optional<bool> checkOut)
+void frmHalvern::showChosenCommand(QPushButton* checkIn, QPushButton* checkOut, std::optional<bool> out)
 {
-    // Enter presses the command the flow chose, shown in bold, which takes
-    // the focus; while the cardholder's state is unknown neither is chosen.
-    ensureView(PersonInOut);
-    for (QPushButton* b : {cmdCheckIn, cmdCheckOut}) {
-        const bool chosen = checkOut && *checkOut == (b == cmdCheckOut);
+    for (QPushButton* b : {checkIn, checkOut}) {
+        const bool chosen = out && *out == (b == checkOut);
         b->setDefault(chosen);
         QFont font = b->font();
         font.setBold(chosen);
         b->setFont(font);
     }
+}
+
+void frmHalvern::flowShowDefaultCommand(std::optional<bool> checkOut)
+{
+    // Enter presses the command the flow chose, shown in bold, which takes
+    // the focus; while the cardholder's state is unknown neither is chosen.
+    ensureView(PersonInOut);
+    showChosenCommand(cmdCheckIn, cmdCheckOut, checkOut);
     enableCommands();
     QPushButton* chosen = !checkOut ? nullptr : *checkOut ? cmdCheckOut : cmdCheckIn;
     if (chosen && chosen->isEnabled() && getSelectedTab() == PersonInOut)

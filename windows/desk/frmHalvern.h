@@ -376,6 +376,9 @@ private:
     void flowSubmitScan(const QString& cardID) override;
     void flowRecordsWritten() override { m_recordsEdited = true; }
     // A check-in or check-out runs (its alerts or notice may be waiting).
+    // The check-in/out pair's command for the cardholder's state shown in
+    // bold and as the default: Check Out (true), Check In (false), neither.
+    static void showChosenCommand(QPushButton* checkIn, QPushButton* checkOut, std::optional<bool> out);
     bool isCheckInBusy() const { return m_checkIn && m_checkIn->isBusy(); }
     // An alert mail that failed: retried later (status bar) or given up (a message).
     void reportMailProblem(const QString& text, bool givenUp);
