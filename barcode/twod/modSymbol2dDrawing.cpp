@@ -380,13 +380,7 @@ bool drawBands(clsDrawTarget* device, const Placement& p, const std::vector<Band
         return ok;
     if (writeRuns(dc, runs, bandEnds, background && p.backUnderBands && p.quadrant % 2 == 0))
         return ok;
-    QPainterPath path;
-    path.setFillRule(Qt::WindingFill);
-    // Five points a rectangle, their room taken at once.
-    path.reserve(int(std::min<size_t>(runs.size() * 5, size_t(std::numeric_limits<int>::max()))));
-    for (const QRect& run : runs)
-        path.addRect(QRectF(run.left(), run.top(), run.width(), run.height()));
-    return dc->fillPath(path, dc->brush()) && ok;
+    return dc->fillRects(runs, dc->brush()) && ok;
 }
 
 } // namespace modSymbol2dDrawing

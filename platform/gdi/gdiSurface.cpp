@@ -14,6 +14,7 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <numbers>
 #include <optional>
@@ -417,6 +418,33 @@ bool Surface::fillPath(const QPainterPath& path, const Brush& brush)
         m_painter->drawRects(rects->constData(), static_cast<int>(rects->size()));
     else
         m_painter->drawPath(path);
+    m_painter->restore();
+    return true;
+}
+
+bool Surface::fillRects(const std::vector<QRect>& rects, const Brush& brush)
+{
+    const bool allRects =
+        std::all_of(rects.begin(), rects.end(), [](const QRect& r) { return r.width() > 0 && r.height() > 0; });
+    if (!isActive() || brush.kind == Brush::Null || rects.empty() || !allRects
+        || !PdfPages::paintsPdf(m_painter.get())) {
+        QPainterPath path;
+        path.setFillRule(Qt::WindingFill);
+        // Five points a rectangle, their room taken at once.
+        path.reserve(int(std::min<size_t>(rects.size() * 5, size_t(std::numeric_limits<int>::max()))));
+        for (const QRect& r : rects)
+            path.addRect(QRectF(r.left(), r.top(), r.width(), r.height()));
+        return fillPath(path, brush);
+    }
+    QList<QRectF> exact;
+    exact.reserve(qsizetype(rects.size()));
+    for (const QRect& r : rects)
+        exact.append(QRectF(r.left(), r.top(), r.width(), r.height()));
+    m_painter->save();
+    applyBackground();
+    m_painter->setPen(Qt::NoPen);
+    applyBrush(brush);
+    m_painter->drawRects(exact.constData(), static_cast<int>(exact.size()));
     m_painter->restore();
     return true;
 }

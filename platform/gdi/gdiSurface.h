@@ -21,6 +21,7 @@
 #include <QVector>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QPrinter;
 class QPaintDevice;
@@ -104,6 +105,10 @@ public:
     bool strokeLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
     // Paths in pixel-edge coordinates.
     bool fillPath(const QPainterPath& path, const Brush& brush);
+    // The rectangles filled as fillPath fills the path of them all, each
+    // added as a rectangle, by the winding rule; on a PDF they go in as
+    // they are, without the path made and read back.
+    bool fillRects(const std::vector<QRect>& rects, const Brush& brush);
     // A border inside the path's area, frameWidth pixels wide at the left
     // and right and frameHeight high at the top and bottom.
     bool framePath(const QPainterPath& path, const Brush& brush, int32_t frameWidth, int32_t frameHeight);

@@ -316,3 +316,61 @@ TEST(PdfPages, AFileThatCannotBeMadeSaysWhy)
     EXPECT_FALSE(pages.newPage());
     EXPECT_FALSE(pages.finish());
 }
+
+// Rectangles filled at once are what the path of them filled by the
+// winding rule is: the same file on a PDF page (plain, under a painter's
+// transform, with a rectangle of no width among them, which goes through
+// the path) and the same pixels on a picture, overlapping ones included.
+TEST(PdfPages, RectanglesFilledAtOnceAreThePathOfThemFilled)
+{
+    QTemporaryDir dir;
+    const Brush brush{Brush::Solid, rgb(20, 40, 60), 0};
+    const struct {
+        const char* name;
+        std::vector<QRect> rects;
+        QTransform transform;
+    } cases[] = {
+        {"runs", {QRect(10, 10, 6, 40), QRect(20, 10, 13, 40), QRect(40, 60, 1, 1)}, QTransform()},
+        {"overlapping, scaled", {QRect(10, 10, 50, 20), QRect(30, 15, 50, 30)}, QTransform::fromScale(1.5, 2)},
+        {"turned", {QRect(100, 100, 30, 10), QRect(140, 100, 8, 10)}, QTransform().rotate(30)},
+        {"one of no width", {QRect(10, 10, 6, 40), QRect(20, 10, 0, 40)}, QTransform()},
+    };
+    int index = 0;
+    for (const auto& c : cases) {
+        const auto pathOf = [&] {
+            QPainterPath path;
+            path.setFillRule(Qt::WindingFill);
+            for (const QRect& r : c.rects)
+                path.addRect(QRectF(r.left(), r.top(), r.width(), r.height()));
+            return path;
+        };
+        QByteArray files[2];
+        QImage pictures[2];
+        for (int atOnce = 0; atOnce < 2; ++atOnce) {
+            const QString pdf = dir.filePath(QStringLiteral("rects%1.pdf").arg(index++));
+            const auto draw = [&](Surface& dc) {
+                dc.painter()->setTransform(c.transform);
+                EXPECT_TRUE(atOnce ? dc.fillRects(c.rects, brush) : dc.fillPath(pathOf(), brush));
+            };
+            {
+                PdfPages pages(pdf, kCard, 300, QStringLiteral("Card"), false);
+                Surface dc(&pages);
+                draw(dc);
+                EXPECT_TRUE(dc.end());
+            }
+            QFile file(pdf);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            files[atOnce] = file.readAll();
+            pictures[atOnce] = QImage(300, 200, QImage::Format_RGB32);
+            pictures[atOnce].fill(Qt::white);
+            Surface dc(&pictures[atOnce]);
+            draw(dc);
+            dc.end();
+        }
+        EXPECT_EQ(files[0], files[1]) << c.name;
+        EXPECT_EQ(pictures[0], pictures[1]) << c.name;
+        QImage blank(pictures[1].size(), pictures[1].format());
+        blank.fill(Qt::white);
+        EXPECT_NE(pictures[1], blank) << c.name;
+    }
+}
