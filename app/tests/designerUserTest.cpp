@@ -1084,6 +1084,40 @@ TEST_F(DesignerUser, LayersWindowManagesLayersAndObjects)
 
 // The objects list is filled anew when a click selects; the row at its
 // top stays there, and each row shows its thumbnail centred.
+// The layer list: each row three and a half headers high, the current
+// layer's row light grey with black text (as its preview is drawn) whether
+// or not the list has the focus, the other rows white.
+TEST_F(DesignerUser, TheLayerListShowsTheCurrentLayerOnLightGreyInTallRows)
+{
+    frmOUDoc* w = showNewCard();
+    ASSERT_TRUE(w);
+    click("tlbMenuOptions", "LAYERS");
+    frmLayers* layers = main->layersWindow();
+    ASSERT_TRUE(layers);
+    layers->button(QStringLiteral("ADD LAYER"))->trigger();
+    QApplication::processEvents();
+    QTreeWidget* list = layers->grdLayerList;
+    ASSERT_EQ(list->topLevelItemCount(), 2);
+    const int header = list->header()->height();
+    for (int row = 0; row < 2; ++row)
+        EXPECT_NEAR(list->visualItemRect(list->topLevelItem(row)).height(), header * 3.5, 2) << row;
+    const int current = w->getDocLayers()->getCurrentLayerIndex() - 1;
+    // A point of the name cell right of the name, in the middle of the row.
+    const auto shade = [list](int row) {
+        const QRect cell = list->visualRect(list->model()->index(row, 1));
+        const QImage shown = list->viewport()->grab(cell).toImage();
+        return QColor(shown.pixel(shown.width() - 4, shown.height() / 2));
+    };
+    for (bool focused : {false, true}) {
+        SCOPED_TRACE(focused);
+        if (focused)
+            list->setFocus();
+        QApplication::processEvents();
+        EXPECT_EQ(shade(current), QColor(240, 240, 240));
+        EXPECT_EQ(shade(1 - current), QColor(Qt::white));
+    }
+}
+
 TEST_F(DesignerUser, TheObjectsListKeepsItsPlaceWhenAClickFarDownSelectsAndCentresItsThumbnails)
 {
     frmOUDoc* w = showNewCard();

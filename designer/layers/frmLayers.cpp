@@ -233,6 +233,14 @@ QWidget* frmLayers::makeLayersTab()
     grdLayerList->header()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
     grdLayerList->header()->setSectionResizeMode(3, QHeaderView::ResizeToContents);
     grdLayerList->installEventFilter(this);
+    // The current layer's row is light grey with black text, as its preview
+    // is drawn, whether or not the list has the focus.
+    QPalette rows = grdLayerList->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        rows.setColor(group, QPalette::Highlight, QColor(240, 240, 240));
+        rows.setColor(group, QPalette::HighlightedText, QColor(Qt::black));
+    }
+    grdLayerList->setPalette(rows);
     // Only the name cell is renamed in place, on a double click; Enter or
     // leaving the box keeps the name, Escape puts the old one back.
     grdLayerList->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -392,11 +400,14 @@ void frmLayers::fillLayers()
     auto layers = m_window ? m_window->getDocLayers() : nullptr;
     if (!layers)
         return;
+    // Each layer's row is three and a half times as high as the header.
+    const int rowHeight = int(std::lround(grdLayerList->header()->sizeHint().height() * 3.5));
     for (int32_t i = 1; i <= layers->getNumberOfLayers(); ++i) {
         auto layer = layers->getLayerItem(i);
         if (!layer)
             continue;
         auto* item = new QTreeWidgetItem(grdLayerList);
+        item->setSizeHint(1, QSize(0, rowHeight));
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable | Qt::ItemIsEditable);
         item->setCheckState(0, layer->isVisible() ? Qt::Checked : Qt::Unchecked);
         item->setText(1, layer->getLayerName());
