@@ -1514,6 +1514,32 @@ struct SQLiteKeyStore::Spill {
     }
 };
 
+// Whole-number keys in place order, eight bytes each, written one after
+// the other into an unnamed temporary file.
+struct SQLiteKeyStore::KeyFile {
+    std::FILE* file = nullptr;
+    int count = 0;
+    ~KeyFile()
+    {
+        if (file)
+            std::fclose(file);
+    }
+    bool append(const std::vector<qint64>& keys)
+    {
+        if (!keys.empty() && std::fwrite(keys.data(), sizeof(qint64), keys.size(), file) != keys.size())
+            return false;
+        count += int(keys.size());
+        return true;
+    }
+    // The keys at the places [from, to) into out.
+    bool read(int from, int to, qint64* out) const
+    {
+        return from >= 0 && to <= count && from <= to
+            && std::fseek(file, long(from) * long(sizeof(qint64)), SEEK_SET) == 0
+            && std::fread(out, sizeof(qint64), size_t(to - from), file) == size_t(to - from);
+    }
+};
+
 SQLiteKeyStore::SQLiteKeyStore() = default;
 
 SQLiteKeyStore::~SQLiteKeyStore() { close(); }
@@ -1552,6 +1578,7 @@ void SQLiteKeyStore::close()
 {
     stopWriter();
     m_spill.reset();
+    m_keyFile.reset();
     dropRowStatements();
     for (sqlite3_stmt** st : {&m_keptRead, &m_append, &m_appendList}) {
         sqlite3_finalize(*st);
@@ -1641,10 +1668,10 @@ bool SQLiteKeyStore::writeSpilled(const QString& file, const QString& sql, const
                                   int values)
 {
     // The query runs on a connection of its own, whose sorter, like the
-    // store's, keeps its runs in temporary files, while the store's
-    // connection takes the keys on its writer's thread. The source is
-    // read, and so locked, only while this call runs: the statement is
-    // done with before it returns.
+    // store's, keeps its runs in temporary files; the keys go into a file
+    // of their own (KeyFile), the table taking them only if a read by key
+    // needs them. The source is read, and so locked, only while this call
+    // runs: the statement is done with before it returns.
     sqlite3* reader = nullptr;
     const auto closeReader = qScopeGuard([&] { sqlite3_close_v2(reader); });
     if (sqlite3_open_v2("", &reader, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
@@ -1661,9 +1688,11 @@ bool SQLiteKeyStore::writeSpilled(const QString& file, const QString& sql, const
     auto spill = std::make_unique<Spill>();
     spill->columns = width + values;
     spill->file = std::tmpfile();
-    if (!spill->file)
+    auto keyFile = std::make_unique<KeyFile>();
+    keyFile->file = std::tmpfile();
+    if (!spill->file || !keyFile->file)
         return false;
-    constexpr size_t kBatch = 5000;
+    constexpr size_t kBatch = 8192;
     constexpr size_t kFlush = size_t(1) << 20;
     std::vector<qint64> keys;
     keys.reserve(kBatch);
@@ -1681,17 +1710,17 @@ bool SQLiteKeyStore::writeSpilled(const QString& file, const QString& sql, const
         if (spill->pending.size() >= kFlush)
             ok = spill->flush();
         if (ok && keys.size() >= kBatch) {
-            ok = appendWholeKeys(std::move(keys));
-            keys = {};
-            keys.reserve(kBatch);
+            ok = keyFile->append(keys);
+            keys.clear();
         }
     }
-    ok = ok && step == SQLITE_DONE && spill->flush() && (keys.empty() || appendWholeKeys(std::move(keys))) && settle()
-        && m_count == spill->rows;
+    ok = ok && step == SQLITE_DONE && spill->flush() && keyFile->append(keys) && keyFile->count == spill->rows;
     // The caller makes the store anew where this failed.
     if (!ok)
         return false;
+    m_count = keyFile->count;
     m_spill = std::move(spill);
+    m_keyFile = std::move(keyFile);
     return true;
 }
 
@@ -2006,11 +2035,48 @@ bool SQLiteKeyStore::keptRows(int from, int to, QList<QVariant>& flat) const
     return ok && step == SQLITE_DONE && flat.size() == qsizetype(to - from) * (m_width + values);
 }
 
+bool SQLiteKeyStore::writeKeyFile() const
+{
+    if (!m_keyFile)
+        return true;
+    // Row p + 1 of the empty table is the place p, numbered as written.
+    Statement insert;
+    bool ok = execute(m_db, QStringLiteral("BEGIN"))
+        && prepare(m_db, QStringLiteral("INSERT INTO quillory_keys VALUES (?)"), insert);
+    constexpr int kChunk = 8192;
+    std::vector<qint64> keys(kChunk);
+    for (int from = 0; ok && from < m_keyFile->count; from += kChunk) {
+        const int to = std::min(m_keyFile->count, from + kChunk);
+        ok = m_keyFile->read(from, to, keys.data());
+        for (int k = 0; ok && k < to - from; ++k) {
+            ok = sqlite3_bind_int64(insert.st, 1, keys[size_t(k)]) == SQLITE_OK && sqlite3_step(insert.st) == SQLITE_DONE;
+            sqlite3_reset(insert.st);
+        }
+    }
+    if (!ok || !execute(m_db, QStringLiteral("COMMIT"))) {
+        execute(m_db, QStringLiteral("ROLLBACK"));
+        return false;
+    }
+    m_keyFile.reset();
+    return true;
+}
+
 bool SQLiteKeyStore::read(int from, int to, QList<QVariant>& flat) const
 {
     if (!settle())
         return false;
     flat.clear();
+    if (m_keyFile) {
+        if (to <= from)
+            return true;
+        std::vector<qint64> keys(size_t(std::max(0, to - from)));
+        if (!m_keyFile->read(from, to, keys.data()))
+            return false;
+        flat.reserve(qsizetype(keys.size()));
+        for (const qint64 k : keys)
+            flat.append(QVariant(qlonglong(k)));
+        return true;
+    }
     // The place p is the row p + 1: the rows were numbered as written.
     return queryStore(m_db,
                       QStringLiteral("SELECT %1 FROM quillory_keys WHERE rowid > ? AND rowid <= ? ORDER BY rowid")
@@ -2115,6 +2181,9 @@ bool SQLiteKeyStore::rows(int from, int to, std::shared_ptr<const SQLiteRows>& b
         gone.assign(batch ? size_t(to - from) : 0, false);
         return batch != nullptr;
     }
+    // The rows are read from the source by the keys in the table.
+    if (!writeKeyFile())
+        return false;
     sqlite3_stmt* st = m_keptRows ? m_keptRows : m_rows;
     const int parameters = m_keptRows ? 0 : m_rowParameters;
     std::string bytes;
@@ -2259,6 +2328,46 @@ int SQLiteKeyStore::place(const QVariantList& parts, bool asText) const
         return -1;
     if (parts.size() != m_width)
         return -1;
+    if (m_keyFile) {
+        // A whole number, or a text that is one as the engine writes it
+        // (CAST(k AS TEXT)), is looked for in the key file; no other text
+        // equals a whole number's. Any other value is compared by the
+        // engine, in the table.
+        const QVariant& part = parts.first();
+        const int id = part.typeId();
+        std::optional<qint64> wanted;
+        bool searched = false;
+        if (asText) {
+            const QString text = part.toString();
+            bool number = false;
+            const qint64 n = text.toLongLong(&number);
+            if (number && QString::number(n) == text)
+                wanted = n;
+            searched = true;
+        } else if (id == QMetaType::Int || id == QMetaType::LongLong || id == QMetaType::UInt
+                   || (id == QMetaType::ULongLong && part.toULongLong() <= quint64(std::numeric_limits<qint64>::max()))) {
+            wanted = part.toLongLong();
+            searched = true;
+        }
+        if (searched) {
+            if (!wanted)
+                return -1;
+            constexpr int kChunk = 8192;
+            std::vector<qint64> keys(kChunk);
+            for (int from = 0; from < m_keyFile->count; from += kChunk) {
+                const int to = std::min(m_keyFile->count, from + kChunk);
+                if (!m_keyFile->read(from, to, keys.data()))
+                    return -1;
+                const auto end = keys.begin() + (to - from);
+                const auto at = std::find(keys.begin(), end, *wanted);
+                if (at != end)
+                    return from + int(at - keys.begin());
+            }
+            return -1;
+        }
+        if (!writeKeyFile())
+            return -1;
+    }
     QStringList condition;
     QVariantList binds;
     for (int k = 0; k < m_width; ++k) {

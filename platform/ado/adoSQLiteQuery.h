@@ -432,6 +432,17 @@ private:
     // were not written.
     struct Spill;
     mutable std::unique_ptr<Spill> m_spill;
+    // The whole-number keys a walk's write read, in place order, in a file
+    // of their own while the table has not taken them: read and place
+    // answer from it, and the table is written from it only when a read
+    // joins the table to the source (the spill's rows no longer the
+    // source's), so a walk that reads its rows from the spill never writes
+    // the keys a second time.
+    struct KeyFile;
+    mutable std::unique_ptr<KeyFile> m_keyFile;
+    // Writes the key file's keys into the table, at their places; true
+    // when there was none. Kept on failure, so reads still answer from it.
+    bool writeKeyFile() const;
     // Writes the keys and values of every row of the query (run on a
     // connection of its own) for a walk: the keys into the table, the rows
     // into the spill. False when a key is NULL or not a whole number.

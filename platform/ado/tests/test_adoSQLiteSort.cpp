@@ -251,3 +251,77 @@ TEST(AdoSQLiteKeyStore, KeysAppendedAsTheyComeKeepTheirPlaces)
         EXPECT_EQ(store.count(), kBatches * kBatch);
     }
 }
+
+// A walk's store (keys written with the rows' values, read back in order)
+// finds a key by its number, by its text as the engine writes it, and by a
+// value the engine compares (a real), reads the keys at any places, and
+// once another connection changed the source reads the rows by those keys,
+// whichever of the two came first.
+TEST(AdoSQLiteKeyStore, AWalksKeysAreFoundAndReadByKeyBeforeAndAfterTheSourceChanged)
+{
+    constexpr int kRows = 20000;
+    AdoTestDatabase db({QStringLiteral("CREATE TABLE T (ID INTEGER PRIMARY KEY, Name TEXT)"),
+                        QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                                       "INSERT INTO T SELECT (i * 7919) % %1 + 1, 'n' || (i % 300) FROM n")
+                            .arg(kRows)});
+    auto c = db.connect();
+    const QString sql = QStringLiteral("SELECT * FROM T ORDER BY Name DESC, ID");
+    const QList<QVariant> expected = engineKeys(c, sql, {});
+    ASSERT_EQ(expected.size(), kRows);
+    const int at = kRows - 5;
+    const qlonglong key = expected.at(at).toLongLong();
+    ado::Command name(c, QStringLiteral("SELECT Name FROM T WHERE ID = ?"));
+    name.setParameters({QVariant(key)});
+    QList<ado::FieldInfo> fields;
+    QList<QVariant> named;
+    ASSERT_TRUE(name.executeFlat(fields, named));
+    ASSERT_EQ(named.size(), 1);
+    const QString before = named.first().toString();
+    for (const bool placeFirst : {true, false}) {
+        SCOPED_TRACE(placeFirst ? "found before the change" : "found after the change");
+        ado::SQLiteKeyStore store;
+        ASSERT_TRUE(store.write(*c, QStringLiteral("SELECT q.ID, q.ID, q.Name FROM (%1) AS q").arg(sql), {}, 1, 2));
+        ASSERT_EQ(store.count(), kRows);
+        QList<QVariant> keys;
+        ASSERT_TRUE(store.read(0, kRows, keys));
+        EXPECT_EQ(keys, expected);
+        ASSERT_TRUE(store.read(kRows - 3, kRows, keys));
+        EXPECT_EQ(keys, expected.mid(kRows - 3));
+        EXPECT_FALSE(store.read(kRows - 1, kRows + 1, keys));
+        const auto found = [&] {
+            EXPECT_EQ(store.place({QVariant(key)}, false), at);
+            EXPECT_EQ(store.place({QVariant(int(key))}, false), at);
+            EXPECT_EQ(store.place({QVariant(QString::number(key))}, false), -1);
+            EXPECT_EQ(store.place({QVariant(QString::number(key))}, true), at);
+            EXPECT_EQ(store.place({QVariant(QStringLiteral("0") + QString::number(key))}, true), -1);
+            EXPECT_EQ(store.place({QVariant(qlonglong(kRows + 7))}, false), -1);
+            EXPECT_EQ(store.place({QVariant(double(key))}, false), at);
+        };
+        if (placeFirst)
+            found();
+        ASSERT_TRUE(store.prepareRows(QStringLiteral("q.ID, q.Name"), QStringLiteral("SELECT * FROM T"),
+                                      {QStringLiteral("ID")}, {}, 4));
+        std::shared_ptr<const ado::SQLiteRows> batch;
+        std::vector<bool> gone;
+        ASSERT_TRUE(store.rows(at, at + 2, batch, gone));
+        ASSERT_TRUE(batch);
+        EXPECT_EQ(batch->value(0, 0).toLongLong(), key);
+        EXPECT_EQ(batch->value(0, 2).toString(), before);
+        ado::Command change(db.connect(), QStringLiteral("UPDATE T SET Name = ? WHERE ID = ?"));
+        change.setParameters({QStringLiteral("changed"), QVariant(key)});
+        ASSERT_TRUE(change.execute());
+        ASSERT_TRUE(store.rows(at, at + 2, batch, gone));
+        ASSERT_TRUE(batch);
+        ASSERT_EQ(gone.size(), 2u);
+        EXPECT_FALSE(gone[0]);
+        EXPECT_EQ(batch->value(0, 0).toLongLong(), key);
+        EXPECT_EQ(batch->value(0, 2).toString(), QStringLiteral("changed"));
+        EXPECT_EQ(batch->value(1, 0).toLongLong(), expected.at(at + 1).toLongLong());
+        if (!placeFirst)
+            found();
+        ASSERT_TRUE(store.read(0, kRows, keys));
+        EXPECT_EQ(keys, expected);
+        change.setParameters({before, QVariant(key)});
+        ASSERT_TRUE(change.execute());
+    }
+}
