@@ -33,8 +33,8 @@ jDimensions::jDimensions(QWidget* parent) : QWidget(parent), m_queue(std::make_s
         QStringView caption;
     };
     const Row rows[] = {
-        {&jTextBoxX, "jTextBoxX", "lblLeft", modControls::key::captionX},
-        {&jTextBoxY, "jTextBoxY", "lblTop", modControls::key::captionY},
+        {&jTextBoxX, "jTextBoxX", "lblLeft", modControls::key::captionLeft},
+        {&jTextBoxY, "jTextBoxY", "lblTop", modControls::key::captionTop},
         {&jTextBoxW, "jTextBoxW", "lblWidth", modControls::key::captionWidth},
         {&jTextBoxH, "jTextBoxH", "lblHeight", modControls::key::captionHeight},
     };

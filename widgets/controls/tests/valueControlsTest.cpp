@@ -26,6 +26,7 @@
 #include <QLocale>
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -165,6 +166,22 @@ TEST(Dimensions, ALockedRatioSurvivesTypingDigitByDigit)
     dims->jMeasuringUnit1->cboUnits->setCurrentIndex(1);
     EXPECT_EQ(dims->jTextBoxW->txtNumber->text(), QStringLiteral("3.0"));
     EXPECT_EQ(changes.count(), 0);
+}
+
+// The four values are named by the object's edges and size, each beside its
+// box, as in every dialog that shows them.
+TEST(Dimensions, EachValueIsCaptionedByTheEdgeOrSizeItHolds)
+{
+    jDimensions dims;
+    const std::pair<const char*, jTextbox*> rows[] = {
+        {"Left:", dims.jTextBoxX}, {"Top:", dims.jTextBoxY}, {"Width:", dims.jTextBoxW}, {"Height:", dims.jTextBoxH}};
+    const QList<QLabel*> labels = dims.findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+    for (const auto& [caption, box] : rows) {
+        SCOPED_TRACE(caption);
+        auto at = std::find_if(labels.begin(), labels.end(), [&](QLabel* l) { return l->buddy() == box->txtNumber; });
+        ASSERT_NE(at, labels.end());
+        EXPECT_EQ((*at)->text().remove(QLatin1Char('&')), QLatin1String(caption));
+    }
 }
 
 TEST(SpinEdit, StepsWrapAtTheEndsOfTheRange)
