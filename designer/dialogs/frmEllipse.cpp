@@ -66,12 +66,15 @@ frmEllipse::frmEllipse(QWidget* owner) : frmBoxShapeDialog(owner, infDesignObjec
     grid->addWidget(optEllipse, 0, 0);
     grid->addWidget(optArc, 1, 0);
     grid->addWidget(optPie, 2, 0);
+    // The arc span stacks its start box over its end box: each angle's
+    // label stands on the row of its own box.
     grid->addWidget(lblStartAngle, 0, 1);
-    grid->addWidget(lblEndAngle, 0, 2);
-    grid->addWidget(jArcSpan1, 1, 1, 2, 2);
-    grid->addWidget(lblInsideRadius, 3, 1);
-    grid->addWidget(jSpinTextInnerRadius, 3, 2);
-    grid->addWidget(lblInsideRadiusPercent, 3, 3);
+    grid->addWidget(lblEndAngle, 1, 1);
+    grid->addWidget(jArcSpan1, 0, 2, 2, 2);
+    grid->addWidget(lblInsideRadius, 2, 1);
+    grid->addWidget(jSpinTextInnerRadius, 2, 2);
+    grid->addWidget(lblInsideRadiusPercent, 2, 3);
+    grid->setRowStretch(3, 1);
     addTab(page, shapeTab);
     addCommonTabs();
     for (QRadioButton* option : {optEllipse, optArc, optPie})

@@ -1,12 +1,15 @@
 // The text field dialog's editor: the formatting keys act on the selection
 // as the buttons do, a selection over two fonts names none, and the dialog
 // can be closed whatever its focus.
+#include "designer/dialogs/frmEllipse.h"
 #include "designer/dialogs/frmTextField.h"
 #include "designer/dialogs/modObjectDialogs.h"
 #include "designer/panels/jRTF.h"
 #include "objects/text/clsText.h"
 #include "objects/text/clsTextField.h"
+#include "widgets/controls/jArcSpan.h"
 #include "widgets/controls/jColorLabel.h"
+#include "widgets/controls/jSpinText.h"
 #include "widgets/controls/jFontName.h"
 #include "widgets/textinput/jCompositeText.h"
 #include "widgets/textinput/jRichTextBox.h"
@@ -15,6 +18,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -132,6 +138,31 @@ TEST(ObjectDialogs, CloseWithTheFocusInAnEditorOnAnotherTab)
                 dialog->SSTab1->setCurrentIndex(page);
             QApplication::processEvents();
             dialog.reset();
+        }
+    }
+}
+
+// On the ellipse dialog's shape tab each angle's label stands level with
+// its own box, left of it, in every shape that shows the angles.
+TEST(ObjectDialogs, TheEllipsesAngleLabelsStandBesideTheirBoxes)
+{
+    frmEllipse dialog;
+    dialog.setOriginalObject(nullptr);
+    dialog.show();
+    for (QRadioButton* option : {dialog.optArc, dialog.optPie}) {
+        option->click();
+        QApplication::processEvents();
+        const std::pair<QLabel*, jSpinText*> rows[] = {
+            {dialog.findChild<QLabel*>(QStringLiteral("lblStartAngle")), dialog.jArcSpan1->jstArcStart},
+            {dialog.findChild<QLabel*>(QStringLiteral("lblEndAngle")), dialog.jArcSpan1->jstArcEnd}};
+        for (const auto& [label, spin] : rows) {
+            SCOPED_TRACE(label->text().toStdString());
+            ASSERT_TRUE(label->isVisible());
+            const QRect box(spin->txtSpin->mapTo(&dialog, QPoint(0, 0)), spin->txtSpin->size());
+            const QRect caption(label->mapTo(&dialog, QPoint(0, 0)), label->size());
+            EXPECT_GE(caption.center().y(), box.top());
+            EXPECT_LE(caption.center().y(), box.bottom());
+            EXPECT_LT(caption.right(), box.left());
         }
     }
 }
