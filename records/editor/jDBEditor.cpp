@@ -389,7 +389,10 @@ bool jDBEditor::initializeDBEditor(std::shared_ptr<clsKeyedTable> table, const R
     // The form's fields are known: the pane takes the room they need.
     if (m_paneApplied)
         applyFormPaneHeight();
+    // The list's own column widths are none the user gave.
+    m_applyingView = true;
     jRecordSelector1->initializeRecordSelector(m_table, true, true);
+    m_applyingView = false;
     // Without a record view of its own the list still shows the columns
     // the form shows, in the form's order, with their captions and display
     // formats: those of the layout the host gives.
@@ -1024,6 +1027,12 @@ void jDBEditor::applyRecordView()
         header->moveSection(header->visualIndex(order[v].second), int(v) + clsRecordPageModel::kFirstDataColumn);
     if (auto* model = listModel())
         model->showColumnsAs(view);
+    // A column the user never sized shows its whole caption.
+    for (int i = 0; i < columns.size(); ++i) {
+        const auto attributes = view->getColumnAttributes(columns[i]);
+        if (!attributes || attributes->getFlexGridColumnWidth() < 300)
+            jRecordSelector1->fitColumnToHeading(i + clsRecordPageModel::kFirstDataColumn);
+    }
     m_applyingView = false;
 }
 

@@ -1,4 +1,5 @@
 #include "records/list/jRecordSelector.h"
+#include "widgets/controls/modTwips.h"
 
 #include "records/editor/jDBFind.h"
 #include "records/editor/jDBNavigator.h"
@@ -259,6 +260,8 @@ void jRecordSelector::initializeRecordSelector(std::shared_ptr<clsKeyedTable> ta
     refreshSelectionText();
     if (bound) {
         jRecordList1->resizeColumnToContents(0);
+        for (int section = clsRecordPageModel::kFirstDataColumn; section < m_model->columnCount(); ++section)
+            fitColumnToHeading(section);
         widenCaptionColumns(jRecordList1, m_model, m_table.get());
     }
     jDBFind1->setVisible(showFindBox);
@@ -273,6 +276,14 @@ void jRecordSelector::initializeRecordSelector(std::shared_ptr<clsKeyedTable> ta
     setCurrentKey(bound && m_model->rowCount() > 0 ? m_model->firstKeyOfPage() : QVariant());
     // The page is seen from its top, where its last records stand.
     jRecordList1->scrollToTop();
+}
+
+void jRecordSelector::fitColumnToHeading(int section)
+{
+    QHeaderView* header = jRecordList1->horizontalHeader();
+    const int needs = header->sectionSizeHint(section) + modTwips::toPixels(170);
+    if (header->sectionSize(section) < needs)
+        header->resizeSection(section, needs);
 }
 
 void jRecordSelector::setCurrentKey(const QVariant& key)

@@ -92,6 +92,10 @@ public:
     // Chooses the records per page as the list's choice does; the record
     // in the top row stays in view.
     void setRecordsPerPage(int32_t records);
+    // Widens a column to its heading (as a current row's headings are
+    // drawn, in bold, with the sort arrow's room) and 170 twips more: a
+    // column the user never sized shows its whole heading.
+    void fitColumnToHeading(int section);
 
 signals:
     void currentRecordChanged(const QVariant& key);

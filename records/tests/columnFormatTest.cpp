@@ -10,6 +10,7 @@
 #include "data/session/clsZDORecordView.h"
 #include "images/acquire/modCaptureImage.h"
 #include "records/editor/jDBEditor.h"
+#include "records/editor/jDBNavigator.h"
 #include "records/list/clsRecordPageModel.h"
 #include "records/editor/jPictureEntry.h"
 #include "records/editor/jRecordData.h"
@@ -25,6 +26,7 @@
 #include "records/tests/recordTestSupport.h"
 #include "widgets/controls/jFilteredText.h"
 #include "widgets/controls/jSpinText.h"
+#include "widgets/controls/modTwips.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -386,6 +388,47 @@ TEST(RecordViewGrid, TheGridShowsAndMovesTheViewsColumns)
     EXPECT_EQ(header->logicalIndex(1), 1);
     EXPECT_EQ(shownAt(2), "id");
     EXPECT_EQ(shownAt(3), "Badge number");
+}
+
+// A column the user never sized is as wide as its heading needs (in the
+// bold of a current row's headings, with room for the sort arrow) and 170
+// twips more, and keeps that on the next page; the room is not stored as
+// a width of the user's, and a width the user gave stays.
+TEST(RecordViewGrid, AColumnNeverSizedShowsItsWholeHeading)
+{
+    modDataRegistration::registerClasses();
+    recordTests::PeopleDatabase db;
+    QString why;
+    ASSERT_TRUE(db.open("sqlite", 120, &why)) << why.toStdString();
+    auto table = std::make_shared<clsKeyedTable>(db.desk, QStringLiteral("people"));
+    ASSERT_TRUE(table->open());
+    clsZDORecordView view;
+    for (const char* name : {"badge", "name", "id", "visits", "seen"}) {
+        clsZDOColumnAttributes a;
+        a.setColumnInfo(QString::fromLatin1(name), QStringLiteral("202"), false);
+        view.getColumnAttributesList().add(&a);
+    }
+    view.getColumnAttributes(QStringLiteral("badge"))->setCaption(QStringLiteral("Badge number of the cardholder"));
+    view.getColumnAttributes(QStringLiteral("name"))->setFlexGridColumnWidth(1440);
+
+    jDBEditor editor;
+    editor.setRecordViewMode(1);
+    editor.resize(900, 500);
+    editor.show();
+    jDBEditor::Rights rights;
+    ASSERT_TRUE(editor.initializeDBEditor(table, rights, nullptr));
+    editor.setRecordView(&view);
+    QHeaderView* header = editor.jRecordList1->horizontalHeader();
+    const int badge = editor.listModel()->columnOfName(QStringLiteral("badge"));
+    const int name = editor.listModel()->columnOfName(QStringLiteral("name"));
+    const auto needs = [&] { return header->sectionSizeHint(badge) + modTwips::toPixels(170); };
+    EXPECT_GE(header->sectionSize(badge), needs());
+    EXPECT_EQ(header->sectionSize(name), editor.logicalDpiX());
+    editor.jDBNavigator1->moveToNext();
+    EXPECT_EQ(editor.jDBNavigator1->currentItem(), 2);
+    EXPECT_GE(header->sectionSize(badge), needs());
+    EXPECT_EQ(view.getColumnAttributes(QStringLiteral("badge"))->getFlexGridColumnWidth(), -1);
+    EXPECT_FALSE(editor.isRecordViewChanged());
 }
 
 } // namespace
