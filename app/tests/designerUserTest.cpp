@@ -1115,6 +1115,10 @@ TEST_F(DesignerUser, TheLayerListShowsTheCurrentLayerOnLightGreyInTallRows)
         QApplication::processEvents();
         EXPECT_EQ(shade(current), QColor(240, 240, 240));
         EXPECT_EQ(shade(1 - current), QColor(Qt::white));
+        // The empty layer's preview shows the row's grey, untinted.
+        const QRect preview = list->visualRect(list->model()->index(current, 2));
+        const QImage picture = list->viewport()->grab(preview).toImage();
+        EXPECT_EQ(QColor(picture.pixel(picture.width() / 2, picture.height() / 2)), QColor(240, 240, 240));
     }
 }
 

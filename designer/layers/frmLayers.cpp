@@ -412,9 +412,14 @@ void frmLayers::fillLayers()
         item->setCheckState(0, layer->isVisible() ? Qt::Checked : Qt::Unchecked);
         item->setText(1, layer->getLayerName());
         const bool current = i == layers->getCurrentLayerIndex();
-        item->setIcon(2, layerPreview(m_window->documentData(), m_window->getCurrentDesignSide(), *layer,
-                                      m_window->getDocWidth(), m_window->getDocHeight(),
-                                      current ? QColor(240, 240, 240) : QColor(Qt::white)));
+        // The current layer's preview is drawn on its row's grey; the style
+        // would tint a selected row's picture with its own highlight.
+        const QPixmap preview = layerPreview(m_window->documentData(), m_window->getCurrentDesignSide(), *layer,
+                                             m_window->getDocWidth(), m_window->getDocHeight(),
+                                             current ? QColor(240, 240, 240) : QColor(Qt::white));
+        QIcon shown(preview);
+        shown.addPixmap(preview, QIcon::Selected);
+        item->setIcon(2, shown);
         item->setText(3, printText(*layer));
         item->setToolTip(3, modL10::tr(QStringLiteral(
                                 "Click, or press Enter, to choose when this layer prints. F2 renames the layer.")));
