@@ -20,6 +20,8 @@
 #include "texts/modServices.h"
 #include "widgets/controls/jColorLabel.h"
 
+#include <QApplication>
+#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -170,6 +172,28 @@ TEST_F(PanelDialogs, OldColourAndFavouriteCellsFeedTheNewColour)
     QTest::mouseClick(colors.cmdCustomColors, Qt::LeftButton);
     EXPECT_EQ(colors.getFavoriteColor(5), colors.getColorInRGBLong());
     EXPECT_EQ(colors.getFavoriteIndex(), 6);
+}
+
+// A ring stands round the last basic colour clicked (the last cell on
+// opening) and another round the favourite cell the next Add fills.
+TEST_F(PanelDialogs, RingsMarkTheBasicColourClickedAndTheFavouriteToFillNext)
+{
+    frmColors colors;
+    colors.show();
+    QApplication::processEvents();
+    const auto rings = [](const QFrame* ring, const QLabel* cell) {
+        return ring->isVisible() && ring->geometry().contains(cell->geometry()) &&
+            ring->geometry() != cell->geometry() && ring->width() < 2 * cell->width();
+    };
+    EXPECT_TRUE(rings(colors.shpRectangle, colors.lblBasicColors.back()));
+    EXPECT_TRUE(rings(colors.shpRect, colors.lblCustomColors[0]));
+    QTest::mousePress(colors.lblBasicColors[10], Qt::LeftButton);
+    EXPECT_TRUE(rings(colors.shpRectangle, colors.lblBasicColors[10]));
+    QTest::mouseClick(colors.cmdCustomColors, Qt::LeftButton);
+    EXPECT_TRUE(rings(colors.shpRect, colors.lblCustomColors[1]));
+    QTest::mousePress(colors.lblCustomColors[9], Qt::LeftButton);
+    EXPECT_TRUE(rings(colors.shpRect, colors.lblCustomColors[9]));
+    EXPECT_TRUE(rings(colors.shpRectangle, colors.lblBasicColors[10]));
 }
 
 TEST_F(PanelDialogs, InsertSymbolPutsTheCharacterInItsFontAndRemembersIt)

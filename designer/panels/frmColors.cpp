@@ -168,6 +168,16 @@ frmColors::frmColors(QWidget* parent) : QDialog(parent)
     m_oldColor = m_newColor;
     showSwatch(lblOldColor, m_oldColor);
     loadFavorites();
+    // The rings lie under the cells and show in the gaps round them.
+    for (QFrame** ring : {&shpRectangle, &shpRect}) {
+        *ring = new QFrame(this);
+        (*ring)->setFrameStyle(QFrame::Box | QFrame::Plain);
+        (*ring)->setLineWidth(2);
+        (*ring)->lower();
+    }
+    shpRectangle->setObjectName(QStringLiteral("shpRectangle"));
+    shpRect->setObjectName(QStringLiteral("shpRect"));
+    markBasic(lblBasicColors.size() - 1);
     markFavorite(0);
 }
 
@@ -219,8 +229,24 @@ int32_t frmColors::getFavoriteIndex()
 
 void frmColors::markFavorite(int32_t index)
 {
-    for (int32_t i = 0; i < kFavoriteCount; ++i)
-        lblCustomColors[static_cast<size_t>(i)]->setLineWidth(i == index ? 3 : 1);
+    m_favoriteMarked = index;
+    placeRings();
+}
+
+void frmColors::markBasic(size_t index)
+{
+    m_basicMarked = index;
+    placeRings();
+}
+
+void frmColors::placeRings()
+{
+    if (!shpRectangle || !shpRect)
+        return;
+    constexpr int kRing = 3;
+    shpRectangle->setGeometry(lblBasicColors[m_basicMarked]->geometry().adjusted(-kRing, -kRing, kRing, kRing));
+    shpRect->setGeometry(
+        lblCustomColors[static_cast<size_t>(m_favoriteMarked)]->geometry().adjusted(-kRing, -kRing, kRing, kRing));
 }
 
 void frmColors::loadFavorites()
@@ -316,6 +342,8 @@ void frmColors::mousePressEvent(QMouseEvent* event)
 
 bool frmColors::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::Move)
+        placeRings();
     if (event->type() != QEvent::MouseButtonPress || m_picking)
         return QDialog::eventFilter(watched, event);
     if (watched == lblOldColor) {
@@ -324,6 +352,7 @@ bool frmColors::eventFilter(QObject* watched, QEvent* event)
     }
     for (size_t i = 0; i < lblBasicColors.size(); ++i) {
         if (watched == lblBasicColors[i]) {
+            markBasic(i);
             setNewColor(lblBasicColors[i]->property("color").toInt(), true);
             return true;
         }

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <vector>
 
+class QFrame;
 class QLabel;
 class QPushButton;
 class jColorBoxes;
@@ -41,6 +42,10 @@ public:
     QPushButton* cmdOK = nullptr;
     QPushButton* cmdCancel = nullptr;
     QPushButton* cmdHelp = nullptr;
+    // The rings round the last basic colour clicked and round the favourite
+    // cell the next Add fills.
+    QFrame* shpRectangle = nullptr;
+    QFrame* shpRect = nullptr;
 
 public slots:
     void cmdOK_Click();
@@ -57,6 +62,9 @@ private:
     void setNewColorFromHSV(double hue, double saturation, double value);
     void showSwatch(QLabel* swatch, int32_t color);
     void markFavorite(int32_t index);
+    void markBasic(size_t index);
+    // Each ring stands round its cell, wherever the layout put the cell.
+    void placeRings();
     void loadFavorites();
     void saveFavorites();
     void stopColorPicker();
@@ -64,6 +72,8 @@ private:
     int32_t m_newColor = 0;
     int32_t m_oldColor = 0;
     int32_t m_favoriteIndex = 0;
+    int32_t m_favoriteMarked = 0;
+    size_t m_basicMarked = 0;
     bool m_exitStatus = false;
     bool m_picking = false;
     std::array<int32_t, kFavoriteCount> m_favorites{};
