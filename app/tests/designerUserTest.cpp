@@ -7,6 +7,10 @@
 #include "dialogs/launcher/modDialogs.h"
 #include "app/tests/designerWindowFixture.h"
 #include "testsupport/waitFor.h"
+#include "texts/modL10.h"
+
+#include <QKeySequence>
+#include <algorithm>
 
 #include "records/source/frmDBSetup.h"
 #include "designer/dialogs/frmSpacing.h"
@@ -1232,7 +1236,10 @@ TEST_F(DesignerUser, PopupMenuFollowsTheSelection)
         for (QAction* a : top)
             if (a->menu())
                 all += a->menu()->actions();
-        return all.contains(main->action(QString::fromLatin1(name)));
+        // The pop-up's own copy of a command counts as the command.
+        const QString copy = QStringLiteral("popup") + QString::fromLatin1(name);
+        return all.contains(main->action(QString::fromLatin1(name))) ||
+               std::any_of(all.cbegin(), all.cend(), [&copy](const QAction* a) { return a->objectName() == copy; });
     };
     struct Case {
         const char* name;
@@ -1256,6 +1263,74 @@ TEST_F(DesignerUser, PopupMenuFollowsTheSelection)
         for (const char* n : c.notOffered)
             EXPECT_FALSE(offered(n)) << n;
     }
+    modMessageBox::recorder().queueReply(mb::No);
+}
+
+// The canvas pop-up holds the Edit menu's items beside those of other
+// menus: in each of its three forms, and in every language, no two of its
+// items (nor two of one submenu's) share a key, the Zoom items run the View
+// menu's commands and take their state.
+TEST_F(DesignerUser, EachFormOfThePopupMenuHoldsEveryKeyOnceInEveryLanguage)
+{
+    frmOUDoc* w = showNewCard();
+    ASSERT_TRUE(w);
+    click("tlbToolboxObjects", "RECTANGLE");
+    drag(w, {200, 200}, {900, 900});
+    click("tlbToolboxObjects", "ELLIPSE");
+    drag(w, {1000, 200}, {1900, 900});
+    // The English texts of each menu of the pop-up, hidden items too.
+    std::vector<std::pair<std::string, QStringList>> menus;
+    const std::pair<const char*, std::function<void()>> forms[] = {
+        {"one object", [] {}}, {"two objects", [w] { w->selectAll(); }}, {"nothing", [w] { w->unselectAll(); }}};
+    for (const auto& [form, select] : forms) {
+        select();
+        QMenu* popup = main->preparePopupMenu();
+        ASSERT_TRUE(popup);
+        std::function<void(QMenu*, const std::string&)> collect = [&](QMenu* menu, const std::string& where) {
+            QStringList texts;
+            for (QAction* a : menu->actions()) {
+                if (a->isSeparator())
+                    continue;
+                texts << a->text();
+                if (a->menu())
+                    collect(a->menu(), where + " > " + a->text().toStdString());
+            }
+            menus.push_back({where, texts});
+        };
+        collect(popup, form);
+    }
+    const int32_t language = modL10::languageCode();
+    for (int32_t code = 0; code <= 4; ++code) {
+        SCOPED_TRACE(modL10::getLanguageNameForCode(code).toStdString());
+        modL10::clearStrings();
+        modL10::openLanguageDatabase(code);
+        for (const auto& [where, texts] : menus) {
+            QMap<QString, QStringList> byKey;
+            for (const QString& english : texts) {
+                const QString shown = modL10::getLocalizedString(english);
+                const QKeySequence key = QKeySequence::mnemonic(shown);
+                if (!key.isEmpty())
+                    byKey[key.toString()] << shown;
+            }
+            for (auto k = byKey.cbegin(); k != byKey.cend(); ++k)
+                EXPECT_EQ(k.value().size(), 1) << where << ": " << k.value().join(QStringLiteral(", ")).toStdString();
+        }
+    }
+    modL10::clearStrings();
+    modL10::openLanguageDatabase(language);
+
+    // Zoom In and Zoom Out of the pop-up on an empty spot are the View
+    // menu's: as enabled as those, and running them.
+    QMenu* popup = main->preparePopupMenu();
+    QAction* zoomIn = nullptr;
+    for (QAction* a : popup->actions())
+        if (a->objectName() == QLatin1String("popupmnuZoomIn"))
+            zoomIn = a;
+    ASSERT_TRUE(zoomIn);
+    EXPECT_EQ(zoomIn->isEnabled(), main->action(QStringLiteral("mnuZoomIn"))->isEnabled());
+    const double before = w->zoom();
+    zoomIn->trigger();
+    EXPECT_GT(w->zoom(), before);
     modMessageBox::recorder().queueReply(mb::No);
 }
 

@@ -1429,6 +1429,11 @@ QMenu* frmMain::preparePopupMenu()
         m_popupLayers->setObjectName(QStringLiteral("popupShowLayers"));
         m_popupLayers->setCheckable(true);
         connect(m_popupLayers, &QAction::triggered, this, [this] { toggleLayersWindow(); });
+        for (auto [copy, twin] : {std::pair{&m_popupZoomIn, "mnuZoomIn"}, std::pair{&m_popupZoomOut, "mnuZoomOut"}}) {
+            *copy = new QAction(this);
+            (*copy)->setObjectName(QStringLiteral("popup") + QString::fromLatin1(twin));
+            connect(*copy, &QAction::triggered, this, [this, twin] { m_actions.value(QString::fromLatin1(twin))->trigger(); });
+        }
     }
     for (QMenu* old : m_popup->findChildren<QMenu*>(Qt::FindDirectChildrenOnly))
         old->deleteLater();
@@ -1446,6 +1451,10 @@ QMenu* frmMain::preparePopupMenu()
         add(menu, names);
     };
     const int32_t n = w->selectedCount();
+    // The pop-up holds the Edit menu's items beside the Arrange and View
+    // menus' ones: its submenus and its zoom items have texts of their own
+    // (the Add submenu's a blank apart from the menu bar's "&Add"), so that
+    // each key stands once in every language.
     add(m_popup, {"EditUndo", "EditRedo", "", "EditCut", "EditCopy", "EditPaste", "EditDelete", ""});
     const auto alignItems = {"ObjectsAlignObjLeft", "ObjectsAlignObjCentre", "ObjectsAlignObjRight",
                              "ObjectsAlignObjTop", "ObjectsAlignObjMiddle", "ObjectsAlignObjBottom", "",
@@ -1453,18 +1462,24 @@ QMenu* frmMain::preparePopupMenu()
                              "ObjectsAlignDocTop", "ObjectsAlignDocMiddle", "ObjectsAlignDocBottom"};
     if (n == 1) {
         sub(QStringLiteral("Order"), {"EditBF", "EditMoveOneUp", "EditMoveOneDown", "EditSB"});
-        sub(QStringLiteral("&Align"), alignItems);
-        sub(QStringLiteral("&Stretch To"), {"EditStretchWidth", "EditStretchHeight", "EditStretchBoth"});
+        sub(QStringLiteral("A&lign"), alignItems);
+        sub(QStringLiteral("St&retch To"), {"EditStretchWidth", "EditStretchHeight", "EditStretchBoth"});
         sub(QStringLiteral("Make S&ymmetric"), {"mnuSymmetricWidth", "mnuSymmetricHeight"});
         add(m_popup, {"", "mnuUngroup", "", "EditProperties"});
     } else if (n > 1) {
-        sub(QStringLiteral("&Align"), alignItems);
-        sub(QStringLiteral("&Object Spacing"), {"mnuSpacingHorizontal", "mnuSpacingVertical"});
+        sub(QStringLiteral("A&lign"), alignItems);
+        sub(QStringLiteral("Ob&ject Spacing"), {"mnuSpacingHorizontal", "mnuSpacingVertical"});
         sub(QStringLiteral("Make Same Si&ze"), {"mnuSizeWidth", "mnuSizeHeight", "mnuSizeBoth"});
         add(m_popup, {"", "mnuGroup"});
     } else {
-        add(m_popup, {"mnuZoomIn", "mnuZoomOut", ""});
-        sub(QStringLiteral("&Add"), {"ObjectsLine", "ObjectsRect", "ObjectsEllipse", "ObjectsBarcode", "",
+        m_popupZoomIn->setText(modL10::tr(QStringLiteral("Zoom &In ")));
+        m_popupZoomOut->setText(modL10::tr(QStringLiteral("&Zoom Out")));
+        m_popupZoomIn->setEnabled(m_actions.value(QStringLiteral("mnuZoomIn"))->isEnabled());
+        m_popupZoomOut->setEnabled(m_actions.value(QStringLiteral("mnuZoomOut"))->isEnabled());
+        m_popup->addAction(m_popupZoomIn);
+        m_popup->addAction(m_popupZoomOut);
+        m_popup->addSeparator();
+        sub(QStringLiteral("&Add "), {"ObjectsLine", "ObjectsRect", "ObjectsEllipse", "ObjectsBarcode", "",
                                      "ObjectsText", "ObjectsImage", "", "ObjectsBarcode2d", "ObjectsMagStripe"});
         add(m_popup, {"", "EditSelectAll", "EditUnSelectAll", "", "EditLockObjects", ""});
         m_popupLayers->setText(modL10::tr(QStringLiteral("Show Layers")));

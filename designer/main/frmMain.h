@@ -271,6 +271,10 @@ private:
     bool m_fillingProperties = false;
     bool m_textAngleTyped = false;
     QAction* m_popupLayers = nullptr;
+    // The pop-up's own Zoom In and Zoom Out: their keys differ from the View
+    // menu's, which the pop-up's Edit items hold in some languages.
+    QAction* m_popupZoomIn = nullptr;
+    QAction* m_popupZoomOut = nullptr;
     // The welcome screen was due at the first activation while the banner
     // stood: it is offered when the banner goes.
     bool m_welcomeAfterBanner = false;
