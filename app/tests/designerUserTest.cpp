@@ -1334,6 +1334,31 @@ TEST_F(DesignerUser, EachFormOfThePopupMenuHoldsEveryKeyOnceInEveryLanguage)
     modMessageBox::recorder().queueReply(mb::No);
 }
 
+// A right click on a bar offers View > Toolbars' own items: a bar hidden
+// there is unchecked in the View menu, and one click there shows it again.
+TEST_F(DesignerUser, ABarHiddenByItsOwnMenuIsUncheckedInTheViewMenu)
+{
+    ASSERT_TRUE(showNewCard());
+    QToolBar* arrangement = main->toolbar(QStringLiteral("tlbProperties"));
+    QAction* item = main->action(QStringLiteral("mnuToolbarArrangement"));
+    ASSERT_TRUE(arrangement && item);
+    ASSERT_TRUE(arrangement->isVisible());
+    std::unique_ptr<QMenu> menu(main->createPopupMenu());
+    ASSERT_TRUE(menu);
+    QAction* hide = nullptr;
+    for (QAction* a : menu->actions())
+        if (a->text() == QLatin1String("Arrangement"))
+            hide = a;
+    ASSERT_TRUE(hide);
+    hide->trigger();
+    EXPECT_FALSE(arrangement->isVisible());
+    EXPECT_FALSE(item->isChecked());
+    item->trigger();
+    EXPECT_TRUE(arrangement->isVisible());
+    EXPECT_TRUE(item->isChecked());
+    modMessageBox::recorder().queueReply(mb::No);
+}
+
 // The first activation of the window shows the Tip of the Day when the
 // workstation asks for it.
 TEST_F(DesignerUser, TheFirstActivationShowsTheTipOfTheDay)

@@ -1248,6 +1248,18 @@ void frmMain::showPropertiesToolbar(bool show) { showBar("mnuToolbarProperties",
 void frmMain::showToolbox(bool show) { showBar("mnuToolbox", "tlbToolboxObjects", show); }
 void frmMain::showColorPalette(bool show) { showBar("mnuColorPalette", "CoolBar1", show); }
 
+QMenu* frmMain::createPopupMenu()
+{
+    // The same items as View > Toolbars, so that their check marks follow a
+    // bar shown or hidden here; none while that submenu is not offered.
+    QAction* toolbars = m_actions.value(QStringLiteral("ViewToolBars"));
+    if (!toolbars || !toolbars->menu() || !toolbars->isEnabled() || !toolbars->isVisible())
+        return nullptr;
+    auto* menu = new QMenu(this);
+    menu->addActions(toolbars->menu()->actions());
+    return menu;
+}
+
 void frmMain::setZoomValue(double percent)
 {
     m_zoom->setEditText(modPropertyBar::formatZoom(percent, QLocale()));

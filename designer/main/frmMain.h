@@ -174,6 +174,9 @@ public:
     // Banner mode: the banner stands in place of the design area.
     bool isBannerShown() const;
 
+    // The menu a right click on a bar opens: the items of View > Toolbars.
+    QMenu* createPopupMenu() override;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
