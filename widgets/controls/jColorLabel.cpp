@@ -22,11 +22,30 @@ bool isSystemColor(int32_t color)
     return (static_cast<uint32_t>(color) & 0x80000000u) != 0;
 }
 
+// The colour itself. Without a border of its own it is edged by a thin
+// line of the style's mid tone, so that a swatch of the colour it stands on
+// (white on a white page) still shows where it is.
+class SwatchLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QLabel::paintEvent(event);
+        if (frameShape() != QFrame::NoFrame)
+            return;
+        QPainter painter(this);
+        painter.setPen(palette().color(QPalette::Mid));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+};
+
 } // namespace
 
 jColorLabel::jColorLabel(QWidget* parent) : QWidget(parent), m_eventQueue(std::make_shared<clsEventQueue>())
 {
-    lblColor = new QLabel(this);
+    lblColor = new SwatchLabel(this);
     lblColor->setObjectName(QStringLiteral("lblColor"));
     lblColor->setAutoFillBackground(true);
     // The swatch fills with its own colour wherever the label stands: on a

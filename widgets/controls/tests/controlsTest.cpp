@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -88,6 +89,28 @@ TEST(ColorLabel, ClickChoosesCancelKeepsAndCodeRaisesNothing)
     EXPECT_TRUE(fresh.getKvqFixedSingleBorder());
     EXPECT_FALSE(fresh.isPropertyChanged());
     modServices::Service<infColorDialog>::uninstall();
+}
+
+// A swatch of the colour it stands on still shows its edge: white on white
+// is edged, and the colour fills the inside.
+TEST(ColorLabel, ASwatchOfItsBackgroundsColourShowsItsEdge)
+{
+    QWidget page;
+    QPalette white = page.palette();
+    white.setColor(QPalette::Window, Qt::white);
+    page.setPalette(white);
+    page.setAutoFillBackground(true);
+    auto* swatch = new jColorLabel(&page);
+    swatch->setBackColor(0xFFFFFF);
+    swatch->setGeometry(10, 10, 60, 20);
+    page.resize(80, 40);
+    page.show();
+    const QImage shown = page.grab().toImage();
+    const QPoint inside = swatch->geometry().center();
+    EXPECT_EQ(QColor(shown.pixel(inside)), QColor(Qt::white));
+    for (const QPoint edge : {swatch->geometry().topLeft() + QPoint(20, 0), swatch->geometry().bottomRight() - QPoint(20, 0),
+                              swatch->geometry().topLeft() + QPoint(0, 10), swatch->geometry().topRight() + QPoint(0, 10)})
+        EXPECT_NE(QColor(shown.pixel(edge)), QColor(Qt::white)) << edge.x() << "," << edge.y();
 }
 
 TEST(HyperLabel, EnterInATextBoxOfTheDialogLeavesTheLinkAlone)
