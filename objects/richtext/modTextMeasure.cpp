@@ -3,8 +3,11 @@
 #include "platform/gdi/gdiFont.h"
 #include "platform/runtime/rtVariant.h"
 
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QHash>
+#include <QRawFont>
+#include <QSet>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -37,6 +40,288 @@ size_t qHash(const FontKey& k, size_t seed = 0)
                       k.widthScaling);
 }
 
+// The Latin-1 characters a font shapes without regard to their
+// neighbours but for plain pair adjustments: characters whose glyphs no
+// substitution, contextual or chained positioning, cursive or mark
+// attachment and no pair adjustment of the second glyph starts at, that are
+// neither marks nor ligatures, in a font with no other layout tables than
+// those read here. A line made only of them is as wide as its characters
+// and their pairs say: nothing it holds can start a lookup that reaches
+// further. Anything the reader does not know (a lookup type, a table
+// format) leaves every character out.
+using PairShaped = std::array<bool, 256>;
+
+class LayoutTables {
+public:
+    explicit LayoutTables(QByteArray bytes) : m_bytes(std::move(bytes)) {}
+    bool ok() const { return m_ok; }
+    bool empty() const { return m_bytes.isEmpty(); }
+    uint16_t u16(qsizetype at)
+    {
+        if (at < 0 || at + 2 > m_bytes.size()) {
+            m_ok = false;
+            return 0;
+        }
+        const auto* p = reinterpret_cast<const uchar*>(m_bytes.constData()) + at;
+        return uint16_t((p[0] << 8) | p[1]);
+    }
+    uint32_t u32(qsizetype at) { return (uint32_t(u16(at)) << 16) | u16(at + 2); }
+
+    // Every glyph of the coverage table at `at`.
+    void coverage(qsizetype at, std::vector<bool>& glyphs)
+    {
+        const uint16_t format = u16(at), count = u16(at + 2);
+        for (uint16_t i = 0; m_ok && i < count; ++i) {
+            if (format == 1) {
+                glyphs[u16(at + 4 + 2 * i)] = true;
+            } else if (format == 2) {
+                const uint16_t from = u16(at + 4 + 6 * i), to = u16(at + 6 + 6 * i);
+                for (uint32_t g = from; g <= to; ++g)
+                    glyphs[g] = true;
+            } else {
+                m_ok = false;
+            }
+        }
+    }
+
+    // Every glyph the class table at `at` puts in a class `taken` says.
+    template <class Taken>
+    void classes(qsizetype at, std::vector<bool>& glyphs, Taken taken)
+    {
+        const uint16_t format = u16(at);
+        if (format == 1) {
+            const uint16_t first = u16(at + 2), count = u16(at + 4);
+            for (uint32_t i = 0; m_ok && i < count && first + i < 65536; ++i)
+                if (taken(u16(at + 6 + 2 * i)))
+                    glyphs[first + i] = true;
+        } else if (format == 2) {
+            const uint16_t count = u16(at + 2);
+            for (uint16_t i = 0; m_ok && i < count; ++i) {
+                const uint16_t from = u16(at + 4 + 6 * i), to = u16(at + 6 + 6 * i);
+                if (taken(u16(at + 8 + 6 * i)))
+                    for (uint32_t g = from; g <= to; ++g)
+                        glyphs[g] = true;
+            }
+        } else {
+            m_ok = false;
+        }
+    }
+
+    // The glyphs that start a lookup of a substitution (GSUB) or
+    // positioning (GPOS) table reaching beyond a glyph and its next one,
+    // of the lookups a line's shaping may apply.
+    void lookupStarts(bool positioning, std::vector<bool>& glyphs)
+    {
+        const qsizetype list = u16(8);
+        const uint16_t lookups = u16(list);
+        const uint16_t extension = positioning ? 9 : 7;
+        const std::vector<bool> applied = appliedLookups(lookups);
+        for (uint16_t l = 0; m_ok && l < lookups; ++l) {
+            if (!applied[l])
+                continue;
+            const qsizetype lookup = list + u16(list + 2 + 2 * l);
+            const uint16_t lookupType = u16(lookup), subtables = u16(lookup + 4);
+            for (uint16_t s = 0; m_ok && s < subtables; ++s) {
+                qsizetype at = lookup + u16(lookup + 6 + 2 * s);
+                uint16_t type = lookupType;
+                if (type == extension) {
+                    type = u16(at + 2);
+                    at += qsizetype(u32(at + 4));
+                    if (type == extension)
+                        m_ok = false;
+                }
+                subtableStarts(positioning, type, at, glyphs);
+            }
+        }
+    }
+
+private:
+    QByteArray tag(qsizetype at)
+    {
+        if (at < 0 || at + 4 > m_bytes.size()) {
+            m_ok = false;
+            return {};
+        }
+        return m_bytes.mid(at, 4);
+    }
+
+    // The lookups of the features shaping turns on unless asked not to,
+    // and of every script's required feature: all of them where features
+    // vary by the font's axes. A lookup only another lookup calls is
+    // reached from a context, which starts at a glyph counted above.
+    std::vector<bool> appliedLookups(uint16_t lookups)
+    {
+        // Features shaping leaves off unless the text's format asks for them
+        // (figures, small capitals, alternates, vertical forms...).
+        static const QSet<QByteArray> offByDefault = [] {
+            QSet<QByteArray> tags;
+            for (const char* t :
+                 {"aalt", "afrc", "c2pc", "c2sc", "case", "cpsp", "cswh", "dlig", "dnom", "expt", "falt", "frac",
+                  "fwid", "halt", "hist", "hkna", "hlig", "hngl", "hojo", "hwid", "ital", "jalt", "jp04", "jp78",
+                  "jp83", "jp90", "lnum", "nalt", "nlck", "numr", "onum", "ordn", "ornm", "palt", "pcap", "pkna",
+                  "pnum", "pwid", "qwid", "ruby", "salt", "sinf", "size", "smcp", "smpl", "subs", "sups", "swsh",
+                  "titl", "tnum", "trad", "twid", "unic", "vert", "vhal", "vkna", "vkrn", "vpal", "vrt2", "zero"})
+                tags.insert(QByteArray(t));
+            for (int i = 1; i <= 20; ++i)
+                tags.insert(QByteArray("ss") + QByteArray::number(i).rightJustified(2, '0'));
+            for (int i = 1; i <= 99; ++i)
+                tags.insert(QByteArray("cv") + QByteArray::number(i).rightJustified(2, '0'));
+            return tags;
+        }();
+        std::vector<bool> applied(lookups, false);
+        if (u16(2) >= 1 && u32(10) != 0) {
+            applied.assign(lookups, true);
+            return applied;
+        }
+        const qsizetype features = u16(6);
+        const uint16_t featureCount = u16(features);
+        std::vector<bool> required(featureCount, false);
+        const qsizetype scripts = u16(4);
+        const auto requiredOf = [&](qsizetype langSys) {
+            const uint16_t index = u16(langSys + 2);
+            if (index < featureCount)
+                required[index] = true;
+        };
+        for (uint16_t i = 0; m_ok && i < u16(scripts); ++i) {
+            const qsizetype script = scripts + u16(scripts + 6 + 6 * i);
+            if (u16(script) != 0)
+                requiredOf(script + u16(script));
+            for (uint16_t j = 0; m_ok && j < u16(script + 2); ++j)
+                requiredOf(script + u16(script + 8 + 6 * j));
+        }
+        for (uint16_t i = 0; m_ok && i < featureCount; ++i) {
+            if (!required[i] && offByDefault.contains(tag(features + 2 + 6 * i)))
+                continue;
+            const qsizetype feature = features + u16(features + 6 + 6 * i);
+            for (uint16_t j = 0; m_ok && j < u16(feature + 2); ++j) {
+                const uint16_t l = u16(feature + 4 + 2 * j);
+                if (l < lookups)
+                    applied[l] = true;
+                else
+                    m_ok = false;
+            }
+        }
+        return applied;
+    }
+
+    void subtableStarts(bool positioning, uint16_t type, qsizetype at, std::vector<bool>& glyphs)
+    {
+        const uint16_t format = u16(at);
+        // Contextual (5 and 7) and chained contextual (6 and 8) lookups: the
+        // coverage of their first input glyph.
+        const bool contextual = positioning ? type == 7 : type == 5;
+        const bool chained = positioning ? type == 8 : type == 6;
+        if (contextual || chained) {
+            if (format == 1 || format == 2) {
+                coverage(at + u16(at + 2), glyphs);
+            } else if (format == 3 && contextual) {
+                if (u16(at + 2) == 0)
+                    m_ok = false;
+                coverage(at + u16(at + 6), glyphs);
+            } else if (format == 3) {
+                const qsizetype input = at + 4 + 2 * qsizetype(u16(at + 2));
+                if (u16(input) == 0)
+                    m_ok = false;
+                coverage(at + u16(input + 2), glyphs);
+            } else {
+                m_ok = false;
+            }
+            return;
+        }
+        if (!positioning) {
+            // Every other substitution (single, multiple, alternate,
+            // ligature, reverse chained) changes the glyphs it starts at.
+            if (type >= 1 && type <= 8)
+                coverage(at + u16(at + 2), glyphs);
+            else
+                m_ok = false;
+            return;
+        }
+        switch (type) {
+        case 1: // a glyph's own adjustment, in its width alone
+            return;
+        case 2: // a pair's; one that moves the second glyph skips it
+            if (format != 1 && format != 2)
+                m_ok = false;
+            else if (u16(at + 6) != 0)
+                coverage(at + u16(at + 2), glyphs);
+            return;
+        case 3: case 4: case 5: case 6: // cursive and mark attachment
+            coverage(at + u16(at + 2), glyphs);
+            return;
+        default:
+            m_ok = false;
+        }
+    }
+
+    QByteArray m_bytes;
+    bool m_ok = true;
+};
+
+PairShaped pairShapedOf(const QRawFont& raw)
+{
+    PairShaped shaped{};
+    for (const char* other : {"morx", "mort", "kerx"})
+        if (!raw.fontTable(other).isEmpty())
+            return shaped;
+    std::vector<bool> starts(65536, false);
+    LayoutTables gsub(raw.fontTable("GSUB")), gpos(raw.fontTable("GPOS")), gdef(raw.fontTable("GDEF")),
+        kern(raw.fontTable("kern"));
+    if (!gsub.empty())
+        gsub.lookupStarts(false, starts);
+    if (!gpos.empty())
+        gpos.lookupStarts(true, starts);
+    // Ligatures, marks and components: lookups may skip them.
+    if (!gdef.empty() && gdef.u16(4) != 0)
+        gdef.classes(gdef.u16(4), starts, [](uint16_t c) { return c >= 2; });
+    if (!kern.empty()) {
+        // Only horizontal pairs (formats 0 and 2) along the line.
+        const uint16_t tables = kern.u16(0) == 0 ? kern.u16(2) : 0;
+        if (kern.u16(0) != 0)
+            return shaped;
+        qsizetype at = 4;
+        for (uint16_t t = 0; kern.ok() && t < tables; ++t) {
+            const uint16_t length = kern.u16(at + 2), cover = kern.u16(at + 4);
+            if ((cover & 1) == 0 || (cover & 4) != 0 || ((cover >> 8) != 0 && (cover >> 8) != 2) || length < 6)
+                return shaped;
+            at += length;
+        }
+    }
+    if (!gsub.ok() || !gpos.ok() || !gdef.ok() || !kern.ok())
+        return shaped;
+    QChar chars[256];
+    for (int c = 0; c < 256; ++c)
+        chars[c] = QChar(char16_t(c));
+    quint32 glyphs[256];
+    int count = 256;
+    if (!raw.glyphIndexesForChars(chars, 256, glyphs, &count) || count != 256)
+        return shaped;
+    for (int c = 0; c < 256; ++c)
+        shaped[c] = glyphs[c] != 0 && glyphs[c] < 65536 && !starts[glyphs[c]];
+    return shaped;
+}
+
+// The characters the font file a font is drawn from shapes pair by pair,
+// read once for each file (by its names and header): every size of a face
+// has the same tables.
+std::shared_ptr<const PairShaped> pairShaped(const QFont& font)
+{
+    const QRawFont raw = QRawFont::fromFont(font, QFontDatabase::Latin);
+    const QByteArray head = raw.isValid() ? raw.fontTable("head") : QByteArray();
+    if (head.isEmpty())
+        return std::make_shared<const PairShaped>();
+    thread_local QHash<QString, std::shared_ptr<const PairShaped>> known;
+    const QString key = raw.familyName() + QLatin1Char('\n') + raw.styleName() + QLatin1Char('\n')
+                        + QString::fromLatin1(head.toHex());
+    auto it = known.constFind(key);
+    if (it == known.constEnd()) {
+        if (known.size() >= kMaxCachedFonts)
+            known.clear();
+        it = known.insert(key, std::make_shared<const PairShaped>(pairShapedOf(raw)));
+    }
+    return *it;
+}
+
 struct MeasureFont {
     gdi::FontSpec spec;
     std::unique_ptr<QFontMetricsF> fm;
@@ -51,6 +336,8 @@ struct MeasureFont {
     // ligature of three ("ffi") does not, and its difference can cancel
     // out against another's over a whole line.
     QHash<uint64_t, bool> asPairs;
+    // The characters this font shapes pair by pair, read when first asked.
+    std::shared_ptr<const PairShaped> pairShaped;
 };
 
 // Whether a character is one whose shaping in a Latin font depends on its
@@ -129,7 +416,13 @@ QVector<double> summedBeginnings(MeasureFont& f, const QString& text)
         if (k + 2 < n && !threeAsPairs(f, text[k], text[k + 1], text[k + 2]))
             return {};
     }
-    if (widths.constLast() != f.fm->horizontalAdvance(text))
+    // The whole line shaped once unless every character is one the font
+    // shapes pair by pair: a contextual lookup could otherwise change it.
+    if (!f.pairShaped)
+        f.pairShaped = pairShaped(f.spec.font);
+    const PairShaped& shaped = *f.pairShaped;
+    const bool byPairs = std::all_of(text.cbegin(), text.cend(), [&shaped](QChar c) { return shaped[c.unicode()]; });
+    if (!byPairs && widths.constLast() != f.fm->horizontalAdvance(text))
         return {};
     return widths;
 }
@@ -401,6 +694,14 @@ QVector<int32_t> beginningWidths(const gdi::LogFont& font, double widthScaling, 
         widths.append(b.width(k));
     b.keep(text.size());
     return widths;
+}
+
+bool shapedByPairs(const gdi::LogFont& font, QChar c)
+{
+    const std::shared_ptr<MeasureFont> f = measureFont(font, 1.0, keyOf(font, 1.0));
+    if (!f->pairShaped)
+        f->pairShaped = pairShaped(f->spec.font);
+    return c.unicode() < 256 && (*f->pairShaped)[c.unicode()];
 }
 
 gdi::LogFont drawingFont(const gdi::LogFont& font, double widthScaling, double angle)

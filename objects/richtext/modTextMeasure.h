@@ -55,6 +55,12 @@ private:
 // extent() gives it.
 QVector<int32_t> beginningWidths(const gdi::LogFont& font, double widthScaling, const QString& text);
 
+// Whether the font shapes a character with no regard to its neighbours but
+// for plain pair adjustments, as its font file's layout tables say: a line
+// of such characters is measured from them and their pairs, without being
+// shaped whole.
+bool shapedByPairs(const gdi::LogFont& font, QChar c);
+
 // The logical font to draw a text with: the font extent() measures with,
 // turned by the angle (degrees), given by its em height so the device
 // builds it without searching for a cell height.

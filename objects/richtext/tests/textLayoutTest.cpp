@@ -357,3 +357,58 @@ TEST(TextLayout, BeginningsAfterALigatureOfThreeAreThoseMeasuredAlone)
     if (fonts == 0)
         GTEST_SKIP() << "no font with such ligatures installed";
 }
+
+// The characters a font shapes pair by pair are those its layout tables
+// start no lookup at beyond a pair's: in Arial the figures too (only
+// superscripts and subscripts, features left off, change them), in other
+// fonts not the letters of their contextual forms and ligatures (DejaVu
+// Sans's dotless i and j before accents, its "fi" and "fl"; C059's
+// ligatures, but not its ordinals, also left off). And a line's
+// beginnings in each of these fonts,
+// measured from its characters and pairs where the font says so, are
+// those measured alone.
+TEST(TextLayout, BeginningsOfCharactersShapedByPairsAreThoseMeasuredAlone)
+{
+    modObjectsRegistration::registerFontSubstitutions();
+    const struct {
+        const char* face;
+        const char* byPairs;
+        const char* notByPairs;
+    } fonts[] = {
+        {"Arial", "Lee7, Ann1No./0123456789AVWTYo", ""},
+        {"DejaVu Sans", "abcdeghklmnopqrstuvwxz0123456789", "ijf"},
+        {"Lato", "0123456789/", "ij"},
+        {"C059", "bcdeghiao1%", "fN"},
+    };
+    const QString texts[] = {
+        QStringLiteral("Lee70007, Ann10001"),
+        QStringLiteral("No. 100001 of 12/31/2026"),
+        QStringLiteral("AVAVAV To Yo Wa 1/2 1st"),
+        QStringLiteral("Crème brûlée à la façon d'Œdipe"),
+        QStringLiteral("office affluent fifty Mississippi"),
+    };
+    int installed = 0;
+    for (const auto& f : fonts) {
+        if (!QFontDatabase::hasFamily(QString::fromLatin1(f.face)) && QString::fromLatin1(f.face) != u"Arial")
+            continue;
+        ++installed;
+        for (int32_t height : {-13, -37, -100}) {
+            gdi::LogFont font;
+            font.faceName = QString::fromLatin1(f.face);
+            font.height = height;
+            font.weight = 400;
+            for (const char* c = f.byPairs; *c; ++c)
+                EXPECT_TRUE(modTextMeasure::shapedByPairs(font, QLatin1Char(*c))) << f.face << " " << *c;
+            for (const char* c = f.notByPairs; *c; ++c)
+                EXPECT_FALSE(modTextMeasure::shapedByPairs(font, QLatin1Char(*c))) << f.face << " " << *c;
+            for (const QString& text : texts) {
+                QVector<int32_t> alone;
+                for (qsizetype k = 1; k <= text.size(); ++k)
+                    alone << modTextMeasure::extent(font, 1.0, text.left(k)).cx;
+                ASSERT_EQ(modTextMeasure::beginningWidths(font, 1.0, text), alone)
+                    << f.face << " " << height << " " << text.toStdString();
+            }
+        }
+    }
+    EXPECT_GT(installed, 1);
+}
