@@ -57,6 +57,8 @@
 #include "images/preview/frmImagePreview.h"
 #include "images/signature/frmSignatureCapture.h"
 #include "images/signature/frmSignaturePadSettings.h"
+#include "data/format/clsDBColumnFormatText.h"
+#include "data/attributes/clsZDOColumnAttributes.h"
 #include "records/format/frmZDOColumnFormatBinary.h"
 #include "records/format/frmZDOColumnFormatBoolean.h"
 #include "records/format/frmZDOColumnFormatDateTime.h"
@@ -150,6 +152,10 @@
 #include "dialogs/fields/frmVFDatabase.h"
 #include "dialogs/fields/frmVFDialogs.h"
 #include "fields/kinds/clsVFSerialNumber.h"
+#include "fields/kinds/clsVFDate.h"
+#include "fields/kinds/clsVFTime.h"
+#include "widgets/fields/jVFMoment.h"
+#include "widgets/fields/jVFSerialNumber.h"
 #include "widgets/textinput/frmInsertSpecialChar.h"
 #include "widgets/textinput/jLinkLabel.h"
 #include "widgets/datetime/frmDateSelector.h"
@@ -262,6 +268,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QTemporaryDir>
+#include <map>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QAbstractItemView>
@@ -1939,6 +1946,35 @@ QWidget* fieldDialog()
     return f;
 }
 
+// The text column format dialog on a text column formatted as the entry
+// type given (1 numbers, 2 dates, 3 picture paths, 5 a drop-down list), so
+// the walk sees that type's frame and the rule editor it brings, in the
+// state a column of that type opens in.
+QWidget* textColumnFormat(int32_t entryType)
+{
+    static std::map<int32_t, clsZDOColumnAttributes> columns;
+    clsZDOColumnAttributes& a = columns[entryType];
+    a.setColumnInfo(QStringLiteral("Badge"), QStringLiteral("202"), false);
+    a.setDataEntryType(entryType);
+    auto* format = dynamic_cast<clsDBColumnFormatText*>(a.getColumnFormatObject());
+    format->setFormattingEnabled(true);
+    format->setAutonameFormat(QStringLiteral("<<Badge>>"));
+    format->setDropDownListName(QStringLiteral("Floors"));
+    auto* f = new frmZDOColumnFormatText;
+    f->setChoices(QStringLiteral(
+                      "<DropDownLists><ArrayList><NumberOfItems>1</NumberOfItems>\r\n<Item>\r\n"
+                      "<TypeName>clsDropDownListDesc</TypeName>\r\n<DropDownListDesc><DropDownListID>1</DropDownListID>\r\n"
+                      "<DropDownListName>Floors</DropDownListName>\r\n<DropDownListProperties>"
+                      "<NumberOfListEntries>1</NumberOfListEntries>\r\n<ListEntry>Ground</ListEntry>\r\n"
+                      "</DropDownListProperties>\r\n</DropDownListDesc>\r\n</Item>\r\n</ArrayList>\r\n"
+                      "</DropDownLists>\r\n"),
+                  {QStringLiteral("Badge")});
+    f->setColumnAttributes(&a);
+    // The title with the column's name is the plain window's with data.
+    f->setWindowTitle(f->windowTitle().section(QStringLiteral(" ["), 0, 0));
+    return f;
+}
+
 // A small table for the record windows, so their lists and entries show.
 std::shared_ptr<clsKeyedTable> peopleTable()
 {
@@ -2426,6 +2462,23 @@ const std::vector<WindowCase>& windows()
         {"frmZDOColumnFormatBoolean", [] { return new frmZDOColumnFormatBoolean; }},
         {"frmZDOColumnFormatBinary", [] { return new frmZDOColumnFormatBinary; }},
         {"frmZDOColumnFormatText", [] { return new frmZDOColumnFormatText; }},
+        {"frmZDOColumnFormatDateTime shifting the date and the time", [] {
+             // Both rows checked with their counts and units shown.
+             static clsZDOColumnAttributes a;
+             a.setColumnInfo(QStringLiteral("Expires"), QStringLiteral("135"), false);
+             clsZDOAutoFieldUpdate rule;
+             rule.setFormula(11);
+             rule.setValue(QStringLiteral("5d$3h"));
+             a.setAutoFieldUpdate(&rule);
+             auto* f = new frmZDOColumnFormatDateTime;
+             f->setColumnAttributes(&a);
+             f->setWindowTitle(f->windowTitle().section(QStringLiteral(" ["), 0, 0));
+             return f;
+         }},
+        {"frmZDOColumnFormatText numbers", [] { return textColumnFormat(1); }},
+        {"frmZDOColumnFormatText dates", [] { return textColumnFormat(2); }},
+        {"frmZDOColumnFormatText picture paths", [] { return textColumnFormat(3); }},
+        {"frmZDOColumnFormatText drop-down list", [] { return textColumnFormat(5); }},
         {"frmCaptureImage", [] { return new frmCaptureImage; }},
         {"frmImagePreview", [] { return new frmImagePreview; }},
         {"frmIntegriSign", [] { return new frmIntegriSign; }},
@@ -2446,6 +2499,34 @@ const std::vector<WindowCase>& windows()
         {"frmVFTime", [] { return fieldDialog<frmVFTime>(); }},
         {"frmVFSerialNumber", [] { return fieldDialog<frmVFSerialNumber>(); }},
         {"frmVFFillIn", [] { return fieldDialog<frmVFFillIn>(); }},
+        {"frmVFDate adjusted", [] {
+             // The count and unit beside "Current Date Plus".
+             auto* f = static_cast<frmVFDate*>(fieldDialog<frmVFDate>());
+             clsVFDate field;
+             field.setDateFormula(1);
+             field.setAdjustment(10);
+             field.setAdjustmentUnit(QStringLiteral("m"));
+             f->jVFDate1->setVFDate(&field);
+             return static_cast<QWidget*>(f);
+         }},
+        {"frmVFTime adjusted", [] {
+             auto* f = static_cast<frmVFTime*>(fieldDialog<frmVFTime>());
+             clsVFTime field;
+             field.setTimeFormula(2);
+             field.setAdjustment(30);
+             field.setAdjustmentUnit(QStringLiteral("n"));
+             f->jVFTime1->setVFTime(&field);
+             return static_cast<QWidget*>(f);
+         }},
+        {"frmVFSerialNumber fixed length", [] {
+             // The number of digits beside a fixed length.
+             auto* f = static_cast<frmVFSerialNumber*>(fieldDialog<frmVFSerialNumber>());
+             clsVFSerialNumber field;
+             field.setPaddingOption(0);
+             field.setFixedLength(6);
+             f->jVFSerialNumber1->setVFSerialNumber(&field);
+             return static_cast<QWidget*>(f);
+         }},
         {"frmSerialNumberOptions", [] {
              auto* f = new frmSerialNumberOptions;
              modL10::localizeForm(f);
@@ -2456,6 +2537,16 @@ const std::vector<WindowCase>& windows()
         {"frmVFDatabase", [] {
              // A design without a data source: the window offers to set one up.
              static const auto document = std::make_shared<clsDocument>();
+             auto* f = new frmVFDatabase;
+             modL10::localizeForm(f);
+             ItemDescListPtr list;
+             ItemDescPtr descriptor;
+             f->initializeVFDatabase(document.get(), list, descriptor);
+             return f;
+         }},
+        {"frmVFDatabase with a table", [] {
+             // A design bound to a table: its columns to choose from.
+             static const auto document = linkedDocument();
              auto* f = new frmVFDatabase;
              modL10::localizeForm(f);
              ItemDescListPtr list;
@@ -2979,8 +3070,8 @@ QStringList keptInEnglish(const QString& window, const std::vector<Shown>& engli
 TEST_F(WindowLanguages, EveryShownTextIsARowAndShowsItsTranslationInEveryLanguage)
 {
     TextFaults faults;
-    // The table the walk's designs read.
-    faults.data = {QStringLiteral("Badges")};
+    // The table the walk's designs read, and its columns.
+    faults.data = {QStringLiteral("Badges"), QStringLiteral("BadgeNo"), QStringLiteral("Holder"), QStringLiteral("Qty")};
     for (const WindowCase& c : windows()) {
         const QString window = QString::fromLatin1(c.name);
         const std::vector<Shown> english = open(c, 0).shown;

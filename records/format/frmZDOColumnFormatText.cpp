@@ -179,7 +179,7 @@ QWidget* frmZDOColumnFormatText::buildFormatTab()
     for (int32_t kind = 0; kind < 3; ++kind)
         cboDateTimeOption->addItem(modCaptionsCommon::getDateTimeKindCaption(kind));
     modL10::setDoNotTranslate(cboDateTimeOption);
-    dateRows->addRow(modWindowKit::buddyLabel(dateTime, "lblDateTimeFormat", QStringLiteral("Fo&rmat:"), cboDateTimeOption),
+    dateRows->addRow(modWindowKit::buddyLabel(dateTime, "lblDateTimeFormat", QStringLiteral("F&ormat:"), cboDateTimeOption),
                      cboDateTimeOption);
     lblPreviewDateTimeData =
         named(new QLabel(modL10::tr(QStringLiteral("April 1, 2006")), dateTime), "lblPreviewDateTimeData");
