@@ -482,6 +482,20 @@ TEST_F(DesignerKeepsWork, ThePropertyBarShowsAndTakesValuesAsTheUserTypesThem)
              EXPECT_FALSE(width->isEnabled());
              EXPECT_FALSE(left->text().isEmpty());
          }},
+        {"a character that is no part of a number is not taken",
+         [&] {
+             left->setFocus();
+             left->selectAll();
+             QTest::keyClicks(left, QStringLiteral("a1b ") + locale.decimalPoint() + QStringLiteral("5%"));
+             EXPECT_EQ(left->text(), QStringLiteral("1") + locale.decimalPoint() + QStringLiteral("5"));
+             QTest::keyClick(left, Qt::Key_Return);
+             EXPECT_EQ(active->getBoundingBox()->getX(), 1500);
+             zoom->setFocus();
+             zoom->lineEdit()->selectAll();
+             QTest::keyClicks(zoom->lineEdit(), QStringLiteral("x150%"));
+             EXPECT_EQ(zoom->lineEdit()->text(), QStringLiteral("150"));
+             QTest::keyClick(zoom->lineEdit(), Qt::Key_Escape);
+         }},
         {"every measuring unit is offered", [&] { EXPECT_EQ(units->count(), 8); }},
         {"Escape in the zoom box puts the zoom back",
          [&] {

@@ -506,6 +506,7 @@ void frmMain::createPropertyBar()
         bar->addWidget(scale);
         m_unitLabels[which] = scale;
         *b.edit = edit;
+        edit->installEventFilter(this);
         connect(edit, &QLineEdit::editingFinished, this, [this, edit, which] { applyDimension(edit, which); });
         connect(edit, &QLineEdit::returnPressed, this, &frmMain::handFocusToDesign);
         ++which;
@@ -1171,6 +1172,19 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_picMessage && event->type() == QEvent::Resize)
         centreBanner();
+    // The position, size and zoom boxes take the keys of a number alone:
+    // digits, the decimal and group separators and the minus sign; any
+    // other character typed is dropped (Backspace, the arrows and the
+    // keys with Ctrl or Alt go on as usual).
+    if (event->type() == QEvent::KeyPress &&
+        (watched == m_left || watched == m_top || watched == m_width || watched == m_height ||
+         (m_zoom && watched == m_zoom->lineEdit()))) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QString typed = key->text();
+        if (!(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) && typed.size() == 1 &&
+            typed[0].isPrint() && !QStringLiteral("0123456789.,-").contains(typed[0]))
+            return true;
+    }
     if (m_zoom && watched == m_zoom->lineEdit() && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
         if (frmOUDoc* w = activeDocumentWindow()) {
