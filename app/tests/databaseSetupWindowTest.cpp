@@ -390,6 +390,31 @@ TEST_F(DatabaseSetupWindow, ClickedRowsAreTheRecordsTheActionsTake)
     });
 }
 
+// While a record is entered, the access key of Save saves it: no other
+// control of the window (the Find button beside Sort) takes that key.
+TEST_F(DatabaseSetupWindow, SavesAccessKeySavesTheRecordBeingEntered)
+{
+    ASSERT_TRUE(newDesign());
+    inDatabaseSetup([&](frmDBSetup* setup) {
+        jDBEditor* editor = setup->jDBEditor1;
+        const int32_t before = editor->table()->rowCount();
+        ASSERT_TRUE(editor->cmdAdd->isVisible());
+        QTest::mouseClick(editor->cmdAdd, Qt::LeftButton);
+        ASSERT_EQ(editor->getRecordAction(), jDBEditor::ActionAdd);
+        ASSERT_TRUE(setup->cmdFindDialog->isVisible());
+        setup->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(setup));
+        QWidget* entry = QApplication::focusWidget();
+        ASSERT_TRUE(entry);
+        QTest::keyClicks(entry, QStringLiteral("Grace"));
+        // The key presses the button as a click does, a moment later; a
+        // key two controls share only moves the focus between them.
+        QTest::keyClick(entry, Qt::Key_S, Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return editor->getRecordAction() == jDBEditor::ActionView; }, 3000));
+        EXPECT_EQ(editor->table()->rowCount(), before + 1);
+    });
+}
+
 // A list of 523 records opens with page 1 from record 100 down to record
 // 1; the numbers typed into the box name records, not rows, and Print
 // takes those records.

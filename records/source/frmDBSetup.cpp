@@ -204,8 +204,8 @@ frmDBSetup::frmDBSetup(QWidget* parent) : frmRecords(parent)
     // Alt+F opens the File menu here, and the other letters of Find are
     // the keys of Find's box, New and Delete: the button takes a key of
     // its own after its word (each language marks a letter of its word
-    // where one is free).
-    cmdFindDialog->setText(modL10::getLocalizedString(QStringLiteral("Find (&S)...")));
+    // where one is free), and not Save's, shown while a record is entered.
+    cmdFindDialog->setText(modL10::getLocalizedString(QStringLiteral("Find (&K)...")));
     jDBEditor1->cmdTabOrder->setText(modL10::getLocalizedString(QStringLiteral("T&ab Order...")));
     reconfigureActionMenu(jDBEditor::ActionView);
 }
