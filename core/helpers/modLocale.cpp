@@ -184,4 +184,33 @@ QString shortDateTime(const QLocale& locale, const QDateTime& dateTime)
     return locale.toString(dateTime, withFourDigitYear(locale.dateTimeFormat(QLocale::ShortFormat)));
 }
 
+QString longTimeFormat(const QLocale& locale)
+{
+    // The zone field is a run of "t" outside quoted literals; it goes with
+    // the blanks before it and the brackets some locales put round it.
+    const QString pattern = locale.timeFormat(QLocale::LongFormat);
+    QString out;
+    bool quoted = false;
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        const QChar c = pattern.at(i);
+        if (c == u'\'')
+            quoted = !quoted;
+        if (quoted || c != u't') {
+            out += c;
+            continue;
+        }
+        while (i + 1 < pattern.size() && pattern.at(i + 1) == u't')
+            ++i;
+        if (i + 1 < pattern.size() && (pattern.at(i + 1) == u')' || pattern.at(i + 1) == u']'))
+            ++i;
+        if (out.endsWith(u'(') || out.endsWith(u'['))
+            out.chop(1);
+        while (!out.isEmpty() && out.back().isSpace())
+            out.chop(1);
+    }
+    return out.trimmed();
+}
+
+QString longTime(const QLocale& locale, const QTime& time) { return locale.toString(time, longTimeFormat(locale)); }
+
 } // namespace modLocale

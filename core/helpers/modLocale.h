@@ -8,6 +8,7 @@
 
 class QDate;
 class QDateTime;
+class QTime;
 class QLocale;
 #include <cstdint>
 
@@ -50,5 +51,12 @@ QString getShortDateFormat();
 QString shortDateFormat(const QLocale& locale);
 QString shortDate(const QLocale& locale, const QDate& date);
 QString shortDateTime(const QLocale& locale, const QDateTime& dateTime);
+
+// A time shown long in a locale: hours, minutes and seconds (with the
+// morning or afternoon marker where the locale writes one), without the
+// time zone the locale's long pattern ends in ("2:05:09 PM", never
+// "2:05:09 PM UTC"): a stored time of day belongs to no zone.
+QString longTimeFormat(const QLocale& locale);
+QString longTime(const QLocale& locale, const QTime& time);
 
 } // namespace modLocale

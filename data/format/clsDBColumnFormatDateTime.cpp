@@ -35,6 +35,18 @@ bool readDateTime(const QString& text, QDateTime& out, bool& hasDate)
         out = QDateTime(shown, QTime(0, 0));
         return true;
     }
+    // A date and a time, or a time, as this program shows them.
+    const QString longTime = modLocale::longTimeFormat(locale);
+    if (const QDateTime shown = locale.toDateTime(t, modLocale::shortDateFormat(locale) + u' ' + longTime);
+        shown.isValid()) {
+        out = shown;
+        return true;
+    }
+    if (const QTime shown = locale.toTime(t, longTime); shown.isValid()) {
+        out = QDateTime(QDate(1899, 12, 30), shown);
+        hasDate = false;
+        return true;
+    }
     for (QLocale::FormatType f : {QLocale::ShortFormat, QLocale::LongFormat}) {
         out = locale.toDateTime(t, f);
         if (out.isValid())
@@ -100,14 +112,14 @@ QString clsDBColumnFormatDateTime::formatForOption(const QString& value, int32_t
     const QLocale locale;
     switch (option) {
     case 1: return hasDate ? modLocale::shortDate(locale, dt.date()) : QString();
-    case 2: return !hasDate || dt.time() != QTime(0, 0) ? locale.toString(dt.time(), QLocale::LongFormat) : QString();
+    case 2: return !hasDate || dt.time() != QTime(0, 0) ? modLocale::longTime(locale, dt.time()) : QString();
     default: break;
     }
     if (!hasDate)
-        return locale.toString(dt.time(), QLocale::LongFormat);
+        return modLocale::longTime(locale, dt.time());
     if (dt.time() == QTime(0, 0))
         return modLocale::shortDate(locale, dt.date());
-    return modLocale::shortDate(locale, dt.date()) + u' ' + locale.toString(dt.time(), QLocale::LongFormat);
+    return modLocale::shortDate(locale, dt.date()) + u' ' + modLocale::longTime(locale, dt.time());
 }
 
 QString clsDBColumnFormatDateTime::getFormattedData(const QString& value) const

@@ -146,7 +146,20 @@ TEST(ColumnFormats, ShownTexts)
     EXPECT_EQ(d.getFormattedData(QStringLiteral("2024-03-05T14:30:00")), QStringLiteral("3/5/2024"));
     EXPECT_EQ(d.getFormattedData(QStringLiteral("3/5/2024")), QStringLiteral("3/5/2024")) << "read back as shown";
     d.setDateTimeOption(2);
-    EXPECT_TRUE(d.getDateTimePreview().startsWith(QLatin1String("2:00:00")));
+    // Times show in the locale's long form without its time zone: a time of
+    // day stored in a column belongs to no zone, and "UTC" or "CET" on a
+    // card or the record form would be wrong for the visitor's.
+    const auto plain = [](QString shown) { return shown.replace(QChar(0x202F), u' '); };
+    EXPECT_EQ(plain(d.getDateTimePreview()), QStringLiteral("2:00:00 PM"));
+    EXPECT_EQ(plain(d.getFormattedData(QStringLiteral("1899-12-30T09:05:07"))), QStringLiteral("9:05:07 AM"));
+    d.setDateTimeOption(0);
+    const QString both = d.getFormattedData(QStringLiteral("2024-03-05T14:30:00"));
+    EXPECT_EQ(plain(both), QStringLiteral("3/5/2024 2:30:00 PM"));
+    EXPECT_EQ(d.getFormattedData(both), both) << "read back as shown";
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(d.getFormattedData(QStringLiteral("2024-03-05T14:30:00")), QStringLiteral("05.03.2024 14:30:00"));
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    d.setDateTimeOption(2);
     EXPECT_EQ(d.getFormattedData(QStringLiteral("not a date")), QString());
     QLocale::setDefault(QLocale::system());
 }
