@@ -1,5 +1,7 @@
 #include "fields/kinds/modVFFormat.h"
 
+#include "core/helpers/modLocale.h"
+
 #include <array>
 
 namespace modVFFormat {
@@ -289,9 +291,9 @@ QString shortDate(const QDate& date, const QLocale& locale) { return locale.toSt
 
 QString generalTime(const QTime& time, const QLocale& locale)
 {
-    QString format = locale.timeFormat(QLocale::LongFormat);
-    format.remove(QLatin1Char('t'));
-    return locale.toString(time, format.trimmed());
+    // The long form without its zone, and without the brackets some
+    // locales put round the zone.
+    return modLocale::longTime(locale, time);
 }
 
 namespace {

@@ -158,6 +158,10 @@ TEST(DateAndTimeFields, TheJobsMomentAndStoredBlocks)
     EXPECT_EQ(bareTime.getFormatString(), QString());
     EXPECT_EQ(bareTime.getAdjustmentUnit(), QString());
     EXPECT_TRUE(bareTime.getFieldValue(context).startsWith(s("2:05:09")));
+    // The general time shows no time zone, nor the brackets a locale puts
+    // round it ("14:05:09 ()" in Spanish).
+    EXPECT_EQ(bareTime.generateTime(QTime(14, 5, 9), QLocale(QLocale::Spanish, QLocale::Spain)), s("14:05:09"));
+    EXPECT_EQ(bareTime.generateTime(QTime(14, 5, 9), QLocale(QLocale::German, QLocale::Germany)), s("14:05:09"));
 }
 
 struct AskCase {
