@@ -360,10 +360,13 @@ struct SchemaCache {
     QHash<QString, QStringList> primaryKeys, foreignKeys;
     QHash<QString, qint64> rowEstimates;
     QHash<QString, QString> rowidAliases; // SQLite's
-    // SQLite: the schema's version when the scope began (what it reads
-    // is of that schema), and whether what it kept was let go meanwhile.
+    // SQLite: the schema's version when the scope first read the schema
+    // (what it reads is of that schema), and whether what it kept was let
+    // go meanwhile. The version is read when the scope is first asked for
+    // the schema (pending until then): a scope nobody asks reads nothing.
     std::optional<qlonglong> version;
     bool emptied = false;
+    bool versionPending = false;
 };
 
 thread_local std::vector<SchemaCache> t_caches;
@@ -389,8 +392,26 @@ void forgetMemo(const Connection& connection)
 SchemaCache* cacheOf(const Connection& connection)
 {
     for (SchemaCache& c : t_caches)
-        if (c.connection == &connection)
+        if (c.connection == &connection) {
+            if (c.versionPending) {
+                // Starts from what the connection's last scope read while
+                // the schema's version is the one it was read at.
+                const std::optional<qlonglong> version =
+                    connection.isOpen() ? sqliteSchemaVersion(connection) : std::nullopt;
+                SchemaCache fresh;
+                for (const SchemaMemo& m : t_memos)
+                    if (version && m.connection == &connection && m.name == connection.connectionName()
+                        && m.read.version == version)
+                        fresh = m.read;
+                fresh.connection = c.connection;
+                fresh.depth = c.depth;
+                fresh.version = version;
+                fresh.emptied = false;
+                fresh.versionPending = false;
+                c = std::move(fresh);
+            }
             return &c;
+        }
     return nullptr;
 }
 
@@ -407,15 +428,7 @@ SchemaReadScope::SchemaReadScope(const Connection* connection)
             return;
         }
     SchemaCache fresh;
-    if (connection->driver() == Driver::SQLite && connection->isOpen()) {
-        const std::optional<qlonglong> version = sqliteSchemaVersion(*connection);
-        for (const SchemaMemo& m : t_memos)
-            if (version && m.connection == connection && m.name == connection->connectionName()
-                && m.read.version == version)
-                fresh = m.read;
-        fresh.version = version;
-        fresh.emptied = false;
-    }
+    fresh.versionPending = connection->driver() == Driver::SQLite && connection->isOpen();
     fresh.connection = connection;
     fresh.depth = 1;
     t_caches.push_back(std::move(fresh));
@@ -458,8 +471,9 @@ void schemaConnectionClosed(const Connection& connection) { forgetMemo(connectio
 void schemaVersionRead(const Connection& connection, qlonglong version)
 {
     std::erase_if(t_memos, [&](const SchemaMemo& m) { return m.connection == &connection && m.read.version != version; });
+    // A scope that has read nothing yet reads the version when asked.
     for (SchemaCache& c : t_caches)
-        if (c.connection == &connection && c.version != version) {
+        if (c.connection == &connection && !c.versionPending && c.version != version) {
             SchemaCache emptied;
             emptied.connection = c.connection;
             emptied.depth = c.depth;

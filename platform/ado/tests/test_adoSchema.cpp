@@ -203,6 +203,16 @@ TEST(AdoSchema, SQLiteScopesKeepWhatTheyReadOnlyWhileTheSchemaStands)
     EXPECT_EQ(key(), QStringList{QStringLiteral("a")});
     run(other, "ALTER TABLE t ADD COLUMN c TEXT");
     EXPECT_EQ(columnCount(), 3);
+    {
+        // A scope reads the schema when first asked: a change made before
+        // then by another connection shows in it.
+        const ado::SchemaReadScope scope(mine.get());
+        run(other, "ALTER TABLE t ADD COLUMN c2 TEXT");
+        QList<ado::ColumnInfo> cols;
+        ASSERT_TRUE(ado::columns(*mine, QStringLiteral("t"), cols));
+        EXPECT_EQ(cols.size(), 4);
+    }
+    run(other, "ALTER TABLE t DROP COLUMN c2");
     EXPECT_FALSE(ado::tables(*mine).contains(QStringLiteral("u")));
     run(mine, "CREATE TABLE u (k INTEGER)");
     {
