@@ -1203,17 +1203,34 @@ bool sqliteSetCacheSize(const Connection& connection, int kibibytes)
     sqlite3* db = handleOf(connection);
     if (!db)
         return false;
-    // By a statement the connection keeps: every open of a table's records
-    // sets the size, and compiling the statement cost more than its run.
+    // Every open of a table's records sets the size: the statement that
+    // set it last is kept by the connection, and the size it set is not
+    // set again (the engine compiles such a statement anew at each run).
+    // Nothing else sets the size; the kept statements go with the
+    // connection, and when another connection changes the schema, after
+    // which the size is set again.
+    static const QString kept = QStringLiteral("/* the cache size set last */ PRAGMA cache_size");
     const QString sql = QStringLiteral("PRAGMA cache_size = -%1").arg(kibibytes);
-    sqlite3_stmt* st = keptOrCompiled(connection, db, sql);
-    if (!st)
+    sqlite3_stmt* st = connection.takeStatement(kept);
+    if (st && sqlite3_db_handle(st) == db && QString::fromUtf8(sqlite3_sql(st)) == sql) {
+        connection.keepStatement(kept, st);
+        return true;
+    }
+    sqlite3_finalize(st);
+    st = nullptr;
+    if (sqlite3_prepare16_v2(db, sql.utf16(), int(sql.size() * sizeof(QChar)), &st, nullptr) != SQLITE_OK || !st) {
+        sqlite3_finalize(st);
         return false;
+    }
     int step = SQLITE_ROW;
     while ((step = sqlite3_step(st)) == SQLITE_ROW) {
     }
-    giveBack(connection, sql, st);
-    return step == SQLITE_DONE;
+    if (step != SQLITE_DONE) {
+        sqlite3_finalize(st);
+        return false;
+    }
+    giveBack(connection, kept, st);
+    return true;
 }
 
 std::optional<std::pair<qlonglong, qlonglong>> sqliteChangeMark(const Connection& connection)

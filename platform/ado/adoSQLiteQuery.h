@@ -174,6 +174,8 @@ bool sqliteSortedKeys(const Connection& connection, const QString& sql, const QV
 // Sets the connection's page cache to that many KiB (PRAGMA cache_size)
 // through the engine's own interface: a setting of the connection, which
 // changes nothing of the schema; false when the connection is not SQLite.
+// The size it set last on the connection is not set again (nothing else
+// sets it).
 bool sqliteSetCacheSize(const Connection& connection, int kibibytes);
 
 // Whether the two queries run by the same plan on the connection's
