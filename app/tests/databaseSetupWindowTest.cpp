@@ -42,6 +42,7 @@
 #include <QKeySequence>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QScreen>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -387,6 +388,27 @@ TEST_F(DatabaseSetupWindow, ClickedRowsAreTheRecordsTheActionsTake)
         QTest::mouseClick(editor->cmdModify, Qt::LeftButton);
         EXPECT_EQ(editor->getRecordAction(), jDBEditor::ActionUpdateSelected);
         QTest::mouseClick(editor->cmdCancel, Qt::LeftButton);
+    });
+}
+
+// Opened on the single record view, which it fits, the window grows when
+// the user turns to the spreadsheet view, so that the list beside the
+// record form shows rows (as many as the screen leaves room for) and not
+// its headings alone.
+TEST_F(DatabaseSetupWindow, TurningToTheSpreadsheetViewMakesRoomForTheListsRows)
+{
+    ASSERT_TRUE(newDesign());
+    headlessProgram::chooseRecordView(0);
+    inDatabaseSetup([&](frmDBSetup* setup) {
+        jDBEditor* editor = setup->jDBEditor1;
+        ASSERT_EQ(editor->getRecordViewMode(), 0);
+        setup->mnuSpreadsheetView->trigger();
+        ASSERT_EQ(editor->getRecordViewMode(), 1);
+        const QScreen* screen = setup->screen();
+        ASSERT_TRUE(screen);
+        const int room = screen->availableGeometry().height() - (setup->frameGeometry().height() - setup->height());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return editor->listShortfall(5) == 0 || setup->height() >= room; }, 3000))
+            << "lacks " << editor->listShortfall(5) << " with " << setup->height() << " of " << room;
     });
 }
 

@@ -174,6 +174,14 @@ frmDBSetup::frmDBSetup(QWidget* parent) : frmRecords(parent)
             jDBEditor1->showRecordViewCustomizationDialog();
     });
     connect(jDBEditor1, &jDBEditor::stateChanged, this, &frmDBSetup::refreshViewMenu);
+    connect(jDBEditor1, &jDBEditor::stateChanged, this, [this] {
+        const int32_t view = jDBEditor1->getRecordViewMode();
+        const bool turned = m_shownView == 0 && view == 1;
+        m_shownView = view;
+        // Once the list's pane is laid out.
+        if (turned && !m_listFitted)
+            QMetaObject::invokeMethod(this, &frmDBSetup::makeRoomForTheList, Qt::QueuedConnection);
+    });
     connect(mnuFirst, &QAction::triggered, jDBEditor1, &jDBEditor::moveToFirst);
     connect(mnuPrevious, &QAction::triggered, jDBEditor1, &jDBEditor::moveToPrevious);
     connect(mnuNext, &QAction::triggered, jDBEditor1, &jDBEditor::moveToNext);
@@ -438,6 +446,23 @@ void frmDBSetup::openToFit()
     }
     if (wanted != size())
         resize(wanted.expandedTo(minimumSize()));
+}
+
+void frmDBSetup::makeRoomForTheList()
+{
+    if (!isVisible() || isMaximized() || isFullScreen() || jDBEditor1->getRecordViewMode() != 1)
+        return;
+    m_listFitted = true;
+    // As many rows as the visitor desk's list shows.
+    const int lacks = jDBEditor1->listShortfall(8);
+    QSize wanted = size() + QSize(0, lacks);
+    if (const QScreen* shown = screen()) {
+        const QSize frame = frameGeometry().size() - size();
+        wanted = wanted.boundedTo(shown->availableGeometry().size() - frame);
+    }
+    wanted = wanted.expandedTo(size());
+    if (wanted != size())
+        resize(wanted);
 }
 
 // A minimum set on the window holds instead of its layout's, so it is set

@@ -103,6 +103,10 @@ private:
 
     void configureEditorUI();
     void openToFit();
+    // Turned to the spreadsheet view (the first time), the window grows
+    // within the screen's free area until the list beside the record form
+    // has room for rows.
+    void makeRoomForTheList();
     // The window's smallest size: its designed one, or what its rows need
     // where that is more (a language's longer captions, more buttons).
     void followLayoutMinimum();
@@ -127,5 +131,7 @@ private:
     std::function<bool(int32_t)> m_actionPermission;
     bool m_sourceChanged = false;
     bool m_openedToFit = false;
+    int32_t m_shownView = -1;
+    bool m_listFitted = false;
     bool m_viewChanged = false;
 };
