@@ -466,8 +466,13 @@ Recordset::KeyRead Recordset::readKeys(QList<QVariant>& out) const
     // of reading the keys of a large table.
     std::vector<qlonglong> keys;
     const bool sorted = sqliteSortedKeys(*m_connection, m_sql, m_parameters, select, flat);
-    const bool integerKeys =
-        !sorted && width == 1 && sqliteIntegerColumn(*m_connection, keyedQuery(select), m_parameters, keys);
+    // The keys read at open by this query, if any (taken once).
+    std::optional<std::pair<QString, std::vector<qlonglong>>> atOpen = std::exchange(m_keysAtOpen, std::nullopt);
+    const bool readAtOpen = !sorted && width == 1 && atOpen && atOpen->first == keyedQuery(select);
+    if (readAtOpen)
+        keys = std::move(atOpen->second);
+    const bool integerKeys = !sorted && width == 1
+                             && (readAtOpen || sqliteIntegerColumn(*m_connection, keyedQuery(select), m_parameters, keys));
     if (!sorted && !integerKeys) {
         Command cmd(m_connection, keyedQuery(select));
         cmd.setParameters(m_parameters);
@@ -909,10 +914,23 @@ Recordset::Deferred Recordset::openDeferred()
         // number of rows while it reads them (streamTo).
         if (driver == Driver::PostgreSQL && !m_walkAhead && m_rowEstimate >= kDeferredFrom)
             prepareWalk();
+        // On SQLite a single integer key's values are read, up to as many
+        // as are deferred, instead of the rows counted: fewer than that are
+        // every key, which the keyset then reads at once (below), and the
+        // table is walked once for both.
+        std::vector<qlonglong> keys;
+        const QString keysQuery = keyedQuery(select);
         if (counted >= 0)
             count = counted;
-        else if (!countRows(count, driver == Driver::PostgreSQL ? &m_countSnapshot : nullptr))
+        else if (driver == Driver::SQLite && width == 1 && firstRows == kFirstRows
+                 && sqliteIntegerColumn(*m_connection, keysQuery + QStringLiteral(" LIMIT %1").arg(kDeferredFrom),
+                                        m_parameters, keys)
+                 && keys.size() < size_t(kDeferredFrom)) {
+            count = int(keys.size());
+            m_keysAtOpen.emplace(keysQuery, std::move(keys));
+        } else if (!countRows(count, driver == Driver::PostgreSQL ? &m_countSnapshot : nullptr)) {
             return Deferred::Failed;
+        }
         count = std::max(known, count);
     }
     m_deferredCount = count;
@@ -927,7 +945,9 @@ Recordset::Deferred Recordset::openDeferred()
     // above).
     if (count < kDeferredFrom)
         m_walkAhead.reset();
-    if (count < kDeferredFrom && firstRows == kFirstRows && !completeKeys())
+    const bool complete = count >= kDeferredFrom || firstRows != kFirstRows || completeKeys();
+    m_keysAtOpen.reset();
+    if (!complete)
         return Deferred::Failed;
     if (!m_keyset)
         return Deferred::Opened;

@@ -577,6 +577,10 @@ private:
     mutable bool m_keysComplete = true;
     mutable int m_knownKeys = 0;
     mutable int m_deferredCount = 0;
+    // A SQLite table's integer keys read at open in place of counting its
+    // rows, by the query that reads them, for the keys' first read that
+    // follows (readKeys): the table is walked once, not twice.
+    mutable std::optional<std::pair<QString, std::vector<qlonglong>>> m_keysAtOpen;
     // Keys kept in a store (see above), none when null; m_rows then holds
     // the rows from place m_held on, and the last block of keys read
     // without their rows (rowIdentity over many places) is kept in

@@ -2093,3 +2093,54 @@ TEST(AdoRecordset, WalkOnPostgreSQLForeseenAsItsConnectionOpens)
         walksAll(next, filtered, wholeRows(other, filtered, {}));
     }
 }
+
+// A keyset counts its rows and holds each at its place whether it is
+// shorter than a deferred one (its keys then read at open, with its
+// count), just as long or longer (counted, its keys read later), with an
+// integer key or a text one.
+TEST(AdoRecordset, KeysetsAroundTheDeferredLengthCountTheirRowsAndHoldEachAtItsPlace)
+{
+    const QString rows = QStringLiteral("20001");
+    AdoTestDatabase db({QStringLiteral("CREATE TABLE t (id INTEGER PRIMARY KEY, name TEXT)"),
+                        QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ") + rows
+                            + QStringLiteral(") INSERT INTO t SELECT i, 'N' || i FROM n"),
+                        QStringLiteral("CREATE TABLE named (code TEXT PRIMARY KEY, name TEXT)"),
+                        QStringLiteral("INSERT INTO named SELECT printf('K%05d', id), name FROM t WHERE id <= 600")});
+    const struct {
+        const char* sql;
+        QVariantList values;
+        int count;
+        const char* key;
+        QString first, last;
+    } cases[] = {
+        {"SELECT * FROM t WHERE id <= ?", {501}, 501, "id", "1", "501"},
+        {"SELECT * FROM t WHERE id <= ?", {19999}, 19999, "id", "1", "19999"},
+        {"SELECT * FROM t WHERE id <= ?", {20000}, 20000, "id", "1", "20000"},
+        {"SELECT * FROM t", {}, 20001, "id", "1", "20001"},
+        {"SELECT * FROM t WHERE id > ?", {2}, 19999, "id", "3", "20001"},
+        {"SELECT * FROM named", {}, 600, "code", "K00001", "K00600"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.sql) + " " + std::to_string(c.count));
+        ado::Recordset rs;
+        const QString table = QString::fromLatin1(c.key) == u"id" ? QStringLiteral("t") : QStringLiteral("named");
+        ASSERT_TRUE(rs.open(db.connect(), QString::fromLatin1(c.sql), c.values, table)) << rs.lastError().toStdString();
+        ASSERT_TRUE(rs.isKeyset());
+        EXPECT_EQ(rs.recordCount(), c.count);
+        ASSERT_TRUE(rs.moveFirst());
+        EXPECT_EQ(rs.value(QString::fromLatin1(c.key)).toString(), c.first);
+        ASSERT_TRUE(rs.setAbsolutePosition(c.count / 2 + 1));
+        const QString middle = rs.value(QString::fromLatin1(c.key)).toString();
+        ASSERT_TRUE(rs.moveLast());
+        EXPECT_EQ(rs.value(QString::fromLatin1(c.key)).toString(), c.last);
+        EXPECT_EQ(rs.recordCount(), c.count);
+        // The middle row is the one a whole read gives at that place.
+        ado::Command cmd(db.connect(), QString::fromLatin1(c.sql) + QStringLiteral(" LIMIT 1 OFFSET ")
+                                           + QString::number(c.count / 2));
+        cmd.setParameters(c.values);
+        ado::QueryResult whole;
+        ASSERT_TRUE(cmd.executeQuery(whole));
+        ASSERT_FALSE(whole.rows.isEmpty());
+        EXPECT_EQ(middle, whole.rows.first().at(0).toString());
+    }
+}
