@@ -16,6 +16,7 @@
 #include "graphics/clsDrawContext.h"
 #include "graphics/clsDrawTarget.h"
 #include "graphics/modColor.h"
+#include "objects/text/clsTextField.h"
 #include "platform/runtime/rtVariant.h"
 #include "shell/preferences/modDefaults.h"
 
@@ -727,8 +728,14 @@ void jDesignSurface::paintHighlight(QPainter& painter)
                          milsToPixels(m_highlighted->getX2(), m_highlighted->getY2()));
         return;
     }
+    // An ellipse and a text set on a circle are outlined by an oval, every
+    // other object by its box.
+    bool oval = m_highlighted->getObjectType() == infDesignObject::otEllipse;
+    if (m_highlighted->getObjectType() == infDesignObject::otTextField)
+        if (const auto text = std::dynamic_pointer_cast<clsTextField>(m_highlighted->getObjectData()))
+            oval = text->getTextProperties().getTextStyle() == clsText::tsCircular;
     if (auto box = m_highlighted->getBoundingBox()) {
-        if (m_highlighted->getObjectType() == infDesignObject::otEllipse)
+        if (oval)
             painter.drawEllipse(pixelRect(*box));
         else
             painter.drawRect(pixelRect(*box));

@@ -2,6 +2,7 @@
 // colour picker.
 #include "designer/surface/modToolCursors.h"
 #include "designer/surface/tests/surfaceTestSupport.h"
+#include "objects/text/clsTextField.h"
 
 namespace {
 
@@ -91,6 +92,52 @@ TEST_F(Tools, ThePointerOutlinesTheUnselectedObjectUnderIt)
     window->setToolSelected(DesignTool::Rectangle);
     QTest::mouseMove(surface(), px(510, 500));
     EXPECT_EQ(surface()->highlightedObject(), nullptr);
+}
+
+// The outline of the object under the pointer follows its shape: an oval
+// for an ellipse and for a text set on a circle, the box for the others.
+TEST_F(Tools, TheOutlineUnderThePointerIsAnOvalForEllipsesAndCircularTexts)
+{
+    surface()->setZoom(100);
+    struct Case {
+        const char* what;
+        int32_t type;
+        int32_t textStyle;
+        bool oval;
+    };
+    const Case cases[] = {
+        {"rectangle", infDesignObject::otRectangle, -1, false},
+        {"ellipse", infDesignObject::otEllipse, -1, true},
+        {"text box", infDesignObject::otTextField, clsText::tsTextBox, false},
+        {"circular text", infDesignObject::otTextField, clsText::tsCircular, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        while (objects()->getNumberOfObjects() > 0)
+            objects()->removeObject(1);
+        ObjectPtr object = std::make_shared<clsObject>();
+        clsTextField text;
+        if (c.textStyle >= 0)
+            text.getTextProperties().setTextStyle(c.textStyle);
+        object->setObjectData(c.type, c.textStyle >= 0 ? &text : nullptr);
+        object->reshape(400, 400, 800, 800);
+        objects()->addObjectToBottom(object);
+        const auto box = object->getBoundingBox();
+        QTest::mouseMove(surface(), px(100, 100));
+        QTest::mouseMove(surface(), px((box->getXMin() + box->getXMax()) / 2, (box->getYMin() + box->getYMax()) / 2));
+        ASSERT_EQ(surface()->highlightedObject(), object);
+        const QPoint corner = px(box->getXMin(), box->getYMin());
+        const QImage shown = surface()->grab().toImage();
+        // The outline's orange near the box's top left corner: a box's
+        // outline runs through it, an oval's passes well inside.
+        bool orangeAtCorner = false;
+        for (int dx = -2; dx <= 2; ++dx)
+            for (int dy = -2; dy <= 2; ++dy) {
+                const QColor pixel = shown.pixelColor(corner + QPoint(dx, dy));
+                orangeAtCorner |= pixel.red() > 220 && pixel.green() > 100 && pixel.green() < 160 && pixel.blue() < 60;
+            }
+        EXPECT_EQ(orangeAtCorner, !c.oval);
+    }
 }
 
 TEST_F(Tools, ZoomStepsKeepThePointUnderThePointer)
