@@ -13,6 +13,8 @@
 #include "windows/logs/jLogFlags.h"
 #include "windows/logs/jLogReportFilters.h"
 #include "windows/logs/jLogView.h"
+#include "records/editor/jDBFind.h"
+#include "records/editor/jDBNavigator.h"
 #include "windows/report/frmReportPrint.h"
 #include "testsupport/pdfPages.h"
 #include "print/printers/clsPrinter.h"
@@ -35,6 +37,9 @@
 
 #include <QDir>
 #include <QRegularExpression>
+#include <QLineEdit>
+#include <QSet>
+#include <QToolButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QFileInfo>
@@ -285,6 +290,79 @@ TEST_F(HalvernLogs, ALogExportRunsInBatchesAndCancelLeavesNoPartialFile)
     const QStringList lines = QString::fromUtf8(file.readAll()).remove(QChar(0xFEFF)).split(QStringLiteral("\r\n"));
     EXPECT_EQ(lines.size(), total + 1);
     EXPECT_EQ(QDir(dir).entryList(QDir::Files), QStringList{QStringLiteral("lobby.csv")});
+}
+
+// A report longer than a page in the Logs window: the navigator turns its
+// pages (the buttons and a typed page, the user's column order kept), and
+// the find box finds an entry on another page, going round from the last
+// page to the first, says when every match has been shown and when there
+// is none.
+TEST_F(HalvernLogs, TheLogsWindowPagesThroughAReportAndFindsInIt)
+{
+    frmHalvern* w = openDesk();
+    ASSERT_TRUE(w);
+    addCheckIns(450);
+    bool inWindow = false;
+    onDialog<frmAdminLogView>([&](frmAdminLogView* logs) {
+        inWindow = true;
+        jLogView* view = logs->jLogView1;
+        EXPECT_FALSE(view->fraReportBar->isVisible()) << "no report yet";
+        displayEverything(view);
+        const clsLogReportModel* model = view->reportModel();
+        ASSERT_TRUE(view->fraReportBar->isVisible());
+        EXPECT_EQ(view->jDBNavigator1->positionText(), QStringLiteral("1 of 3"));
+        EXPECT_TRUE(view->jDBFind1->isEnabled());
+        const auto holders = [model] {
+            QSet<QString> ids;
+            for (int row = 0; row < model->rowCount(); ++row)
+                ids << model->value(row, QStringLiteral("logPerson.CardHolderID")).toString();
+            return ids;
+        };
+        const QSet<QString> first = holders();
+        ASSERT_EQ(first.size(), clsLogReportModel::kPageSize - 1) << "cardholder 7 twice on the first page";
+        QHeaderView* header = view->jrsLog->horizontalHeader();
+        const int action = static_cast<int>(model->query().names.indexOf(QStringLiteral("defAction.Action")));
+        ASSERT_GE(action, 0);
+        header->moveSection(header->visualIndex(action), 0);
+
+        QTest::mouseClick(view->jDBNavigator1->cmdNext, Qt::LeftButton);
+        EXPECT_EQ(view->jDBNavigator1->positionText(), QStringLiteral("2 of 3"));
+        EXPECT_EQ(model->rowCount(), clsLogReportModel::kPageSize);
+        EXPECT_FALSE(holders().intersects(first));
+        EXPECT_EQ(header->logicalIndex(0), action) << "the user's order stays from page to page";
+        QTest::mouseClick(view->jDBNavigator1->cmdLast, Qt::LeftButton);
+        EXPECT_EQ(view->jDBNavigator1->positionText(), QStringLiteral("3 of 3"));
+        EXPECT_EQ(model->rowCount(), 455 - 2 * clsLogReportModel::kPageSize);
+        view->jDBNavigator1->txtCurrent->setFocus();
+        view->jDBNavigator1->txtCurrent->selectAll();
+        QTest::keyClicks(view->jDBNavigator1->txtCurrent, QStringLiteral("2"));
+        QTest::keyClick(view->jDBNavigator1->txtCurrent, Qt::Key_Return);
+        EXPECT_EQ(view->jDBNavigator1->positionText(), QStringLiteral("2 of 3"));
+
+        // From page 2 the search runs on through page 3 and round to page 1.
+        modMessageBox::recorder().clear();
+        QTest::keyClicks(view->jDBFind1->txtFindWhat, QStringLiteral("=cmd"));
+        QTest::keyClick(view->jDBFind1->txtFindWhat, Qt::Key_Return);
+        EXPECT_TRUE(shown().empty()) << shown().front().text.toStdString();
+        EXPECT_EQ(view->jDBNavigator1->positionText(), QStringLiteral("1 of 3"));
+        const auto current = [view, model] {
+            return model->value(view->jrsLog->currentIndex().row(), QStringLiteral("logPerson.CardHolderID")).toString();
+        };
+        EXPECT_EQ(current(), QStringLiteral("8"));
+        QTest::keyClick(view->jDBFind1->txtFindWhat, Qt::Key_Return);
+        ASSERT_EQ(shown().size(), 1u);
+        EXPECT_EQ(shown()[0].text, QStringLiteral("The records have been searched."));
+        EXPECT_EQ(current(), QStringLiteral("8"));
+        view->jDBFind1->txtFindWhat->clear();
+        QTest::keyClicks(view->jDBFind1->txtFindWhat, QStringLiteral("zzz"));
+        QTest::keyClick(view->jDBFind1->txtFindWhat, Qt::Key_Return);
+        ASSERT_EQ(shown().size(), 2u);
+        EXPECT_EQ(shown()[1].text, QStringLiteral("Search text 'zzz' was not found."));
+        EXPECT_EQ(current(), QStringLiteral("8"));
+        QTest::mouseClick(logs->cmdClose, Qt::LeftButton);
+    });
+    w->mnuLogReports->trigger();
+    ASSERT_TRUE(inWindow);
 }
 
 // Printing a long log from the Logs window: the pages are made in a

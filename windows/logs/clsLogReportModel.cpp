@@ -3,6 +3,10 @@
 #include "texts/modL10.h"
 
 #include <QLocale>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <algorithm>
 
 namespace {
 
@@ -20,21 +24,140 @@ bool clsLogReportModel::setReport(const LogReportQuery& query, std::shared_ptr<a
     m_captions = captions;
     m_rows.clear();
     m_error.clear();
-    m_cursor = LogReportQuery::Cursor();
-    m_cursor.atEnd = m_query.isEmpty() || !m_connection;
-    const bool ok = readPage(m_rows);
+    m_starts.clear();
+    m_page = 0;
+    m_total = -1;
+    const bool ok = readPageAt(0, m_rows);
     endResetModel();
     return ok;
 }
 
-bool clsLogReportModel::readPage(QList<QVariantList>& rows)
+int32_t clsLogReportModel::totalRows()
 {
-    if (m_cursor.atEnd || !m_connection)
+    if (m_query.isEmpty() || !m_connection)
+        return 0;
+    if (m_total >= 0)
+        return m_total;
+    QSqlQuery q(m_connection->database());
+    q.setForwardOnly(true);
+    if (!q.prepare(QStringLiteral("SELECT COUNT(*) FROM (%1) AS reportRows").arg(m_query.sql))) {
+        m_error = q.lastError().text();
+        return -1;
+    }
+    for (const QVariant& v : m_query.values)
+        q.addBindValue(v);
+    if (!q.exec() || !q.next()) {
+        m_error = q.lastError().text();
+        return -1;
+    }
+    m_total = q.value(0).toInt();
+    return m_total;
+}
+
+int32_t clsLogReportModel::pageCount()
+{
+    const int32_t rows = totalRows();
+    return rows <= 0 ? (m_rows.isEmpty() ? 0 : 1) : (rows + kPageSize - 1) / kPageSize;
+}
+
+bool clsLogReportModel::startOfPage(int32_t page, LogReportQuery::Cursor& cursor)
+{
+    if (page <= 0) {
+        cursor = LogReportQuery::Cursor();
+        cursor.atEnd = m_query.isEmpty() || !m_connection;
         return true;
-    if (m_query.readPage(m_connection->database(), m_cursor, kPageSize, rows, &m_error))
+    }
+    if (const auto known = m_starts.constFind(page); known != m_starts.constEnd()) {
+        cursor = *known;
         return true;
-    m_cursor.atEnd = true;
-    return false;
+    }
+    // A page a few after one whose start is known is read on from there.
+    int32_t from = -1;
+    for (auto it = m_starts.constBegin(); it != m_starts.constEnd(); ++it)
+        if (it.key() < page && it.key() > from)
+            from = it.key();
+    if (from >= 0 && page - from <= 3) {
+        cursor = m_starts.value(from);
+        for (int32_t p = from; p < page; ++p) {
+            QList<QVariantList> skipped;
+            if (!m_query.readPage(m_connection->database(), cursor, kPageSize, skipped, &m_error))
+                return false;
+            m_starts.insert(p + 1, cursor);
+        }
+        return true;
+    }
+    // Otherwise the page starts after the last row of the page before.
+    QSqlQuery q(m_connection->database());
+    q.setForwardOnly(true);
+    if (!q.prepare(m_query.orderedSql() + QStringLiteral(" LIMIT 1 OFFSET %1").arg(qlonglong(page) * kPageSize - 1))) {
+        m_error = q.lastError().text();
+        return false;
+    }
+    for (const QVariant& v : m_query.values)
+        q.addBindValue(v);
+    if (!q.exec()) {
+        m_error = q.lastError().text();
+        return false;
+    }
+    cursor = LogReportQuery::Cursor();
+    if (!q.next()) {
+        cursor.atEnd = true;
+        return true;
+    }
+    const int keyAt = static_cast<int>(m_query.names.size());
+    cursor.id = q.value(keyAt).toLongLong();
+    cursor.phase = 1;
+    if (!m_query.dateColumn.isEmpty()) {
+        cursor.date = q.value(keyAt + 1);
+        // Entries without a date come first, by their key.
+        if (cursor.date.isNull()) {
+            cursor.phase = 0;
+            cursor.date = QVariant();
+        }
+    }
+    m_starts.insert(page, cursor);
+    return true;
+}
+
+bool clsLogReportModel::readPageAt(int32_t page, QList<QVariantList>& rows)
+{
+    rows.clear();
+    if (m_query.isEmpty() || !m_connection)
+        return true;
+    LogReportQuery::Cursor cursor;
+    if (!startOfPage(page, cursor))
+        return false;
+    m_starts.insert(page, cursor);
+    if (cursor.atEnd)
+        return true;
+    if (!m_query.readPage(m_connection->database(), cursor, kPageSize, rows, &m_error))
+        return false;
+    if (!cursor.atEnd)
+        m_starts.insert(page + 1, cursor);
+    return true;
+}
+
+bool clsLogReportModel::showPage(int32_t page)
+{
+    const int32_t pages = pageCount();
+    page = std::clamp(page, 0, std::max(0, pages - 1));
+    QList<QVariantList> rows;
+    if (!readPageAt(page, rows))
+        return false;
+    // Rows taken out and put in, not a reset: the grid keeps the widths and
+    // the order the user gave its columns.
+    if (!m_rows.isEmpty()) {
+        beginRemoveRows(QModelIndex(), 0, static_cast<int>(m_rows.size()) - 1);
+        m_rows.clear();
+        endRemoveRows();
+    }
+    if (!rows.isEmpty()) {
+        beginInsertRows(QModelIndex(), 0, static_cast<int>(rows.size()) - 1);
+        m_rows = std::move(rows);
+        endInsertRows();
+    }
+    m_page = page;
+    return true;
 }
 
 QVariant clsLogReportModel::value(int row, const QString& name) const
@@ -60,16 +183,27 @@ QVariant clsLogReportModel::data(const QModelIndex& index, int role) const
     const QVariant v = m_rows[index.row()].value(index.column());
     if (v.isNull())
         return QString();
+    const int32_t column = m_query.columns.value(index.column());
+    if (isTranslatedColumn(column) || isDateColumn(column))
+        return displayText(m_rows[index.row()], index.column());
+    return v;
+}
+
+QString clsLogReportModel::displayText(const QVariantList& row, int column) const
+{
+    const QVariant v = row.value(column);
+    if (v.isNull())
+        return QString();
     // The company file names actions and results in English: they are shown
     // in the user's language.
-    if (isTranslatedColumn(m_query.columns.value(index.column())))
+    if (isTranslatedColumn(m_query.columns.value(column)))
         return modL10::getLocalizedString(v.toString());
-    if (isDateColumn(m_query.columns.value(index.column()))) {
+    if (isDateColumn(m_query.columns.value(column))) {
         const QDateTime d = v.toDateTime();
         if (d.isValid())
             return modLocale::shortDateTime(QLocale(), d);
     }
-    return v;
+    return v.toString();
 }
 
 QVariant clsLogReportModel::headerData(int section, Qt::Orientation orientation, int role) const
@@ -77,22 +211,4 @@ QVariant clsLogReportModel::headerData(int section, Qt::Orientation orientation,
     if (role != Qt::DisplayRole || orientation != Qt::Horizontal)
         return QAbstractTableModel::headerData(section, orientation, role);
     return m_captions.value(section);
-}
-
-bool clsLogReportModel::canFetchMore(const QModelIndex& parent) const
-{
-    return !parent.isValid() && !m_cursor.atEnd;
-}
-
-void clsLogReportModel::fetchMore(const QModelIndex& parent)
-{
-    if (!canFetchMore(parent))
-        return;
-    QList<QVariantList> page;
-    readPage(page);
-    if (page.isEmpty())
-        return;
-    beginInsertRows(QModelIndex(), static_cast<int>(m_rows.size()), static_cast<int>(m_rows.size() + page.size() - 1));
-    m_rows += page;
-    endInsertRows();
 }

@@ -1,13 +1,15 @@
 #pragma once
-// The rows of a log report for a table view, read from the company
-// database a page at a time, each page starting after the last row read,
-// so a report of any size opens at once and scrolls on as the view asks for
-// more. Dates show in the user's short
-// form; everything else as stored.
+// The rows of a log report for a table view, one page at a time, read from
+// the company database starting after the last row of the page before, so
+// a report of any size opens at once. A page whose start is not known yet
+// (a jump to the last page) starts after the row at its place in the
+// report's order. Dates show in the user's short form; everything else as
+// stored.
 #include "platform/ado/adoConnection.h"
 #include "visitor/logs/modAdminQueriesLog.h"
 
 #include <QAbstractTableModel>
+#include <QHash>
 #include <memory>
 
 class clsLogReportModel : public QAbstractTableModel {
@@ -26,6 +28,22 @@ public:
     std::shared_ptr<ado::Connection> connection() const { return m_connection; }
     QString lastError() const { return m_error; }
     bool hasRows() const { return !m_rows.isEmpty(); }
+    // The rows of the whole report (counted once per report); -1 when the
+    // count fails.
+    int32_t totalRows();
+    int32_t pageCount();
+    // The page shown, 0-based.
+    int32_t currentPage() const { return m_page; }
+    // Shows a page (clamped to the report's pages); false with lastError
+    // when it cannot be read.
+    bool showPage(int32_t page);
+    // The rows of a page as showPage would show them, the page shown left
+    // as it is; false with lastError.
+    bool readPageAt(int32_t page, QList<QVariantList>& rows);
+    // A row of the page shown, its values in the order of the query's names.
+    QVariantList rowAt(int row) const { return m_rows.value(row); }
+    // The text a cell shows.
+    QString displayText(const QVariantList& row, int column) const;
     // A value of a row by its result name ("logPerson.CardHolderID").
     QVariant value(int row, const QString& name) const;
 
@@ -33,16 +51,19 @@ public:
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
-    bool canFetchMore(const QModelIndex& parent) const override;
-    void fetchMore(const QModelIndex& parent) override;
 
 private:
-    bool readPage(QList<QVariantList>& rows);
+    // Where the page starts: known from the page before, or found from the
+    // row before it in the report's order.
+    bool startOfPage(int32_t page, LogReportQuery::Cursor& cursor);
 
     LogReportQuery m_query;
     std::shared_ptr<ado::Connection> m_connection;
     QStringList m_captions;
     QList<QVariantList> m_rows;
-    LogReportQuery::Cursor m_cursor{0, QVariant(), 0, true};
+    // The starts of the pages read so far, by page.
+    QHash<int32_t, LogReportQuery::Cursor> m_starts;
+    int32_t m_page = 0;
+    int32_t m_total = -1;
     QString m_error;
 };

@@ -2,6 +2,8 @@
 #include "core/helpers/modLocale.h"
 
 #include "data/session/modZDOExport.h"
+#include "records/editor/jDBFind.h"
+#include "records/editor/jDBNavigator.h"
 #include "windows/logs/clsLogExport.h"
 #include "windows/logs/clsLogReportModel.h"
 #include "windows/logs/clsLogReportRows.h"
@@ -35,8 +37,11 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QStyle>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -137,6 +142,28 @@ jLogView::jLogView(QWidget* parent) : QWidget(parent)
     // On a row of its own: the date and time take all the width they need.
     commandRows->addWidget(lblLastUpdated);
     right->addWidget(fraCommandButtons);
+    fraReportBar = new QWidget(this);
+    fraReportBar->setObjectName(QStringLiteral("fraReportBar"));
+    jDBNavigator1 = new jDBNavigator(fraReportBar);
+    jDBFind1 = new jDBFind(fraReportBar);
+    // Beside the log list and the panels the find box's own keys are taken
+    // (Edit and the group panel): the box gets a key of its own, and its
+    // two direction buttons, pictures only, are reached by Tab and Enter.
+    jDBFind1->lblFind->setText(QStringLiteral("Find te&xt:"));
+    jDBFind1->cmdFindPrevious->setText(QStringLiteral("Find Previous"));
+    jDBFind1->cmdFindNext->setText(QStringLiteral("Find Next"));
+    // Enter in the find box finds; it does not go on to the window's
+    // default button (the Logs window's Close).
+    jDBFind1->txtFindWhat->installEventFilter(this);
+    auto* bar = new QHBoxLayout(fraReportBar);
+    bar->setContentsMargins(0, 0, 0, 0);
+    // As the record selector lays them out: the navigator as wide as its
+    // buttons, the find box the rest of the row (its label, longer in some
+    // languages, leaves the text room).
+    bar->addWidget(jDBNavigator1);
+    bar->addWidget(jDBFind1, 1);
+    fraReportBar->hide();
+    right->addWidget(fraReportBar);
     stkLog = new QStackedWidget(this);
     stkLog->setObjectName(QStringLiteral("stkLog"));
     msgNoRecords = new QWidget(stkLog);
@@ -162,6 +189,11 @@ jLogView::jLogView(QWidget* parent) : QWidget(parent)
     connect(cmdExport, &QPushButton::clicked, this, &jLogView::exportDisplayedLog);
     connect(cmdPrint, &QPushButton::clicked, this, &jLogView::printDisplayedLog);
     connect(jrsLog, &QTableView::activated, this, &jLogView::rowOpened);
+    connect(jDBNavigator1, &jDBNavigator::currentItemChanged, this, [this](int32_t item, int32_t) {
+        showReportPage(item - 1);
+    });
+    connect(jDBFind1, &jDBFind::findRequested, this, &jLogView::findInReport);
+    connect(jDBFind1, &jDBFind::criteriaChanged, this, [this] { m_findFirst = -1; });
     m_layoutChanged = new QTimer(this);
     m_layoutChanged->setSingleShot(true);
     m_layoutChanged->setInterval(500);
@@ -202,6 +234,18 @@ jLogView::jLogView(QWidget* parent) : QWidget(parent)
         }
         emit eveRefreshLogMenu();
     });
+}
+
+bool jLogView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == jDBFind1->txtFindWhat && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
+            jDBFind1->processFind(0);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 jLogView::~jLogView()
@@ -254,6 +298,138 @@ void jLogView::updateData(int32_t cardSourceID, int32_t locationID)
 void jLogView::hideGrid()
 {
     stkLog->setCurrentWidget(msgNoRecords);
+    fraReportBar->hide();
+}
+
+int jLogView::shownColumnForCursor() const
+{
+    if (jrsLog->currentIndex().isValid() && !jrsLog->isColumnHidden(jrsLog->currentIndex().column()))
+        return jrsLog->currentIndex().column();
+    const QHeaderView* header = jrsLog->horizontalHeader();
+    for (int visual = 0; visual < header->count(); ++visual)
+        if (!header->isSectionHidden(header->logicalIndex(visual)))
+            return header->logicalIndex(visual);
+    return 0;
+}
+
+void jLogView::bindReportBar()
+{
+    jDBNavigator1->setValues(m_model->pageCount(), m_model->hasRows() ? 1 : 0);
+    // The columns the grid shows, by their headings.
+    QStringList columns;
+    const LogReportQuery& query = m_model->query();
+    for (int i = 0; i < query.columns.size(); ++i)
+        if (!hiddenColumn(query.columns[i]))
+            columns << m_model->headerData(i, Qt::Horizontal).toString();
+    jDBFind1->setColumns(columns);
+    jDBFind1->setEnabled(m_model->hasRows());
+    m_findFirst = -1;
+    fraReportBar->show();
+}
+
+void jLogView::showReportPage(int32_t page)
+{
+    if (stkLog->currentWidget() != jrsLog)
+        return;
+    if (!m_model->showPage(page))
+        modCLShare::showMessage(m_model->lastError(), mb::OKOnly | mb::Critical, QString(), false);
+    jDBNavigator1->setValues(m_model->pageCount(), m_model->hasRows() ? m_model->currentPage() + 1 : 0);
+    if (m_model->hasRows()) {
+        jrsLog->setCurrentIndex(m_model->index(0, shownColumnForCursor()));
+        jrsLog->scrollToTop();
+    }
+}
+
+void jLogView::findInReport(int32_t direction)
+{
+    const QString text = jDBFind1->findText();
+    if (text.isEmpty() || !m_model->hasRows())
+        return;
+    const bool forward = direction == 0;
+    const Qt::CaseSensitivity cs = jDBFind1->matchCase() ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    const int32_t match = jDBFind1->matchCriteria();
+    // Another text or direction begins a new search from the current row.
+    if (text.compare(m_findText, Qt::CaseInsensitive) != 0 || direction != m_findDirection) {
+        m_findFirst = -1;
+        m_findText = text;
+        m_findDirection = direction;
+    }
+    // The columns looked in: the one chosen, or every column shown.
+    const LogReportQuery& query = m_model->query();
+    QList<int> lookIn;
+    for (int i = 0; i < query.columns.size(); ++i)
+        if (!hiddenColumn(query.columns[i])
+            && (jDBFind1->lookIn().isEmpty()
+                || m_model->headerData(i, Qt::Horizontal).toString().compare(jDBFind1->lookIn(), Qt::CaseInsensitive) == 0))
+            lookIn << i;
+    const auto holds = [&](const QVariantList& row) {
+        for (const int column : lookIn) {
+            const QString field = m_model->displayText(row, column);
+            const bool found = match == 1 ? field.compare(text, cs) == 0
+                : match == 2              ? field.startsWith(text, cs)
+                : match == 3              ? field.endsWith(text, cs)
+                                          : field.contains(text, cs);
+            if (found)
+                return true;
+        }
+        return false;
+    };
+    const int32_t pages = std::max(1, m_model->pageCount());
+    const int32_t startPage = m_model->currentPage();
+    const int32_t startRow = jrsLog->currentIndex().isValid() ? jrsLog->currentIndex().row() : (forward ? -1 : m_model->rowCount());
+    int32_t foundPage = -1;
+    int32_t foundRow = -1;
+    // Every page once from the current row on, then the current page up to
+    // that row (the current row itself may be the only match).
+    for (int32_t step = 0; step <= pages && foundPage < 0; ++step) {
+        const int32_t page = ((startPage + (forward ? step : -step)) % pages + pages) % pages;
+        QList<QVariantList> rows;
+        if (page == startPage) {
+            for (int r = 0; r < m_model->rowCount(); ++r)
+                rows << m_model->rowAt(r);
+        } else if (!m_model->readPageAt(page, rows)) {
+            modCLShare::showMessage(m_model->lastError(), mb::OKOnly | mb::Critical, QString(), false);
+            return;
+        }
+        const int32_t count = static_cast<int32_t>(rows.size());
+        int32_t first = forward ? 0 : count - 1;
+        int32_t last = forward ? count - 1 : 0;
+        if (step == 0)
+            first = startRow + (forward ? 1 : -1);
+        if (step == pages)
+            last = startRow;
+        for (int32_t r = first; forward ? r <= last : r >= last; r += forward ? 1 : -1) {
+            if (r >= 0 && r < count && holds(rows[r])) {
+                foundPage = page;
+                foundRow = r;
+                break;
+            }
+        }
+    }
+    if (foundPage < 0) {
+        m_findFirst = -1;
+        modCLShare::showMessage(modMSGDB::getMessageSearchTextNotFound(text), 0, modCaptionsCommon::getCaptionFind(), false);
+        return;
+    }
+    if (foundPage != m_model->currentPage()) {
+        if (!m_model->showPage(foundPage)) {
+            modCLShare::showMessage(m_model->lastError(), mb::OKOnly | mb::Critical, QString(), false);
+            return;
+        }
+        jDBNavigator1->setValues(m_model->pageCount(), m_model->currentPage() + 1);
+    }
+    const qint64 place = qint64(foundPage) * clsLogReportModel::kPageSize + foundRow;
+    const QModelIndex at = m_model->index(foundRow, shownColumnForCursor());
+    jrsLog->setCurrentIndex(at);
+    jrsLog->scrollTo(at);
+    if (m_findFirst == place) {
+        // Back at the first match: every match has been shown once.
+        m_findFirst = -1;
+        modCLShare::showMessage(modMSGDB::getMessageRecordsSearched(), 0, modCaptionsCommon::getCaptionFind(), false);
+        return;
+    }
+    if (m_findFirst < 0)
+        m_findFirst = place;
 }
 
 void jLogView::setDefinition(const AdminLogDefinitionPtr& definition)
@@ -329,6 +505,7 @@ bool jLogView::showLog(const QString& cardHolderID)
     }
     applyColumnLayout();
     stkLog->setCurrentWidget(jrsLog);
+    bindReportBar();
     lblLastUpdated->setText(modCaptionsCommon::getCaptionLastUpdated() + QStringLiteral(": ")
                             + modLocale::shortDateTime(QLocale(), QDateTime::currentDateTime()));
     return true;

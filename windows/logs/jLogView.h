@@ -2,8 +2,9 @@
 // The log viewer: the log definitions the user may see, the panels that
 // let the viewer narrow the chosen one (date range, location, group, each
 // where the definition allows it), Display, Export and Print, the time of
-// the last display and the report's rows in a read-only table read page by
-// page. One viewer serves one log: person (type 0) or equipment (type 1).
+// the last display and the report: its rows a page at a time in a read-only
+// grid, with the navigator over its pages and the find box above it. One
+// viewer serves one log: person (type 0) or equipment (type 1).
 #include "visitor/logs/clsAdminLogDefinition.h"
 
 #include <QLabel>
@@ -14,6 +15,8 @@
 
 class QGroupBox;
 class clsLogReportModel;
+class jDBFind;
+class jDBNavigator;
 class jAdminLogDefinitionList;
 class jLogCardholderGroups;
 class jLogDateRange;
@@ -64,6 +67,11 @@ public:
     // column of a report with rows; a moment after the last change).
     void saveColumnLayout(bool reportFailure = true);
     clsLogReportModel* reportModel() const { return m_model; }
+    // Turns the grid to a page of the report (0-based).
+    void showReportPage(int32_t page);
+    // Looks for the find box's text in the report from the current row on
+    // (direction 0) or back (1), on every page, round from the other end.
+    void findInReport(int32_t direction);
 
     jAdminLogDefinitionList* jAdminLogDefinitionList1 = nullptr;
     QGroupBox* fraDateRange = nullptr;
@@ -76,9 +84,17 @@ public:
     QPushButton* cmdExport = nullptr;
     QPushButton* cmdPrint = nullptr;
     QLabel* lblLastUpdated = nullptr;
+    // Above the grid while a report is shown: the navigator over the
+    // report's pages at the left, the find box at the right.
+    QWidget* fraReportBar = nullptr;
+    jDBNavigator* jDBNavigator1 = nullptr;
+    jDBFind* jDBFind1 = nullptr;
     QStackedWidget* stkLog = nullptr;
     QTableView* jrsLog = nullptr;
     QWidget* msgNoRecords = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 signals:
     void viewRecord(int32_t cardSourceID, const QString& cardHolderID);
@@ -92,6 +108,11 @@ private:
     void readOverrides();
     void enableCommands(bool enabled);
     void hideGrid();
+    // The navigator and the find box for the report just shown.
+    void bindReportBar();
+    // The column the current row's cell is in: the current one, or the
+    // first the grid shows.
+    int shownColumnForCursor() const;
     void rowOpened(const QModelIndex& index);
     bool mayView(const clsAdminLogDefinition& definition) const;
     void applyColumnLayout();
@@ -112,4 +133,9 @@ private:
     QString m_cardHolderID;
     class QTimer* m_layoutChanged = nullptr;
     bool m_applyingLayout = false;
+    // The first match of the running search (its place in the report), and
+    // what it looks for.
+    qint64 m_findFirst = -1;
+    QString m_findText;
+    int32_t m_findDirection = 0;
 };
