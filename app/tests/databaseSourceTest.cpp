@@ -3,6 +3,7 @@
 // and the table, adding a record, and what Cancel, a refused right and a
 // failed connection leave behind.
 #include "app/tests/designerWindowFixture.h"
+#include "app/tests/headlessProgram.h"
 
 #include "data/command/clsZDOCommand.h"
 #include "data/session/clsZDOSession.h"
@@ -43,6 +44,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScreen>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -313,6 +315,54 @@ TEST_F(DatabaseSource, DatabaseSetupOfAnUnreachableSourceShowsWhyAndLeadsToDatab
     QApplication::processEvents();
     EXPECT_TRUE(sawBanner);
     EXPECT_EQ(session->getAddress()->getConnectionSettings(), sqlite);
+    modMessageBox::recorder().queueReply(mb::No);
+}
+
+// Database Setup opened on the banner of a source it cannot reach is as
+// small as the banner needs; the table chosen from the banner's button
+// then shows its record form whole (the window grows within the screen).
+TEST_F(DatabaseSource, ATableChosenFromTheBannerShowsItsWholeRecordForm)
+{
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("staff"));
+        db.setDatabaseName(sqlite);
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE Staff (ID INTEGER PRIMARY KEY, First TEXT, Last TEXT, "
+                                          "Department TEXT, Title TEXT, Phone TEXT, Mail TEXT, Office TEXT, "
+                                          "Badge TEXT, Photo BLOB)")));
+        ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO Staff (First, Last) VALUES ('Ana', 'Lee')")));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("staff"));
+    headlessProgram::chooseRecordView(0);
+    frmOUDoc* w = newCard();
+    ASSERT_TRUE(w);
+    clsZDOSession* session = sessionOf(w);
+    session->getAddress()->setDBType(1);
+    session->getAddress()->setConnectionSettings(dir.filePath(QStringLiteral("gone.mdb")));
+    bool shown = false;
+    whenDialogShows<frmDBSetup>([&](frmDBSetup* setup) {
+        shown = true;
+        whenDialogShows<frmDBSource>([this](frmDBSource* d) {
+            d->dOZSession1->txtLocation(1)->clear();
+            chooseSource(d, 1, sqlite, QStringLiteral("Staff"));
+        });
+        QTest::mouseClick(setup->jMessage1->cmdButton, Qt::LeftButton);
+        jDBEditor* editor = setup->jDBEditor1;
+        ASSERT_FALSE(editor->isHidden());
+        ASSERT_EQ(editor->getRecordViewMode(), 0);
+        const QScreen* screen = setup->screen();
+        ASSERT_TRUE(screen);
+        const int room = screen->availableGeometry().height() - (setup->frameGeometry().height() - setup->height());
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return editor->formShortfall().height() == 0 || setup->height() >= room; }, 3000))
+            << "lacks " << editor->formShortfall().height() << " with " << setup->height() << " of " << room;
+        QTest::mouseClick(setup->cmdClose, Qt::LeftButton);
+    });
+    main->action(QStringLiteral("mnuDBSetup"))->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(shown);
     modMessageBox::recorder().queueReply(mb::No);
 }
 

@@ -267,12 +267,16 @@ void frmDBSetup::configureEditorUI()
         return;
     }
     m_viewChanged = m_viewChanged || jDBEditor1->isRecordViewChanged();
+    // A window shown with the banner was sized for the banner alone.
+    const bool fromBanner = jDBEditor1->isHidden() && m_openedToFit && isVisible();
     clsRecordsWindow::bindWindow(*this, session, table, m_allowPrinting, this);
     jDBEditor1->setLayoutDocument(m_document);
     jDBEditor1->jRecordData1->showHideDocumentPreview(m_showPreview);
     jMessage1->hide();
     fraTableMessage->hide();
     jDBEditor1->show();
+    if (fromBanner)
+        QMetaObject::invokeMethod(this, &frmDBSetup::openToFit, Qt::QueuedConnection);
     cmdFindDialog->show();
     cmdDataSource->setVisible(m_allowDataManagement);
     cmdWatchListSettings->setVisible(m_showWatchListSettings);
