@@ -155,8 +155,14 @@ void jDesignSurface::mouseMoveEvent(QMouseEvent* event)
     }
     if (!m_buttonDown) {
         if (m_tool == DesignTool::Pointer && rect().contains(event->position().toPoint())) {
-            highlightObjectAt(at);
-            showHandleCursor(handleAt(event->position()));
+            // Over a selection handle nothing is outlined: the handle is
+            // what a press there takes.
+            const int32_t handle = handleAt(event->position());
+            if (handle || isOnSelectionHandle(event->position()))
+                unHighlightObject();
+            else
+                highlightObjectAt(at);
+            showHandleCursor(handle);
         } else {
             unHighlightObject();
             showHandleCursor(0);

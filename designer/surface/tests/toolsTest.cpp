@@ -92,6 +92,16 @@ TEST_F(Tools, ThePointerOutlinesTheUnselectedObjectUnderIt)
     window->setToolSelected(DesignTool::Rectangle);
     QTest::mouseMove(surface(), px(510, 500));
     EXPECT_EQ(surface()->highlightedObject(), nullptr);
+
+    // Over a selection handle nothing is outlined, even where the handle
+    // lies on an unselected object.
+    window->setToolSelected(DesignTool::Pointer);
+    surface()->selectObjectAt(2, 0);
+    ObjectPtr c = add(1, 1200, 600, 200, 200);
+    QTest::mouseMove(surface(), px(1300, 700));
+    ASSERT_EQ(surface()->highlightedObject(), c);
+    QTest::mouseMove(surface(), px(1202, 602));
+    EXPECT_EQ(surface()->highlightedObject(), nullptr);
 }
 
 // The outline of the object under the pointer follows its shape: an oval
