@@ -16,9 +16,9 @@ struct QtText {
 };
 
 // The file dialog's list, its context menu and its questions; the text
-// boxes' and spin boxes' context menus. Qt writes "%1" where the catalogue
-// writes "{%s}" for its own texts: these keep Qt's marker, which the
-// translation keeps too.
+// boxes' and spin boxes' context menus; a document window's own menu. Qt
+// writes "%1" where the catalogue writes "{%s}" for its own texts: these
+// keep Qt's marker, which the translation keeps too.
 constexpr QtText kTexts[] = {
     {"QFileSystemModel", "Name"},
     {"QFileSystemModel", "Size"},
@@ -70,6 +70,21 @@ constexpr QtText kTexts[] = {
     {"QAbstractSpinBox", "&Select All"},
     {"QAbstractSpinBox", "&Step up"},
     {"QAbstractSpinBox", "Step &down"},
+    // A document window's own menu (its icon, or the menu bar's while it is
+    // maximized) and the tips of its frame's buttons.
+    {"QMdiSubWindow", "&Restore"},
+    {"QMdiSubWindow", "&Move"},
+    {"QMdiSubWindow", "&Size"},
+    {"QMdiSubWindow", "Mi&nimize"},
+    {"QMdiSubWindow", "Ma&ximize"},
+    {"QMdiSubWindow", "Stay on &Top"},
+    {"QMdiSubWindow", "&Close"},
+    {"QMdiSubWindow", "Minimize"},
+    {"QMdiSubWindow", "Maximize"},
+    {"QMdiSubWindow", "Restore Down"},
+    {"QMdiSubWindow", "Restore"},
+    {"QMdiSubWindow", "Close"},
+    {"QMdiSubWindow", "Help"},
 };
 
 } // namespace

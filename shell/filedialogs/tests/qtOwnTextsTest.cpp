@@ -16,8 +16,11 @@
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QIcon>
+#include <QKeySequence>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QMenu>
+#include <QSet>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -118,6 +121,19 @@ TEST(QtOwnTextsTest, TheFileDialogsHeadingsAndTheTextBoxMenusAreInTheWindowsLang
         });
         QApplication::sendEvent(&number, &event);
         EXPECT_TRUE(sawStepUp);
+
+        // A document window's own menu, each of its keys once.
+        QMdiSubWindow window;
+        ASSERT_TRUE(window.systemMenu());
+        const QStringList items = menuTexts(window.systemMenu());
+        EXPECT_EQ(items, (QStringList{tr("&Restore"), tr("&Move"), tr("&Size"), tr("Mi&nimize"), tr("Ma&ximize"),
+                                      tr("Stay on &Top"), tr("&Close")}));
+        if (code != 0)
+            EXPECT_NE(items.at(5), QStringLiteral("Stay on &Top"));
+        QSet<QString> keys;
+        for (const QString& item : items)
+            keys.insert(QKeySequence::mnemonic(item).toString());
+        EXPECT_EQ(keys.size(), items.size()) << items.join(QStringLiteral(", ")).toStdString();
     }
     modL10::releaseLanguageDatabase();
     modL10::clearStrings();
