@@ -444,8 +444,14 @@ void jDesignSurface::finishRubberBand(QPoint at, int32_t shiftMask)
         // The line as the rubber band showed it at the last move.
         const QPoint end =
             modShapeConstraints::constrainLineConsideringShiftMask(start.x(), start.y(), at.x(), at.y(), m_rubberMask);
+        // A click without a drag draws no line.
+        if (end == start)
+            return;
         box.setBounds(start.x(), start.y(), end.x() - start.x(), end.y() - start.y());
     } else if (type == infDesignObject::otRectangle || type == infDesignObject::otEllipse) {
+        // A click without a drag draws no shape: nothing is added.
+        if (at.x() == start.x() || at.y() == start.y())
+            return;
         box = modShapeConstraints::createBoxConsideringShiftMask(start.x(), start.y(), at.x(), at.y(), shiftMask & 3);
     } else {
         // A text, barcode or picture takes the box as the band last showed it.

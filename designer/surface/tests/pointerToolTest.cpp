@@ -52,6 +52,26 @@ TEST_F(PointerTool, DrawingToolsAddTheirShapeWithShiftAndCtrlConstraints)
         EXPECT_TRUE(added->isSelected());
         EXPECT_EQ(window->toolSelected(), DesignTool::Pointer);
     }
+    // A click without a drag, or a drag along one edge only, draws no shape
+    // and no line.
+    const struct {
+        DesignTool tool;
+        int32_t x2, y2;
+    } none[] = {{DesignTool::Rectangle, 500, 500}, {DesignTool::Rectangle, 900, 500},
+                {DesignTool::Ellipse, 500, 900},   {DesignTool::Ellipse, 500, 500},
+                {DesignTool::Line, 500, 500}};
+    for (const auto& c : none) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.tool) << " to " << c.x2 << "," << c.y2);
+        window->setToolSelected(c.tool);
+        const int32_t before = objects()->getNumberOfObjects();
+        if (c.x2 == 500 && c.y2 == 500) {
+            press(500, 500);
+            release(500, 500);
+        } else {
+            dragFromTo(500, 500, c.x2, c.y2);
+        }
+        EXPECT_EQ(objects()->getNumberOfObjects(), before);
+    }
 }
 
 TEST_F(PointerTool, BoxToolsPlaceTextsBarcodesAndPictures)
