@@ -268,7 +268,6 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QTemporaryDir>
-#include <map>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QAbstractItemView>
@@ -1952,8 +1951,9 @@ QWidget* fieldDialog()
 // state a column of that type opens in.
 QWidget* textColumnFormat(int32_t entryType)
 {
-    static std::map<int32_t, clsZDOColumnAttributes> columns;
-    clsZDOColumnAttributes& a = columns[entryType];
+    // The column lives as long as the dialog that edits it.
+    auto column = std::make_shared<clsZDOColumnAttributes>();
+    clsZDOColumnAttributes& a = *column;
     a.setColumnInfo(QStringLiteral("Badge"), QStringLiteral("202"), false);
     a.setDataEntryType(entryType);
     auto* format = dynamic_cast<clsDBColumnFormatText*>(a.getColumnFormatObject());
@@ -1970,6 +1970,7 @@ QWidget* textColumnFormat(int32_t entryType)
                       "</DropDownLists>\r\n"),
                   {QStringLiteral("Badge")});
     f->setColumnAttributes(&a);
+    QObject::connect(f, &QObject::destroyed, [column] {});
     // The title with the column's name is the plain window's with data.
     f->setWindowTitle(f->windowTitle().section(QStringLiteral(" ["), 0, 0));
     return f;
@@ -2464,7 +2465,8 @@ const std::vector<WindowCase>& windows()
         {"frmZDOColumnFormatText", [] { return new frmZDOColumnFormatText; }},
         {"frmZDOColumnFormatDateTime shifting the date and the time", [] {
              // Both rows checked with their counts and units shown.
-             static clsZDOColumnAttributes a;
+             auto column = std::make_shared<clsZDOColumnAttributes>();
+             clsZDOColumnAttributes& a = *column;
              a.setColumnInfo(QStringLiteral("Expires"), QStringLiteral("135"), false);
              clsZDOAutoFieldUpdate rule;
              rule.setFormula(11);
@@ -2472,7 +2474,28 @@ const std::vector<WindowCase>& windows()
              a.setAutoFieldUpdate(&rule);
              auto* f = new frmZDOColumnFormatDateTime;
              f->setColumnAttributes(&a);
+             QObject::connect(f, &QObject::destroyed, [column] {});
              f->setWindowTitle(f->windowTitle().section(QStringLiteral(" ["), 0, 0));
+             return f;
+         }},
+        {"frmZDOColumnFormatNumeric in the visitor program", [] {
+             // The three actions of the visitor program, a check-in rule
+             // chosen: the rule editor without its every-N line.
+             const modProductBuildCommon::BuildDefinition walked = modProductBuildCommon::registeredBuild();
+             modProductBuildHalvern::registerBuild();
+             auto column = std::make_shared<clsZDOColumnAttributes>();
+             clsZDOColumnAttributes& a = *column;
+             a.setColumnInfo(QStringLiteral("Visits"), QStringLiteral("3"), false);
+             clsZDOAutoFieldUpdate rule;
+             rule.setUpdateOnAction(clsZDOAutoFieldUpdate::CheckedIn);
+             rule.setFormula(23);
+             rule.setValue(QStringLiteral("1"));
+             a.setAutoFieldUpdate(&rule);
+             auto* f = new frmZDOColumnFormatNumeric;
+             f->setColumnAttributes(&a);
+             QObject::connect(f, &QObject::destroyed, [column] {});
+             f->setWindowTitle(f->windowTitle().section(QStringLiteral(" ["), 0, 0));
+             modProductBuildCommon::registerBuild(walked);
              return f;
          }},
         {"frmZDOColumnFormatText numbers", [] { return textColumnFormat(1); }},
@@ -2546,12 +2569,14 @@ const std::vector<WindowCase>& windows()
          }},
         {"frmVFDatabase with a table", [] {
              // A design bound to a table: its columns to choose from.
-             static const auto document = linkedDocument();
+             const auto document = linkedDocument();
              auto* f = new frmVFDatabase;
              modL10::localizeForm(f);
              ItemDescListPtr list;
              ItemDescPtr descriptor;
              f->initializeVFDatabase(document.get(), list, descriptor);
+             // The design lives as long as the dialog that reads it.
+             QObject::connect(f, &QObject::destroyed, [document] {});
              return f;
          }},
         {"frmProcessProgress", [] {
