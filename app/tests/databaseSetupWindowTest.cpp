@@ -391,25 +391,31 @@ TEST_F(DatabaseSetupWindow, ClickedRowsAreTheRecordsTheActionsTake)
     });
 }
 
-// Opened on the single record view, which it fits, the window grows when
-// the user turns to the spreadsheet view, so that the list beside the
-// record form shows rows (as many as the screen leaves room for) and not
-// its headings alone.
+// Opened on the spreadsheet view, or opened on the single record view,
+// which it fits, and turned to the spreadsheet view, the window grows so
+// that the list beside the record form shows rows (as many as the screen
+// leaves room for) and not its headings alone.
 TEST_F(DatabaseSetupWindow, TurningToTheSpreadsheetViewMakesRoomForTheListsRows)
 {
     ASSERT_TRUE(newDesign());
-    headlessProgram::chooseRecordView(0);
-    inDatabaseSetup([&](frmDBSetup* setup) {
-        jDBEditor* editor = setup->jDBEditor1;
-        ASSERT_EQ(editor->getRecordViewMode(), 0);
-        setup->mnuSpreadsheetView->trigger();
-        ASSERT_EQ(editor->getRecordViewMode(), 1);
-        const QScreen* screen = setup->screen();
-        ASSERT_TRUE(screen);
-        const int room = screen->availableGeometry().height() - (setup->frameGeometry().height() - setup->height());
-        EXPECT_TRUE(QTest::qWaitFor([&] { return editor->listShortfall(5) == 0 || setup->height() >= room; }, 3000))
-            << "lacks " << editor->listShortfall(5) << " with " << setup->height() << " of " << room;
-    });
+    for (const int32_t opensOn : {0, 1}) {
+        SCOPED_TRACE(opensOn);
+        headlessProgram::chooseRecordView(opensOn);
+        inDatabaseSetup([&](frmDBSetup* setup) {
+            jDBEditor* editor = setup->jDBEditor1;
+            ASSERT_EQ(editor->getRecordViewMode(), opensOn);
+            if (opensOn == 0)
+                setup->mnuSpreadsheetView->trigger();
+            ASSERT_EQ(editor->getRecordViewMode(), 1);
+            const QScreen* screen = setup->screen();
+            ASSERT_TRUE(screen);
+            const int room =
+                screen->availableGeometry().height() - (setup->frameGeometry().height() - setup->height());
+            EXPECT_TRUE(
+                QTest::qWaitFor([&] { return editor->listShortfall(5) == 0 || setup->height() >= room; }, 3000))
+                << "lacks " << editor->listShortfall(5) << " with " << setup->height() << " of " << room;
+        });
+    }
 }
 
 // While a record is entered, the access key of Save saves it: no other

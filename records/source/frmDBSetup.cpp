@@ -450,6 +450,10 @@ void frmDBSetup::openToFit()
     }
     if (wanted != size())
         resize(wanted.expandedTo(minimumSize()));
+    // Opened on the spreadsheet view, the list beside the form wants its
+    // rows too.
+    if (jDBEditor1->getRecordViewMode() == 1 && !jDBEditor1->isHidden() && !m_listFitted)
+        QMetaObject::invokeMethod(this, &frmDBSetup::makeRoomForTheList, Qt::QueuedConnection);
 }
 
 void frmDBSetup::makeRoomForTheList()
