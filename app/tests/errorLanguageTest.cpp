@@ -72,7 +72,7 @@ TEST_P(ErrorLanguage, TheBoxGivesTheDescriptionInTheLanguageAndTheFileStays)
     main->show();
     QApplication::processEvents();
     const QString letter = write(QStringLiteral("letter.kvq"), "Dear Ada, this is not a design.");
-    const QString png = write(QStringLiteral("photo.png"), QByteArray("\x89PNG\r\n\x1a\n garbage", 18));
+    const QString png = write(QStringLiteral("photo.png"), QByteArray("\x89PNG\r\n\x1a\n garbage"));
     const QString bmp = write(QStringLiteral("photo.bmp"), QByteArray("BM garbage here"));
     const QString goneFolder = appData() + QStringLiteral("/gone");
     const QString unsaved = goneFolder + QStringLiteral("/card.kvq");

@@ -60,6 +60,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QProcess>
 #include <QRadioButton>
 #include <QTableView>
@@ -534,11 +535,13 @@ TEST_P(TessaryFirstDay, ACardOnTheSampleDatabaseIsDesignedSavedReopenedAndPrinte
     click("tlbMenuOptions", "SAVE");
     EXPECT_FALSE(w->isModified());
     modMessageBox::recorder().clear();
+    // Exit closes the window, which may be gone once the events ran.
+    const QPointer<frmMain> window(main);
     main->action(QStringLiteral("FileExit"))->trigger();
     QApplication::processEvents();
     EXPECT_TRUE(shown().empty()) << shown().front().text.toStdString();
     EXPECT_FALSE(QApplication::activeModalWidget());
-    EXPECT_FALSE(main->isVisible());
+    EXPECT_TRUE(!window || !window->isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TessaryFirstDay, ::testing::ValuesIn(kLanguages),
