@@ -3,6 +3,7 @@
 // same rows on every pass, never more than a page held; printed to PDF the
 // pages read "Page n of m" with m the pages the file holds and every entry
 // on them once.
+#include "windows/logs/clsLogReportModel.h"
 #include "windows/logs/clsLogReportRows.h"
 #include "windows/report/clsReportPrint.h"
 #include "print/printers/clsPrinter.h"
@@ -114,6 +115,40 @@ TEST_F(LogReportRows, EveryPassReadsTheWholeReportInOrderAPageAtATime)
     ASSERT_TRUE(failing.rewind(&error));
     EXPECT_FALSE(failing.next(cells, &error));
     EXPECT_FALSE(error.isEmpty());
+}
+
+// The grid's pages: a page reached by a jump (its start found from the row
+// before it, here among the entries without a date, and across the edge
+// between them and the dated ones, many at the same minute) or by turning
+// on from the page before holds the rows at its place in the report.
+TEST_F(LogReportRows, EveryPageOfTheGridHoldsTheRowsAtItsPlaceHoweverItIsReached)
+{
+    constexpr int kEntries = 8000;
+    makeCompany(kEntries);
+    const QList<QVariantList> expected = wholeReport();
+    ASSERT_EQ(expected.size(), kEntries);
+    const auto pageOf = [&](const clsLogReportModel& model) {
+        QList<QVariantList> rows;
+        for (int r = 0; r < model.rowCount(); ++r)
+            rows << model.rowAt(r).mid(0, kept.size());
+        return rows;
+    };
+    constexpr int kPage = clsLogReportModel::kPageSize;
+    clsLogReportModel model;
+    ASSERT_TRUE(model.setReport(query, session->connection(), query.names));
+    EXPECT_EQ(model.totalRows(), kEntries);
+    EXPECT_EQ(model.pageCount(), kEntries / kPage);
+    // Jumps first (5: the last undated entries and the first dated ones),
+    // then turning on and back.
+    for (const int page : {5, 39, 20, 21, 22, 19, 0, 6}) {
+        SCOPED_TRACE(page);
+        ASSERT_TRUE(model.showPage(page)) << model.lastError().toStdString();
+        EXPECT_EQ(model.currentPage(), page);
+        EXPECT_EQ(pageOf(model), expected.mid(page * kPage, kPage));
+    }
+    // Past the last page is the last page.
+    ASSERT_TRUE(model.showPage(99));
+    EXPECT_EQ(model.currentPage(), kEntries / kPage - 1);
 }
 
 TEST_F(LogReportRows, ThePrintedReportNumbersItsPagesAndHoldsEveryEntryOnce)
