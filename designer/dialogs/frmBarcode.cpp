@@ -190,6 +190,10 @@ frmBarcode::frmBarcode(QWidget* owner) : frmPropertyDialog(owner, infDesignObjec
         refreshPreview();
     });
     connect(jCompositeText1, &jCompositeText::eveEnterPressed, cmdOK, &QPushButton::click);
+    connect(jCompositeText1, &jCompositeText::eveDatabaseError, this, [this](bool error) {
+        m_dbError = error;
+        refreshUIForDBError();
+    });
     connect(jDimensions1, &jDimensions::valuesChanged, this, &frmBarcode::updateBarHeightFromDimensions);
     // Showing or hiding the readable text by hand moves the object's height;
     // a symbology's defaults shown by the code leave it.
@@ -1242,4 +1246,16 @@ void frmBarcode::refreshPreview()
     int factor = 1;
     const QImage image = drawPreview(150, picPreview->minimumSize(), 120, &factor);
     picPreview->setPixmap(image.isNull() ? QPixmap() : QPixmap::fromImage(averagedDown(image, factor)));
+}
+
+void frmBarcode::disableApply(bool disabled)
+{
+    m_applyDisabled = disabled;
+    refreshUIForDBError();
+}
+
+void frmBarcode::refreshUIForDBError()
+{
+    frmPropertyDialog::disableApply(m_applyDisabled || m_dbError);
+    cmdOK->setEnabled(!m_dbError);
 }

@@ -99,6 +99,11 @@ protected:
     // Ok and Apply keep the choices as the user's defaults for new barcodes.
     void savePanelPreferences() override;
 
+public:
+    // Apply follows this and the data box's database error; Ok only the
+    // latter.
+    void disableApply(bool disabled) override;
+
 private:
     QWidget* makeDataPage();
     QWidget* makeTypePage();
@@ -156,6 +161,10 @@ private:
     void updateDimensionsFromBarHeight();
 
     bool m_fontEdited = false;
+    // The data box reported a database error: Ok and Apply stay disabled.
+    bool m_dbError = false;
+    bool m_applyDisabled = false;
+    void refreshUIForDBError();
     bool m_writing = false;
     bool m_syncing = false;
     // The code the symbology list last showed: picking it again does nothing.

@@ -386,6 +386,28 @@ TEST_F(PropertyDialogs, AnEmptyDialogEditsADefaultObjectOfItsKind)
     EXPECT_EQ(dialog.SSTab1->count(), 5) << "shape, outline, fill, dimensions and print condition";
 }
 
+// A database error reported by the data box disables Ok and Apply; Apply
+// comes back only when neither that error nor disableApply holds it.
+TEST_F(PropertyDialogs, TheBarcodeDialogFollowsItsDataBoxsDatabaseError)
+{
+    frmBarcode dialog(window.get());
+    dialog.setOriginalObject(nullptr);
+    dialog.disableApply(false);
+    ASSERT_TRUE(dialog.cmdOK->isEnabled());
+    ASSERT_TRUE(dialog.cmdApply->isEnabled());
+    emit dialog.jCompositeText1->eveDatabaseError(true);
+    EXPECT_FALSE(dialog.cmdOK->isEnabled());
+    EXPECT_FALSE(dialog.cmdApply->isEnabled());
+    dialog.disableApply(false);
+    EXPECT_FALSE(dialog.cmdApply->isEnabled()) << "the error still holds Apply";
+    emit dialog.jCompositeText1->eveDatabaseError(false);
+    EXPECT_TRUE(dialog.cmdOK->isEnabled());
+    EXPECT_TRUE(dialog.cmdApply->isEnabled());
+    dialog.disableApply(true);
+    EXPECT_TRUE(dialog.cmdOK->isEnabled());
+    EXPECT_FALSE(dialog.cmdApply->isEnabled());
+}
+
 QImage pictureOf(int width, int height)
 {
     QImage image(width, height, QImage::Format_RGB32);
