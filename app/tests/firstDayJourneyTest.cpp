@@ -737,10 +737,11 @@ TEST_P(HalvernFirstDay, AVisitorIsAddedCheckedInAndOutAndLogged)
 
     // Exit: nothing left to ask.
     modMessageBox::recorder().clear();
+    const QPointer<frmHalvern> window(w);
     w->mnuExit->trigger();
     QApplication::processEvents();
     EXPECT_TRUE(shown().empty()) << shown().front().text.toStdString();
-    EXPECT_FALSE(w->isVisible());
+    EXPECT_TRUE(!window || !window->isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, HalvernFirstDay, ::testing::ValuesIn(kLanguages),
