@@ -13,6 +13,8 @@
 #include "platform/runtime/rtVariant.h"
 
 #include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 
 namespace {
@@ -142,8 +144,26 @@ void jDesignSurface::mousePressEvent(QMouseEvent* event)
     }
 }
 
+namespace {
+
+// Whether the surface stands in the main window's active document window
+// (a surface outside the document windows' area always is).
+bool isInActiveDocumentWindow(const QWidget* surface)
+{
+    for (const QWidget* w = surface; w; w = w->parentWidget())
+        if (const auto* sub = qobject_cast<const QMdiSubWindow*>(w))
+            return !sub->mdiArea() || sub->mdiArea()->activeSubWindow() == sub;
+    return true;
+}
+
+} // namespace
+
 void jDesignSurface::mouseMoveEvent(QMouseEvent* event)
 {
+    // The pointer passing over a window behind the active one outlines
+    // nothing and moves no ruler marker.
+    if (event->buttons() == Qt::NoButton && !isInActiveDocumentWindow(this))
+        return;
     const QPoint at = eventPoint(event->position());
     emit cursorPositionChanged(at.x(), at.y());
     const int32_t mask = shiftMaskOf(event->modifiers());

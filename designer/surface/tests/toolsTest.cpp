@@ -4,6 +4,9 @@
 #include "designer/surface/tests/surfaceTestSupport.h"
 #include "objects/text/clsTextField.h"
 
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
 namespace {
 
 class Tools : public surfaceTest::SurfaceTest {};
@@ -102,6 +105,38 @@ TEST_F(Tools, ThePointerOutlinesTheUnselectedObjectUnderIt)
     ASSERT_EQ(surface()->highlightedObject(), c);
     QTest::mouseMove(surface(), px(1202, 602));
     EXPECT_EQ(surface()->highlightedObject(), nullptr);
+}
+
+// The pointer passing over a document window behind the active one
+// outlines nothing and moves no ruler marker; the active one does both.
+TEST_F(Tools, AWindowBehindTheActiveOneOutlinesNothingUnderThePointer)
+{
+    ObjectPtr a = add(1, 400, 400, 200, 200);
+    QMdiArea area;
+    area.resize(1400, 1000);
+    QMdiSubWindow* mine = area.addSubWindow(window.get());
+    QMdiSubWindow* other = area.addSubWindow(new QWidget);
+    area.show();
+    mine->show();
+    other->show();
+    area.setActiveSubWindow(other);
+    QApplication::processEvents();
+    int moves = 0;
+    QObject::connect(surface(), &jDesignSurface::cursorPositionChanged, surface(), [&moves] { ++moves; });
+    const auto hover = [this](int32_t x, int32_t y) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(px(x, y)), surface()->mapToGlobal(QPointF(px(x, y))),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(surface(), &move);
+    };
+    hover(500, 500);
+    EXPECT_EQ(surface()->highlightedObject(), nullptr);
+    EXPECT_EQ(moves, 0);
+    area.setActiveSubWindow(mine);
+    QApplication::processEvents();
+    hover(510, 500);
+    EXPECT_EQ(surface()->highlightedObject(), a);
+    EXPECT_GT(moves, 0);
+    area.removeSubWindow(window.get());
 }
 
 // The outline of the object under the pointer follows its shape: an oval
