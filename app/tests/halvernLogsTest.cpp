@@ -359,6 +359,20 @@ TEST_F(HalvernLogs, TheLogsWindowPagesThroughAReportAndFindsInIt)
         ASSERT_EQ(shown().size(), 2u);
         EXPECT_EQ(shown()[1].text, QStringLiteral("Search text 'zzz' was not found."));
         EXPECT_EQ(current(), QStringLiteral("8"));
+
+        // From the report Tab goes along the buttons' row as it is seen:
+        // Security Log at its left end, then Help and Close.
+        ASSERT_TRUE(logs->cmdSecurityLog->isVisible());
+        logs->activateWindow();
+        QApplication::setActiveWindow(logs);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(logs));
+        view->jrsLog->setFocus();
+        QStringList round;
+        for (int i = 0; i < 3; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            round << QApplication::focusWidget()->objectName();
+        }
+        EXPECT_EQ(round, (QStringList{QStringLiteral("cmdSecurityLog"), QStringLiteral("cmdHelp"), QStringLiteral("cmdClose")}));
         QTest::mouseClick(logs->cmdClose, Qt::LeftButton);
     });
     w->mnuLogReports->trigger();

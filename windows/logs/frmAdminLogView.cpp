@@ -36,6 +36,10 @@ frmAdminLogView::frmAdminLogView(QWidget* parent) : QDialog(parent)
     QHBoxLayout* buttons = dialogButtons.row();
     buttons->insertWidget(0, cmdSecurityLog);
     layout->addLayout(buttons);
+    // Tab goes along the row as it is seen: the button at its left end was
+    // made after Help and Close.
+    QWidget::setTabOrder(cmdSecurityLog, cmdHelp);
+    QWidget::setTabOrder(cmdHelp, cmdClose);
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
     connect(cmdHelp, &QPushButton::clicked, this, [] { modHelp::showHelpTopic(0); });
     connect(jLogView1, &jLogView::viewRecord, this, &frmAdminLogView::viewRecord);
