@@ -246,10 +246,12 @@ void jUserForm::readUserResponse(CollLayersPtr& layers)
             const auto row = static_cast<size_t>(k - 1);
             if (row >= txtFieldValues.size() || static_cast<int32_t>(row) >= rowCount())
                 continue;
-            if (field->getDataFormat() == 0)
-                field->setFilledInValue(txtFieldValues[row]->text());
-            else
+            // Read back as the row was laid out: a picture row gives its
+            // picture, every other row (any other format) its text.
+            if (field->getDataFormat() == kDataFormatImage)
                 field->setFilledInValue(m_images[row]);
+            else
+                field->setFilledInValue(txtFieldValues[row]->text());
         }
     } catch (const std::exception& e) {
         modCLShare::reportCaught(QStringLiteral("jUserForm.readUserResponse"), &e);

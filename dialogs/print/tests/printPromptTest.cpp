@@ -211,6 +211,16 @@ TEST(PromptForm, RowsListTheFieldsLastFirstAndAnswersGoBackIntoThem)
     EXPECT_EQ(form.rowCount(), 1);
     EXPECT_TRUE(form.nameLabel(1)->isHidden());
     EXPECT_TRUE(form.textBox(2)->isHidden());
+
+    // A field of a data format this program does not know is asked as text
+    // and gets the typed text back, not an empty picture value.
+    CollLayersPtr odd = layersWith({fillInText({{"Odd", 1, 2}})});
+    form.loadFields(odd);
+    ASSERT_EQ(form.rowCount(), 1);
+    EXPECT_FALSE(form.textBox(0)->isHidden());
+    form.textBox(0)->setText(QStringLiteral("typed"));
+    form.readUserResponse(odd);
+    EXPECT_EQ(fieldsOf(odd).at(0)->getFilledInValue().toString(), QStringLiteral("typed"));
 }
 
 TEST(PromptForm, RowsTheLabelDoesNotAskForAreGreyedAndTheFocusGoesToTheFirstDue)
