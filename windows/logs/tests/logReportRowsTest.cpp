@@ -12,9 +12,11 @@
 #include "visitor/logs/clsAdminLogDefinition.h"
 #include "visitor/logs/modAdminQueriesLog.h"
 #include "visitor/store/modCompanySchema.h"
+#include "visitor/store/tests/companyStoreFixture.h"
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStandardPaths>
@@ -149,6 +151,73 @@ TEST_F(LogReportRows, EveryPageOfTheGridHoldsTheRowsAtItsPlaceHoweverItIsReached
     // Past the last page is the last page.
     ASSERT_TRUE(model.showPage(99));
     EXPECT_EQ(model.currentPage(), kEntries / kPage - 1);
+}
+
+// The same on each engine the company file may live on: entries without a
+// date, then dated ones ten to a minute (on a server some a fraction of a
+// millisecond apart); a page reached by a jump starts after the row before
+// it, whichever side of the edge that row is on.
+class LogReportPages : public storetest::CompanyStoreTest {};
+STORE_TEST_ENGINES(LogReportPages);
+
+TEST_P(LogReportPages, APageReachedByAJumpHoldsTheRowsAtItsPlace)
+{
+    addVisitorsLobbyAndDock();
+    constexpr int kEntries = 1800;
+    constexpr int kUndated = 1100;
+    QStringList rows;
+    QVariantList values;
+    const QDateTime start(QDate(2026, 1, 1), QTime(8, 0));
+    for (int i = 0; i < kEntries; ++i) {
+        rows << QStringLiteral("(1, 1, ?, 1, 1, 1, ?, ?, 0)");
+        values << (i < kUndated ? QVariant() : QVariant(start.addSecs(60 * (i % 10)))) << QStringLiteral("C%1").arg(i)
+               << QStringLiteral("Visitor %1").arg(i);
+    }
+    ASSERT_TRUE(desk->run(QStringLiteral("INSERT INTO logPerson (ActionID, ResultID, DateOfEvent, UserID, LocationID, "
+                                         "CardSourceID, CardHolderID, RF1, FlagID) VALUES ")
+                              + rows.join(u','),
+                          values));
+    if (GetParam() == storetest::Engine::PostgreSQL)
+        ASSERT_TRUE(desk->run(QStringLiteral("UPDATE logPerson SET DateOfEvent = DateOfEvent + INTERVAL '123 microseconds' "
+                                             "WHERE ID % 3 = 0")));
+    const auto connection = desk->session()->connection();
+    LogQueryContext context;
+    context.locationID = 1;
+    context.cardSourceID = 1;
+    context.userID = 1;
+    context.reportFieldNames = {QStringLiteral("Name"), QString(), QString(), QString(),
+                                QString(),              QString(), QString(), QString()};
+    clsAdminLogDefinition definition;
+    definition.setID(1);
+    definition.getDateChoice().setDateOption(clsAdminLogChoiceDate::All);
+    const LogReportQuery query =
+        modAdminQueriesLog::eventLogQuery(definition, context, QString(), ado::Dialect(connection->driver()));
+    ASSERT_FALSE(query.isEmpty());
+    // The report's keys in its order, in one query.
+    QList<qlonglong> expected;
+    QSqlQuery whole(connection->database());
+    ASSERT_TRUE(whole.prepare(query.orderedSql()));
+    for (const QVariant& v : query.values)
+        whole.addBindValue(v);
+    ASSERT_TRUE(whole.exec()) << whole.lastError().text().toStdString();
+    while (whole.next())
+        expected << whole.value(static_cast<int>(query.names.size())).toLongLong();
+    ASSERT_EQ(expected.size(), kEntries);
+
+    clsLogReportModel model;
+    ASSERT_TRUE(model.setReport(query, connection, query.names));
+    EXPECT_EQ(model.totalRows(), kEntries);
+    constexpr int kPage = clsLogReportModel::kPageSize;
+    // 5 starts after an entry without a date and holds the edge; 8 after a
+    // dated one; 6 and 7 turn on from 5.
+    for (const int page : {5, 8, 6, 7, 0}) {
+        SCOPED_TRACE(page);
+        ASSERT_TRUE(model.showPage(page)) << model.lastError().toStdString();
+        QList<qlonglong> keys;
+        for (int r = 0; r < model.rowCount(); ++r)
+            keys << model.rowAt(r).value(query.names.size()).toLongLong();
+        EXPECT_EQ(keys, expected.mid(page * kPage, kPage));
+    }
 }
 
 TEST_F(LogReportRows, ThePrintedReportNumbersItsPagesAndHoldsEveryEntryOnce)
