@@ -664,6 +664,11 @@ TEST_P(HalvernFirstDay, AVisitorIsAddedCheckedInAndOutAndLogged)
     bool loginShown = false;
     onDialog<frmLogin>([&](frmLogin* d) {
         expectFitsAndTranslated(d);
+        // Its title is whole beside an icon and three title bar buttons.
+        QFont bold = d->font();
+        bold.setBold(true);
+        EXPECT_GE(d->width(), QFontMetrics(bold).horizontalAdvance(d->windowTitle()) + frmLogin::kTitleBarRoom)
+            << d->windowTitle().toStdString();
         loginShown = true;
         QTest::keyClicks(d->txtUserName, QStringLiteral("Administrator"));
         QTest::keyClicks(d->txtPassword, QStringLiteral("front desk"));

@@ -10,11 +10,13 @@
 #include "texts/modTextsHost.h"
 
 #include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 frmLogin::frmLogin(QWidget* parent) : QDialog(parent)
 {
@@ -69,6 +71,13 @@ frmLogin::frmLogin(QWidget* parent) : QDialog(parent)
     for (QLineEdit* box : {txtUserName, txtPassword})
         modEntryBoxes::selectTextOnFocus(box);
     modL10::localizeForm(this);
+    // The first window of the day is as wide as its title needs on a
+    // desktop that draws minimise and maximise on every title bar (whatever
+    // the window asks), beside its icon and close button: the program's name
+    // in it is not cut in any language.
+    QFont bold = font();
+    bold.setBold(true);
+    setMinimumWidth(std::max(minimumSizeHint().width(), QFontMetrics(bold).horizontalAdvance(windowTitle()) + kTitleBarRoom));
 }
 
 void frmLogin::cmdOK_Click()

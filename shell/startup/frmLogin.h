@@ -14,6 +14,9 @@ class frmLogin : public QDialog {
     Q_OBJECT
 public:
     explicit frmLogin(QWidget* parent = nullptr);
+    // Pixels of a title bar that are not the title: the window's icon and
+    // the three buttons with their margins.
+    static constexpr int kTitleBarRoom = 124;
     // True after a user logged in through OK.
     bool getExitStatus() const { return m_exitStatus; }
 
