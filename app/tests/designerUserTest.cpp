@@ -1086,11 +1086,9 @@ TEST_F(DesignerUser, LayersWindowManagesLayersAndObjects)
     modMessageBox::recorder().queueReply(mb::No);
 }
 
-// The objects list is filled anew when a click selects; the row at its
-// top stays there, and each row shows its thumbnail centred.
-// The layer list: each row three and a half headers high, the current
-// layer's row light grey with black text (as its preview is drawn) whether
-// or not the list has the focus, the other rows white.
+// The layer list: the hand cursor, each row three and a half headers high,
+// the current layer's row light grey with black text (as its preview is
+// drawn) whether or not the list has the focus, the other rows white.
 TEST_F(DesignerUser, TheLayerListShowsTheCurrentLayerOnLightGreyInTallRows)
 {
     frmOUDoc* w = showNewCard();
@@ -1102,6 +1100,8 @@ TEST_F(DesignerUser, TheLayerListShowsTheCurrentLayerOnLightGreyInTallRows)
     QApplication::processEvents();
     QTreeWidget* list = layers->grdLayerList;
     ASSERT_EQ(list->topLevelItemCount(), 2);
+    // The list shows the hand, as the objects list does.
+    EXPECT_EQ(list->viewport()->cursor().shape(), Qt::PointingHandCursor);
     const int header = list->header()->height();
     for (int row = 0; row < 2; ++row)
         EXPECT_NEAR(list->visualItemRect(list->topLevelItem(row)).height(), header * 3.5, 2) << row;
@@ -1126,6 +1126,8 @@ TEST_F(DesignerUser, TheLayerListShowsTheCurrentLayerOnLightGreyInTallRows)
     }
 }
 
+// The objects list is filled anew when a click selects; the row at its
+// top stays there, and each row shows its thumbnail centred.
 TEST_F(DesignerUser, TheObjectsListKeepsItsPlaceWhenAClickFarDownSelectsAndCentresItsThumbnails)
 {
     frmOUDoc* w = showNewCard();

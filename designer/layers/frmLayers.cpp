@@ -241,6 +241,8 @@ QWidget* frmLayers::makeLayersTab()
         rows.setColor(group, QPalette::HighlightedText, QColor(Qt::black));
     }
     grdLayerList->setPalette(rows);
+    // Every cell is a switch or picks its layer: the hand shows it.
+    grdLayerList->viewport()->setCursor(Qt::PointingHandCursor);
     // Only the name cell is renamed in place, on a double click; Enter or
     // leaving the box keeps the name, Escape puts the old one back.
     grdLayerList->setEditTriggers(QAbstractItemView::NoEditTriggers);
