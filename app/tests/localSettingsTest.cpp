@@ -17,6 +17,7 @@
 #include <QGroupBox>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QDateEdit>
 #include <QTimeEdit>
@@ -53,10 +54,13 @@ protected:
     void useDialog(std::function<void(frmCompanyLocalSettings*)> inDialog)
     {
         bool ran = false;
-        onDialog<frmCompanyLocalSettings>([&](frmCompanyLocalSettings* d) {
+        // The wait ends with this call: a dialog that never came must not
+        // find, later, the variables of a call that has returned.
+        const QPointer<QTimer> waiting = onDialog<frmCompanyLocalSettings>([&](frmCompanyLocalSettings* d) {
             ran = true;
             inDialog(d);
         });
+        const auto stopWaiting = qScopeGuard([&waiting] { delete waiting.data(); });
         ASSERT_TRUE(w->mnuLocalSettings->isEnabled());
         w->mnuLocalSettings->trigger();
         EXPECT_TRUE(ran);
