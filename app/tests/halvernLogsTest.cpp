@@ -359,6 +359,13 @@ TEST_F(HalvernLogs, TheLogsWindowPagesThroughAReportAndFindsInIt)
         ASSERT_EQ(shown().size(), 2u);
         EXPECT_EQ(shown()[1].text, QStringLiteral("Search text 'zzz' was not found."));
         EXPECT_EQ(current(), QStringLiteral("8"));
+        // Back from the first page the search goes round to the last.
+        view->jDBFind1->txtFindWhat->clear();
+        QTest::keyClicks(view->jDBFind1->txtFindWhat, QStringLiteral("Name 450"));
+        QTest::mouseClick(view->jDBFind1->cmdFindPrevious, Qt::LeftButton);
+        EXPECT_EQ(shown().size(), 2u);
+        EXPECT_EQ(view->jDBNavigator1->positionText(), QStringLiteral("3 of 3"));
+        EXPECT_EQ(current(), QStringLiteral("C450"));
 
         // From the report Tab goes along the buttons' row as it is seen:
         // Security Log at its left end, then Help and Close.

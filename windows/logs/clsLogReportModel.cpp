@@ -60,7 +60,7 @@ int32_t clsLogReportModel::pageCount()
     return rows <= 0 ? (m_rows.isEmpty() ? 0 : 1) : (rows + kPageSize - 1) / kPageSize;
 }
 
-bool clsLogReportModel::startOfPage(int32_t page, LogReportQuery::Cursor& cursor)
+bool clsLogReportModel::startOfPage(int32_t page, LogReportQuery::Cursor& cursor, bool walk)
 {
     if (page <= 0) {
         cursor = LogReportQuery::Cursor();
@@ -76,7 +76,7 @@ bool clsLogReportModel::startOfPage(int32_t page, LogReportQuery::Cursor& cursor
     for (auto it = m_starts.constBegin(); it != m_starts.constEnd(); ++it)
         if (it.key() < page && it.key() > from)
             from = it.key();
-    if (from >= 0 && page - from <= 3) {
+    if (from >= 0 && (walk || page - from <= 3)) {
         cursor = m_starts.value(from);
         for (int32_t p = from; p < page; ++p) {
             QList<QVariantList> skipped;
@@ -119,13 +119,13 @@ bool clsLogReportModel::startOfPage(int32_t page, LogReportQuery::Cursor& cursor
     return true;
 }
 
-bool clsLogReportModel::readPageAt(int32_t page, QList<QVariantList>& rows)
+bool clsLogReportModel::readPageAt(int32_t page, QList<QVariantList>& rows, bool walk)
 {
     rows.clear();
     if (m_query.isEmpty() || !m_connection)
         return true;
     LogReportQuery::Cursor cursor;
-    if (!startOfPage(page, cursor))
+    if (!startOfPage(page, cursor, walk))
         return false;
     m_starts.insert(page, cursor);
     if (cursor.atEnd)

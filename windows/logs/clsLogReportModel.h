@@ -38,8 +38,11 @@ public:
     // when it cannot be read.
     bool showPage(int32_t page);
     // The rows of a page as showPage would show them, the page shown left
-    // as it is; false with lastError.
-    bool readPageAt(int32_t page, QList<QVariantList>& rows);
+    // as it is; false with lastError. walk: a page whose start is not known
+    // is reached by reading on from the last known start before it, which
+    // leaves the starts of the pages between known too (a search going back
+    // page by page then reads each page once).
+    bool readPageAt(int32_t page, QList<QVariantList>& rows, bool walk = false);
     // A row of the page shown, its values in the order of the query's names.
     QVariantList rowAt(int row) const { return m_rows.value(row); }
     // The text a cell shows.
@@ -55,7 +58,7 @@ public:
 private:
     // Where the page starts: known from the page before, or found from the
     // row before it in the report's order.
-    bool startOfPage(int32_t page, LogReportQuery::Cursor& cursor);
+    bool startOfPage(int32_t page, LogReportQuery::Cursor& cursor, bool walk);
 
     LogReportQuery m_query;
     std::shared_ptr<ado::Connection> m_connection;

@@ -387,7 +387,7 @@ void jLogView::findInReport(int32_t direction)
         if (page == startPage) {
             for (int r = 0; r < m_model->rowCount(); ++r)
                 rows << m_model->rowAt(r);
-        } else if (!m_model->readPageAt(page, rows)) {
+        } else if (!m_model->readPageAt(page, rows, !forward)) {
             modCLShare::showMessage(m_model->lastError(), mb::OKOnly | mb::Critical, QString(), false);
             return;
         }
