@@ -151,6 +151,20 @@ TEST_F(LogReportRows, EveryPageOfTheGridHoldsTheRowsAtItsPlaceHoweverItIsReached
     // Past the last page is the last page.
     ASSERT_TRUE(model.showPage(99));
     EXPECT_EQ(model.currentPage(), kEntries / kPage - 1);
+
+    // A search going back reads on from a known start to a page far ahead,
+    // then each page before it.
+    clsLogReportModel searched;
+    ASSERT_TRUE(searched.setReport(query, session->connection(), query.names));
+    for (const int page : {30, 29, 12}) {
+        SCOPED_TRACE(page);
+        QList<QVariantList> rows;
+        ASSERT_TRUE(searched.readPageAt(page, rows, true)) << searched.lastError().toStdString();
+        for (QVariantList& row : rows)
+            row = row.mid(0, kept.size());
+        EXPECT_EQ(rows, expected.mid(page * kPage, kPage));
+    }
+    EXPECT_EQ(searched.currentPage(), 0) << "the page shown stays";
 }
 
 // The same on each engine the company file may live on: entries without a
