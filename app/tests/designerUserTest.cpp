@@ -9,6 +9,7 @@
 #include "testsupport/waitFor.h"
 #include "texts/modL10.h"
 
+#include <QContextMenuEvent>
 #include <QKeySequence>
 #include <algorithm>
 
@@ -1266,6 +1267,46 @@ TEST_F(DesignerUser, PopupMenuFollowsTheSelection)
             EXPECT_FALSE(offered(n)) << n;
     }
     modMessageBox::recorder().queueReply(mb::No);
+}
+
+// A right click opens the canvas pop-up with the pointer, but not with the
+// zoom tool (its right click zooms out) nor the colour picker (its right
+// click picks the fill colour); the menu key does the same.
+TEST_F(DesignerUser, TheRightClickOfTheZoomToolAndColourPickerOpensNoPopup)
+{
+    frmOUDoc* w = showNewCard();
+    ASSERT_TRUE(w);
+    jDesignSurface* s = w->surface();
+    const QPoint at = s->milsToPixels(500, 500).toPoint();
+    auto popupShown = [this] {
+        QApplication::processEvents();
+        auto* popup = main->findChild<QMenu*>(QStringLiteral("popupMenus"));
+        const bool shown = popup && popup->isVisible();
+        if (shown)
+            popup->close();
+        return shown;
+    };
+    struct Case {
+        const char* name;
+        DesignTool tool;
+        bool popup;
+    };
+    const Case cases[] = {{"pointer", DesignTool::Pointer, true},
+                          {"zoom", DesignTool::Zoom, false},
+                          {"colour picker", DesignTool::ColorPicker, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        w->setToolSelected(c.tool);
+        // Through the window, as the system delivers it, so the toolkit
+        // follows the click with its context-menu event.
+        QTest::mouseClick(s->window()->windowHandle(), Qt::RightButton, Qt::NoModifier, s->mapTo(s->window(), at));
+        EXPECT_EQ(popupShown(), c.popup) << "right click";
+        w->setToolSelected(c.tool);
+        // The system turns the menu key into a context-menu event.
+        QContextMenuEvent key(QContextMenuEvent::Keyboard, at, s->mapToGlobal(at));
+        QApplication::sendEvent(s, &key);
+        EXPECT_EQ(popupShown(), c.popup) << "menu key";
+    }
 }
 
 // The canvas pop-up holds the Edit menu's items beside those of other

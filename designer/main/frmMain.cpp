@@ -621,6 +621,12 @@ void frmMain::watch(frmOUDoc* w)
 {
     w->surface()->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(w->surface(), &QWidget::customContextMenuRequested, this, [this, w](const QPoint& at) {
+        // The zoom tool's right click zooms out and the colour picker's picks
+        // the fill colour: with either, neither the click nor the menu key
+        // opens the pop-up.
+        const DesignTool tool = w->surface()->tool();
+        if (tool == DesignTool::Zoom || tool == DesignTool::ColorPicker)
+            return;
         if (QMenu* popup = preparePopupMenu())
             popup->popup(w->surface()->mapToGlobal(at));
     });
