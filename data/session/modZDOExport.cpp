@@ -1,5 +1,7 @@
 #include "data/session/modZDOExport.h"
 
+#include "core/helpers/modLocale.h"
+
 #include "data/types/modADODataTypes.h"
 #include "platform/ado/adoRecordset.h"
 #include "platform/runtime/rtVariant.h"
@@ -27,11 +29,13 @@ bool looksLikeFormula(const QString& t)
     return c == u'=' || c == u'+' || c == u'-' || c == u'@' || c == u'\t' || c == u'\r';
 }
 
-// The locale's forms, looked up once per export rather than per cell.
+// The locale's forms, looked up once per export rather than per cell: the
+// short date with the year whole and the long time without a time zone, as
+// the regional settings write a date as text.
 struct Forms {
     QLocale locale;
-    QString shortDate = locale.dateFormat(QLocale::ShortFormat);
-    QString longTime = locale.timeFormat(QLocale::LongFormat);
+    QString shortDate = modLocale::shortDateFormat(locale);
+    QString longTime = modLocale::longTimeFormat(locale);
 };
 
 const Forms& forms()

@@ -5,6 +5,7 @@
 #include "data/session/clsZDORecordView.h"
 #include "data/session/clsZDOSession.h"
 #include "data/session/infZDOConnectPrompt.h"
+#include "data/session/modZDOExport.h"
 #include "data/session/modZDOMisc.h"
 #include "data/session/modZDOSchemaDump.h"
 #include "data/tests/dataTestPrint.h"
@@ -19,6 +20,7 @@
 #include "texts/clsRecordingMessageBox.h"
 #include "texts/modServices.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -271,6 +273,29 @@ TEST(DataSessionUtilities, ExportOfASessionsRecords)
         EXPECT_FALSE(QFile::exists(empty));
         ASSERT_EQ(modMessageBox::recorder().shown().size(), 2u);
         EXPECT_EQ(modMessageBox::recorder().shown()[1].text, QStringLiteral("There are no records to save."));
+    }
+}
+
+// Dates and times are written as the regional settings write them: the year
+// whole, the time without a time zone after it (a PostgreSQL or ODBC source
+// gives them as dates, not texts).
+TEST(DataSessionUtilities, ExportedDatesKeepTheirYearAndNoTimeZone)
+{
+    const QString zone = QDateTime::currentDateTime().timeZoneAbbreviation();
+    const struct {
+        QVariant value;
+        int32_t type;
+        const char* has;
+    } cases[] = {{QDateTime(QDate(2024, 3, 5), QTime(14, 30, 15)), 135, "2024"},
+                 {QDateTime(QDate(2024, 3, 5), QTime(14, 30, 15)), 135, ":30:15"},
+                 {QDate(1999, 12, 31), 133, "1999"},
+                 {QTime(9, 5, 7), 134, ":05:07"}};
+    for (const auto& c : cases) {
+        const QString text = modZDOExport::cellText(c.value, c.type, QStringLiteral("\t"), QString());
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_TRUE(text.contains(QLatin1String(c.has)));
+        EXPECT_FALSE(!zone.isEmpty() && text.contains(zone));
+        EXPECT_FALSE(text.contains(QStringLiteral("UTC")));
     }
 }
 
