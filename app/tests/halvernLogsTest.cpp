@@ -4,6 +4,7 @@
 // dialog refuses what it cannot save; built-in logs stay whatever asks.
 #include "app/tests/halvernTestSupport.h"
 #include "core/collections/clsItemDescList.h"
+#include "core/helpers/modLocale.h"
 #include "windows/logs/clsLogReportModel.h"
 #include "windows/logs/frmAdminLogDefinition.h"
 #include "windows/logs/frmAdminLogView.h"
@@ -574,8 +575,8 @@ TEST_F(HalvernLogs, BothLogsExportTheirDatesInTheRegionalForm)
     const QDateTime when(QDate(2026, 12, 29), QTime(17, 52, 23, 45));
     runSql(company, {QStringLiteral("UPDATE logPerson SET DateOfEvent = ?")}, {{when}});
     const QLocale locale;
-    const QString regional = locale.toString(when.date(), locale.dateFormat(QLocale::ShortFormat)) + u' '
-        + locale.toString(when.time(), locale.timeFormat(QLocale::LongFormat));
+    // The regional form of a date as text: the year whole, no time zone.
+    const QString regional = modLocale::shortDate(locale, when.date()) + u' ' + modLocale::longTime(locale, when.time());
     const QRegularExpression iso(QStringLiteral("\\d{4}-\\d\\d-\\d\\dT\\d\\d"));
     QString error;
     for (int32_t logType : {0, 1}) {

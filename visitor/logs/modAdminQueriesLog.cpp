@@ -35,6 +35,63 @@ QString LogReportQuery::orderedSql() const
     return sql + QStringLiteral(" ORDER BY CASE WHEN %1 IS NULL THEN 0 ELSE 1 END, %1, %2").arg(dateColumn, keyColumn);
 }
 
+int32_t LogReportQuery::countRows(const QSqlDatabase& db, QString* error) const
+{
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.prepare(QStringLiteral("SELECT COUNT(*) FROM (%1) AS reportRows").arg(sql))) {
+        if (error)
+            *error = q.lastError().text();
+        return -1;
+    }
+    for (const QVariant& v : values)
+        q.addBindValue(v);
+    if (!q.exec() || !q.next()) {
+        if (error)
+            *error = q.lastError().text();
+        return -1;
+    }
+    return q.value(0).toInt();
+}
+
+bool LogReportQuery::cursorAfter(const QSqlDatabase& db, qlonglong skip, Cursor& cursor, QString* error) const
+{
+    cursor = Cursor();
+    if (skip <= 0)
+        return true;
+    // The page starts after the last entry skipped.
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.prepare(orderedSql() + QStringLiteral(" LIMIT 1 OFFSET %1").arg(skip - 1))) {
+        if (error)
+            *error = q.lastError().text();
+        return false;
+    }
+    for (const QVariant& v : values)
+        q.addBindValue(v);
+    if (!q.exec()) {
+        if (error)
+            *error = q.lastError().text();
+        return false;
+    }
+    if (!q.next()) {
+        cursor.atEnd = true;
+        return true;
+    }
+    const int keyAt = static_cast<int>(names.size());
+    cursor.id = q.value(keyAt).toLongLong();
+    cursor.phase = 1;
+    if (!dateColumn.isEmpty()) {
+        cursor.date = q.value(keyAt + 1);
+        // Entries without a date come first, by their key.
+        if (cursor.date.isNull()) {
+            cursor.phase = 0;
+            cursor.date = QVariant();
+        }
+    }
+    return true;
+}
+
 bool LogReportQuery::readPage(const QSqlDatabase& db, Cursor& cursor, int limit, QList<QVariantList>& rows,
                               QString* error) const
 {

@@ -55,6 +55,13 @@ struct LogReportQuery {
                   QString* error = nullptr) const;
     // The whole report in page order (export, print).
     QString orderedSql() const;
+    // The number of entries in the report; -1 (with the engine's error)
+    // when the query fails.
+    int32_t countRows(const QSqlDatabase& db, QString* error = nullptr) const;
+    // The cursor of the page that starts after the first `skip` entries in
+    // page order (at its end when there are no more); false (with the
+    // engine's error) when the query fails.
+    bool cursorAfter(const QSqlDatabase& db, qlonglong skip, Cursor& cursor, QString* error = nullptr) const;
 };
 
 namespace modAdminQueriesLog {

@@ -3,8 +3,6 @@
 #include "texts/modL10.h"
 
 #include <QLocale>
-#include <QSqlError>
-#include <QSqlQuery>
 
 #include <algorithm>
 
@@ -38,20 +36,10 @@ int32_t clsLogReportModel::totalRows()
         return 0;
     if (m_total >= 0)
         return m_total;
-    QSqlQuery q(m_connection->database());
-    q.setForwardOnly(true);
-    if (!q.prepare(QStringLiteral("SELECT COUNT(*) FROM (%1) AS reportRows").arg(m_query.sql))) {
-        m_error = q.lastError().text();
-        return -1;
-    }
-    for (const QVariant& v : m_query.values)
-        q.addBindValue(v);
-    if (!q.exec() || !q.next()) {
-        m_error = q.lastError().text();
-        return -1;
-    }
-    m_total = q.value(0).toInt();
-    return m_total;
+    const int32_t total = m_query.countRows(m_connection->database(), &m_error);
+    if (total >= 0)
+        m_total = total;
+    return total;
 }
 
 int32_t clsLogReportModel::pageCount()
@@ -87,34 +75,10 @@ bool clsLogReportModel::startOfPage(int32_t page, LogReportQuery::Cursor& cursor
         return true;
     }
     // Otherwise the page starts after the last row of the page before.
-    QSqlQuery q(m_connection->database());
-    q.setForwardOnly(true);
-    if (!q.prepare(m_query.orderedSql() + QStringLiteral(" LIMIT 1 OFFSET %1").arg(qlonglong(page) * kPageSize - 1))) {
-        m_error = q.lastError().text();
+    if (!m_query.cursorAfter(m_connection->database(), qlonglong(page) * kPageSize, cursor, &m_error))
         return false;
-    }
-    for (const QVariant& v : m_query.values)
-        q.addBindValue(v);
-    if (!q.exec()) {
-        m_error = q.lastError().text();
-        return false;
-    }
-    cursor = LogReportQuery::Cursor();
-    if (!q.next()) {
-        cursor.atEnd = true;
+    if (cursor.atEnd)
         return true;
-    }
-    const int keyAt = static_cast<int>(m_query.names.size());
-    cursor.id = q.value(keyAt).toLongLong();
-    cursor.phase = 1;
-    if (!m_query.dateColumn.isEmpty()) {
-        cursor.date = q.value(keyAt + 1);
-        // Entries without a date come first, by their key.
-        if (cursor.date.isNull()) {
-            cursor.phase = 0;
-            cursor.date = QVariant();
-        }
-    }
     m_starts.insert(page, cursor);
     return true;
 }
