@@ -1309,6 +1309,37 @@ TEST_F(DesignerUser, TheRightClickOfTheZoomToolAndColourPickerOpensNoPopup)
     }
 }
 
+// The current tool is one for the designer: a tool the canvas keys choose
+// in one design holds in the other, and the colour picker, which has no
+// toolbox button, leaves every button released.
+TEST_F(DesignerUser, TheCurrentToolIsOneForEveryDesignAndTheToolboxShowsIt)
+{
+    frmOUDoc* first = showNewCard();
+    ASSERT_TRUE(first);
+    clickNew();
+    frmOUDoc* second = main->activeDocumentWindow();
+    ASSERT_TRUE(second && second != first);
+    auto pressed = [this] {
+        QStringList keys;
+        for (QAction* a : main->toolbar(QStringLiteral("tlbToolboxObjects"))->actions())
+            if (a->isCheckable() && a->isChecked())
+                keys << a->objectName();
+        return keys;
+    };
+    click("tlbToolboxObjects", "RECTANGLE");
+    EXPECT_EQ(first->surface()->tool(), DesignTool::Rectangle);
+    QTest::keyClick(second->surface(), Qt::Key_Z);
+    EXPECT_EQ(pressed(), QStringList{QStringLiteral("ZOOM")});
+    EXPECT_EQ(first->surface()->tool(), DesignTool::Zoom);
+    EXPECT_EQ(second->surface()->tool(), DesignTool::Zoom);
+    main->action(QStringLiteral("imgColorPicker"))->trigger();
+    EXPECT_EQ(pressed(), QStringList{});
+    EXPECT_EQ(first->surface()->tool(), DesignTool::ColorPicker);
+    QTest::keyClick(second->surface(), Qt::Key_S);
+    EXPECT_EQ(pressed(), QStringList{QStringLiteral("POINTER")});
+    EXPECT_EQ(first->surface()->tool(), DesignTool::Pointer);
+}
+
 // The canvas pop-up holds the Edit menu's items beside those of other
 // menus: in each of its three forms, and in every language, no two of its
 // items (nor two of one submenu's) share a key, the Zoom items run the View

@@ -587,10 +587,24 @@ void frmMain::applyStartState()
 void frmMain::setTool(int tool)
 {
     const auto t = static_cast<DesignTool>(tool);
+    m_spreadingTool = true;
     for (frmOUDoc* w : documentWindows())
         w->setToolSelected(t);
-    if (QAction* a = m_actions.value(modDesignTools::getToolKey(t)))
+    m_spreadingTool = false;
+    showTool(t);
+}
+
+void frmMain::showTool(DesignTool tool)
+{
+    if (QAction* a = m_actions.value(modDesignTools::getToolKey(tool))) {
         a->setChecked(true);
+        return;
+    }
+    if (QAction* pressed = m_tools ? m_tools->checkedAction() : nullptr) {
+        m_tools->setExclusive(false);
+        pressed->setChecked(false);
+        m_tools->setExclusive(true);
+    }
 }
 
 frmOUDoc* frmMain::activeDocumentWindow() const
@@ -639,9 +653,17 @@ void frmMain::watch(frmOUDoc* w)
             properties->trigger();
     });
     connect(w, &frmOUDoc::modifiedChanged, this, [this] { refreshUIControls(); });
-    connect(w, &frmOUDoc::toolChanged, this, [this](DesignTool tool) {
-        if (QAction* a = m_actions.value(modDesignTools::getToolKey(tool)))
-            a->setChecked(true);
+    connect(w, &frmOUDoc::toolChanged, this, [this, w](DesignTool tool) {
+        if (m_spreadingTool)
+            return;
+        // The tool is one for the designer: a tool a design's keys or
+        // commands chose holds in every design window.
+        m_spreadingTool = true;
+        for (frmOUDoc* other : documentWindows())
+            if (other != w)
+                other->setToolSelected(tool);
+        m_spreadingTool = false;
+        showTool(tool);
         // With nothing selected the bar offers the new tool's defaults.
         refreshPropertyControls();
     });
@@ -716,8 +738,18 @@ frmOUDoc* frmMain::addDocumentWindow(const clsDocument& document, bool isNew)
             a->setShortcuts({});
     watch(w);
     QAction* pointer = m_actions.value(QStringLiteral("POINTER"));
-    w->setToolSelected(pointer && m_tools->checkedAction() ? static_cast<DesignTool>(m_tools->checkedAction()->data().toInt())
-                                                           : DesignTool::Pointer);
+    // A new window takes the tool of the others (the colour picker has no
+    // button to read it from).
+    frmOUDoc* other = nullptr;
+    for (frmOUDoc* d : documentWindows())
+        if (d != w && !other)
+            other = d;
+    if (other && other->surface()->tool() != DesignTool::None)
+        w->setToolSelected(other->surface()->tool());
+    else
+        w->setToolSelected(pointer && m_tools->checkedAction()
+                               ? static_cast<DesignTool>(m_tools->checkedAction()->data().toInt())
+                               : DesignTool::Pointer);
     sub->showMaximized();
     m_mdi->setActiveSubWindow(sub);
     // Opened or new, the design shows its whole page; a window opened

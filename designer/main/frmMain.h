@@ -8,6 +8,7 @@
 // The company commands (Log Out and the Admin menu) run on the window as
 // their company form.
 #include "designer/main/modDesignerUIState.h"
+#include "designer/surface/modDesignTools.h"
 #include "visitor/company/infCompanyForm.h"
 
 #include <QHash>
@@ -201,7 +202,11 @@ private:
     // Log Out and Close Company close every document first; a cancelled
     // save question ends the command there.
     void runCompanyCommand(const std::function<void()>& command, bool closeDocumentsFirst);
+    // The tool of every design window, shown on the toolbox.
     void setTool(int tool);
+    // Presses the tool's toolbox button; a tool without one (the colour
+    // picker) leaves every button released.
+    void showTool(DesignTool tool);
     // The save dialog until a name is accepted; empty when cancelled.
     QString askSavePath(frmOUDoc& window, int32_t type, const QString& currentPath);
     bool saveKVQFile(frmOUDoc& window, const QString& path);
@@ -243,6 +248,8 @@ private:
     QHash<QString, QToolBar*> m_toolbars;
     QHash<QString, std::function<void()>> m_commands;
     QActionGroup* m_tools = nullptr;
+    // Set while a tool chosen in one design window is given to the others.
+    bool m_spreadingTool = false;
     // The toolbar's action that holds pbFile: it shows and hides the bar.
     QAction* m_fileProgress = nullptr;
     QMdiArea* m_mdi = nullptr;
