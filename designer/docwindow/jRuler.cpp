@@ -4,6 +4,7 @@
 #include "designer/docwindow/modRulers.h"
 #include "designer/surface/jDesignSurface.h"
 #include "platform/runtime/rtVariant.h"
+#include "texts/modL10.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -120,6 +121,10 @@ void jRuler::renderGraduation()
             }
         }
     }
+    // The horizontal ruler names its unit at its top right corner.
+    if (horizontal)
+        painter.drawText(QRectF(0, 0, width(), depth), Qt::AlignRight | Qt::AlignTop,
+                         modL10::getLocalizedString(modMeasurements::getUnitName(m_unit)));
 }
 
 void jRuler::paintEvent(QPaintEvent* event)

@@ -6,10 +6,13 @@
 #include "designer/dialogs/modObjectDialogs.h"
 #include "designer/surface/tests/surfaceTestSupport.h"
 #include "document/clsRulerSettings.h"
+#include "core/helpers/modMeasurements.h"
+#include "texts/modL10.h"
 #include "texts/infMessageBox.h"
 #include "widgets/controls/jTextbox.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QPushButton>
 
 namespace {
@@ -60,6 +63,22 @@ TEST_F(DocumentWindow, RulersFollowTheDocumentsSettingsAndUnit)
     EXPECT_EQ(window->verticalRuler()->displayUnit(), 1);
     // The step in mils is the step in the unit converted back.
     EXPECT_DOUBLE_EQ(window->horizontalRuler()->majorStepMils(), window->horizontalRuler()->majorStepUnits() * 1000);
+
+    // The horizontal ruler names its unit at its top right corner, above
+    // the labels of the graduation.
+    jRuler* ruler = window->horizontalRuler();
+    const QImage shown = ruler->grab().toImage();
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(7);
+    const QFontMetrics metrics(font);
+    const QString name = modL10::getLocalizedString(modMeasurements::getUnitName(1));
+    const QRect corner(shown.width() - metrics.horizontalAdvance(name), 0, metrics.horizontalAdvance(name), 4);
+    const QRgb text = ruler->palette().windowText().color().rgb();
+    int written = 0;
+    for (int y = corner.top(); y <= corner.bottom(); ++y)
+        for (int x = std::max(0, corner.left()); x <= corner.right() && x < shown.width(); ++x)
+            written += qGray(shown.pixel(x, y)) < qGray(text) + 100 ? 1 : 0;
+    EXPECT_GT(written, 5) << name.toStdString();
 
     window->getRulerSettings()->setRulerVisibility(false);
     window->refreshRulers();
