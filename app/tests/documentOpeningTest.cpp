@@ -248,3 +248,27 @@ TEST(FileProgress, StepsFillTheBarAndAmountsGoUnitByUnit)
     progress.increment(500);
     EXPECT_EQ(progress.value(), clsFileProgress::kMaximum);
 }
+namespace {
+
+// Each sample design the start offers opens on the user's own sample
+// database, on a table it holds, so the first design a user views shows
+// records (and Database Setup no error about a path of nothing).
+TEST_F(DocumentOpening, EachSampleDesignReadsATableOfTheUsersSampleDatabase)
+{
+    const QDir folder(modFilePathsCommon::getSampleDesignsFolder(0));
+    const QStringList designs = folder.entryList({QStringLiteral("*.kvq")}, QDir::Files);
+    ASSERT_FALSE(designs.isEmpty());
+    for (const QString& name : designs) {
+        SCOPED_TRACE(name.toStdString());
+        clsDocument opened;
+        ASSERT_TRUE(modDocumentFile::openDocument(opened, folder.filePath(name)));
+        const auto session = opened.getZDOSession();
+        ASSERT_TRUE(session && session->getAddress());
+        EXPECT_EQ(session->getAddress()->getFilePath(), modFilePathsCommon::getSampleDatabasePath());
+        ASSERT_TRUE(session->synchronize(true)) << session->peekErrorMessage().toStdString();
+        ASSERT_TRUE(session->getRecordset());
+        EXPECT_GT(session->getRecordset()->getRecordCount(), 0);
+    }
+}
+
+} // namespace

@@ -176,9 +176,11 @@ bool writeEmployeeCard(const QString& path)
     card.box({2700, 450, 500, 500}, kNavy, true);
     card.text({150, 50, 2500, 280}, QStringLiteral("EMPLOYEE"), 14, true, kWhite);
     card.box({150, 500, 900, 1150}, kGrey);
-    card.text({1200, 1000, 2000, 300}, QStringLiteral("First Last"), 12, true);
-    card.text({1200, 1300, 2000, 300}, QStringLiteral("Department"), 9, false);
-    card.code128({1200, 1600, 2000, 350}, QStringLiteral("E-1001"));
+    card.photo({150, 500, 900, 1150}, QStringLiteral("Photo"));
+    card.text({1200, 1000, 2000, 300}, QStringLiteral("<<FirstName>> <<LastName>>"), 12, true);
+    card.text({1200, 1300, 2000, 300}, QStringLiteral("<<Department>>"), 9, false);
+    card.code128({1200, 1600, 2000, 350}, QStringLiteral("<<EmployeeNumber>>"));
+    card.bindToSampleTable(QStringLiteral("Employees"));
     return card.save(path, QStringLiteral("Employee ID Card"));
 }
 
