@@ -26,6 +26,22 @@ void append(LogReportQuery& q, const LogCondition& c)
     q.values += c.values;
 }
 
+// Prepares the statement, binds the values in order and runs it; false
+// (with the engine's error) when any of the three fails.
+bool run(QSqlQuery& q, const QString& statement, const QVariantList& bound, QString* error)
+{
+    q.setForwardOnly(true);
+    bool ok = q.prepare(statement);
+    if (ok) {
+        for (const QVariant& v : bound)
+            q.addBindValue(v);
+        ok = q.exec();
+    }
+    if (!ok && error)
+        *error = q.lastError().text();
+    return ok;
+}
+
 } // namespace
 
 QString LogReportQuery::orderedSql() const
@@ -38,15 +54,9 @@ QString LogReportQuery::orderedSql() const
 int32_t LogReportQuery::countRows(const QSqlDatabase& db, QString* error) const
 {
     QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.prepare(QStringLiteral("SELECT COUNT(*) FROM (%1) AS reportRows").arg(sql))) {
-        if (error)
-            *error = q.lastError().text();
+    if (!run(q, QStringLiteral("SELECT COUNT(*) FROM (%1) AS reportRows").arg(sql), values, error))
         return -1;
-    }
-    for (const QVariant& v : values)
-        q.addBindValue(v);
-    if (!q.exec() || !q.next()) {
+    if (!q.next()) {
         if (error)
             *error = q.lastError().text();
         return -1;
@@ -61,19 +71,8 @@ bool LogReportQuery::cursorAfter(const QSqlDatabase& db, qlonglong skip, Cursor&
         return true;
     // The page starts after the last entry skipped.
     QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.prepare(orderedSql() + QStringLiteral(" LIMIT 1 OFFSET %1").arg(skip - 1))) {
-        if (error)
-            *error = q.lastError().text();
+    if (!run(q, orderedSql() + QStringLiteral(" LIMIT 1 OFFSET %1").arg(skip - 1), values, error))
         return false;
-    }
-    for (const QVariant& v : values)
-        q.addBindValue(v);
-    if (!q.exec()) {
-        if (error)
-            *error = q.lastError().text();
-        return false;
-    }
     if (!q.next()) {
         cursor.atEnd = true;
         return true;
@@ -117,19 +116,8 @@ bool LogReportQuery::readPage(const QSqlDatabase& db, Cursor& cursor, int limit,
             bound << cursor.date << cursor.date << cursor.id;
         }
         QSqlQuery q(db);
-        q.setForwardOnly(true);
-        if (!q.prepare(sql + page + QStringLiteral(" LIMIT %1").arg(limit))) {
-            if (error)
-                *error = q.lastError().text();
+        if (!run(q, sql + page + QStringLiteral(" LIMIT %1").arg(limit), bound, error))
             return false;
-        }
-        for (const QVariant& v : bound)
-            q.addBindValue(v);
-        if (!q.exec()) {
-            if (error)
-                *error = q.lastError().text();
-            return false;
-        }
         const int width = q.record().count();
         int read = 0;
         while (q.next()) {
