@@ -227,7 +227,6 @@ protected:
     }
 };
 
-// A colour swatch: a label filled with its colour, as large as the swatch.
 // A plain combo box whose size is that of the text it shows (measured by
 // the style as a combo box of that text), as the program's unit box is.
 class UnitCombo : public QComboBox {
@@ -246,9 +245,26 @@ public:
     }
 };
 
+// The colour of a swatch, edged by a thin line of the style's mid tone as
+// the program's swatches are.
+class SwatchFace : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QLabel::paintEvent(event);
+        QPainter painter(this);
+        painter.setPen(palette().color(QPalette::Mid));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+};
+
+// A colour swatch: a label filled with its colour, as large as the swatch.
 class Swatch : public QWidget {
 public:
-    Swatch(const QColor& colour, QWidget* parent) : QWidget(parent), m_face(new QLabel(this))
+    Swatch(const QColor& colour, QWidget* parent) : QWidget(parent), m_face(new SwatchFace(this))
     {
         m_face->setAutoFillBackground(true);
         m_face->setBackgroundRole(QPalette::Window);
