@@ -1693,10 +1693,15 @@ QStringList englishDates(const QLocale& language)
 // The English date word or date in a text, or an empty text.
 QString englishDateIn(const QString& text, const QStringList& dates)
 {
+    // Each name as a whole word, its pattern made once (the walk asks for
+    // every text of every window in every language).
+    static QHash<QString, QRegularExpression> words;
     for (const QString& d : dates) {
-        const QRegularExpression word(QStringLiteral("(^|[^\\p{L}\\d])") + QRegularExpression::escape(d) +
-                                      QStringLiteral("($|[^\\p{L}\\d])"));
-        if (text.contains(word))
+        auto word = words.constFind(d);
+        if (word == words.constEnd())
+            word = words.insert(d, QRegularExpression(QStringLiteral("(^|[^\\p{L}\\d])") + QRegularExpression::escape(d) +
+                                                      QStringLiteral("($|[^\\p{L}\\d])")));
+        if (text.contains(*word))
             return d;
     }
     return QString();
