@@ -1,5 +1,6 @@
 #include "core/helpers/modMiscUtilities.h"
 
+#include "core/helpers/modLocale.h"
 #include "core/taggedtext/modSpecialChars.h"
 #include "core/taggedtext/modTaggedField.h"
 #include "platform/runtime/rtDate.h"
@@ -9,7 +10,6 @@
 #include "texts/modCLShare.h"
 
 #include <QLocale>
-#include <QRegularExpression>
 #include <QStringList>
 #include <QSysInfo>
 #include <algorithm>
@@ -76,11 +76,9 @@ QString localDate(const rt::OleDate& d, const QLocale& locale)
     const double serial = d.serial();
     const bool hasDate = std::trunc(serial) != 0.0;
     const bool hasTime = serial != std::trunc(serial);
-    QString timePattern = locale.timeFormat(QLocale::LongFormat);
-    // The long time pattern may name the time zone; a stored time has none.
-    timePattern.remove(QRegularExpression(QStringLiteral("\\s*\\bt+\\b")));
+    // The long time without the zone a stored time does not have.
     const QString date = locale.toString(d.date(), QLocale::ShortFormat);
-    const QString time = locale.toString(d.time(), timePattern.trimmed());
+    const QString time = modLocale::longTime(locale, d.time());
     if (!hasTime)
         return date;
     if (!hasDate)
