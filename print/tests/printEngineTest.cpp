@@ -140,6 +140,68 @@ TEST_F(PrintEngine, LabelSheetHonoursCopiesStartCellAndCrossMarks)
     EXPECT_EQ(optionsOf(*document)->getStartPrintingAt(), 5);
 }
 
+// Four labels down then across on both sides of the sheet, with edge marks:
+// the front fills the first two columns; the back mirrors the sheet, so its
+// first cell lies at the right; each printed label's edges are marked 100
+// mils into the sheet from its edges (top and left marks only from the
+// first row and column), and the column left empty gets no mark.
+TEST_F(PrintEngine, DownThenAcrossSheetsWithEdgeMarksAndAMirroredBack)
+{
+    auto document = makeDocument(kSheet, kRed, kBlue);
+    optionsOf(*document)->setCopies(4);
+    optionsOf(*document)->setPrintDirection(1);
+    settingsOf(*document)->setCropMarks(3);
+    printToPdf(*document, pdfPath());
+
+    clsPrintEngine engine;
+    ASSERT_TRUE(engine.printPages(document, 1, 1, PrintSide::both, false, 300, false, false));
+    ASSERT_EQ(pdfPages(pdfPath()), 2);
+    const QImage front = rasterise(pdfPath(), 1);
+    const QImage back = rasterise(pdfPath(), 2);
+    ASSERT_FALSE(front.isNull());
+    ASSERT_FALSE(back.isNull());
+    // Front cells (across then down numbering of cellCorner): down then
+    // across fills 1, 4, 2, 5; 3 and 6 stay white.
+    const struct {
+        int cell;
+        int32_t colour;
+    } frontCells[] = {{1, kRed}, {4, kRed}, {2, kRed}, {5, kRed}, {3, kWhite}, {6, kWhite}};
+    for (const auto& c : frontCells) {
+        SCOPED_TRACE(c.cell);
+        EXPECT_EQ(colourAt(front, cellCorner(c.cell).x() + 500, cellCorner(c.cell).y() + 500), c.colour);
+    }
+    // The back's grid starts 8500 - (500 + 2 x 250 + 3 x 2000) = 1500 mils
+    // from the left: its first column is under the front's third.
+    EXPECT_EQ(colourAt(back, 6000 + 1000, 500 + 500), kBlue);
+    EXPECT_EQ(colourAt(back, 6000 + 1000, 1750 + 500), kBlue);
+    EXPECT_EQ(colourAt(back, 3750 + 1000, 500 + 500), kBlue);
+    EXPECT_EQ(colourAt(back, 1500 + 1000, 500 + 500), kWhite);
+
+    // Edge marks of the front: top marks from 0 to 100 at both edges of the
+    // printed columns, none over the empty third column.
+    const struct {
+        const char* what;
+        double x, y;
+        bool black;
+    } marks[] = {
+        {"top of column 1, left edge", 500, 50, true},
+        {"top of column 2, right edge", 4750, 50, true},
+        {"below a top mark", 500, 250, false},
+        {"top of the empty column", 5000, 50, false},
+        {"left of row 1, top edge", 50, 500, true},
+        {"left of row 2, bottom edge", 50, 2750, true},
+        {"bottom of column 2, left edge", 2750, 3450, true},
+        {"bottom of the empty column", 7000, 3450, false},
+        {"right of row 1, top edge", 8450, 500, true},
+        {"right of row 2, bottom edge", 8450, 2750, true},
+        {"inside the right margin past the mark", 8250, 500, false},
+    };
+    for (const auto& m : marks) {
+        SCOPED_TRACE(m.what);
+        EXPECT_EQ(colourNear(front, m.x, m.y, kBlack), m.black);
+    }
+}
+
 TEST_F(PrintEngine, TwoSidedCardsPrintFrontThenBackForEachCopy)
 {
     auto document = makeDocument(kCard, kRed, kBlue);
