@@ -20,6 +20,44 @@
 
 namespace saneScanner {
 
+// SANE's own status texts are English only: the reasons given here are the
+// program's, which the catalogue translates.
+QString statusText(int status)
+{
+    switch (status) {
+    case SANE_STATUS_GOOD:
+        return {};
+    case SANE_STATUS_UNSUPPORTED:
+        return QStringLiteral("The scanner does not support this operation.");
+    case SANE_STATUS_CANCELLED:
+        return QStringLiteral("The scan was cancelled.");
+    case SANE_STATUS_DEVICE_BUSY:
+        return QStringLiteral("The scanner is busy. Please try again in a moment.");
+    case SANE_STATUS_INVAL:
+        return QStringLiteral("The scanner refused its settings.");
+    case SANE_STATUS_EOF:
+        return QStringLiteral("The scanner delivered no page.");
+    case SANE_STATUS_JAMMED:
+        return QStringLiteral("The document is jammed in the scanner's feeder.");
+    case SANE_STATUS_NO_DOCS:
+        return QStringLiteral("There is no document in the scanner's feeder.");
+    case SANE_STATUS_COVER_OPEN:
+        return QStringLiteral("The scanner's cover is open.");
+    case SANE_STATUS_IO_ERROR:
+        return QStringLiteral("The connection to the scanner failed.");
+    case SANE_STATUS_NO_MEM:
+        return QStringLiteral("There is not enough memory to scan.");
+    case SANE_STATUS_ACCESS_DENIED:
+        return QStringLiteral("Access to the scanner was denied.");
+    case 12:  // lamp warming up (a status of newer SANE versions)
+        return QStringLiteral("The scanner's lamp is not ready. Please try again in a moment.");
+    case 13:  // mechanism locked for transport (likewise)
+        return QStringLiteral("The scanner's mechanism is locked.");
+    default:
+        return QStringLiteral("The scanner reported an unknown error.");
+    }
+}
+
 namespace {
 
 // SANE is opened when a scanner is first asked for, not at start-up.
@@ -37,8 +75,7 @@ constexpr auto kSaneLibrary = "libsane.so.1";
     X(sane_get_parameters)           \
     X(sane_start)                    \
     X(sane_read)                     \
-    X(sane_cancel)                   \
-    X(sane_strstatus)
+    X(sane_cancel)
 
 struct SaneApi {
     QUILLORY_SANE_FUNCTIONS(QUILLORY_FUNCTION_MEMBER)
@@ -87,11 +124,9 @@ bool ensureInit(QString* error)
             });
     }
     if (status != SANE_STATUS_GOOD && error)
-        *error = QString::fromLatin1(sane().sane_strstatus(status));
+        *error = statusText(status);
     return status == SANE_STATUS_GOOD;
 }
-
-QString statusText(SANE_Status status) { return QString::fromLatin1(sane().sane_strstatus(status)); }
 
 void setResolution(SANE_Handle handle, int dpi)
 {

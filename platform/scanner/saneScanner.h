@@ -30,4 +30,8 @@ struct ScanRequest {
 // The page, or a null image with the reason (a cancelled scan says so).
 QImage scan(const ScanRequest& request, QString* error = nullptr);
 
+// The reason a SANE status gives, in English words of the program's own
+// (the catalogue translates them); empty for success.
+QString statusText(int status);
+
 } // namespace saneScanner

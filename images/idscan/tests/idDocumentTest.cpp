@@ -10,7 +10,10 @@
 #include "images/idscan/modMrz.h"
 #include "images/idscan/modScannerScanShell.h"
 #include "images/idscan/tests/idDocumentFixtures.h"
+#include "platform/scanner/saneScanner.h"
+#include "testsupport/builtLanguage.h"
 #include "texts/clsRecordingMessageBox.h"
+#include "texts/modL10.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -261,6 +264,25 @@ TEST(IdDocuments, SanesTestScannerFeedsThePage)
     EXPECT_GT(page->width(), 100);
     drv::setDocumentSource(QStringLiteral("sane:no-such-device"));
     EXPECT_EQ(drv::getScannerModelName(), QStringLiteral("No Scanner Found "));
+}
+
+// A scanner that fails (feeder empty, jammed, busy, ...) is explained in
+// the user's language: SANE's own status texts are English only.
+TEST(IdDocuments, EveryReasonASaneScannerFailsReadsInTheUsersLanguage)
+{
+    EXPECT_TRUE(saneScanner::statusText(0).isEmpty()) << "success has no reason";
+    QStringList reasons{QStringLiteral("The scanner sent no picture.")};
+    for (int status = 1; status <= 14; ++status) {
+        const QString reason = saneScanner::statusText(status);
+        EXPECT_FALSE(reason.isEmpty()) << status;
+        reasons << reason;
+    }
+    for (int32_t language = 1; language <= 4; ++language) {
+        const testfakes::BuiltLanguage shown(language);
+        for (const QString& reason : reasons)
+            EXPECT_NE(modL10::getLocalizedString(reason), reason)
+                << "language " << language << ": " << reason.toStdString();
+    }
 }
 
 // The file names of the shared libraries the process holds.
