@@ -222,6 +222,51 @@ TEST_F(CupsScheduler, ALabelLandsAtItsPlaceOnTheSheetMovedByTheCalibration)
     }
 }
 
+// Three alike full pages printed whole go to a printer that makes copies
+// itself as one page with three copies; a part of the range, or a first
+// sheet begun past its first cell, goes as its pages one by one.
+TEST_F(CupsScheduler, AlikeFullPagesPrintedWholeAreOnePageTheQueueCopies)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
+        GTEST_SKIP() << "poppler-utils are not installed; scripts/setup installs them";
+    ASSERT_GT(modKVH::getMaxCopies(std::make_shared<clsPrinter>(kCardQueue).get()), 3);
+    struct Case {
+        const char* name;
+        int32_t startPage, endPage, startCell;
+        int pdfPages;
+        QString copies;
+    };
+    // Sheets of two labels; six labels are three full sheets.
+    const Case cases[] = {
+        {"the whole job", 1, 3, 1, 1, QStringLiteral("3")},
+        {"pages 2 to 3", 2, 3, 1, 2, QString()},
+        {"from cell 2", 1, 4, 2, 4, QString()},
+    };
+    int jobs = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto document = makeDocument({8500, 11000, 1, 2, 2000, 1000, 1000, 1000, 500}, kRed);
+        optionsOf(*document)->setCopies(6);
+        optionsOf(*document)->setStartPrintingAt(c.startCell);
+        settingsOf(*document)->setPrinterName(kCardQueue);
+        settingsOf(*document)->synchronizeWithPrinter();
+        clsPrintEngine engine;
+        ASSERT_TRUE(engine.printPages(document, c.startPage, c.endPage, PrintSide::front, false, 300, false, false));
+        ASSERT_TRUE(m_printer.waitForJobs(++jobs)) << m_scheduler->log().right(2000).toStdString();
+        const PrinterPtr printer = settingsOf(*document)->getPrinterObject();
+        ASSERT_TRUE(printer);
+        EXPECT_EQ(jobAttribute(printer->lastJobId(), "copies"), c.copies);
+        const QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("job.pdf"));
+        QFile out(pdf);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        const QByteArray& job = m_printer.jobs().back();
+        out.write(job.mid(job.indexOf("%PDF")));
+        out.close();
+        EXPECT_EQ(pdfPages(pdf), c.pdfPages);
+    }
+}
+
 // A card printer whose driver names its card paper (no standard paper has
 // that size): the paper is offered under a number of its own with its
 // size, and a job printed on it asks the queue for that paper by the
