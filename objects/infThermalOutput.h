@@ -26,6 +26,15 @@ public:
                            int32_t thickness, int32_t penStyle = gdi::psSolid) = 0;
     virtual bool printImage(clsDrawContext& context, const PicturePtr& picture, int32_t x, int32_t y, int32_t width,
                             int32_t height, bool keepAspect) = 0;
+    // A shape the languages have no command for (an ellipse, a pie, an
+    // arc) within the corners in mils: drawn by itself at the printer's
+    // resolution, with room for the half of its outline of `lineWidth` mils
+    // past the box, and sent as a graphic.
+    virtual bool printShape(clsDrawContext& /*context*/, infDesignObject& /*shape*/, int32_t /*xMin*/,
+                            int32_t /*yMin*/, int32_t /*xMax*/, int32_t /*yMax*/, double /*lineWidth*/)
+    {
+        return false;
+    }
     // A text object, drawn by itself at the printer's resolution (turned
     // as on the screen) and sent as a graphic.
     virtual bool printText(clsDrawContext& /*context*/, infDesignObject& /*text*/) { return false; }

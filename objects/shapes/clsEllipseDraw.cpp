@@ -6,12 +6,14 @@
 #include "graphics/geoLong.h"
 #include "graphics/modGraphics.h"
 #include "graphics/modGraphicsRegions.h"
+#include "objects/infThermalOutput.h"
 #include "objects/shapes/clsEllipse.h"
 #include "objects/shapes/modShapeSupport.h"
 #include "platform/gdi/gdiSurface.h"
 #include "platform/runtime/rtError.h"
 #include "platform/runtime/rtVariant.h"
 #include "texts/modCLShare.h"
+#include "texts/modServices.h"
 
 #include <stdexcept>
 
@@ -175,6 +177,14 @@ void clsEllipse::draw(clsDrawContext& context)
     const int32_t pen = m_draw.getDrawColor();
     const int32_t fill = m_fill.getFillColor();
     try {
+        if (context.isThermalPrinter()) {
+            // A label printer has no ellipse command: the ellipse goes as
+            // it is drawn.
+            if (auto* thermal = modServices::Service<infThermalOutput>::get("Ellipse.draw"))
+                thermal->printShape(context, *this, m_box.getXMin(), m_box.getYMin(), m_box.getXMax(),
+                                    m_box.getYMax(), m_draw.getDrawWidth());
+            return;
+        }
         if (modShapeSupport::isBlackPanel(context)) {
             m_draw.setDrawColor(0);
             m_fill.setFillColor(0);

@@ -285,6 +285,20 @@ bool clsThermalOutput::printRectangle(clsDrawContext& context, infDesignObject& 
     return command.isEmpty() || send(context, command);
 }
 
+bool clsThermalOutput::printShape(clsDrawContext& context, infDesignObject& shape, int32_t xMin, int32_t yMin,
+                                  int32_t xMax, int32_t yMax, double lineWidth)
+{
+    const int32_t type = modThermalJob::printerType(context);
+    if (type != modThermalJob::ptEPL2 && type != modThermalJob::ptZPL2)
+        return false;
+    const int32_t dpi = modThermalJob::dpi(context);
+    // As the program draws it, dot for dot, with room for the outline's
+    // half past the box; cut at the label's edge.
+    const int32_t margin = std::max(1, modThermalBits::milsToDots(lineWidth, dpi)) + 2;
+    const QRect area = dotsAround(xMin, yMin, xMax, yMax, margin, dpi);
+    return sendDrawing(context, renderOnLabel(shape, area, dpi), area.topLeft());
+}
+
 bool clsThermalOutput::printLine(clsDrawContext& context, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
                                  int32_t thickness, int32_t penStyle)
 {

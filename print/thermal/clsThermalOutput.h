@@ -2,7 +2,7 @@
 // The design objects' output on a thermal label printer: solid straight
 // lines and unfilled square rectangles become the language's own line and
 // box commands, barcodes its barcode commands; dashed and dotted lines and
-// outlines, filled rectangles, texts, images and the 2D symbols a language
+// outlines, filled rectangles, ellipses, texts, images and the 2D symbols a language
 // has no command for are drawn at the printer's resolution and sent as
 // graphics. The printer type of the draw context
 // picks EPL2 (6) or ZPL2 (7); any other type sends nothing.
@@ -26,6 +26,8 @@ public:
                    int32_t penStyle = gdi::psSolid) override;
     bool printImage(clsDrawContext& context, const PicturePtr& picture, int32_t x, int32_t y, int32_t width,
                     int32_t height, bool keepAspect) override;
+    bool printShape(clsDrawContext& context, infDesignObject& shape, int32_t xMin, int32_t yMin, int32_t xMax,
+                    int32_t yMax, double lineWidth) override;
     bool printText(clsDrawContext& context, infDesignObject& text) override;
     bool printBarcode(clsDrawContext& context, infDesignObject& barcode) override;
 

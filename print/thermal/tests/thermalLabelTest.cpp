@@ -276,6 +276,36 @@ TEST_F(ThermalLabel, EPL2LabelOfShapesTextsAndBarcodesWithCopies)
     EXPECT_FALSE(stream.contains("line 1"));
 }
 
+// The languages have no ellipse: it goes as the program draws it, outline
+// and all, at its place on the label.
+TEST_F(ThermalLabel, AnEllipseGoesAsItIsDrawn)
+{
+    const auto draw = [](clsDrawContext& context) {
+        auto ellipse = std::make_shared<clsObject>();
+        ellipse->setObjectData(infDesignObject::otEllipse, nullptr);
+        ellipse->reshape(500, 300, 1000, 600);
+        ellipse->setProperty(infDesignObject::pidPenColor, 0);
+        ellipse->setProperty(infDesignObject::pidFillPattern, 1);
+        ellipse->setProperty(infDesignObject::pidOutlineWidth, 20.0);
+        ellipse->draw(context);
+    };
+    const QList<Graphic> graphics = zplGraphics(job(modThermalJob::ptZPL2, 1, draw));
+    ASSERT_EQ(graphics.size(), 1);
+    const Graphic& g = graphics[0];
+    // The box's dots, 101 to 304 across and 61 to 183 down at 203 dots an
+    // inch: the outline reaches its edges, the middle stays white.
+    const auto black = [&](int x, int y) { return g.image.pixelIndex(x - g.x, y - g.y) == 1; };
+    EXPECT_NEAR(g.x, 99, 2);
+    EXPECT_NEAR(g.y, 59, 2);
+    EXPECT_TRUE(black(102, 122));
+    EXPECT_TRUE(black(303, 122));
+    EXPECT_TRUE(black(203, 62));
+    EXPECT_TRUE(black(203, 182));
+    EXPECT_FALSE(black(203, 122));
+    const QStringList epl2 = commandLines(job(modThermalJob::ptEPL2, 1, draw));
+    EXPECT_EQ(epl2.filter(QRegularExpression(QStringLiteral("^GW\\d+,\\d+,"))).size(), 1) << epl2.join(u'|').toStdString();
+}
+
 } // namespace
 
 namespace {
