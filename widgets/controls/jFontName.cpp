@@ -40,6 +40,9 @@ jFontName::jFontName(QWidget* parent) : QWidget(parent), m_queue(std::make_share
         cboFontName->setModel(modFontNames::fontNamesModel());
         cboFontName->setEditText(QString());
     }
+    // The keys and the focus reach the box, which hands them to its line
+    // itself (no filter of the line sees them); a test may type into the line.
+    cboFontName->installEventFilter(this);
     cboFontName->lineEdit()->installEventFilter(this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -83,7 +86,7 @@ void jFontName::commitTyped()
 
 bool jFontName::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == cboFontName->lineEdit() && !m_queue->areEventsLocked()) {
+    if ((watched == cboFontName || watched == cboFontName->lineEdit()) && !m_queue->areEventsLocked()) {
         if (event->type() == QEvent::FocusOut &&
             static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
             commitTyped();

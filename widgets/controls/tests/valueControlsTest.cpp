@@ -432,6 +432,40 @@ TEST(FontName, TypedNamesCompleteOrFallBack)
     modFontNames::setFontNamesForTesting({});
 }
 
+// The keys of a user reach the box that has the focus, the drop-down box
+// itself (its line is only its inside): leaving it, Enter and Esc commit or
+// put back the name from there too.
+TEST(FontName, KeysAtTheFocusedBoxCommitOrPutBackTheName)
+{
+    modFontNames::setFontNamesForTesting({QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Mono")});
+    Host host;
+    auto* name = new jFontName(&host.window);
+    name->show();
+    name->setFontName(QStringLiteral("DejaVu Sans"));
+    QSignalSpy changes(name, &jFontName::fontNameChanged);
+    const auto typeAtFocus = [&](const QString& text) {
+        name->cboFontName->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        name->cboFontName->lineEdit()->selectAll();
+        QTest::keyClicks(QApplication::focusWidget(), text);
+    };
+    typeAtFocus(QStringLiteral("zzq"));
+    host.leave();
+    EXPECT_EQ(name->cboFontName->currentText(), QStringLiteral("DejaVu Sans"));
+    EXPECT_EQ(changes.count(), 0);
+    typeAtFocus(QStringLiteral("zzq"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_EQ(name->cboFontName->currentText(), QStringLiteral("DejaVu Sans"));
+    typeAtFocus(QStringLiteral("liberation"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(name->getFontName(), QStringLiteral("Liberation Mono"));
+    EXPECT_EQ(name->cboFontName->currentText(), QStringLiteral("Liberation Mono"));
+    ASSERT_EQ(changes.count(), 1);
+    host.leave();
+    EXPECT_EQ(changes.count(), 1);
+    modFontNames::setFontNamesForTesting({});
+}
+
 TEST(FilteredText, KeepsOnlyTheCharactersOfItsSet)
 {
     struct Case {
