@@ -12,6 +12,25 @@ namespace {
 constexpr int kMargin = 4;
 constexpr double kHandle = 7.0;
 
+// The pointer over a handle shows the way it resizes: the corners
+// diagonally, the edge middles across their edge. Inside the box it shows
+// that the box moves.
+Qt::CursorShape hoverCursor(int32_t hit)
+{
+    switch (hit) {
+    case 0: return Qt::SizeAllCursor;
+    case 1:
+    case 5: return Qt::SizeFDiagCursor;
+    case 3:
+    case 7: return Qt::SizeBDiagCursor;
+    case 2:
+    case 6: return Qt::SizeVerCursor;
+    case 4:
+    case 8: return Qt::SizeHorCursor;
+    default: return Qt::ArrowCursor;
+    }
+}
+
 } // namespace
 
 jCropPreview::jCropPreview(QWidget* parent) : QWidget(parent), m_crop(0, 0, 1000, 1000)
@@ -172,15 +191,15 @@ void jCropPreview::mousePressEvent(QMouseEvent* event)
     m_dragHandle = hit;
     m_dragStart = toMils(event->position());
     m_dragStartBox = m_crop;
-    setCursor(hit == 0 ? Qt::SizeAllCursor : Qt::CrossCursor);
+    // While the box is moved or resized the pointer is the four-way arrow.
+    setCursor(Qt::SizeAllCursor);
     update();
 }
 
 void jCropPreview::mouseMoveEvent(QMouseEvent* event)
 {
     if (m_dragHandle < 0) {
-        const int32_t hit = hitTest(event->pos());
-        setCursor(hit == 0 ? Qt::SizeAllCursor : hit > 0 ? Qt::CrossCursor : Qt::ArrowCursor);
+        setCursor(hoverCursor(hitTest(event->pos())));
         return;
     }
     const QPointF now = toMils(event->position());

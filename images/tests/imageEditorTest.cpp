@@ -1,10 +1,11 @@
 // The image editor: the exposure scale, the result at full size checked at
 // pixels against the same operations done with QImage alone, the crop box
 // limited to the picture and refused below its smallest size, drags of its
-// handles, Cancel, and an invalid picture replaced by the sample.
+// handles and with the mouse, Cancel, and an invalid picture replaced by the sample.
 #include "images/editor/frmImageEditor.h"
 #include "images/editor/jCropPreview.h"
 #include "images/editor/modImageDialogs.h"
+#include "widgets/controls/jDimensions.h"
 #include "widgets/controls/jHyperLabel.h"
 #include "widgets/controls/jSpinText.h"
 
@@ -137,6 +138,61 @@ TEST(ImageEditor, TheCropBoxStaysInThePictureAndFollowsItsHandles)
     const clsBoundingBox kept = editor.picOriginalPreview->cropBounds();
     emit editor.picOriginalPreview->cropDragged(clsBoundingBox(0, 0, 10, 500));
     EXPECT_TRUE(editor.picOriginalPreview->cropBounds().isSameAs(&kept));
+}
+
+// The first point of the preview (widget pixels) where the hit test finds
+// that part of the crop box: 0 inside, 1 to 8 the handles.
+QPoint firstPointOf(const jCropPreview* preview, int32_t part)
+{
+    for (int y = 0; y < preview->height(); ++y)
+        for (int x = 0; x < preview->width(); ++x)
+            if (preview->hitTest(QPoint(x, y)) == part)
+                return {x, y};
+    return {-1, -1};
+}
+
+TEST(ImageEditor, TheCropBoxIsDraggedWithTheMouseAndItsPointerShowsHowItChanges)
+{
+    PicturePtr picture = quarters();
+    clsImageAttributes attributes;
+    attributes.setMaintainAspectRatio(false);
+    const clsBoundingBox start(200, 200, 600, 400);
+    attributes.setCropBounds(&start);
+    frmImageEditor editor;
+    editor.initializeDialog(picture, true, &attributes);
+    editor.resize(700, 600);
+    editor.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+    jCropPreview* preview = editor.picOriginalPreview;
+
+    // Each handle shows the way it resizes.
+    const struct {
+        int32_t handle;
+        Qt::CursorShape shape;
+    } handles[] = {{1, Qt::SizeFDiagCursor}, {2, Qt::SizeVerCursor}, {3, Qt::SizeBDiagCursor}, {4, Qt::SizeHorCursor},
+                   {5, Qt::SizeFDiagCursor}, {6, Qt::SizeVerCursor}, {7, Qt::SizeBDiagCursor}, {8, Qt::SizeHorCursor}};
+    for (const auto& h : handles) {
+        SCOPED_TRACE(h.handle);
+        const QPoint at = firstPointOf(preview, h.handle);
+        ASSERT_GE(at.x(), 0);
+        QTest::mouseMove(preview, at + QPoint(2, 2));
+        EXPECT_EQ(preview->cursor().shape(), h.shape);
+    }
+
+    // Dragged from inside: the box moves, the four-way pointer shows while
+    // it does, the entry follows, and the normal pointer is back at the end.
+    const QPoint inside = firstPointOf(preview, 0) + QPoint(10, 10);
+    QTest::mousePress(preview, Qt::LeftButton, {}, inside);
+    QTest::mouseMove(preview, inside + QPoint(20, 10));
+    EXPECT_EQ(preview->cursor().shape(), Qt::SizeAllCursor);
+    QTest::mouseRelease(preview, Qt::LeftButton, {}, inside + QPoint(20, 10));
+    const clsBoundingBox& moved = preview->cropBounds();
+    EXPECT_GT(moved.getX(), start.getX());
+    EXPECT_GT(moved.getY(), start.getY());
+    EXPECT_EQ(moved.getWidth(), start.getWidth());
+    EXPECT_EQ(moved.getHeight(), start.getHeight());
+    EXPECT_TRUE(editor.jDimensions1->getBounds().isSameAs(&moved));
+    EXPECT_EQ(preview->cursor().shape(), Qt::ArrowCursor);
 }
 
 TEST(ImageEditor, CancelGivesNothingAndABadPictureBecomesTheSample)
