@@ -33,6 +33,8 @@
 #include "records/tests/recordTestSupport.h"
 #include "shell/filedialogs/frmCommonDialog.h"
 #include "testsupport/pdfPages.h"
+#include "texts/clsRecordingMessageBox.h"
+#include "texts/infMessageBox.h"
 #include "texts/modCaptionsCommon.h"
 
 #include <QComboBox>
@@ -310,10 +312,17 @@ TEST_F(PrintSelectionJourney, PicksAndTicksPrintExactlyTheChosenRecordsOnEveryKi
             jDBEditor* editor = setup->jDBEditor1;
             QTableView* list = editor->jRecordList1;
             ASSERT_EQ(list->model()->rowCount(), kNames.size());
-            for (int record : kPicked) {
-                list->setFocus();
-                list->setCurrentIndex(list->model()->index(rowOfRecord(list, record), 0));
-                QTest::keyClick(list, Qt::Key_Space);
+            // The list opens with the design's print selection ticked: the
+            // records chosen in the Print dialog. Space unticks them, and
+            // ticks them again.
+            EXPECT_EQ(editor->jRecordSelector1->txtSelectedRecords->text(), QStringLiteral("2,5,7"));
+            for (int pass = 0; pass < 2; ++pass) {
+                for (int record : kPicked) {
+                    list->setFocus();
+                    list->setCurrentIndex(list->model()->index(rowOfRecord(list, record), 0));
+                    QTest::keyClick(list, Qt::Key_Space);
+                }
+                EXPECT_EQ(editor->getActionSelection().size(), pass == 0 ? 0 : kPicked.size());
             }
             ASSERT_EQ(editor->getActionSelection().size(), kPicked.size());
             whenModalShows([&](QWidget* print) {
@@ -346,6 +355,69 @@ TEST_F(PrintSelectionJourney, PicksAndTicksPrintExactlyTheChosenRecordsOnEveryKi
         w->close();
         QApplication::processEvents();
     }
+}
+
+// The records ticked in Database Setup are the design's: closing the window
+// marks the design changed, the saved file opens with them ticked, and a
+// record deleted in the window leaves the others ticked at their new
+// places, so the design's Print prints those records and no others.
+TEST_F(PrintSelectionJourney, TheRecordsTickedInDatabaseSetupAreSavedWithTheDesignAndPrinted)
+{
+    const Source& s = kSources[0];
+    QString why;
+    const QString location = s.make(dir.path(), why);
+    ASSERT_FALSE(location.isEmpty()) << why.toStdString();
+    main->show();
+    clickNew();
+    frmOUDoc* w = main->activeDocumentWindow();
+    ASSERT_TRUE(w);
+    headlessProgram::chooseRecordView(1);
+    const auto tick = [](frmDBSetup* setup, int record) {
+        QTableView* list = setup->jDBEditor1->jRecordList1;
+        list->setFocus();
+        list->setCurrentIndex(list->model()->index(rowOfRecord(list, record), 0));
+        QTest::keyClick(list, Qt::Key_Space);
+    };
+    inDatabaseSetup(s, location, [&](frmDBSetup* setup) {
+        for (int record : kPicked)
+            tick(setup, record);
+    });
+    designNameCard(*w->getDocumentData());
+    EXPECT_TRUE(w->isModified());
+    EXPECT_EQ(w->getDocumentData()->getSessionRecordset()->getSelectionList()->getRangeList(), QStringLiteral("2,5,7"));
+    const QString path = dir.filePath(QStringLiteral("ticked.kvq"));
+    answerFile(path);
+    main->action(QStringLiteral("FileSave"))->trigger();
+    ASSERT_TRUE(QFile::exists(path));
+    ASSERT_FALSE(w->isModified());
+    main->action(QStringLiteral("FileClose"))->trigger();
+    QApplication::processEvents();
+    ASSERT_TRUE(main->documentWindows().isEmpty());
+
+    w = main->openFile(path);
+    ASSERT_TRUE(w);
+    // Closed without a change, the design stays as it was saved.
+    inDatabaseSetup(s, QString(), [&](frmDBSetup* setup) {
+        EXPECT_EQ(setup->jDBEditor1->jRecordSelector1->txtSelectedRecords->text(), QStringLiteral("2,5,7"));
+    });
+    EXPECT_FALSE(w->isModified());
+    // The first record, not ticked, deleted from the record form.
+    inDatabaseSetup(s, QString(), [&](frmDBSetup* setup) {
+        setup->mnuSingleRecordView->trigger();
+        setup->mnuFirst->trigger();
+        modMessageBox::recorder().queueReply(mb::Yes);
+        setup->mnuDeleteRecords->trigger();
+        setup->mnuSpreadsheetView->trigger();
+        EXPECT_EQ(setup->jDBEditor1->jRecordList1->model()->rowCount(), kNames.size() - 1);
+        EXPECT_EQ(setup->jDBEditor1->jRecordSelector1->txtSelectedRecords->text(), QStringLiteral("1,4,6"));
+    });
+    EXPECT_TRUE(w->isModified());
+    EXPECT_EQ(w->getDocumentData()->getSessionRecordset()->getSelectionList()->getRangeList(), QStringLiteral("1,4,6"));
+
+    const QString pdf = dir.filePath(QStringLiteral("ticked.pdf"));
+    whenModalShows([&](QWidget* print) { printToPdf(print, pdf, [](QWidget*) {}); });
+    click("tlbMenuOptions", "PRINT");
+    EXPECT_EQ(namesPrinted(pdf), pickedNames());
 }
 
 } // namespace

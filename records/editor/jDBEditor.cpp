@@ -38,6 +38,7 @@
 #include <QKeyEvent>
 #include <QSettings>
 #include <QSignalBlocker>
+#include <QSet>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
@@ -815,7 +816,16 @@ void jDBEditor::executeDelete()
         m_host->logRecords(infRecordEditorHost::LogDelete, keys);
     }
     if (ok) {
-        listModel()->setSelectedKeys({});
+        // The deleted records leave the checks; the others stay checked (the
+        // form deletes the record it shows, not those checked in the list).
+        QSet<QString> gone;
+        for (const QVariant& key : keys)
+            gone.insert(key.toString());
+        QList<QVariant> kept;
+        for (const QVariant& key : listModel()->selectedKeys())
+            if (!gone.contains(key.toString()))
+                kept << key;
+        listModel()->setSelectedKeys(kept);
         requeryDesignRecords();
     }
     refreshRecordset();

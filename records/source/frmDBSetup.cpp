@@ -270,6 +270,7 @@ void frmDBSetup::configureEditorUI()
     // A window shown with the banner was sized for the banner alone.
     const bool fromBanner = jDBEditor1->isHidden() && m_openedToFit && isVisible();
     clsRecordsWindow::bindWindow(*this, session, table, m_allowPrinting, this);
+    checkPrintSelection(session);
     jDBEditor1->setLayoutDocument(m_document);
     jDBEditor1->jRecordData1->showHideDocumentPreview(m_showPreview);
     jMessage1->hide();
@@ -419,6 +420,68 @@ void frmDBSetup::reconfigureActionMenu(int32_t action)
     cmdDataSource->setEnabled(mayChangeSource);
     cmdWatchListSettings->setEnabled(browsing && modAdminAccRoles::getAllowCompanySetup());
     jMessage1->enableButton(modDataSourceDialogs::maySetUpDataSource());
+}
+
+void frmDBSetup::checkPrintSelection(clsZDOSession* session)
+{
+    // Only a design printed from here has a print selection to keep.
+    clsRecordPageModel* list = jDBEditor1->listModel();
+    if (!m_allowPrinting || !list || !session->getPrintSelection())
+        return;
+    if (!m_openedPrintRangesRead) {
+        m_openedPrintRanges = session->getPrintSelection()->getRangeList();
+        m_openedPrintRangesRead = true;
+    }
+    m_printKeys = modZDORecordIdentity::printSelectionIdentities(*session);
+    m_recordsChanged = false;
+    list->setSelectedKeys(m_printKeys);
+}
+
+void frmDBSetup::actionCompleted(int32_t action, const QList<QVariant>&)
+{
+    if (action != ActionPrint)
+        m_recordsChanged = true;
+}
+
+namespace {
+
+QStringList keyTexts(const QList<QVariant>& keys)
+{
+    QStringList texts;
+    for (const QVariant& key : keys)
+        texts << key.toString();
+    texts.sort();
+    return texts;
+}
+
+} // namespace
+
+void frmDBSetup::keepCheckedRecords()
+{
+    clsZDOSession* session = m_document ? m_document->getZDOSession().get() : nullptr;
+    clsRecordPageModel* list = jDBEditor1->listModel();
+    if (!m_allowPrinting || !m_openedPrintRangesRead || !session || !list || jDBEditor1->isHidden())
+        return;
+    const QList<QVariant> keys = list->selectedKeys();
+    // The places of the records checked may have moved with the records
+    // added, changed or deleted here; found again, they stay the records
+    // the user checked.
+    if (m_recordsChanged || keyTexts(keys) != keyTexts(m_printKeys)) {
+        if (modZDORecordIdentity::selectForPrinting(*session, keys) < 0)
+            return;
+    {
+        m_printKeys = keys;
+        m_recordsChanged = false;
+    }
+        m_recordsChanged = false;
+    }
+    m_printSelectionChanged = session->getPrintSelection()->getRangeList() != m_openedPrintRanges;
+}
+
+void frmDBSetup::done(int result)
+{
+    keepCheckedRecords();
+    frmRecords::done(result);
 }
 
 void frmDBSetup::keyPressEvent(QKeyEvent* event)
@@ -606,5 +669,9 @@ bool frmDBSetup::printRecords(const QList<QVariant>& keys)
     const infPrintDialogs::Result result = dialogs->printSelectedRecords(m_document, this);
     if (single)
         session->setPrintSelection(&before);
+    else {
+        m_printKeys = keys;
+        m_recordsChanged = false;
+    }
     return result.printed;
 }

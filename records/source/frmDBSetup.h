@@ -17,6 +17,7 @@ class QFrame;
 class QMenuBar;
 class QPushButton;
 class clsDocument;
+class clsZDOSession;
 class jMessage;
 
 class frmDBSetup : public frmRecords, private infRecordEditorHost {
@@ -41,6 +42,9 @@ public:
     bool isSourceChanged() const { return m_sourceChanged; }
     // A column format, the filter or the sort of the design changed here.
     bool isRecordViewChanged() const;
+    // The records checked in the list are the design's print selection now,
+    // and they are not the ones it held when the window opened.
+    bool isPrintSelectionChanged() const { return m_printSelectionChanged; }
 
     QMenuBar* mnuBar = nullptr;
     QAction* mnuDataSource = nullptr;
@@ -86,6 +90,8 @@ public slots:
     void mnuCaptureImage_Click();
 
 protected:
+    // Closing keeps the checked records as the design's print selection.
+    void done(int result) override;
     // Esc closes the window only while no record is being entered.
     void keyPressEvent(QKeyEvent* event) override;
     // Each activation puts the focus into the find box.
@@ -96,12 +102,18 @@ private:
     // the records chosen here; nothing else is asked or logged (the window
     // belongs to no cardholder group).
     bool requestActionPermission(int32_t action) override { return !m_actionPermission || m_actionPermission(action); }
-    void actionCompleted(int32_t, const QList<QVariant>&) override {}
+    void actionCompleted(int32_t action, const QList<QVariant>&) override;
     void logRecords(int32_t, const QList<QVariant>&) override {}
     bool removeRecordDependants(const QList<QVariant>&) override { return true; }
     bool printRecords(const QList<QVariant>& keys) override;
 
     void configureEditorUI();
+    // The list checks the records of the design's print selection; closing
+    // makes the records checked then its print selection, found by their
+    // keys at their places in the records as they stand after the window's
+    // additions, changes and deletions.
+    void checkPrintSelection(clsZDOSession* session);
+    void keepCheckedRecords();
     void openToFit();
     // Turned to the spreadsheet view (the first time), the window grows
     // within the screen's free area until the list beside the record form
@@ -134,4 +146,12 @@ private:
     int32_t m_shownView = -1;
     bool m_listFitted = false;
     bool m_viewChanged = false;
+    // The records the print selection was last set from (by key), its
+    // ranges when the window opened, and whether a record was added,
+    // changed or deleted since (which may move the checked ones).
+    QList<QVariant> m_printKeys;
+    QString m_openedPrintRanges;
+    bool m_openedPrintRangesRead = false;
+    bool m_recordsChanged = false;
+    bool m_printSelectionChanged = false;
 };

@@ -64,7 +64,7 @@ void showDatabaseSetupDialog(const std::shared_ptr<clsDocument>& document, QWidg
         if (sourceChanged)
             *sourceChanged = window.isSourceChanged();
         if (viewChanged)
-            *viewChanged = window.isRecordViewChanged();
+            *viewChanged = window.isRecordViewChanged() || window.isPrintSelectionChanged();
     } catch (const std::exception& e) {
         modCLShare::reportCaught(QStringLiteral("modDataSourceDialogs.showDatabaseSetupDialog"), &e);
     }

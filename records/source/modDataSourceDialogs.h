@@ -21,7 +21,8 @@ bool showDatabaseSourceDialog(const std::shared_ptr<clsDocument>& document, QWid
 
 // "Database Setup": the records of the document's source, and its Database
 // Source command. sourceChanged tells whether a new source was accepted;
-// viewChanged whether a column format of the design's record view changed.
+// viewChanged whether a column format of the design's record view, its
+// filter or sort, or the records checked for printing changed.
 void showDatabaseSetupDialog(const std::shared_ptr<clsDocument>& document, QWidget* owner, bool* sourceChanged,
                              bool* viewChanged);
 
