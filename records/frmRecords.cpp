@@ -42,10 +42,7 @@ frmRecords::frmRecords(QWidget* parent) : QDialog(parent)
     cmdTextFormat->hide();
     cmdSort->setAutoDefault(false);
     cmdSort->hide();
-    QHBoxLayout* buttons = dialogButtons.row();
-    buttons->insertWidget(0, cmdSort);
-    buttons->insertWidget(1, cmdFindDialog);
-    buttons->insertWidget(2, cmdTextFormat);
+    QHBoxLayout* buttons = dialogButtons.row({cmdSort, cmdFindDialog, cmdTextFormat});
     auto* top = new QVBoxLayout(this);
     top->addWidget(jDBEditor1, 1);
     top->addLayout(buttons);

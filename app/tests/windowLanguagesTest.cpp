@@ -3747,6 +3747,49 @@ bool showsNoFocus(const QWidget* widget)
     return qstrcmp(kind, "QFrame") == 0;
 }
 
+// The buttons of one row are reached by Tab from left to right: a button
+// put at the left end of a row of Ok and Cancel (a Reset, a Sort) must not
+// come after them. The round is read from its top left stop, as a user
+// reads the window; buttons of a row share their parent and lie at one height.
+QStringList buttonsOutOfRowOrder(const QList<const QObject*>& round)
+{
+    QList<const QPushButton*> buttons;
+    qsizetype first = -1;
+    QPoint firstAt;
+    for (qsizetype i = 0; i < round.size(); ++i) {
+        if (!round[i]->isWidgetType())
+            continue;
+        const auto* w = static_cast<const QWidget*>(round[i]);
+        const QPoint at = w->mapToGlobal(QPoint(0, 0));
+        if (first < 0 || at.y() < firstAt.y() || (at.y() == firstAt.y() && at.x() < firstAt.x())) {
+            first = i;
+            firstAt = at;
+        }
+    }
+    for (qsizetype k = 0; first >= 0 && k < round.size(); ++k) {
+        const QObject* o = round[(first + k) % round.size()];
+        if (const auto* b = qobject_cast<const QPushButton*>(o))
+            buttons << b;
+    }
+    QStringList faults;
+    for (qsizetype i = 0; i < buttons.size(); ++i)
+        for (qsizetype j = i + 1; j < buttons.size(); ++j) {
+            const QPushButton* a = buttons[i];
+            const QPushButton* b = buttons[j];
+            if (a->parentWidget() != b->parentWidget())
+                continue;
+            const QRect ra = a->geometry();
+            const QRect rb = b->geometry();
+            const int overlap = std::min(ra.bottom(), rb.bottom()) - std::max(ra.top(), rb.top());
+            if (overlap * 2 < std::min(ra.height(), rb.height()))
+                continue;
+            if (rb.right() < ra.left())
+                faults << QStringLiteral("Tab reaches ") + controlName(a) + QStringLiteral(" before ") +
+                              controlName(b) + QStringLiteral(", which lies left of it in its row");
+        }
+    return faults;
+}
+
 // The round Tab (or Shift+Tab) makes from the focused control; empty with
 // a fault where it does not come back.
 QList<const QObject*> tabRound(QWidget* form, bool forward, QString* fault)
@@ -3863,6 +3906,8 @@ TEST_F(WindowLanguages, TabReachesEveryControlOfAPageAndShiftTabGoesBack)
                 faults << where + QStringLiteral(": ") + fault;
                 return;
             }
+            for (const QString& row : buttonsOutOfRowOrder(forward))
+                faults << where + QStringLiteral(": ") + row;
             const QSet<const QObject*> stops = tabStops(w.get());
             const QSet<const QObject*> reached(forward.begin(), forward.end());
             for (const QObject* o : forward)

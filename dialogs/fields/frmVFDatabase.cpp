@@ -69,6 +69,7 @@ frmVFDatabase::frmVFDatabase(QWidget* parent) : QDialog(parent)
     QHBoxLayout* buttons = dialogButtons.row();
     buttons->insertWidget(0, cmdDBSource);
     buttons->insertWidget(2, cmdInsert);
+    clsDialogButtons::tabAlong(buttons);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(fraDBField);
     layout->addWidget(fraDBError);

@@ -108,8 +108,7 @@ frmOptions::frmOptions(QWidget* parent) : QDialog(parent), m_events(std::make_sh
     dialogButtons.onLeft(false);
     for (QPushButton* b : {cmdCancel, cmdReset, cmdHelp})
         b->setAutoDefault(false);
-    QHBoxLayout* buttons = dialogButtons.row();
-    buttons->insertWidget(0, cmdReset);
+    QHBoxLayout* buttons = dialogButtons.row({cmdReset});
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(fraGeneral);
     layout->addLayout(buttons);

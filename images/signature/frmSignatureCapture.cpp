@@ -70,6 +70,7 @@ frmSignatureCapture::frmSignatureCapture(const char* objectName, const char* cap
     QHBoxLayout* buttons = dialogButtons.row();
     buttons->insertWidget(0, jHyperLabel_Clear);
     buttons->insertWidget(4, cmdSettings);
+    clsDialogButtons::tabAlong(buttons);
     layout->addLayout(buttons);
     connect(cmdOK, &QPushButton::clicked, this, &frmSignatureCapture::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -30,6 +30,7 @@
 #include "texts/modCaptionsCommon.h"
 #include "visitor/accounts/modAdminAccRoles.h"
 #include "widgets/controls/jMessage.h"
+#include "widgets/kit/clsDialogButtons.h"
 #include "widgets/kit/modPermission.h"
 #include "widgets/kit/modWindowKit.h"
 
@@ -149,6 +150,7 @@ frmDBSetup::frmDBSetup(QWidget* parent) : frmRecords(parent)
         // Beside the source button, or in its place when that is hidden.
         buttons->insertWidget(1, cmdWatchListSettings);
         buttons->addWidget(cmdHelp);
+        clsDialogButtons::tabAlong(buttons);
     }
 
     connect(mnuDataSource, &QAction::triggered, this, &frmDBSetup::cmdDataSource_Click);

@@ -151,6 +151,7 @@ frmZDODefineTextFormat::frmZDODefineTextFormat(QWidget* parent)
     cmdViewFile->setAutoDefault(false);
     auto* buttons = clsDialogButtons(this).plainButtons().okCancelHelp(cmdOK, cmdCancel, cmdHelp).row();
     buttons->insertWidget(0, cmdViewFile);
+    clsDialogButtons::tabAlong(buttons);
     auto* top = new QVBoxLayout(this);
     top->addLayout(fileRow);
     top->addWidget(SSTab1, 1);

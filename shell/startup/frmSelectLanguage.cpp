@@ -5,6 +5,7 @@
 #include "shell/preferences/modComboLists.h"
 #include "shell/help/modHelp.h"
 #include "texts/modL10.h"
+#include "widgets/kit/clsDialogButtons.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -64,6 +65,7 @@ frmSelectLanguage::frmSelectLanguage(QWidget* parent) : QDialog(parent)
     buttons->addStretch();
     buttons->addWidget(cmdHelp);
     buttons->addWidget(cmdOK);
+    clsDialogButtons::tabAlong(buttons);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(title);
     layout->addLayout(languageRow);

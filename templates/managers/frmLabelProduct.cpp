@@ -52,6 +52,7 @@ frmLabelProduct::frmLabelProduct(std::shared_ptr<clsTemplateDB> catalogue, QWidg
     QHBoxLayout* row = buttons.row();
     row->insertWidget(0, chkAddToCustom);
     row->insertWidget(1, cmdCopyDataFrom);
+    clsDialogButtons::tabAlong(row);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(name);
     layout->addWidget(fraProductData, 1);

@@ -38,6 +38,7 @@ frmPageSettings::frmPageSettings(QWidget* parent) : QDialog(parent)
     connect(cmdOK, &QPushButton::clicked, this, &frmPageSettings::cmdOK_Click);
     QHBoxLayout* buttons = dialogButtons.row();
     buttons->insertWidget(0, cmdChangeTemplate);
+    clsDialogButtons::tabAlong(buttons);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(jPageSetup1, 1);
     layout->addLayout(buttons);

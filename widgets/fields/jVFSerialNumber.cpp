@@ -56,8 +56,9 @@ jVFSerialNumber::jVFSerialNumber(QWidget* parent) : QWidget(parent), m_field(std
     cboPadding->addItems(
         {key::fixedAddZeros.toString(), key::fixedAddSpaces.toString(), key::paddingAuto.toString()});
     jSpinText_Digits = named(new jVFSpin(this), "jSpinText_Digits");
-    cmdAdvancedOptions = named(new QPushButton(key::advancedOptions.toString(), this), "cmdAdvancedOptions");
+    // Made in the order they stand, which is the order Tab takes them.
     jHyperLabel_Preview = named(new jLinkLabel(key::previewSequence.toString(), this), "jHyperLabel_Preview");
+    cmdAdvancedOptions = named(new QPushButton(key::advancedOptions.toString(), this), "cmdAdvancedOptions");
     lblStart->setBuddy(txtStart);
     lblStep->setBuddy(cboDirection);
     lblPrefix->setBuddy(txtPrefix);

@@ -176,7 +176,45 @@ QPushButton* clsDialogButtons::add(const char* name, QStringView caption, Role r
 
 QHBoxLayout* clsDialogButtons::row()
 {
+    if (m_row && m_leftCount > 0)
+        tabAlong(m_row);
     return std::exchange(m_row, nullptr);
+}
+
+QHBoxLayout* clsDialogButtons::row(std::initializer_list<QWidget*> atLeft)
+{
+    if (!m_row)
+        return nullptr;
+    int at = 0;
+    for (QWidget* widget : atLeft)
+        m_row->insertWidget(at++, widget);
+    tabAlong(m_row);
+    return std::exchange(m_row, nullptr);
+}
+
+void clsDialogButtons::tabAlong(QBoxLayout* line)
+{
+    QList<QWidget*> widgets;
+    for (int i = 0; i < line->count(); ++i)
+        if (QWidget* widget = line->itemAt(i)->widget(); widget && (widget->focusPolicy() & Qt::TabFocus))
+            widgets << widget;
+    if (widgets.size() < 2)
+        return;
+    // The one of them Tab reaches last from the window's first control
+    // marks the place; each is then put after the one left of it.
+    QWidget* window = widgets.first()->window();
+    QWidget* last = nullptr;
+    for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain())
+        if (widgets.contains(w))
+            last = w;
+    if (!last)
+        return;
+    QWidget* previous = last;
+    for (QWidget* widget : widgets) {
+        if (widget != previous)
+            QWidget::setTabOrder(previous, widget);
+        previous = widget;
+    }
 }
 
 QDialogButtonBox* clsDialogButtons::box() { return m_box; }

@@ -11,8 +11,8 @@
 // Buttons are made before the row, column or frame is taken. They are
 // children of the window, named as the windows name them
 // (cmdOK, cmdCancel, cmdApply, cmdHelp, cmdClose) and made in the order
-// asked for, which is their tab order. A row keeps that order, right
-// aligned; a column keeps it top down beside the window's contents; a box
+// asked for. A row keeps that order, right aligned, after the buttons put
+// on its left, and Tab takes it from left to right; a column keeps it top down beside the window's contents; a box
 // places them by their roles as the platform's dialogs do; placed buttons
 // are only made, the window setting them in its own grid or at its own
 // positions.
@@ -24,6 +24,8 @@
 
 #include <QString>
 #include <QStringView>
+
+#include <initializer_list>
 
 class QBoxLayout;
 class QDialogButtonBox;
@@ -87,6 +89,9 @@ public:
     // The buttons laid out: a row for the Row arrangement (taken once: the
     // window's layout owns it), a box for Box (nullptr for the others).
     QHBoxLayout* row();
+    // The row with the window's own buttons put at its left end, before
+    // the ones made here (and on the left) (taken once).
+    QHBoxLayout* row(std::initializer_list<QWidget*> atLeft);
     QDialogButtonBox* box();
     // The column, with the free space under the buttons (taken once).
     QVBoxLayout* column();
@@ -94,6 +99,10 @@ public:
     QWidget* frame(const char* name);
     // The buttons added to the layout (a row, or the box as a widget).
     void addTo(QBoxLayout* layout);
+
+    // Tab takes the widgets of a row (or column) in the order they stand,
+    // at the place in the window's tab order where the last of them came.
+    static void tabAlong(QBoxLayout* line);
 
     // Opens the window's help topic as its Help button does.
     static void showHelp(const QWidget* window, HelpTopic topic = HelpTopic::FormName);

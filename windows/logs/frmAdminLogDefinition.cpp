@@ -116,6 +116,7 @@ frmAdminLogDefinition::frmAdminLogDefinition(QWidget* parent) : QDialog(parent)
     cmdCancel = dialogButtons.cancel();
     QHBoxLayout* buttons = dialogButtons.row();
     buttons->insertWidget(2, cmdSave);
+    clsDialogButtons::tabAlong(buttons);
     layout->addLayout(buttons);
 
     connect(cmdSave, &QPushButton::clicked, this, &frmAdminLogDefinition::cmdSave_Click);

@@ -35,6 +35,7 @@ frmAdminLogView::frmAdminLogView(QWidget* parent) : QDialog(parent)
     connect(cmdSecurityLog, &QPushButton::clicked, this, [this] { modVisitorWindows::showSecurityLog(this); });
     QHBoxLayout* buttons = dialogButtons.row();
     buttons->insertWidget(0, cmdSecurityLog);
+    clsDialogButtons::tabAlong(buttons);
     layout->addLayout(buttons);
     // Tab goes along the row as it is seen: the button at its left end was
     // made after Help and Close.

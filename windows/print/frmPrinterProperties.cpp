@@ -100,6 +100,7 @@ frmPrinterProperties::frmPrinterProperties(clsPrinter& printer, const QList<modC
     cmdCancel->setAutoDefault(false);
     QHBoxLayout* buttons = dialogButtons.row();
     buttons->insertWidget(0, cmdDefaults);
+    clsDialogButtons::tabAlong(buttons);
     auto* top = new QVBoxLayout(this);
     top->addWidget(scroll, 1);
     top->addLayout(buttons);

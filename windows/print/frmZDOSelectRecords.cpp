@@ -40,6 +40,7 @@ frmZDOSelectRecords::frmZDOSelectRecords(QWidget* parent) : QDialog(parent)
     QHBoxLayout* buttons = dialogButtons.row();
     buttons->insertWidget(0, cmdSelectAll);
     buttons->insertWidget(1, cmdClear);
+    clsDialogButtons::tabAlong(buttons);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(jRecordSelector1, 1);
     layout->addLayout(buttons);
