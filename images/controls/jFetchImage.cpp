@@ -63,8 +63,6 @@ void jFetchImage::cmdCapture_Click() { take(modImageDialogs::showCaptureImageDia
 
 void jFetchImage::cmdEdit_Click()
 {
-    const PicturePtr current = getFetchedImage();
-    if (!current)
-        return;
-    take(modImageDialogs::showImageEditorDialog(current, false, nullptr, this));
+    // Without a picture the editor starts on the sample picture.
+    take(modImageDialogs::showImageEditorDialog(getFetchedImage(), false, nullptr, this));
 }

@@ -6,15 +6,18 @@
 #include "images/controls/jDocumentSnapshot.h"
 #include "images/controls/jFetchImage.h"
 #include "images/controls/jImageSource.h"
+#include "images/editor/frmImageEditor.h"
 #include "images/files/modImageFiles.h"
 #include "images/preview/frmImagePreview.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QImageReader>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -145,6 +148,34 @@ TEST(ImagePreview, AnswersOnlyAChangedPicture)
     clsFieldValue answer;
     answer.setValue(changed.getImageBytes());
     EXPECT_EQ(answer.generatePicture()->image().size(), QSize(200, 100));
+}
+
+// Edit without a picture opens the editor on the sample picture; its
+// Cancel changes nothing, its Ok takes the edited picture in and tells.
+TEST(ImagePreview, EditWithoutAPictureStartsTheEditorOnTheSample)
+{
+    jFetchImage fetch;
+    int fetched = 0;
+    QObject::connect(&fetch, &jFetchImage::imageFetched, [&] { ++fetched; });
+    for (const bool ok : {false, true}) {
+        SCOPED_TRACE(ok);
+        bool opened = false;
+        // Stopped with the step, should the editor never come.
+        QTimer answer;
+        answer.setSingleShot(true);
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            auto* editor = qobject_cast<frmImageEditor*>(QApplication::activeModalWidget());
+            ASSERT_NE(editor, nullptr);
+            opened = true;
+            ok ? editor->cmdOK_Click() : editor->cmdCancel_Click();
+        });
+        answer.start(0);
+        QTest::mouseClick(fetch.cmdEdit, Qt::LeftButton);
+        EXPECT_TRUE(opened);
+    }
+    EXPECT_EQ(fetched, 1);
+    ASSERT_NE(fetch.getFetchedImage(), nullptr);
+    EXPECT_FALSE(fetch.getFetchedImage()->image().isNull());
 }
 
 // The picture handed in before the dialog opens is fitted to the area the
