@@ -381,9 +381,11 @@ QList<int16_t> getPaperNumbers(const clsPrinter* printer)
 
 QStringList getPaperNames(const clsPrinter* printer)
 {
+    // A printer that names no papers (a queue without a driver) offers the
+    // default page, named in the user's language like the tray and medium.
     QStringList list = printer ? printer->paperNames() : QStringList();
     if (list.isEmpty())
-        list << QStringLiteral("Default Page (8.5 * 11 In.)");
+        list << modCatalogue::text(modPrintTexts::key::paperDefaultPage);
     return list;
 }
 

@@ -69,9 +69,9 @@ TEST(PaperLookups, TheListsFallBackToTheirFixedEntries)
     EXPECT_EQ(letter.left_offset, 0);
 }
 
-// The tray and media type a printer without its own names is offered are
-// named in the user's language.
-TEST(PaperLookups, TheFixedTrayAndMediaTypeSpeakTheUsersLanguage)
+// The paper, tray and media type a printer without its own names is
+// offered are named in the user's language.
+TEST(PaperLookups, TheFixedPaperTrayAndMediaTypeSpeakTheUsersLanguage)
 {
     struct Language {
         Language(int32_t code)
@@ -88,11 +88,14 @@ TEST(PaperLookups, TheFixedTrayAndMediaTypeSpeakTheUsersLanguage)
     };
     const struct {
         int32_t code;
+        const char* paper;
         const char* tray;
         const char* media;
-    } cases[] = {{1, "Sélection automatique", "Papier ordinaire"}, {4, "स्वचालित चयन", "सादा कागज़"}};
+    } cases[] = {{1, "Page par défaut (8,5 * 11 po)", "Sélection automatique", "Papier ordinaire"},
+                 {4, "डिफ़ॉल्ट पृष्ठ (8.5 * 11 इंच)", "स्वचालित चयन", "सादा कागज़"}};
     for (const auto& c : cases) {
         const Language language(c.code);
+        EXPECT_EQ(modKVH::getPaperNames(nullptr), QStringList{QString::fromUtf8(c.paper)}) << c.code;
         EXPECT_EQ(modKVH::getBinNames(nullptr), QStringList{QString::fromUtf8(c.tray)}) << c.code;
         EXPECT_EQ(modKVH::getMediaTypeNames(nullptr), QStringList{QString::fromUtf8(c.media)}) << c.code;
     }
