@@ -109,6 +109,16 @@ bool clsMagStripe::requiresPrompting() const
     return anyEnabledTrack([](const clsCompositeField& f) { return f.requiresPrompting(); });
 }
 
+std::shared_ptr<clsArrayList> clsMagStripe::getObjectsOfType(int32_t objectType) const
+{
+    auto list = std::make_shared<clsArrayList>();
+    for (const clsTrackData& t : m_tracks)
+        if (t.isTrackEnabled())
+            for (const VariableFieldPtr& field : t.getCompositeField().getObjectsOfType(objectType))
+                list->add(field);
+    return list;
+}
+
 bool clsMagStripe::afterJobPrinted(const clsDrawContext& job)
 {
     bool moved = false;

@@ -38,6 +38,9 @@ public:
     bool containsDBField(const QString& fieldName) const override;
     bool containsAnyDBField() const override;
     bool requiresPrompting() const override;
+    // The enabled tracks' variable fields of the kind (the fill-in fields
+    // answered at print time), track 1 first.
+    std::shared_ptr<clsArrayList> getObjectsOfType(int32_t objectType) const override;
     // The enabled tracks' serial numbers move past the job as the card's
     // do, so the next job does not encode the same numbers again.
     bool afterJobPrinted(const clsDrawContext& job) override;

@@ -6,6 +6,7 @@
 #include "document/clsIDModules.h"
 #include "graphics/clsDrawContext.h"
 #include "graphics/clsDrawTarget.h"
+#include "fields/kinds/clsVFFillIn.h"
 #include "fields/kinds/clsVFSerialNumber.h"
 #include "fields/modFieldsRegistration.h"
 #include "print/stripe/clsMagStripe.h"
@@ -95,6 +96,33 @@ TEST(MagStripe, SerialNumbersOfEnabledTracksMovePastTheJob)
     EXPECT_EQ(disabled->getStart(), QStringLiteral("100"));
     // The document stores the moved start.
     EXPECT_NE(document->getIDModules()->writeObject(), before);
+}
+
+// The fill-in fields of the enabled tracks are the document's, as those of
+// its designs are; a disabled track's are not.
+TEST(MagStripe, TheEnabledTracksFillInFieldsAreTheDocuments)
+{
+    printTest::installServices();
+    modFieldsRegistration::registerClasses();
+    auto document = std::make_shared<clsDocument>();
+    auto stripe = clsMagStripe::ofDocument(*document);
+    ASSERT_NE(stripe, nullptr);
+    for (int32_t track : {1, 2, 3}) {
+        clsTrackData& data = *stripe->getTrackData(track);
+        data.setTrackEnabled(track != 2);
+        const QString name = QStringLiteral("Answer%1").arg(track);
+        data.getCompositeField().setCompositeText(QStringLiteral("<<%1>>").arg(name));
+        auto field = std::make_shared<clsVFFillIn>();
+        field->setFieldName(name);
+        EXPECT_TRUE(data.getCompositeField().getVFList()->addVariableField(name, field));
+    }
+    const auto fields = document->getObjectsOfType(infDesignObject::otPromptedFields);
+    ASSERT_NE(fields, nullptr);
+    QStringList names;
+    for (int32_t i = 1; i <= fields->getNumberOfItems(); ++i)
+        if (const auto field = fields->getItemAs<infFillInField>(i))
+            names << field->getFieldName();
+    EXPECT_EQ(names, QStringList({QStringLiteral("Answer1"), QStringLiteral("Answer3")}));
 }
 
 TEST(MagStripe, TheDocumentLoadsTheRegisteredStripe)
