@@ -45,6 +45,9 @@ jFontSize::jFontSize(QWidget* parent) : QWidget(parent), m_queue(std::make_share
     cboFontSize->setCompleter(nullptr);
     for (int32_t size : kSizes)
         cboFontSize->addItem(QString::number(size));
+    // Room for the three digits of the largest size, not only for the
+    // listed sizes of two.
+    cboFontSize->setMinimumContentsLength(QString::number(kLargest).size());
     cboFontSize->setToolTip(defaultToolTip());
     // The keys reach the box, which hands them to its line itself (no
     // filter of the line sees them); a test may type into the line.

@@ -378,6 +378,24 @@ TEST(FontSize, ATypedSizeIsAppliedOnceWhenCommitted)
     }
 }
 
+// A box laid out at its own width (the text editor's, the property bar's)
+// shows every size it takes, the largest too, not only the listed ones.
+TEST(FontSize, TheLargestSizeIsShownWhole)
+{
+    Host host;
+    auto* size = new jFontSize(&host.window);
+    size->setFontSize(720);
+    size->show();
+    // As a row of boxes lays it out: at the width it asks for.
+    size->cboFontSize->setFixedWidth(size->cboFontSize->sizeHint().width());
+    QApplication::processEvents();
+    QLineEdit* edit = size->cboFontSize->lineEdit();
+    ASSERT_EQ(edit->text(), QStringLiteral("720"));
+    // The line keeps two pixels free at each side of its text and one for
+    // the caret.
+    EXPECT_GE(edit->contentsRect().width() - 5, edit->fontMetrics().horizontalAdvance(edit->text()));
+}
+
 // A number typed over a size or width box is the number taken when the box
 // is left: the list's entries beginning with it ("72", "0.25 pt") are not
 // put in its place.
