@@ -224,7 +224,8 @@ TEST_F(CupsScheduler, ALabelLandsAtItsPlaceOnTheSheetMovedByTheCalibration)
 
 // Three alike full pages printed whole go to a printer that makes copies
 // itself as one page with three copies; a part of the range, or a first
-// sheet begun past its first cell, goes as its pages one by one.
+// sheet begun past its first cell, goes as its pages one by one; spooled
+// page by page, each page is a job of its own.
 TEST_F(CupsScheduler, AlikeFullPagesPrintedWholeAreOnePageTheQueueCopies)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
@@ -233,14 +234,17 @@ TEST_F(CupsScheduler, AlikeFullPagesPrintedWholeAreOnePageTheQueueCopies)
     struct Case {
         const char* name;
         int32_t startPage, endPage, startCell;
+        bool spoolEachPage;
+        int jobs;
         int pdfPages;
         QString copies;
     };
     // Sheets of two labels; six labels are three full sheets.
     const Case cases[] = {
-        {"the whole job", 1, 3, 1, 1, QStringLiteral("3")},
-        {"pages 2 to 3", 2, 3, 1, 2, QString()},
-        {"from cell 2", 1, 4, 2, 4, QString()},
+        {"the whole job", 1, 3, 1, false, 1, 1, QStringLiteral("3")},
+        {"pages 2 to 3", 2, 3, 1, false, 1, 2, QString()},
+        {"from cell 2", 1, 4, 2, false, 1, 4, QString()},
+        {"each page spooled", 1, 3, 1, true, 3, 1, QString()},
     };
     int jobs = 0;
     for (const Case& c : cases) {
@@ -251,8 +255,10 @@ TEST_F(CupsScheduler, AlikeFullPagesPrintedWholeAreOnePageTheQueueCopies)
         settingsOf(*document)->setPrinterName(kCardQueue);
         settingsOf(*document)->synchronizeWithPrinter();
         clsPrintEngine engine;
-        ASSERT_TRUE(engine.printPages(document, c.startPage, c.endPage, PrintSide::front, false, 300, false, false));
-        ASSERT_TRUE(m_printer.waitForJobs(++jobs)) << m_scheduler->log().right(2000).toStdString();
+        ASSERT_TRUE(engine.printPages(document, c.startPage, c.endPage, PrintSide::front, false, 300, c.spoolEachPage,
+                                      false));
+        jobs += c.jobs;
+        ASSERT_TRUE(m_printer.waitForJobs(jobs)) << m_scheduler->log().right(2000).toStdString();
         const PrinterPtr printer = settingsOf(*document)->getPrinterObject();
         ASSERT_TRUE(printer);
         EXPECT_EQ(jobAttribute(printer->lastJobId(), "copies"), c.copies);
