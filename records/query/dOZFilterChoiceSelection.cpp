@@ -2,8 +2,10 @@
 
 #include "core/collections/clsEventLock.h"
 #include "core/collections/clsEventQueue.h"
+#include "core/files/modFilePathsCommon.h"
 #include "texts/modCaptionsCommon.h"
 #include "texts/modL10.h"
+#include "widgets/controls/modSvgIcons.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -15,10 +17,13 @@
 
 namespace {
 
+// Our own funnel, filled while a filter is in force, an outline without
+// one: the icon themes have no picture of a filter.
 QIcon filterIcon(bool on)
 {
-    return on ? QIcon::fromTheme(QStringLiteral("view-filter"), QIcon::fromTheme(QStringLiteral("edit-find")))
-              : QIcon::fromTheme(QStringLiteral("view-list-details"), QIcon::fromTheme(QStringLiteral("view-refresh")));
+    return modSvgIcons::icon(modFilePathsCommon::getResourcesFolder()
+                             + (on ? QStringLiteral("/Images/records/filter-on.svg")
+                                   : QStringLiteral("/Images/records/filter-off.svg")));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "records/source/frmDBSetup.h"
 
 #include "data/session/modZDOMisc.h"
+#include "core/files/modFilePathsCommon.h"
 
 #include "data/catalog/clsZDOSchema.h"
 #include "data/command/clsZDOCommand.h"
@@ -30,6 +31,7 @@
 #include "texts/modCaptionsCommon.h"
 #include "visitor/accounts/modAdminAccRoles.h"
 #include "widgets/controls/jMessage.h"
+#include "widgets/controls/modSvgIcons.h"
 #include "widgets/kit/clsDialogButtons.h"
 #include "widgets/kit/modPermission.h"
 #include "widgets/kit/modWindowKit.h"
@@ -116,10 +118,12 @@ frmDBSetup::frmDBSetup(QWidget* parent) : frmRecords(parent)
         {mnuSingleRecordView, "view-form"},    {mnuSpreadsheetView, "x-office-spreadsheet"},
         {mnuFirst, "go-first"},                {mnuPrevious, "go-previous"},
         {mnuNext, "go-next"},                  {mnuLast, "go-last"},
-        {mnuSelectFilter, "view-filter"},
     };
     for (const MenuIcon& m : icons)
         m.item->setIcon(QIcon::fromTheme(QString::fromLatin1(m.icon)));
+    // The themes have no filter picture: the funnel of the filter button.
+    mnuSelectFilter->setIcon(
+        modSvgIcons::icon(modFilePathsCommon::getResourcesFolder() + QStringLiteral("/Images/records/filter-on.svg")));
 
     // The banner's frame takes the editor's place while the banner shows.
     fraTableMessage = new QFrame(this);

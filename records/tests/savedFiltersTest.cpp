@@ -28,6 +28,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QIcon>
+#include <QImage>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -184,13 +187,27 @@ TEST_F(SavedFilters, TheFilterButtonShowsTheChoiceAndReportsOnlyAcceptedChoices)
     };
     dOZFilterChoiceSelection button;
     button.show();
+    // The picture: one for no filter, another for every filter in force,
+    // drawn whatever icon theme the desktop has (here none).
+    const QString theme = QIcon::themeName();
+    QIcon::setThemeName(QStringLiteral("no-such-theme"));
+    const auto restoreTheme = qScopeGuard([&] { QIcon::setThemeName(theme); });
+    QImage offPicture;
+    QImage onPicture;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
         choice.setFilterChoice(c.code);
         button.setUIData(session.getCommand(), &choice);
         EXPECT_EQ(button.cmdFilterSelection->text(), c.caption);
         EXPECT_EQ(button.cmdFilterSelection->toolTip(), c.tip);
+        const QImage picture = button.cmdFilterSelection->icon().pixmap(16, 16).toImage();
+        ASSERT_FALSE(picture.isNull());
+        QImage& expected = c.code == 0 ? offPicture : onPicture;
+        if (expected.isNull())
+            expected = picture;
+        EXPECT_EQ(picture, expected);
     }
+    EXPECT_NE(offPicture, onPicture);
 
     // The saved filter chosen and Ok: code 2 with its name, and the custom
     // filter the editor showed is kept.
