@@ -122,18 +122,38 @@ bool exportDesignFile(const clsDocument& document, QWidget*, const std::function
     }
 }
 
-std::shared_ptr<clsDocument> readDocumentFromBytes(const QByteArray& bytes, QWidget* owner)
+namespace {
+
+// The design the bytes hold; none when they hold no readable design or its
+// access check refuses it. notADesign is set where nothing said why yet:
+// bytes that hold no text, or a design that lost parts of itself (a text
+// the document cannot read at all has reported itself).
+std::shared_ptr<clsDocument> designFromBytes(const QByteArray& bytes, QWidget* owner, bool* notADesign)
 {
     bool ok = false;
     const QString text = modCompressedString::readStringFromBytes(bytes, &ok);
-    if (!ok || text.isEmpty())
+    if (!ok || text.isEmpty()) {
+        *notADesign = true;
         return nullptr;
+    }
     auto document = std::make_shared<clsDocument>();
-    if (!document->readObject(text) || document->isDamaged())
+    if (!document->readObject(text))
         return nullptr;
+    if (document->isDamaged()) {
+        *notADesign = true;
+        return nullptr;
+    }
     if (!modDesignerFiles::verifyDocumentAccess(*document, QString(), owner))
         return nullptr;
     return document;
+}
+
+} // namespace
+
+std::shared_ptr<clsDocument> readDocumentFromBytes(const QByteArray& bytes, QWidget* owner)
+{
+    bool notADesign = false;
+    return designFromBytes(bytes, owner, &notADesign);
 }
 
 std::shared_ptr<clsDocument> readChosenDesignFile(const QString& path, QWidget* owner)
@@ -148,7 +168,13 @@ std::shared_ptr<clsDocument> readChosenDesignFile(const QString& path, QWidget* 
         modCaptionsCommon::showSelectValidDesignMessage();
         return nullptr;
     }
-    return readDocumentFromBytes(bytes, owner);
+    // A file that holds no design, or one that lost parts of itself, is
+    // refused with its name, not passed over in silence.
+    bool notADesign = false;
+    auto document = designFromBytes(bytes, owner, &notADesign);
+    if (notADesign)
+        modMSGFile::showErrorOpeningDocumentMessage(QDir::toNativeSeparators(path));
+    return document;
 }
 
 } // namespace modBadgeDesigns

@@ -40,7 +40,8 @@ bool exportDesignFile(const clsDocument& document, QWidget* owner,
 std::shared_ptr<clsDocument> readDocumentFromBytes(const QByteArray& bytes, QWidget* owner = nullptr);
 // The design in a file the user chose, checked as readDocumentFromBytes
 // checks it; a file that is gone or cannot be opened says "Please select a
-// valid design." first. nullptr when there is no design to use.
+// valid design." first, one that holds no readable design "Error opening
+// document". nullptr when there is no design to use.
 std::shared_ptr<clsDocument> readChosenDesignFile(const QString& path, QWidget* owner);
 
 } // namespace modBadgeDesigns

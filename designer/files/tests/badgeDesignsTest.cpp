@@ -11,6 +11,7 @@
 #include "shell/tests/modalDriver.h"
 #include "texts/clsRecordingMessageBox.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -182,8 +183,9 @@ TEST_F(BadgeDesigns, StoredBytesYieldADesignOrNothing)
 }
 
 // A design file chosen for a badge that is gone is refused with the plain
-// OK box "Please select a valid design.", no design coming back.
-TEST_F(BadgeDesigns, AChosenDesignFileThatIsGoneIsRefused)
+// OK box "Please select a valid design.", one that holds no design with
+// "Error opening document", no design coming back.
+TEST_F(BadgeDesigns, AChosenDesignFileThatIsGoneOrHoldsNoDesignIsRefused)
 {
     EXPECT_EQ(modBadgeDesigns::readChosenDesignFile(dir.filePath(QStringLiteral("gone.kvq")), nullptr), nullptr);
     ASSERT_EQ(modMessageBox::recorder().shown().size(), 1u);
@@ -191,6 +193,36 @@ TEST_F(BadgeDesigns, AChosenDesignFileThatIsGoneIsRefused)
     EXPECT_EQ(box.text, QStringLiteral("Please select a valid design."));
     EXPECT_EQ(box.title, QStringLiteral("Invalid File Location"));
     EXPECT_EQ(box.style, mb::OKOnly);
+
+    // Every file that holds no design is refused with one message: an empty
+    // one (which said nothing before) with its name, text that is no design
+    // with the document's own report (its first line here).
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QString (*text)(const QString& path);
+    } notDesigns[] = {
+        {"empty.kvq", QByteArray(),
+         [](const QString& path) { return QStringLiteral("Error opening document [ %1 ] ").arg(QDir::toNativeSeparators(path)); }},
+        {"garbage.kvq", QByteArray("garbage"),
+         [](const QString&) { return QStringLiteral("Error in : clsDocument.readObject"); }},
+    };
+    for (const auto& c : notDesigns) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath(QString::fromLatin1(c.name));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(c.bytes);
+        f.close();
+        modMessageBox::recorder().clear();
+        EXPECT_EQ(modBadgeDesigns::readChosenDesignFile(path, nullptr), nullptr);
+        ASSERT_EQ(modMessageBox::recorder().shown().size(), 1u);
+        EXPECT_TRUE(modMessageBox::recorder().last().text.startsWith(c.text(path)))
+            << modMessageBox::recorder().last().text.toStdString();
+    }
+    modMessageBox::recorder().clear();
+    EXPECT_NE(modBadgeDesigns::readChosenDesignFile(dir.filePath(QStringLiteral("edited.kvq")), nullptr), nullptr);
+    EXPECT_TRUE(modMessageBox::recorder().shown().empty());
 }
 
 } // namespace
