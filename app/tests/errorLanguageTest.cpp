@@ -218,6 +218,8 @@ TEST_P(ErrorLanguage, TheProgramsOwnReasonsAreInTheLanguage)
          shipped(code, QStringLiteral("The camera did not deliver a picture in time."))},
         {"a capture cancelled", modCLShare::localizedDescription(QStringLiteral("The capture was cancelled.")),
          shipped(code, QStringLiteral("The capture was cancelled."))},
+        {"a signature unreadable", modCLShare::localizedDescription(QStringLiteral("The signature could not be read back.")),
+         shipped(code, QStringLiteral("The signature could not be read back."))},
         {"no password given", guarded.readErrorMessage(),
          shipped(code, QStringLiteral("No password was given for \"{%s}\"."), {people})},
         {"no company database open", copyError, shipped(code, QStringLiteral("The company database is not open."))},
