@@ -178,47 +178,66 @@ TEST_F(CupsScheduler, AJobArrivesWithItsTrayAndMediaTypeAndChangesNoDefault)
 }
 
 // On an office printer whose Letter sheet keeps 250 mils at its sides and
-// 500 at the top and bottom unprinted, a label lands where the sheet's
-// layout puts it, moved by the user's calibration: the unprintable margin
+// 500 at the top and bottom unprinted, a label lands where the page's
+// layout puts it, moved by the user's calibration, on an upright page and
+// on a landscape one (whose margins turn with it): the unprintable margin
 // is taken off once (the printer's origin is its printable corner), never
 // added to the label's place.
 TEST_F(CupsScheduler, ALabelLandsAtItsPlaceOnTheSheetMovedByTheCalibration)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
         GTEST_SKIP() << "poppler-utils are not installed; scripts/setup installs them";
-    // One 2000 x 1000 label 1000 mils from the sheet's top left corner; its
-    // left half is red.
-    auto document = makeDocument({8500, 11000, 1, 1, 2000, 1000, 1000, 1000}, kRed);
-    settingsOf(*document)->setPrinterName(kCardQueue);
-    settingsOf(*document)->synchronizeWithPrinter();
-    ASSERT_EQ(settingsOf(*document)->getPrinterName(), kCardQueue);
-    settingsOf(*document)->setXCalibration(200);
-    settingsOf(*document)->setYCalibration(-100);
-    clsPrintEngine engine;
-    ASSERT_TRUE(engine.printPages(document, 1, 1, PrintSide::front, false, 300, false, false));
-    ASSERT_TRUE(m_printer.waitForJobs(1)) << m_scheduler->log().right(2000).toStdString();
-    const QTemporaryDir dir;
-    const QString pdf = dir.filePath(QStringLiteral("sheet.pdf"));
-    {
-        QFile out(pdf);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        const QByteArray& job = m_printer.jobs()[0];
-        out.write(job.mid(job.indexOf("%PDF")));
-    }
-    const QImage sheet = rasterise(pdf, 1);
-    ASSERT_FALSE(sheet.isNull());
-    EXPECT_EQ(sheet.width(), 850);
-    // The red half spans 1200 to 2200 across and 900 to 1900 down.
-    const struct {
-        double x, y;
-        int32_t colour;
-    } probes[] = {
-        {1250, 1400, kRed},     {2150, 1400, kRed},     {1700, 950, kRed},      {1700, 1850, kRed},
-        {1150, 1400, 0xFFFFFF}, {2250, 1400, 0xFFFFFF}, {1700, 850, 0xFFFFFF}, {1700, 1950, 0xFFFFFF},
+    struct Case {
+        const char* name;
+        double pageWidth, pageHeight;
+        int32_t orientation;
     };
-    for (const auto& p : probes) {
-        SCOPED_TRACE(QStringLiteral("%1, %2").arg(p.x).arg(p.y).toStdString());
-        EXPECT_EQ(colourAt(sheet, p.x, p.y), p.colour);
+    const Case cases[] = {{"portrait", 8500, 11000, 1}, {"landscape", 11000, 8500, 2}};
+    int jobs = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // One 2000 x 1000 label 1000 mils from the page's top left corner;
+        // its left half is red.
+        auto document = makeDocument({c.pageWidth, c.pageHeight, 1, 1, 2000, 1000, 1000, 1000}, kRed);
+        document->getPageSettings()->getTemplateInfo()->setPageOrientation(c.orientation);
+        settingsOf(*document)->setPrinterName(kCardQueue);
+        settingsOf(*document)->synchronizeWithPrinter();
+        ASSERT_EQ(settingsOf(*document)->getPrinterName(), kCardQueue);
+        settingsOf(*document)->setXCalibration(200);
+        settingsOf(*document)->setYCalibration(-100);
+        clsPrintEngine engine;
+        ASSERT_TRUE(engine.printPages(document, 1, 1, PrintSide::front, false, 300, false, false));
+        ASSERT_TRUE(m_printer.waitForJobs(++jobs)) << m_scheduler->log().right(2000).toStdString();
+        const QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("sheet.pdf"));
+        {
+            QFile out(pdf);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+            const QByteArray& job = m_printer.jobs().back();
+            out.write(job.mid(job.indexOf("%PDF")));
+        }
+        // The printer gets the Letter sheet upright; a landscape page lies
+        // on it turned, its top left corner at the sheet's bottom left.
+        const QImage sheet = rasterise(pdf, 1);
+        ASSERT_FALSE(sheet.isNull());
+        EXPECT_EQ(sheet.width(), 850);
+        const auto onSheet = [&c](double x, double y) {
+            return c.orientation == 1 ? QPointF(x, y) : QPointF(y, c.pageWidth - x);
+        };
+        // The red half spans 1200 to 2200 across and 900 to 1900 down the
+        // page as it reads.
+        const struct {
+            double x, y;
+            int32_t colour;
+        } probes[] = {
+            {1250, 1400, kRed},     {2150, 1400, kRed},     {1700, 950, kRed},      {1700, 1850, kRed},
+            {1150, 1400, 0xFFFFFF}, {2250, 1400, 0xFFFFFF}, {1700, 850, 0xFFFFFF}, {1700, 1950, 0xFFFFFF},
+        };
+        for (const auto& p : probes) {
+            SCOPED_TRACE(QStringLiteral("%1, %2").arg(p.x).arg(p.y).toStdString());
+            const QPointF at = onSheet(p.x, p.y);
+            EXPECT_EQ(colourAt(sheet, at.x(), at.y()), p.colour);
+        }
     }
 }
 
