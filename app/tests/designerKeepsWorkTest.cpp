@@ -492,9 +492,10 @@ TEST_F(DesignerKeepsWork, ThePropertyBarShowsAndTakesValuesAsTheUserTypesThem)
              EXPECT_EQ(active->getBoundingBox()->getX(), 1500);
              zoom->setFocus();
              zoom->lineEdit()->selectAll();
-             QTest::keyClicks(zoom->lineEdit(), QStringLiteral("x150%"));
+             // Typed as a user types: at the box, which has the focus.
+             QTest::keyClicks(zoom, QStringLiteral("x150%"));
              EXPECT_EQ(zoom->lineEdit()->text(), QStringLiteral("150"));
-             QTest::keyClick(zoom->lineEdit(), Qt::Key_Escape);
+             QTest::keyClick(zoom, Qt::Key_Escape);
          }},
         {"every measuring unit is offered", [&] { EXPECT_EQ(units->count(), 8); }},
         {"Escape in the zoom box puts the zoom back",
@@ -502,8 +503,8 @@ TEST_F(DesignerKeepsWork, ThePropertyBarShowsAndTakesValuesAsTheUserTypesThem)
              const QString before = zoom->currentText();
              zoom->setFocus();
              zoom->lineEdit()->selectAll();
-             QTest::keyClicks(zoom->lineEdit(), QStringLiteral("300"));
-             QTest::keyClick(zoom->lineEdit(), Qt::Key_Escape);
+             QTest::keyClicks(zoom, QStringLiteral("300"));
+             QTest::keyClick(zoom, Qt::Key_Escape);
              EXPECT_EQ(zoom->currentText(), before);
          }},
     };

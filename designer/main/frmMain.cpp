@@ -452,7 +452,9 @@ void frmMain::createPropertyBar()
     connect(m_zoom, &QComboBox::activated, this, [this] { applyZoomBox(); });
     connect(m_zoom->lineEdit(), &QLineEdit::editingFinished, this, [this] { applyZoomBox(); });
     connect(m_zoom->lineEdit(), &QLineEdit::returnPressed, this, &frmMain::handFocusToDesign);
-    // Escape puts the document's zoom back.
+    // Escape puts the document's zoom back. The keys reach the box, which
+    // hands them to its line itself (no filter of the line sees them).
+    m_zoom->installEventFilter(this);
     m_zoom->lineEdit()->installEventFilter(this);
 
     m_unit = modPropertyBar::newUnitBox(bar);
@@ -1216,14 +1218,14 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
     // keys with Ctrl or Alt go on as usual).
     if (event->type() == QEvent::KeyPress &&
         (watched == m_left || watched == m_top || watched == m_width || watched == m_height ||
-         (m_zoom && watched == m_zoom->lineEdit()))) {
+         (m_zoom && (watched == m_zoom || watched == m_zoom->lineEdit())))) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const QString typed = key->text();
         if (!(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) && typed.size() == 1 &&
             typed[0].isPrint() && !QStringLiteral("0123456789.,-").contains(typed[0]))
             return true;
     }
-    if (m_zoom && watched == m_zoom->lineEdit() && event->type() == QEvent::KeyPress &&
+    if (m_zoom && (watched == m_zoom || watched == m_zoom->lineEdit()) && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
         if (frmOUDoc* w = activeDocumentWindow()) {
             setZoomValue(w->zoom());
