@@ -546,10 +546,10 @@ bool Recordset::keysRepeat(const QList<QVariant>& keys, std::vector<qlonglong>* 
 }
 
 std::optional<Recordset::KeyRead> Recordset::readKeysWithRows(QList<QVariant>& out,
-                                                              QList<QList<QVariant>>& rows) const
+                                                              std::shared_ptr<const SQLiteRows>& rows) const
 {
     out.clear();
-    rows.clear();
+    rows.reset();
     // A walk forward over the short sorted result of SQLite whose first
     // page was read at open: the engine sorts the rows with their values,
     // as it did for that page, rather than the keys alone and then the rows
@@ -566,16 +566,34 @@ std::optional<Recordset::KeyRead> Recordset::readKeysWithRows(QList<QVariant>& o
     QStringList select;
     for (const QString& k : m_keyColumns)
         select << QStringLiteral("q.") + d.quote(k);
-    const QString withRows = keyedQuery(QStringList(select) << storeRowSelect());
+    // Where the keys are among the row's columns, the rows alone, the keys
+    // taken from them: with the keys read again before them, the engine
+    // sorts larger rows (the sorted column is then kept twice too), a
+    // fifth more of its time.
+    const QList<int> inRow = keysAmongRowColumns();
+    const QString withRows = inRow.isEmpty() ? keyedQuery(QStringList(select) << storeRowSelect())
+                                             : keyedQuery({storeRowSelect()});
     if (!sqliteSamePlan(*m_connection, keyedQuery(select), withRows))
         return std::nullopt;
     QList<QVariant> flat;
     const int width = int(m_keyColumns.size());
-    if (!sqliteQueryRows(*m_connection, withRows, m_parameters, width, flat, rows))
+    // The values kept as the engine gave them, one block for every row: a
+    // walk makes only those it reads.
+    if (!sqliteQueryBatch(*m_connection, withRows, m_parameters, inRow.isEmpty() ? width : 0, flat, rows))
         return std::nullopt;
-    const int count = int(rows.size());
-    if (flat.size() != qsizetype(count) * width || (count > 0 && rows.first().size() != m_fields.size())) {
-        rows.clear();
+    const int count = rows->rows();
+    if (count > 0 && rows->columns() != m_fields.size()) {
+        rows.reset();
+        return std::nullopt;
+    }
+    if (!inRow.isEmpty()) {
+        flat.reserve(qsizetype(count) * width);
+        for (int r = 0; r < count; ++r)
+            for (const int c : inRow)
+                flat.append(rows->value(r, c));
+    }
+    if (flat.size() != qsizetype(count) * width) {
+        rows.reset();
         return std::nullopt;
     }
     std::vector<qlonglong> numbers;
@@ -978,8 +996,8 @@ bool Recordset::completeKeys() const
     if (!m_open || !m_keyset || m_keysComplete)
         return true;
     QList<QVariant> keys;
-    // The rows' values where they were read with the keys, row by row.
-    QList<QList<QVariant>> values;
+    // The rows' values where they were read with the keys, in one block.
+    std::shared_ptr<const SQLiteRows> values;
     const std::optional<KeyRead> withRows = readKeysWithRows(keys, values);
     const KeyRead read = withRows ? *withRows : readKeys(keys);
     if (read == KeyRead::Failed)
@@ -1038,7 +1056,7 @@ bool Recordset::completeKeys() const
         takePlaces(std::move(rows), 0, pos >= 0 ? pos : std::min(m_pos, int(keys.size())), pos < 0 && !current.isEmpty(),
                    kept);
     }
-    if (values.size() == m_rows.size()) {
+    if (values && values->rows() == m_rows.size()) {
         // The rows not read before take the values read with their keys,
         // kept as one page.
         QList<int> page;
@@ -1046,8 +1064,10 @@ bool Recordset::completeKeys() const
             Row& row = m_rows[p];
             if (row.loaded)
                 continue;
-            row.batch.reset();
-            row.values = std::move(values[p]);
+            row.values = QList<QVariant>();
+            row.batch = values;
+            row.batchRow = p;
+            row.batchFrom = 0;
             row.loaded = true;
             row.identityKnown = true;
             row.blobsLoaded = m_lazyFields.isEmpty();
@@ -2343,6 +2363,24 @@ void Recordset::failStream() const
 QString Recordset::storeRowSelect() const
 {
     return m_pageSelect == QLatin1String("*") ? QStringLiteral("q.*") : m_pageSelect;
+}
+
+QList<int> Recordset::keysAmongRowColumns() const
+{
+    QList<int> at;
+    for (const QString& key : m_keyColumns) {
+        int found = -1;
+        for (int i = 0; i < m_fields.size(); ++i)
+            if (m_fields[i].name.compare(key, Qt::CaseInsensitive) == 0) {
+                if (found >= 0)
+                    return {};
+                found = i;
+            }
+        if (found < 0 || isLazy(found))
+            return {};
+        at << found;
+    }
+    return at;
 }
 
 Recordset::StoredRows Recordset::loadStoredRows(int from, int to) const

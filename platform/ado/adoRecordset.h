@@ -95,6 +95,7 @@ class Connection;
 class RowBatch;
 class PgCursor;
 class SQLiteKeyStore;
+class SQLiteRows;
 struct SQLiteRowidColumn;
 
 enum class EditMode { None, Editing, Adding };
@@ -342,9 +343,9 @@ private:
     enum class KeyRead { Read, Unusable, Failed };
     KeyRead readKeys(QList<QVariant>& keys) const;
     // The keys of a walk forward read with the rows' values by one
-    // statement, each row's values in rows (see completeKeys); nullopt
-    // (nothing read) where the walk or the query does not allow it.
-    std::optional<KeyRead> readKeysWithRows(QList<QVariant>& keys, QList<QList<QVariant>>& rows) const;
+    // statement, the values in rows, a row a key (see completeKeys);
+    // nullopt (nothing read) where the walk or the query does not allow it.
+    std::optional<KeyRead> readKeysWithRows(QList<QVariant>& keys, std::shared_ptr<const SQLiteRows>& rows) const;
     // Whether a key is met twice; numbers, when given, are the keys as
     // whole numbers (reordered).
     bool keysRepeat(const QList<QVariant>& keys, std::vector<qlonglong>* numbers) const;
@@ -460,6 +461,11 @@ private:
     enum class StoredRows { Read, Unavailable, Failed };
     // What a page reads, as the key store reads it: from the query named q.
     QString storeRowSelect() const;
+    // Where each key column stands among the columns a page reads, when
+    // each is read there once with its value (not a picture left to be
+    // read when asked for): a query of the rows then need not read their
+    // keys again before them. Empty otherwise.
+    QList<int> keysAmongRowColumns() const;
     StoredRows loadStoredRows(int from, int to) const;
     bool holds(int pos) const { return pos >= m_held && pos < m_held + int(m_rows.size()); }
     // A row whose key is known without reading more: held, or of the first

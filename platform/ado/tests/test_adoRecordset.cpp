@@ -1608,6 +1608,86 @@ TEST(AdoRecordset, StoredKeysetWalksTheRowsOfThePlainQueryInItsOrder)
                      });
 }
 
+// A walk over a sorted result of fewer rows than are kept in a store
+// reads the rows with the engine's sort, each row's key taken from among
+// its columns wherever the key stands there (first, last, in another case,
+// two columns in another order than the key's): every place names its own
+// row (rowIdentity, positionOfIdentity), and an edit made during the walk
+// is written to that row.
+TEST(AdoRecordset, AShortSortedWalkNamesEachRowByItsOwnKey)
+{
+    const QString rows = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) ");
+    // A badge is as unique as the key but names no row.
+    AdoTestDatabase db({QStringLiteral("CREATE TABLE people (id INTEGER PRIMARY KEY, badge INTEGER UNIQUE, name TEXT, "
+                                       "grade INTEGER)"),
+                        rows + QStringLiteral("INSERT INTO people SELECT (i * 7919) % 3000 + 1, i + 100000, "
+                                              "'n' || (i % 700), i % 9 FROM n"),
+                        QStringLiteral("CREATE TABLE visits (desk TEXT, day INTEGER, label TEXT, PRIMARY KEY (desk, day))"),
+                        rows + QStringLiteral("INSERT INTO visits SELECT 'D' || (i % 7), i, 'l' || (i % 300) FROM n")});
+    struct Case {
+        const char* sql;
+        const char* table;
+        QStringList key;
+        const char* edited;
+    };
+    const Case cases[] = {
+        {"SELECT * FROM people ORDER BY name DESC, id", "people", {"id"}, "grade"},
+        {"SELECT badge, name, grade, ID FROM people ORDER BY grade, name DESC", "people", {"ID"}, "name"},
+        {"SELECT label, day, desk FROM visits ORDER BY label DESC, day", "visits", {"desk", "day"}, "label"},
+    };
+    auto c = db.connect();
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.sql);
+        const QString sql = QString::fromLatin1(k.sql);
+        ado::Recordset rs;
+        ASSERT_TRUE(rs.open(c, sql, {}, QString::fromLatin1(k.table))) << rs.lastError().toStdString();
+        ASSERT_TRUE(rs.isKeyset());
+        const auto identityText = [&](int p) {
+            const QVariant identity = rs.rowIdentity(p);
+            if (identity.typeId() != QMetaType::QVariantList)
+                return identity.toString();
+            QStringList parts;
+            for (const QVariant& part : identity.toList())
+                parts << part.toString();
+            return parts.join(u'|');
+        };
+        QStringList walked;
+        int misnamed = 0;
+        for (bool ok = rs.moveFirst(); ok && !rs.isEOF(); ok = rs.moveNext()) {
+            walked << currentKey(rs, k.key);
+            misnamed += identityText(rs.absolutePosition()) != walked.last();
+        }
+        EXPECT_EQ(misnamed, 0);
+        EXPECT_FALSE(rs.keepsKeysInStore());
+        ado::Command plain(c, sql);
+        ado::QueryResult result;
+        ASSERT_TRUE(plain.executeQuery(result)) << plain.lastError().toStdString();
+        ASSERT_EQ(walked.size(), result.rows.size());
+        ASSERT_EQ(rs.recordCount(), 3000);
+        for (int p : {1, 51, 1500, 3000}) {
+            EXPECT_EQ(identityText(p), walked.at(p - 1)) << p;
+            EXPECT_EQ(rs.positionOfIdentity(rs.rowIdentity(p)), p) << p;
+        }
+        // An edit at a place the walk passed, written to the row of its key.
+        ASSERT_TRUE(rs.setAbsolutePosition(1500));
+        const QString edited = QString::fromLatin1(k.edited);
+        ASSERT_TRUE(rs.setValue(edited, 4242));
+        ASSERT_TRUE(rs.update()) << rs.lastError().toStdString();
+        QStringList where;
+        QVariantList binds;
+        for (const QString& column : k.key) {
+            where << column + QStringLiteral(" = ?");
+            binds << rs.value(column);
+        }
+        ado::Command read(c, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = 4242 AND %3")
+                                 .arg(QString::fromLatin1(k.table), edited, where.join(QStringLiteral(" AND "))));
+        read.setParameters(binds);
+        ado::QueryResult n;
+        ASSERT_TRUE(read.executeQuery(n)) << read.lastError().toStdString();
+        EXPECT_EQ(n.rows.value(0).value(0).toInt(), 1);
+    }
+}
+
 // On PostgreSQL, over columns of every kind the server's driver gives
 // (small, whole and big numbers, texts, fixed-length texts, reals,
 // decimals, truth values, dates, times, dates with times, pictures,
