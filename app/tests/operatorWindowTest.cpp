@@ -52,6 +52,8 @@
 #include "objects/text/clsVFDatabase.h"
 #include "windows/report/frmReportPrint.h"
 #include "windows/operator/frmHistory.h"
+#include "shell/preferences/modDefaults.h"
+#include "records/editor/jDBNavigator.h"
 #include "windows/operator/clsOperatorCardSource.h"
 #include "windows/operator/frmOperator.h"
 #include "windows/operator/jAdminResCardSourceCombo.h"
@@ -502,6 +504,39 @@ TEST_F(OperatorWindow, TheHistoryQueryBindsTheCardholderID)
         EXPECT_EQ(history.rowCount(), c.rows);
         EXPECT_EQ(history.cmdSave->isEnabled(), c.rows > 0);
     }
+}
+
+// A long history shows a page of the user's records per page under the
+// navigator, as the record selector does; Next turns to the rest, and the
+// widths the user gave stay with the columns.
+TEST_F(OperatorWindow, ALongHistoryShowsAPageAtATimeUnderTheNavigator)
+{
+    frmOperator* w = startOperator();
+    ASSERT_TRUE(w);
+    const int perPage = modDefaults::getDefaultRecordsPerPage();
+    ASSERT_GT(perPage, 0);
+    for (int i = 0; i < perPage + 7; ++i)
+        w->logRecords(infRecordEditorHost::LogPrint, {QVariant(3)});
+    frmHistory history(w);
+    history.initializeDialog(w->getLocationID(), group, clsHistoryQuery::ofRecord(group, cardID(3)));
+    history.show();
+    EXPECT_EQ(history.rowCount(), perPage + 7);
+    EXPECT_EQ(history.pageCount(), 2);
+    EXPECT_EQ(history.jrsLogs->rowCount(), perPage);
+    EXPECT_EQ(history.jDBNavigator1->currentItem(), 1);
+    EXPECT_EQ(history.jDBNavigator1->totalItems(), 2);
+    const QString newest = history.jrsLogs->item(0, 0)->text();
+    history.jrsLogs->setColumnWidth(1, history.jrsLogs->columnWidth(1) + 31);
+    const int width = history.jrsLogs->columnWidth(1);
+    QTest::mouseClick(history.jDBNavigator1->cmdNext, Qt::LeftButton);
+    EXPECT_EQ(history.currentPage(), 1);
+    EXPECT_EQ(history.jrsLogs->rowCount(), 7);
+    EXPECT_EQ(history.jDBNavigator1->currentItem(), 2);
+    EXPECT_LT(history.jrsLogs->item(0, 0)->text().toInt(), newest.toInt()) << "newest first, page after page";
+    EXPECT_EQ(history.jrsLogs->columnWidth(1), width);
+    EXPECT_FALSE(history.jDBNavigator1->cmdNext->isEnabled());
+    QTest::mouseClick(history.jDBNavigator1->cmdFirst, Qt::LeftButton);
+    EXPECT_EQ(history.jrsLogs->item(0, 0)->text(), newest);
 }
 
 // Roles taken away after the group was bound are in force at the next

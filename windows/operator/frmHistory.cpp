@@ -1,6 +1,8 @@
 #include "windows/operator/frmHistory.h"
 
 #include "data/session/modZDOMisc.h"
+#include "records/editor/jDBNavigator.h"
+#include "shell/preferences/modDefaults.h"
 #include "widgets/lists/modListControls.h"
 #include "texts/modZDOTextsKeys.h"
 #include "data/types/modADORecordset.h"
@@ -77,6 +79,10 @@ frmHistory::frmHistory(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("History"));
     setMinimumSize(modTwips::toPixels(kMinimumWidthTwips), modTwips::toPixels(kMinimumHeightTwips));
     resize(modTwips::toPixels(9000), modTwips::toPixels(5000));
+    // The navigator pages through the list, at its top left, as in the
+    // record selector; a page holds the user's records per page.
+    jDBNavigator1 = new jDBNavigator(this);
+    m_pageSize = std::max<int32_t>(1, modDefaults::getDefaultRecordsPerPage());
     jrsLogs = new QTableWidget(this);
     jrsLogs->setObjectName(QStringLiteral("jrsLogs"));
     jrsLogs->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -100,13 +106,22 @@ frmHistory::frmHistory(QWidget* parent) : QDialog(parent)
     buttons->addWidget(fraActionButtons);
     buttons->addStretch(1);
     buttons->addWidget(fraCloseButtons);
+    auto* navigator = new QHBoxLayout;
+    navigator->addWidget(jDBNavigator1);
+    navigator->addStretch(1);
     auto* layout = new QVBoxLayout(this);
+    layout->addLayout(navigator);
     layout->addWidget(jrsLogs, 1);
     layout->addLayout(buttons);
+    connect(jDBNavigator1, &jDBNavigator::currentItemChanged, this, [this](int32_t item, int32_t) { showPage(item - 1); });
+    jDBNavigator1->setValues(0, 0);
     connect(cmdSave, &QPushButton::clicked, this, &frmHistory::cmdSave_Click);
     connect(cmdPrint, &QPushButton::clicked, this, &frmHistory::cmdPrint_Click);
     cmdSave->setEnabled(false);
     cmdPrint->setEnabled(false);
+    // The window opens in the list of entries (its arrows and Enter);
+    // the navigator above it comes after the buttons in the Tab round.
+    jrsLogs->setFocus();
     modL10::localizeForm(this);
 }
 
@@ -136,23 +151,49 @@ void frmHistory::initializeDialog(int32_t locationID, int32_t cardSourceID, cons
             modCLShare::showMessage(error, mb::OKOnly | mb::Exclamation, QString(), false);
         return;
     }
-    jrsLogs->setRowCount(m_records.recordCount());
-    int row = 0;
-    for (bool more = m_records.moveFirst(); more && m_records.hasCurrentRecord(); more = m_records.moveNext(), ++row)
+    m_rows.clear();
+    for (bool more = m_records.moveFirst(); more && m_records.hasCurrentRecord(); more = m_records.moveNext()) {
+        QStringList texts;
         for (int col = 0; col < m_columns.size(); ++col) {
             QString text = clsReportPrint::cellText(m_records.value(m_columns[col].name), m_columns[col].type);
             if (isTranslatedColumn(m_columns[col].name) && !text.isEmpty())
                 text = modL10::getLocalizedString(text);
-            jrsLogs->setItem(row, col, new QTableWidgetItem(text));
+            texts << text;
         }
+        m_rows << texts;
+    }
     m_records.moveFirst();
+    showPage(0);
     fitColumnsToEntries();
     const bool any = m_records.recordCount() > 0;
     cmdSave->setEnabled(any);
     cmdPrint->setEnabled(any);
 }
 
-int32_t frmHistory::rowCount() const { return jrsLogs->rowCount(); }
+int32_t frmHistory::rowCount() const { return static_cast<int32_t>(m_rows.size()); }
+
+int32_t frmHistory::pageCount() const
+{
+    return static_cast<int32_t>((m_rows.size() + m_pageSize - 1) / m_pageSize);
+}
+
+// The list shows the rows of one page; the columns keep their widths.
+void frmHistory::showPage(int32_t page)
+{
+    const int32_t pages = pageCount();
+    m_page = std::clamp(page, 0, std::max(pages - 1, 0));
+    const qsizetype first = static_cast<qsizetype>(m_page) * m_pageSize;
+    const qsizetype count = std::clamp<qsizetype>(m_rows.size() - first, 0, m_pageSize);
+    jrsLogs->clearContents();
+    jrsLogs->setRowCount(static_cast<int>(count));
+    for (qsizetype row = 0; row < count; ++row) {
+        const QStringList& texts = m_rows[first + row];
+        for (int col = 0; col < texts.size(); ++col)
+            jrsLogs->setItem(static_cast<int>(row), col, new QTableWidgetItem(texts[col]));
+    }
+    jrsLogs->scrollToTop();
+    jDBNavigator1->setValues(pages, pages > 0 ? m_page + 1 : 0);
+}
 
 void frmHistory::applyColumnWidths()
 {

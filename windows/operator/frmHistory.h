@@ -2,7 +2,8 @@
 // The "History" window: the log entries of one history query, read-only,
 // with Export, Print, Close and Help. The widths the user gives its columns
 // are kept per caption in the user's history options and applied to every
-// history list with the same captions.
+// history list with the same captions. The rows show a page at a time
+// under the record navigator, as the record selector shows them.
 #include "data/session/modZDOExport.h"
 #include "platform/ado/adoRecordset.h"
 #include "visitor/logs/clsHistoryQuery.h"
@@ -12,6 +13,7 @@
 
 class QPushButton;
 class QTableWidget;
+class jDBNavigator;
 
 class frmHistory : public QDialog {
     Q_OBJECT
@@ -21,8 +23,13 @@ public:
     // columns first for an equipment history; without a company the list
     // stays empty.
     void initializeDialog(int32_t locationID, int32_t cardSourceID, const clsHistoryQuery& query);
+    // The rows of the query (on every page).
     int32_t rowCount() const;
+    // The page shown (0-based) and the number of pages.
+    int32_t currentPage() const { return m_page; }
+    int32_t pageCount() const;
 
+    jDBNavigator* jDBNavigator1 = nullptr;
     QTableWidget* jrsLogs = nullptr;
     QPushButton* cmdSave = nullptr;
     QPushButton* cmdPrint = nullptr;
@@ -40,9 +47,14 @@ private:
     void applyColumnWidths();
     void fitColumnsToEntries();
     void saveColumnWidths();
+    void showPage(int32_t page);
 
     int32_t m_locationID = 0;
     int32_t m_cardSourceID = 0;
     ado::Recordset m_records;
     QList<modZDOExport::Column> m_columns;
+    // Each row's texts, as shown; a page of them is in the list.
+    QList<QStringList> m_rows;
+    int32_t m_pageSize = 100;
+    int32_t m_page = 0;
 };
