@@ -367,6 +367,19 @@ TEST_F(HalvernLogs, TheLogsWindowPagesThroughAReportAndFindsInIt)
         EXPECT_EQ(shown().size(), 2u);
         EXPECT_EQ(view->jDBNavigator1->positionText(), QStringLiteral("3 of 3"));
         EXPECT_EQ(current(), QStringLiteral("C450"));
+        // F3 and Shift+F3 find from the report as the buttons' tips say.
+        view->jDBFind1->txtFindWhat->clear();
+        QTest::keyClicks(view->jDBFind1->txtFindWhat, QStringLiteral("Name 449"));
+        view->jrsLog->setFocus();
+        QTest::keyClick(view->jrsLog, Qt::Key_F3);
+        EXPECT_EQ(current(), QStringLiteral("C449"));
+        EXPECT_EQ(shown().size(), 2u);
+        // Back again from the one match it is found anew, then the round ends.
+        QTest::keyClick(view->jrsLog, Qt::Key_F3, Qt::ShiftModifier);
+        EXPECT_EQ(current(), QStringLiteral("C449"));
+        QTest::keyClick(view->jrsLog, Qt::Key_F3, Qt::ShiftModifier);
+        ASSERT_EQ(shown().size(), 3u);
+        EXPECT_EQ(shown()[2].text, QStringLiteral("The records have been searched."));
 
         // From the report Tab goes along the buttons' row as it is seen:
         // Security Log at its left end, then Help and Close.

@@ -22,6 +22,7 @@
 #include "templates/welcome/frmWelcome.h"
 #include "windows/print/frmPreview.h"
 #include "windows/print/jPrintPreview.h"
+#include "records/editor/jDBFind.h"
 #include "windows/print/frmZDOSelectRecords.h"
 #include "records/list/jRecordSelector.h"
 #include "templates/properties/frmDocumentProperties.h"
@@ -401,7 +402,12 @@ TEST_F(TessaryByKeyboard, TheRecordsToPrintAreChosenByKeysAndTabLeavesTheirList)
     printStaffByKeys([](frmZDOSelectRecords* d) {
         auto* list = d->findChild<QTableView*>(QStringLiteral("jRecordList1"));
         ASSERT_TRUE(list);
+        // F3 finds the find box's text from the list, as its tips say.
+        tabTo(d->jRecordSelector1->jDBFind1->txtFindWhat);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Costa"));
         tabTo(list);
+        key(Qt::Key_F3);
+        EXPECT_EQ(d->jRecordSelector1->currentKey().toLongLong(), 2);
         key(Qt::Key_Tab);
         EXPECT_NE(QApplication::focusWidget(), list) << "Tab stays in the list of records";
         key(Qt::Key_A, Qt::AltModifier);

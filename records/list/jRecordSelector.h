@@ -106,6 +106,9 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // F3 finds the next match of the find box and Shift+F3 the previous
+    // one, as its buttons' tips say (a window's own F3 comes first).
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void showPage(int32_t pageIndex);

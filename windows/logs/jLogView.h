@@ -95,6 +95,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // F3 and Shift+F3 find in the report, as the find box's tips say.
+    void keyPressEvent(QKeyEvent* event) override;
 
 signals:
     void viewRecord(int32_t cardSourceID, const QString& cardHolderID);
