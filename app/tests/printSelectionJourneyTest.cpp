@@ -20,6 +20,9 @@
 #include "objects/text/clsTextField.h"
 #include "objects/text/clsVFDatabase.h"
 #include "windows/print/frmZDOSelectRecords.h"
+#include "data/select/clsZDOSelectChoices.h"
+#include "data/filter/clsZDOFilter.h"
+#include "records/query/dOZFilterChoiceSelection.h"
 #include "platform/ado/adoCommand.h"
 #include "platform/ado/adoConnection.h"
 #include "platform/rtf/rtfWriter.h"
@@ -359,8 +362,9 @@ TEST_F(PrintSelectionJourney, PicksAndTicksPrintExactlyTheChosenRecordsOnEveryKi
 
 // The records ticked in Database Setup are the design's: closing the window
 // marks the design changed, the saved file opens with them ticked, and a
-// record deleted in the window leaves the others ticked at their new
-// places, so the design's Print prints those records and no others.
+// record deleted or a filter chosen in the window leaves the others ticked
+// at their new places, so the design's Print prints those records and no
+// others.
 TEST_F(PrintSelectionJourney, TheRecordsTickedInDatabaseSetupAreSavedWithTheDesignAndPrinted)
 {
     const Source& s = kSources[0];
@@ -413,6 +417,21 @@ TEST_F(PrintSelectionJourney, TheRecordsTickedInDatabaseSetupAreSavedWithTheDesi
     });
     EXPECT_TRUE(w->isModified());
     EXPECT_EQ(w->getDocumentData()->getSessionRecordset()->getSelectionList()->getRangeList(), QStringLiteral("1,4,6"));
+    // A filter that leaves out the second record, not ticked, moves the
+    // ticked ones up a place again.
+    inDatabaseSetup(s, QString(), [&](frmDBSetup* setup) {
+        // As Select Filter reports a custom filter accepted.
+        clsZDOFilter filter;
+        filter.setFilterOption(2);
+        filter.setCustomSQLFilter(QStringLiteral("[Name] <> 'Cal Cole'"));
+        clsZDOSelectFilterChoice choice;
+        choice.setFilterChoice(1);
+        choice.setObject(&filter);
+        emit setup->jDBEditor1->dOZFilterChoiceSelection1->filterChoiceChanged(&choice);
+        EXPECT_EQ(setup->jDBEditor1->jRecordList1->model()->rowCount(), kNames.size() - 2);
+        EXPECT_EQ(setup->jDBEditor1->jRecordSelector1->txtSelectedRecords->text(), QStringLiteral("1,3,5"));
+    });
+    EXPECT_EQ(w->getDocumentData()->getSessionRecordset()->getSelectionList()->getRangeList(), QStringLiteral("1,3,5"));
 
     const QString pdf = dir.filePath(QStringLiteral("ticked.pdf"));
     whenModalShows([&](QWidget* print) { printToPdf(print, pdf, [](QWidget*) {}); });

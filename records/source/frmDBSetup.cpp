@@ -438,49 +438,24 @@ void frmDBSetup::checkPrintSelection(clsZDOSession* session)
         m_openedPrintRanges = session->getPrintSelection()->getRangeList();
         m_openedPrintRangesRead = true;
     }
-    m_printKeys = modZDORecordIdentity::printSelectionIdentities(*session);
-    m_recordsChanged = false;
-    list->setSelectedKeys(m_printKeys);
+    list->setSelectedKeys(modZDORecordIdentity::printSelectionIdentities(*session));
 }
-
-void frmDBSetup::actionCompleted(int32_t action, const QList<QVariant>&)
-{
-    if (action != ActionPrint)
-        m_recordsChanged = true;
-}
-
-namespace {
-
-QStringList keyTexts(const QList<QVariant>& keys)
-{
-    QStringList texts;
-    for (const QVariant& key : keys)
-        texts << key.toString();
-    texts.sort();
-    return texts;
-}
-
-} // namespace
 
 void frmDBSetup::keepCheckedRecords()
 {
     clsZDOSession* session = m_document ? m_document->getZDOSession().get() : nullptr;
     clsRecordPageModel* list = jDBEditor1->listModel();
-    if (!m_allowPrinting || !m_openedPrintRangesRead || !session || !list || jDBEditor1->isHidden())
+    if (!m_allowPrinting || !m_openedPrintRangesRead || !session || !list || jDBEditor1->isHidden()
+        || !session->getPrintSelection())
         return;
+    // The places of the records checked move with the records added,
+    // changed or deleted here and with another filter or sort: found again
+    // by their keys, they stay the records the user checked.
     const QList<QVariant> keys = list->selectedKeys();
-    // The places of the records checked may have moved with the records
-    // added, changed or deleted here; found again, they stay the records
-    // the user checked.
-    if (m_recordsChanged || keyTexts(keys) != keyTexts(m_printKeys)) {
-        if (modZDORecordIdentity::selectForPrinting(*session, keys) < 0)
-            return;
-    {
-        m_printKeys = keys;
-        m_recordsChanged = false;
-    }
-        m_recordsChanged = false;
-    }
+    if (keys.isEmpty() && session->getPrintSelection()->getNumberOfItems() == 0)
+        return;
+    if (modZDORecordIdentity::selectForPrinting(*session, keys) < 0)
+        return;
     m_printSelectionChanged = session->getPrintSelection()->getRangeList() != m_openedPrintRanges;
 }
 
@@ -675,9 +650,5 @@ bool frmDBSetup::printRecords(const QList<QVariant>& keys)
     const infPrintDialogs::Result result = dialogs->printSelectedRecords(m_document, this);
     if (single)
         session->setPrintSelection(&before);
-    else {
-        m_printKeys = keys;
-        m_recordsChanged = false;
-    }
     return result.printed;
 }

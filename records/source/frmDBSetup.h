@@ -102,7 +102,7 @@ private:
     // the records chosen here; nothing else is asked or logged (the window
     // belongs to no cardholder group).
     bool requestActionPermission(int32_t action) override { return !m_actionPermission || m_actionPermission(action); }
-    void actionCompleted(int32_t action, const QList<QVariant>&) override;
+    void actionCompleted(int32_t, const QList<QVariant>&) override {}
     void logRecords(int32_t, const QList<QVariant>&) override {}
     bool removeRecordDependants(const QList<QVariant>&) override { return true; }
     bool printRecords(const QList<QVariant>& keys) override;
@@ -110,8 +110,8 @@ private:
     void configureEditorUI();
     // The list checks the records of the design's print selection; closing
     // makes the records checked then its print selection, found by their
-    // keys at their places in the records as they stand after the window's
-    // additions, changes and deletions.
+    // keys at their places in the records as they stand then (after the
+    // window's additions, changes, deletions, filter and sort).
     void checkPrintSelection(clsZDOSession* session);
     void keepCheckedRecords();
     void openToFit();
@@ -146,12 +146,8 @@ private:
     int32_t m_shownView = -1;
     bool m_listFitted = false;
     bool m_viewChanged = false;
-    // The records the print selection was last set from (by key), its
-    // ranges when the window opened, and whether a record was added,
-    // changed or deleted since (which may move the checked ones).
-    QList<QVariant> m_printKeys;
+    // The print selection's ranges when the window opened.
     QString m_openedPrintRanges;
     bool m_openedPrintRangesRead = false;
-    bool m_recordsChanged = false;
     bool m_printSelectionChanged = false;
 };
