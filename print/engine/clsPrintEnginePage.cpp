@@ -264,10 +264,14 @@ bool clsPrintEngine::processLabel(clsDrawContext& context, CardPicture* card, do
         if (context.getDrawDevice().getDeviceType() == clsDrawDevice::dtPrinter) {
             x = x - left + (settings ? settings->getXCalibration() : 0);
             y = y - top + (settings ? settings->getYCalibration() : 0);
-            right = left + right;
-            bottom = top + bottom;
+            // The printer's page is its printable area alone (its origin
+            // the printable corner, its extent to the far one): no margin
+            // lies inside it, so edge marks reach 100 mils into it from
+            // every side, as they do past the margins of a previewed sheet.
             left = 0;
+            right = 0;
             top = 0;
+            bottom = 0;
         }
         if (x >= device->scaleWidth() || y >= device->scaleHeight()) {
             // A label the device cannot hold is a fault of the job, never a

@@ -182,7 +182,8 @@ TEST_F(CupsScheduler, AJobArrivesWithItsTrayAndMediaTypeAndChangesNoDefault)
 // layout puts it, moved by the user's calibration, on an upright page and
 // on a landscape one (whose margins turn with it): the unprintable margin
 // is taken off once (the printer's origin is its printable corner), never
-// added to the label's place.
+// added to the label's place, and edge marks reach 100 mils into the
+// printable area on every side.
 TEST_F(CupsScheduler, ALabelLandsAtItsPlaceOnTheSheetMovedByTheCalibration)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
@@ -191,8 +192,11 @@ TEST_F(CupsScheduler, ALabelLandsAtItsPlaceOnTheSheetMovedByTheCalibration)
         const char* name;
         double pageWidth, pageHeight;
         int32_t orientation;
+        // The printable area on the page as it reads.
+        double left, top, right, bottom;
     };
-    const Case cases[] = {{"portrait", 8500, 11000, 1}, {"landscape", 11000, 8500, 2}};
+    const Case cases[] = {{"portrait", 8500, 11000, 1, 250, 500, 8250, 10500},
+                          {"landscape", 11000, 8500, 2, 500, 250, 10500, 8250}};
     int jobs = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -205,6 +209,7 @@ TEST_F(CupsScheduler, ALabelLandsAtItsPlaceOnTheSheetMovedByTheCalibration)
         ASSERT_EQ(settingsOf(*document)->getPrinterName(), kCardQueue);
         settingsOf(*document)->setXCalibration(200);
         settingsOf(*document)->setYCalibration(-100);
+        settingsOf(*document)->setCropMarks(3);
         clsPrintEngine engine;
         ASSERT_TRUE(engine.printPages(document, 1, 1, PrintSide::front, false, 300, false, false));
         ASSERT_TRUE(m_printer.waitForJobs(++jobs)) << m_scheduler->log().right(2000).toStdString();
@@ -237,6 +242,24 @@ TEST_F(CupsScheduler, ALabelLandsAtItsPlaceOnTheSheetMovedByTheCalibration)
             SCOPED_TRACE(QStringLiteral("%1, %2").arg(p.x).arg(p.y).toStdString());
             const QPointF at = onSheet(p.x, p.y);
             EXPECT_EQ(colourAt(sheet, at.x(), at.y()), p.colour);
+        }
+        // Its edge marks, in line with its left and top edges (1200 and
+        // 900), reach 100 mils into the printable area from each of its
+        // sides, no further.
+        const struct {
+            const char* what;
+            double x, y;
+            bool black;
+        } marks[] = {
+            {"top", 1200, c.top + 50, true},           {"past the top mark", 1200, c.top + 150, false},
+            {"left", c.left + 50, 900, true},          {"past the left mark", c.left + 150, 900, false},
+            {"bottom", 1200, c.bottom - 50, true},     {"past the bottom mark", 1200, c.bottom - 150, false},
+            {"right", c.right - 50, 900, true},        {"past the right mark", c.right - 150, 900, false},
+        };
+        for (const auto& m : marks) {
+            SCOPED_TRACE(m.what);
+            const QPointF at = onSheet(m.x, m.y);
+            EXPECT_EQ(colourNear(sheet, at.x(), at.y(), 0x000000), m.black);
         }
     }
 }
