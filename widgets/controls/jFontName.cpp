@@ -75,6 +75,10 @@ void jFontName::setFontName(const QString& name)
 
 void jFontName::commitTyped()
 {
+    // The focus passing through a box nobody typed in changes nothing, also
+    // where the name shown begins a longer installed one.
+    if (cboFontName->currentText() == m_committed)
+        return;
     const QString found = modFontNames::findInstalledFont(cboFontName->currentText());
     if (!found.isEmpty() && found != m_committed) {
         setFontName(found);

@@ -481,6 +481,13 @@ TEST(FontName, KeysAtTheFocusedBoxCommitOrPutBackTheName)
     ASSERT_EQ(changes.count(), 1);
     host.leave();
     EXPECT_EQ(changes.count(), 1);
+    // A name that begins an installed one, passed through without typing,
+    // stays as it was set.
+    name->setFontName(QStringLiteral("Liberation"));
+    name->cboFontName->setFocus(Qt::TabFocusReason);
+    host.leave();
+    EXPECT_EQ(name->getFontName(), QStringLiteral("Liberation"));
+    EXPECT_EQ(changes.count(), 1);
     modFontNames::setFontNamesForTesting({});
 }
 
