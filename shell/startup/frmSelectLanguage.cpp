@@ -5,7 +5,6 @@
 #include "shell/preferences/modComboLists.h"
 #include "shell/help/modHelp.h"
 #include "texts/modL10.h"
-#include "widgets/kit/clsDialogButtons.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -52,10 +51,11 @@ frmSelectLanguage::frmSelectLanguage(QWidget* parent) : QDialog(parent)
     chkShowAtStartup = named(new QCheckBox(QStringLiteral("&Show At Startup"), this), "chkShowAtStartup");
     chkShowAtStartup->setToolTip(QStringLiteral("Uncheck this box if you don't want to see this window next time"));
     chkShowAtStartup->setChecked(true);
-    cmdOK = named(new QPushButton(QStringLiteral("&Next"), this), "cmdOK");
-    cmdOK->setDefault(true);
+    // Made in the order they stand, which is the order Tab takes them.
     cmdHelp = named(new QPushButton(QStringLiteral("Help"), this), "cmdHelp");
     cmdHelp->setAutoDefault(false);
+    cmdOK = named(new QPushButton(QStringLiteral("&Next"), this), "cmdOK");
+    cmdOK->setDefault(true);
 
     auto* languageRow = new QHBoxLayout;
     languageRow->addWidget(lblLanguage);
@@ -65,7 +65,6 @@ frmSelectLanguage::frmSelectLanguage(QWidget* parent) : QDialog(parent)
     buttons->addStretch();
     buttons->addWidget(cmdHelp);
     buttons->addWidget(cmdOK);
-    clsDialogButtons::tabAlong(buttons);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(title);
     layout->addLayout(languageRow);
