@@ -9,6 +9,7 @@
 #include "texts/modCLShare.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <exception>
 
@@ -104,10 +105,13 @@ void paintDialogPreviews(frmCommonDialog* dialog)
     clsCommonDialog* object = current();
     if (!dialog || !object)
         return;
+    // Only a file chosen has a preview or a message: a folder, or a name
+    // still being typed, leaves the area empty rather than "corrupt".
     const QString file = object->getFileName();
+    const bool chosen = !file.isEmpty() && QFileInfo(file).isFile();
     modImagePreview::paintPictureInControl(dialog->picPreview,
-                                           file.isEmpty() ? QImage() : modImagePreview::getPreviewPicture(file),
-                                           object->getSelectedInvalidMessage(), !file.isEmpty());
+                                           chosen ? modImagePreview::getPreviewPicture(file) : QImage(),
+                                           object->getSelectedInvalidMessage(), chosen);
     if (object->showOriginalImage())
         modImagePreview::paintPictureInControl(dialog->picOriginal, object->getOriginalImage(),
                                                object->getOriginalInvalidMessage(), true);

@@ -19,6 +19,8 @@ public:
     // when a file was given (showMessage).
     void setPicture(const QImage& picture, const QString& message, bool showMessage);
     const QImage& picture() const { return m_picture; }
+    // The message drawn in the area now (empty when none is).
+    QString shownMessage() const { return m_picture.isNull() && m_showMessage ? m_message : QString(); }
     // Where the picture is drawn now (empty without a picture).
     QRect pictureRect() const;
 

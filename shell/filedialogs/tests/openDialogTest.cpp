@@ -245,11 +245,20 @@ TEST_F(OpenDialogTest, OkButtonFollowsTheSelectionAndPreviewShowsThePicture)
 {
     clsCommonDialog dialog;
     dialog.setInitialFilePathDir(m_dir.path());
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("sub")));
     bool okAfterEmpty = true, okAfterGood = false, originalShown = true;
     QRect drawn;
+    QStringList messages;
     whenModalShows([&](QWidget* modal) {
         auto* box = qobject_cast<frmCommonDialog*>(modal);
         EXPECT_EQ(box->openSaveButton()->text(), QStringLiteral("&Select"));
+        // A name being typed, a folder and a damaged file: only the file
+        // chosen is said to be corrupt.
+        for (const char* typed : {"goo", "sub", "bad.png"}) {
+            box->fileNameBox()->setText(QString::fromUtf8(typed));
+            QApplication::processEvents();
+            messages << box->picPreview->shownMessage();
+        }
         box->fileNameBox()->setText(QStringLiteral("good.png"));
         QApplication::processEvents();
         okAfterGood = box->openSaveButton()->isEnabled();
@@ -265,6 +274,7 @@ TEST_F(OpenDialogTest, OkButtonFollowsTheSelectionAndPreviewShowsThePicture)
     EXPECT_TRUE(dialog.wasHookSuccessful());
     EXPECT_TRUE(okAfterGood);
     EXPECT_FALSE(okAfterEmpty);
+    EXPECT_EQ(messages, (QStringList{QString(), QString(), QStringLiteral("Invalid or corrupt format")}));
     EXPECT_EQ(dialog.selectionStatus(), clsCommonDialog::SelectionStatus::NoFileSpecified);
     // A 40 x 20 picture in a 200 x 200 area: natural size, centred.
     EXPECT_EQ(drawn.size(), QSize(40, 20));
