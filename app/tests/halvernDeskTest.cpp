@@ -3068,6 +3068,58 @@ TEST_F(EquipmentDesk, CompanySetupsEquipmentTakesTheTagSequenceSetThereAndCloseK
               "L-1,R-2,K-3,EQ5,EQ6");
 }
 
+// Deleting a location in Company Setup moves or deletes its items: the
+// Equipment page then shows them as they now are, so an edit made there
+// never writes back the location they had.
+TEST_F(EquipmentDesk, CompanySetupsEquipmentPageShowsWhatDeletingALocationDidToItsItems)
+{
+    frmHalvern* w = openEquipmentDesk();
+    ASSERT_TRUE(w);
+    auto& box = modMessageBox::recorder();
+    onDialog<frmEquipmentMigrator>([](frmEquipmentMigrator* m) {
+        m->optRelocateEquipment->click();
+        QTest::mouseClick(m->cmdClose, Qt::LeftButton);
+    });
+    bool opened = false;
+    onDialog<frmCompanySetup>([&](frmCompanySetup* d) {
+        opened = true;
+        jAdminResEquipmentList* equipment = d->ctlEquipment;
+        QTreeWidget* rows = equipment->jItemDescList1->lsvItemDescs;
+        const auto chooseRadio = [&] {
+            for (int i = 0; i < rows->topLevelItemCount(); ++i)
+                if (rows->topLevelItem(i)->text(0) == QStringLiteral("Radio"))
+                    QTest::mouseClick(rows->viewport(), Qt::LeftButton, {},
+                                      rows->visualItemRect(rows->topLevelItem(i)).center());
+        };
+        d->lsvCategories->setCurrentRow(d->categoryRow(equipment));
+        chooseRadio();
+        EXPECT_EQ(equipment->lblLocationName->text(), QStringLiteral("Dock"));
+
+        d->lsvCategories->setCurrentRow(d->categoryRow(d->stkCategories->widget(1)));
+        ASSERT_TRUE(d->stkCategories->currentWidget()->isAncestorOf(d->jarllLocations));
+        jItemDescList* locations = d->jarllLocations->jItemDescList1;
+        locations->setSelectedFromName(QStringLiteral("Dock"));
+        box.queueReply(mb::Yes);
+        QTest::mouseClick(locations->cmdDelete, Qt::LeftButton);
+        ASSERT_EQ(sqlite3(company, QStringLiteral("SELECT LocationID FROM resEquipment WHERE ID = 2")), "5");
+
+        d->lsvCategories->setCurrentRow(d->categoryRow(equipment));
+        EXPECT_EQ(equipment->fraDescription->title(), QStringLiteral("Radio")) << "the item chosen stays chosen";
+        EXPECT_EQ(equipment->lblLocationName->text(), QStringLiteral("Lobby"));
+        onDialog<frmAdminResEquipment>([](frmAdminResEquipment* e) {
+            EXPECT_EQ(e->cboLocation->currentText(), QStringLiteral("Lobby"));
+            e->txtDescription->setText(QStringLiteral("handheld"));
+            QTest::mouseClick(e->cmdOK, Qt::LeftButton);
+        });
+        QTest::mouseClick(equipment->jItemDescList1->cmdEdit, Qt::LeftButton);
+        QTest::mouseClick(d->cmdClose, Qt::LeftButton);
+    });
+    w->mnuCompanySetup->trigger();
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(sqlite3(company, QStringLiteral("SELECT LocationID || ':' || Description FROM resEquipment WHERE ID = 2")),
+              "5:handheld");
+}
+
 TEST_F(EquipmentDesk, CompanySetupListsTheEquipmentAndDeletesAfterAsking)
 {
     frmHalvern* w = openEquipmentDesk();

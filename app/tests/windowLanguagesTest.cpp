@@ -2523,6 +2523,15 @@ const std::vector<WindowCase>& windows()
              f->initializeDialog(sample, true, nullptr);
              return f;
          }},
+        {"frmImageEditor enhanced", [] {
+             // A changed enhancement shows Reset All beside the others.
+             auto* f = new frmImageEditor;
+             PicturePtr sample;
+             clsImageAttributes brighter;
+             brighter.setBrightness(10);
+             f->initializeDialog(sample, true, &brighter);
+             return f;
+         }},
         {"frmVFDate", [] { return fieldDialog<frmVFDate>(); }},
         {"frmVFTime", [] { return fieldDialog<frmVFTime>(); }},
         {"frmVFSerialNumber", [] { return fieldDialog<frmVFSerialNumber>(); }},

@@ -3,6 +3,7 @@
 #include "widgets/lists/clsFocusFramedRows.h"
 
 #include "windows/equipment/jAdminResEquipmentList.h"
+#include "widgets/lists/jItemDescList.h"
 #include "windows/equipment/jEquipmentTagOptions.h"
 #include "widgets/fields/jVFSerialNumber.h"
 #include "windows/equipment/modEquipmentDesk.h"
@@ -410,6 +411,13 @@ void frmCompanySetup::showCategoryRow(int row)
         // sequence typed here that could not be stored stays as typed).
         if (entering == ctlEquipmentTags && ctlEquipmentTags->getSerialAssetTag()->writeObject() == m_tagShown)
             showSerialAssetTag();
+        // The items as the store holds them now: deleting a location on its
+        // page may have moved or deleted them, and an item edited here is
+        // written back whole, its location too.
+        if (entering == ctlEquipment) {
+            const ItemDescPtr selected = ctlEquipment->jItemDescList1->getSelectedItem();
+            ctlEquipment->initializeUI(selected ? selected->getID() : 0);
+        }
     }
     stkCategories->setCurrentIndex(page);
     for (auto it = m_notes.constBegin(); it != m_notes.constEnd(); ++it)
