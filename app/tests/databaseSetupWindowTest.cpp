@@ -224,6 +224,11 @@ TEST_F(DatabaseSetupWindow, TheMenusMirrorTheEditorAndEscWaitsForAnEntry)
             EXPECT_EQ(i.action->shortcut(), i.key);
             EXPECT_TRUE(i.action->isVisible());
         }
+        // The items the window draws a picture beside have one on this
+        // desktop's icon theme, or the program's own.
+        for (QAction* a : {setup->mnuDataSource, setup->mnuPrint, setup->mnuSingleRecordView, setup->mnuSpreadsheetView,
+                           setup->mnuFirst, setup->mnuPrevious, setup->mnuNext, setup->mnuLast, setup->mnuSelectFilter})
+            EXPECT_FALSE(a->icon().isNull()) << a->objectName().toStdString();
         // Two records browsed: find and filter are offered, and so is Capture Image.
         for (QAction* a : {setup->mnuFind, setup->mnuFindNext, setup->mnuFindPrevious, setup->mnuSelectFilter,
                            setup->mnuCaptureImage, setup->mnuCustomizeLayout})

@@ -113,11 +113,16 @@ frmDBSetup::frmDBSetup(QWidget* parent) : frmRecords(parent)
         QAction* item;
         const char* icon;
     };
+    // The view items have the pictures of the editor's view buttons.
     const MenuIcon icons[] = {
-        {mnuDataSource, "network-server"},     {mnuPrint, "document-print"},
-        {mnuSingleRecordView, "view-form"},    {mnuSpreadsheetView, "x-office-spreadsheet"},
-        {mnuFirst, "go-first"},                {mnuPrevious, "go-previous"},
-        {mnuNext, "go-next"},                  {mnuLast, "go-last"},
+        {mnuDataSource, "network-server"},
+        {mnuPrint, "document-print"},
+        {mnuSingleRecordView, "x-office-document"},
+        {mnuSpreadsheetView, "x-office-spreadsheet"},
+        {mnuFirst, "go-first"},
+        {mnuPrevious, "go-previous"},
+        {mnuNext, "go-next"},
+        {mnuLast, "go-last"},
     };
     for (const MenuIcon& m : icons)
         m.item->setIcon(QIcon::fromTheme(QString::fromLatin1(m.icon)));
