@@ -2,6 +2,9 @@
 // pen-tablet events in both signature dialogs and saved at the size and in
 // the format the settings and the file name ask; Ok without a signature
 // saves nothing; the pad settings keep a stored choice the lists lack.
+#include "images/acquire/modCaptureImage.h"
+#include "images/editor/modImageDialogs.h"
+#include "images/signature/clsSignatureSource.h"
 #include "images/signature/frmSignatureCapture.h"
 #include "images/signature/frmSignaturePadSettings.h"
 #include "images/signature/jSignaturePad.h"
@@ -14,6 +17,7 @@
 #include <QTabletEvent>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -139,6 +143,49 @@ TEST(Signature, ThePadSettingsKeepAStoredChoiceTheyCannotShow)
     frmSignaturePadSettings::selectPosition(settings.cboLineThickness, 1);
     settings.cboLineThickness->setCurrentIndex(4);
     EXPECT_EQ(frmSignaturePadSettings::chosenPosition(settings.cboLineThickness, 1), 4);
+}
+
+} // namespace
+
+namespace {
+
+// The signature pad listed among the capture devices: taking a picture from
+// it opens the signature dialog, and what was signed there comes back.
+TEST(Signature, ThePadAmongTheCaptureDevicesDeliversWhatWasSigned)
+{
+    modCaptureImage::initializeAcquisitionDevices();
+    const QString pad = clsSignatureSource::deviceName();
+    ASSERT_TRUE(modCaptureImage::getAcquisitionDevices().contains(pad));
+    for (const bool sign : {false, true}) {
+        SCOPED_TRACE(sign);
+        QString seen;
+        QTimer answer;
+        answer.setInterval(10);
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<frmSignatureCapture*>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible())
+                return;
+            answer.stop();
+            seen = dialog->windowTitle();
+            if (!sign) {
+                dialog->cmdCancel->click();
+                return;
+            }
+            dialog->resize(500, 260);
+            signWithMouse(dialog->eSign);
+            dialog->cmdOK->click();
+        });
+        answer.start();
+        const PicturePtr picture = modImageDialogs::showCaptureImageDialog(pad, false, false, nullptr);
+        EXPECT_EQ(seen, pad);
+        if (!sign) {
+            EXPECT_EQ(picture, nullptr);
+            continue;
+        }
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->image().size(), QSize(425, 165));
+        EXPECT_GT(darkPixels(picture->image()), 100);
+    }
 }
 
 } // namespace
