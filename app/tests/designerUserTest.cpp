@@ -38,6 +38,8 @@
 #include "data/session/clsZDOSession.h"
 #include "data/sources/clsZDOAddress.h"
 #include "designer/dialogs/frmRectangle.h"
+#include "designer/panels/jDrawProperties.h"
+#include "widgets/controls/jDrawWidth.h"
 #include "designer/docwindow/frmOUDoc.h"
 #include "designer/files/frmSaveDPI.h"
 #include "designer/layers/frmLayers.h"
@@ -1517,6 +1519,33 @@ TEST_F(DesignerUser, ChangesARectangleThroughItsPropertiesDialog)
     click("tlbMenuOptions", "UNDO");
     EXPECT_EQ(box->getRDW(), before);
     // The card is not kept: closing must not ask for a file name.
+    w->markSaved();
+}
+
+// Ok keeps the outline of the dialog as the width new objects start with,
+// but only a width the box takes: a width it refused (past 72 pt) and left
+// in it is not the next rectangle's outline.
+TEST_F(DesignerUser, AWidthTheBoxRefusedIsNotTheNextObjectsOutline)
+{
+    frmOUDoc* w = newCardInMils();
+    ASSERT_TRUE(w);
+    const auto drawing = modApp::getPrdUser()->getOptionsDrawing();
+    ASSERT_TRUE(drawing);
+    click("tlbToolboxObjects", "RECTANGLE");
+    drag(w, {200, 700}, {1200, 1200});
+    ASSERT_TRUE(selected(w));
+    const double before = drawing->getDrawWidth();
+    whenModalShows([](QWidget* modal) {
+        auto* dialog = qobject_cast<frmRectangle*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        QLineEdit* edit = dialog->jDrawProperties1->jDrawWidth1->cboDrawWidth->lineEdit();
+        edit->selectAll();
+        QTest::keyClicks(edit, QStringLiteral("100"));
+        dialog->cmdOK->click();
+    });
+    main->action(QStringLiteral("EditProperties"))->trigger();
+    EXPECT_EQ(drawing->getDrawWidth(), before);
+    EXPECT_EQ(modDefaults::getDefaultDrawWidth(), before);
     w->markSaved();
 }
 

@@ -25,6 +25,8 @@ public:
     jColorLabel* jDrawColor = nullptr;
 
 private:
+    // The width shown is one the box takes (0 to 72 points).
+    bool widthAccepted() const;
     bool m_patternEdited = false;
     bool m_widthEdited = false;
     // The width's text as written: a text typed over it and left for

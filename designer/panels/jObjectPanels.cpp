@@ -82,19 +82,25 @@ void jDrawProperties::readValuesFromUI(clsDrawProperties& properties) const
     // Only a width the box accepts (0 to 72 points) is taken; a refused
     // text left in it keeps the object's width.
     const QString widthText = jDrawWidth1->cboDrawWidth->currentText();
-    const double points = jDrawWidth::parseWidthText(widthText);
-    const bool widthAccepted = points >= 0 && points <= jDrawWidth::kMaximumPoints;
-    if (widthAccepted && (m_widthEdited || widthText != m_writtenWidthText))
+    if (widthAccepted() && (m_widthEdited || widthText != m_writtenWidthText))
         properties.setDrawWidth(jDrawWidth1->getDrawWidth());
     if (m_colorEdited)
         properties.setDrawColor(jDrawColor->getBackColor());
+}
+
+bool jDrawProperties::widthAccepted() const
+{
+    const double points = jDrawWidth::parseWidthText(jDrawWidth1->cboDrawWidth->currentText());
+    return points >= 0 && points <= jDrawWidth::kMaximumPoints;
 }
 
 void jDrawProperties::savePreferences() const
 {
     if (const auto options = modPanelDefaults::drawingOptions()) {
         options->setDrawPattern(jDrawPattern1->getDrawPattern());
-        options->setDrawWidth(jDrawWidth1->getDrawWidth());
+        // A refused width left in the box is no width to start objects with.
+        if (widthAccepted())
+            options->setDrawWidth(jDrawWidth1->getDrawWidth());
         options->setPenColor(jDrawColor->getBackColor());
     }
 }
