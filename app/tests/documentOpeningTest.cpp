@@ -12,6 +12,7 @@
 #include "designer/main/frmMain.h"
 #include "designer/surface/jDesignSurface.h"
 #include "document/clsDocument.h"
+#include "document/clsObject.h"
 #include "document/clsPageSettings.h"
 #include "document/clsTemplateInfo.h"
 #include "document/modDocumentFile.h"
@@ -262,6 +263,11 @@ TEST_F(DocumentOpening, EachSampleDesignReadsATableOfTheUsersSampleDatabase)
         SCOPED_TRACE(name.toStdString());
         clsDocument opened;
         ASSERT_TRUE(modDocumentFile::openDocument(opened, folder.filePath(name)));
+        // A credit-card size card, which its header band spans.
+        const auto stock = opened.getPageSettings()->getTemplateInfo();
+        EXPECT_EQ(stock->getProductName(), QStringLiteral("CR80 - Credit Card Size"));
+        EXPECT_EQ(stock->getOutlineObject()->getLabelWidth(), 3375);
+        EXPECT_EQ(stock->getOutlineObject()->getLabelHeight(), 2125);
         const auto session = opened.getZDOSession();
         ASSERT_TRUE(session && session->getAddress());
         EXPECT_EQ(session->getAddress()->getFilePath(), modFilePathsCommon::getSampleDatabasePath());

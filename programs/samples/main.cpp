@@ -24,6 +24,8 @@
 #include "objects/images/clsDBImage.h"
 #include "objects/shapes/clsEllipse.h"
 #include "objects/shapes/clsRectangle.h"
+#include "document/clsPageSettings.h"
+#include "document/clsTemplateInfo.h"
 #include "objects/text/clsCompositeField.h"
 #include "objects/text/clsTextField.h"
 #include "objects/text/clsVFDatabase.h"
@@ -50,6 +52,17 @@ public:
     Card()
     {
         modDesignerFiles::makeBlankCard(m_document);
+        // A credit-card size card (3.375 x 2.125 in, landscape), as the
+        // catalogue's CR80 stock gives a new design.
+        auto stock = std::make_shared<clsTemplateInfo>();
+        stock->setProductName(QStringLiteral("CR80 - Credit Card Size"));
+        stock->setPageType(0);
+        stock->setPageOrientation(2);
+        stock->setPageWidth(3375);
+        stock->setPageHeight(2125);
+        stock->getOutlineObject()->setLabelWidth(3375);
+        stock->getOutlineObject()->setLabelHeight(2125);
+        m_document.getPageSettings()->setTemplateInfo(stock);
         m_objects = clsCollDesigns::ofDocument(m_document)
                         ->getCurrentDesign()
                         ->getLayers(DesignSide::front)
