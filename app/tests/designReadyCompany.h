@@ -1,6 +1,7 @@
 #pragma once
-// The sample company a fresh application data folder opens has no location,
-// so the designer would open in banner mode. The tests of design work open
+// The company a test's fresh application data folder opens (the sample
+// company left empty, FreshAppData) has no location, so the designer would
+// open in banner mode. The tests of design work open
 // it on that company made ready for design at this terminal: one location,
 // "Design Room", open to the administrators' group, and this terminal put
 // there, all before the main window's first reload.

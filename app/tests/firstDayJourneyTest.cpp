@@ -1,11 +1,14 @@
 // A new user's first day with each program, in each language, driven only
 // through what the user sees: menus, toolbars, buttons, keys and dialogs.
-// Tessary: the banner asks for a location, which Company Setup adds and
-// Local Settings (from the banner's button) gives this workstation; after a
+// Tessary: the sample company's banner asks for this workstation's
+// location; a company made with Admin > New Company is empty, and its banner
+// asks for a location, which Company Setup adds and Local Settings (from the
+// banner's button) gives this workstation; after a
 // log out and a login the welcome wizard makes a card on the sample
 // database, a text and a Code 128 are bound to its columns, a property is
 // changed, undone and redone, the card is saved, closed, opened again and
-// two records are printed to a PDF file. Halvern: the first-run welcome, the company set up
+// two records are printed to a PDF file. Halvern: the first-run welcome, the
+// sample company's banner, a new company set up
 // for one desk, a password and a login, a visitor added in the records,
 // checked in and out, both entries in the Logs tab, and the exit.
 // On the way every window met must show its texts in the chosen language
@@ -218,6 +221,7 @@ void whenUp(std::function<void(Window*)> action)
 
 class TessaryFirstDay : public DesignerWindowFixture, public ::testing::WithParamInterface<Language> {
 protected:
+    bool startsWithTheShippedSample() const override { return true; }
     void SetUp() override
     {
         FreshAppData::SetUp();
@@ -267,9 +271,10 @@ protected:
 
 TEST_P(TessaryFirstDay, ACardOnTheSampleDatabaseIsDesignedSavedReopenedAndPrinted)
 {
-    // First start: the sample company has no location yet, so the banner
-    // stands in place of the designs, with New and Open off, and no welcome
-    // screen comes until the setup it asks for is done.
+    // First start: the sample company has its front desk, but this
+    // workstation is not put at it yet, so the banner stands in place of
+    // the designs, with New and Open off, and no welcome screen comes until
+    // the setup it asks for is done.
     main->show();
     main->resize(1200, 900);
     ASSERT_TRUE(QTest::qWaitForWindowActive(main));
@@ -277,10 +282,29 @@ TEST_P(TessaryFirstDay, ACardOnTheSampleDatabaseIsDesignedSavedReopenedAndPrinte
     EXPECT_FALSE(QApplication::activeModalWidget());
     jMessage* banner = main->getMessageX();
     ASSERT_TRUE(main->isBannerShown());
-    EXPECT_EQ(banner->getMessage(), tr("Locations have not been configured. Please configure locations to proceed."));
-    EXPECT_EQ(banner->cmdButton->text(), tr("Company Setup..."));
+    EXPECT_EQ(banner->getMessage(),
+              tr("Location has not been assigned to this terminal. Please assign a location to this terminal."));
+    EXPECT_EQ(banner->cmdButton->text(), tr("Local Settings..."));
     EXPECT_FALSE(main->action(QStringLiteral("FileNew"))->isEnabled()) << "no design opens behind the banner";
     expectFitsAndTranslated(main);
+
+    // The user's own company instead: Admin > New Company, saved in the
+    // file dialog and set up later. It is empty, so the banner asks for a
+    // location.
+    const QString company = appData() + QStringLiteral("/Card Office.kvn");
+    whenUp<frmCommonDialog>([&](frmCommonDialog* files) {
+        expectFitsAndTranslated(files);
+        files->setDirectory(QFileInfo(company).absolutePath());
+        QApplication::processEvents();
+        files->fileNameBox()->setText(QFileInfo(company).fileName());
+        QMetaObject::invokeMethod(files, "accept");
+    });
+    modMessageBox::recorder().queueReply(mb::No);
+    main->action(QStringLiteral("mnuAdminNew"))->trigger();
+    ASSERT_TRUE(QFile::exists(company));
+    ASSERT_TRUE(main->isBannerShown());
+    EXPECT_EQ(banner->getMessage(), tr("Locations have not been configured. Please configure locations to proceed."));
+    EXPECT_EQ(banner->cmdButton->text(), tr("Company Setup..."));
 
     // Company Setup from the banner's button: the Lobby.
     bool setUp = false;
@@ -313,11 +337,20 @@ TEST_P(TessaryFirstDay, ACardOnTheSampleDatabaseIsDesignedSavedReopenedAndPrinte
         QTest::mouseClick(d->cmdSave, Qt::LeftButton);
     });
     // The welcome screen that the banner held back comes once the design
-    // area is back; the user leaves it for now.
+    // area is back, and the new company's invitation to protect the
+    // program; the user leaves both for now.
     bool welcomed = false;
+    bool invited = false;
     QTimer welcomeWatcher;
     welcomeWatcher.setInterval(5);
     QObject::connect(&welcomeWatcher, &QTimer::timeout, [&] {
+        if (auto* invitation = qobject_cast<frmAuthorizationSetupInvitation*>(QApplication::activeModalWidget());
+            invitation && invitation->isVisible() && !invited) {
+            invited = true;
+            expectFitsAndTranslated(invitation);
+            QTest::mouseClick(invitation->cmdNo, Qt::LeftButton);
+            return;
+        }
         auto* welcome = qobject_cast<frmWelcome*>(QApplication::activeModalWidget());
         if (welcomed || !welcome || !welcome->isVisible())
             return;
@@ -330,7 +363,7 @@ TEST_P(TessaryFirstDay, ACardOnTheSampleDatabaseIsDesignedSavedReopenedAndPrinte
     welcomeWatcher.start();
     QTest::mouseClick(banner->cmdButton, Qt::LeftButton);
     ASSERT_FALSE(main->isBannerShown()) << banner->getMessage().toStdString();
-    WAIT_FOR_TRUE_WITH_TIMEOUT(welcomed, kWaitForDefaultMs);
+    WAIT_FOR_TRUE_WITH_TIMEOUT(welcomed && invited, kWaitForDefaultMs);
     WAIT_FOR_TRUE(!QApplication::activeModalWidget());
     welcomeWatcher.stop();
     expectFitsAndTranslated(main);
@@ -551,6 +584,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, TessaryFirstDay, ::testing::ValuesIn(kLangua
 
 class HalvernFirstDay : public HalvernProgram, public ::testing::WithParamInterface<Language> {
 protected:
+    bool startsWithTheShippedSample() const override { return true; }
     void SetUp() override
     {
         HalvernProgram::SetUp();
@@ -593,12 +627,25 @@ TEST_P(HalvernFirstDay, AVisitorIsAddedCheckedInAndOutAndLogged)
     ASSERT_TRUE(w);
     WAIT_FOR_TRUE_WITH_TIMEOUT(welcomed, kWaitForDefaultMs);
     WAIT_FOR_TRUE(!QApplication::activeModalWidget());
-    // The sample company is open and asks for a location.
+    // The sample company is open: its front desk is there, this desk is
+    // not put at it yet.
     EXPECT_EQ(w->jMessage1->getMessage(),
-              tr("Locations have not been configured. Please configure locations to proceed."));
+              tr("Location has not been assigned to this terminal. Please assign a location to this terminal."));
+    EXPECT_EQ(w->jMessage1->cmdButton->text(), tr("Local Settings..."));
     expectFitsAndTranslated(w);
 
-    // Company Setup: the Lobby and the group of visitors.
+    // The desk's own company instead: Admin > New Company, saved in the
+    // file dialog and set up at once in Company Setup (it is empty): the
+    // Lobby and the group of visitors.
+    const QString company = appData() + QStringLiteral("/Front Desk.kvn");
+    onDialog<frmCommonDialog>([&](frmCommonDialog* files) {
+        expectFitsAndTranslated(files);
+        files->setDirectory(QFileInfo(company).absolutePath());
+        QApplication::processEvents();
+        files->fileNameBox()->setText(QFileInfo(company).fileName());
+        QMetaObject::invokeMethod(files, "accept");
+    });
+    modMessageBox::recorder().queueReply(mb::Yes);
     onDialog<frmCompanySetup>([&](frmCompanySetup* d) {
         expectFitsAndTranslated(d);
         d->lsvCategories->setCurrentRow(1);
@@ -621,8 +668,13 @@ TEST_P(HalvernFirstDay, AVisitorIsAddedCheckedInAndOutAndLogged)
         EXPECT_EQ(d->jarcslGroups->jItemDescList1->lsvItemDescs->topLevelItemCount(), 1);
         QTest::mouseClick(d->cmdClose, Qt::LeftButton);
     });
-    ASSERT_TRUE(w->mnuCompanySetup->isEnabled());
-    w->mnuCompanySetup->trigger();
+    ASSERT_TRUE(w->mnuNewCompany->isEnabled());
+    w->mnuNewCompany->trigger();
+    ASSERT_TRUE(QFile::exists(company));
+    EXPECT_EQ(modFilePathsCommon::getAdminDBPath(), company);
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown()[0].title, tr("Setup New Company"));
+    modMessageBox::recorder().clear();
     EXPECT_EQ(w->jMessage1->getMessage(),
               tr("Location has not been assigned to this terminal. Please assign a location to this terminal."));
 

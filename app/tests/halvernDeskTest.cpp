@@ -106,21 +106,31 @@ namespace {
 
 using HalvernDesk = HalvernProgram;
 
-TEST_F(HalvernDesk, AReceptionistCreatesACompanyAndChecksVisitorsInAndOut)
+// The desk of a first start, on the sample company as the program makes it.
+class HalvernFirstStart : public HalvernProgram {
+protected:
+    bool startsWithTheShippedSample() const override { return true; }
+};
+
+TEST_F(HalvernFirstStart, AReceptionistCreatesACompanyAndChecksVisitorsInAndOut)
 {
     frmHalvern* w = start();
     ASSERT_TRUE(w);
-    // The sample company has no location yet: the banner says so.
+    // The sample company has its location, but this desk is not at it yet:
+    // the banner says so.
     EXPECT_EQ(w->stkMain->currentWidget(), w->jMessage1);
     EXPECT_EQ(w->jMessage1->getMessage(),
-              QStringLiteral("Locations have not been configured. Please configure locations to proceed."));
+              QStringLiteral("Location has not been assigned to this terminal. Please assign a location to this terminal."));
 
+    // A new company is empty: it has no location yet.
     const QString company = appData() + QStringLiteral("/Front Desk.kvn");
     modFileCompany::setBrowser({{}, {}, [company] { return company; }, {}});
     modMessageBox::recorder().queueReply(mb::No);
     w->mnuNewCompany->trigger();
     ASSERT_TRUE(QFile::exists(company));
     EXPECT_EQ(modFilePathsCommon::getAdminDBPath(), company);
+    EXPECT_EQ(w->jMessage1->getMessage(),
+              QStringLiteral("Locations have not been configured. Please configure locations to proceed."));
 
     const QString visitors = appData() + QStringLiteral("/visitors.db");
     runSql(visitors, {QStringLiteral("CREATE TABLE Visitors (CardID TEXT, FirstName TEXT, LastName TEXT, "

@@ -1,7 +1,8 @@
-// The desk on its first day with what the program installs: a group whose
-// badge is the sample Visitor Badge over the sample database's Visitors
-// table. A visitor checked in gets a badge, printed to PDF and read back
-// with poppler, that shows the visitor's own record.
+// The desk on its first day with what the program installs: the sample
+// company's group Visitors, whose badge is the sample Visitor Badge over the
+// sample database's Visitors table. Once Local Settings puts the desk at the
+// sample's location, a visitor checked in gets a badge, printed to PDF and
+// read back with poppler, that shows the visitor's own record.
 #include "app/tests/halvernTestSupport.h"
 #include "core/files/modFilePathsCommon.h"
 #include "document/clsDocument.h"
@@ -10,6 +11,7 @@
 #include "records/editor/jDBEditor.h"
 #include "records/list/clsRecordPageModel.h"
 #include "visitor/groups/clsCardholderGroupBinding.h"
+#include "windows/desk/frmCompanyLocalSettings.h"
 #include "windows/desk/frmHalvern.h"
 #include "windows/print/frmPrint.h"
 
@@ -21,7 +23,10 @@
 
 namespace {
 
-class SampleBadgeDesk : public HalvernProgram {};
+class SampleBadgeDesk : public HalvernProgram {
+protected:
+    bool startsWithTheShippedSample() const override { return true; }
+};
 
 QString pdfText(const QString& pdf)
 {
@@ -33,33 +38,47 @@ QString pdfText(const QString& pdf)
 
 } // namespace
 
-// The receptionist's group is the sample Visitors table keyed by its card
-// number, with the sample Visitor Badge as its design: the badge of Hana
-// Sato, checked in with card V2001, carries her name, her company and her
-// card number instead of the design's placeholders.
+// The sample company's group Visitors is the sample Visitors table keyed by
+// its card number, with the sample Visitor Badge as its design: the badge
+// of Hana Sato, checked in with card V2001, carries her name, her company
+// and her card number instead of the design's placeholders. Its group
+// Employees reads the Employees table the same way.
 TEST_F(SampleBadgeDesk, AVisitorCheckedInGetsABadgeOfTheirOwnRecord)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         GTEST_SKIP() << "poppler's pdftotext is not installed";
     frmHalvern* w = start();
     ASSERT_TRUE(w);
-    QFile sample(modFilePathsCommon::getSampleDesignsFolder(0) + QStringLiteral("/Visitor Badge.kvq"));
-    ASSERT_TRUE(sample.open(QIODevice::ReadOnly)) << sample.fileName().toStdString();
-    const QString company = modFilePathsCommon::getAdminDBPath();
-    runSql(company,
-           {QStringLiteral("INSERT INTO resLocation (ID, Name) VALUES (5, 'Lobby')"),
-            QStringLiteral("INSERT INTO accLocationPermission (LocationID, FunctionalGroupID) VALUES (5, -1)"),
-            QStringLiteral("INSERT INTO resCardSource (ID, Name, Contents, Document) VALUES (3, 'Visitors', ?, ?)"),
-            QStringLiteral("INSERT INTO accCardSourcePermission (CardSourceID, FunctionalGroupID) VALUES (3, -1)")},
-           {{}, {},
-            {clsCardholderGroupBinding::writeKeyFields(QStringLiteral("CardNumber"), QString(), QString()).toUtf8(),
-             sample.readAll()}});
-    ASSERT_TRUE(modApp::getRegistryDB()->getDBIApp()->writeLocationID(5));
-    w->reloadUI();
+    EXPECT_EQ(modFilePathsCommon::getAdminDBPath(), modFilePathsCommon::getSampleCompanyFilePath());
+    // Local Settings from the banner: the desk at the sample's front desk.
+    ASSERT_EQ(w->jMessage1->cmdButton->text(), QStringLiteral("Local Settings..."));
+    onDialog<frmCompanyLocalSettings>([](frmCompanyLocalSettings* d) {
+        EXPECT_GE(d->cboCurrentLocation->findText(QStringLiteral("Main Reception")), 0);
+        d->cboCurrentLocation->setCurrentText(QStringLiteral("Main Reception"));
+        QTest::mouseClick(d->cmdSave, Qt::LeftButton);
+    });
+    QTest::mouseClick(w->jMessage1->cmdButton, Qt::LeftButton);
     ASSERT_EQ(w->stkMain->currentWidget(), w->fraWork) << w->jMessage1->getMessage().toStdString();
+
+    const struct {
+        const char* name;
+        const char* idColumn;
+        const char* firstID;
+    } groups[] = {{"Employees", "EmployeeNumber", "E1001"}, {"Visitors", "CardNumber", "V2001"}};
+    for (const auto& g : groups) {
+        SCOPED_TRACE(g.name);
+        const int index = w->cboCardSource->findText(QString::fromLatin1(g.name));
+        ASSERT_GE(index, 0);
+        w->cboCardSource->setCurrentIndex(index);
+        emit w->cboCardSource->activated(index);
+        const CardholderGroupPtr group = w->getSelectedCardSource();
+        ASSERT_TRUE(group && group->isLinked()) << (group ? group->getError().toStdString() : std::string());
+        EXPECT_EQ(group->getName(), QString::fromLatin1(g.name));
+        EXPECT_EQ(group->getIDField(), QString::fromLatin1(g.idColumn));
+        EXPECT_EQ(group->getZDOSession()->getAddress()->getFilePath(), modFilePathsCommon::getSampleDatabasePath());
+        EXPECT_TRUE(group->findCardholder(QString::fromLatin1(g.firstID)));
+    }
     const CardholderGroupPtr group = w->getSelectedCardSource();
-    ASSERT_TRUE(group && group->isLinked()) << (group ? group->getError().toStdString() : std::string());
-    EXPECT_EQ(group->getZDOSession()->getAddress()->getFilePath(), modFilePathsCommon::getSampleDatabasePath());
 
     w->selectTab(frmHalvern::PersonInOut);
     scan(w, QStringLiteral("V2001"));

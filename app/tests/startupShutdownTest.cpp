@@ -53,6 +53,8 @@ enum class Program { Halvern, Tessary };
 
 class StartupShutdown : public FreshAppData {
 protected:
+    // Start-up as the program ships it, on a folder it makes itself.
+    bool startsWithTheShippedSample() const override { return true; }
     void SetUp() override
     {
         FreshAppData::SetUp();

@@ -1869,6 +1869,8 @@ protected:
     {
         const QString languageName = modL10::getLanguageNameForCode(language);
         qputenv("QUILLORY_APPDATA", (appData() + QLatin1Char('/') + program + QLatin1Char('-') + languageName).toUtf8());
+        // The states are reached on a company set up by hand.
+        makeEmptySampleCompany();
         // The program runs on the root's own services.
         modServices::Service<infProgramIdentity>::install(m_identity);
         modServices::Service<infDialogLauncher>::install(m_launcher);

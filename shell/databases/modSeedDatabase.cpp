@@ -277,6 +277,11 @@ bool claimMadeFromSeed(const QString& path, const QString& seedPath)
 
 bool createDatabaseFromSeed(const QString& targetPath, const QString& seedPath)
 {
+    return createDatabaseFromSeed(targetPath, seedPath, SeedCompletion());
+}
+
+bool createDatabaseFromSeed(const QString& targetPath, const QString& seedPath, const SeedCompletion& complete)
+{
     try {
         if (QFileInfo::exists(targetPath))
             return reportFailure(targetPath, reason(key::reasonFileExists));
@@ -297,7 +302,8 @@ bool createDatabaseFromSeed(const QString& targetPath, const QString& seedPath)
         QString error;
         int statements = 0;
         const bool copied = copyMadeDatabase(seedPath, seedStamp, script, tempPath);
-        if (!copied && !runScript(tempPath, script, statements, error)) {
+        if ((!copied && !runScript(tempPath, script, statements, error))
+            || ((copied || statements > 0) && complete && !complete(tempPath, error))) {
             rt::clearError();
             // The engine's failure (a full disk, a size limit) said of the
             // file being made.
@@ -314,8 +320,12 @@ bool createDatabaseFromSeed(const QString& targetPath, const QString& seedPath)
         temp.setAutoRemove(false);
         {
             const std::lock_guard<std::mutex> lock(madeMutex());
+            // A file completed by a step of the caller's holds more than
+            // the seed: it is made in this run, but not as the seed makes it.
             made().insert(QFileInfo(targetPath).absoluteFilePath(),
-                          {QFileInfo(seedPath).absoluteFilePath(), seedStamp, databaseStateOf(targetPath)});
+                          complete ? MadeFrom()
+                                   : MadeFrom{QFileInfo(seedPath).absoluteFilePath(), seedStamp,
+                                              databaseStateOf(targetPath)});
         }
         return true;
     } catch (const std::exception& e) {

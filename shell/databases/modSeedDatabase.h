@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace modSeedDatabase {
 
 // Splits a script into its statements at ";" outside quotes, identifiers
@@ -19,6 +21,14 @@ QStringList splitStatements(const QString& script);
 // A failure is reported under
 // "modSeedDatabase.createDatabaseFromSeed" and gives false.
 bool createDatabaseFromSeed(const QString& targetPath, const QString& seedPath);
+
+// The same, with a further step run on the new database before it takes
+// its name (the path it is given is the file being made): the file appears
+// only when that step returns true too; a false gives its error (the
+// engine's text) as the failure. Such a file is no longer what the seed
+// alone makes (claimMadeFromSeed answers false for it).
+using SeedCompletion = std::function<bool(const QString& madePath, QString& error)>;
+bool createDatabaseFromSeed(const QString& targetPath, const QString& seedPath, const SeedCompletion& complete);
 
 // Whether createDatabaseFromSeed made the file at path in this run. Such a
 // file is this run's alone and not yet written through to the disk (made

@@ -1,12 +1,20 @@
 #include "shell/startup/modAppDataFiles.h"
 
 #include "core/files/modFilePathsCommon.h"
+#include "core/files/modRegularFile.h"
+#include "platform/ado/adoCommand.h"
+#include "platform/ado/adoConnection.h"
+#include "platform/ado/adoConnectionString.h"
+#include "platform/ado/adoSQLiteQuery.h"
 #include "platform/runtime/rtAppData.h"
 #include "platform/runtime/rtError.h"
 #include "shell/databases/clsDBSession.h"
+#include "shell/databases/modDatabaseErrors.h"
 #include "shell/databases/modSeedDatabase.h"
 #include "texts/modCLShare.h"
+#include "texts/modCatalogue.h"
 #include "texts/modMSGReliability.h"
+#include "texts/modMSGReliabilityKeys.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -27,6 +35,70 @@ bool ensureFromSeed(const QString& target, const QString& seedName)
     if (QFileInfo(target).isFile() || QFileInfo(target).exists())
         return true;
     return modSeedDatabase::createDatabaseFromSeed(target, modFilePathsCommon::getSeedSqlPath(seedName));
+}
+
+// Each cardholder group of the sample company with the sample design it
+// prints, which reads that group's table of the user's sample database.
+struct SampleBadge {
+    const char16_t* group;
+    const char16_t* design;
+};
+constexpr SampleBadge kSampleBadges[] = {{u"Visitors", u"Visitor Badge.kvq"},
+                                         {u"Employees", u"Employee ID Card.kvq"}};
+constexpr qint64 kMaxSampleFileSize = 4 * 1024 * 1024;
+
+// Adds the sample content to a company file just made from the company
+// seed, in one transaction: the sample script's rows, then each group's
+// badge design. A design that cannot be read leaves its group without one
+// (the group then says so where it is used); anything the engine refuses
+// fails the whole step.
+bool fillSampleCompany(const QString& path, QString& error)
+{
+    QByteArray script;
+    const QString seed = modFilePathsCommon::getSeedSqlPath(QString::fromUtf16(kSampleCompanySeed));
+    if (modRegularFile::read(seed, kMaxSampleFileSize, script) != modRegularFile::Status::Opened) {
+        error = modCatalogue::text(modMSGReliability::key::reasonSeedUnreadable, {QDir::toNativeSeparators(seed)});
+        return false;
+    }
+    ado::ConnectionString cs;
+    cs.set(QStringLiteral("Provider"), QStringLiteral("SQLite"));
+    cs.set(QStringLiteral("Data Source"), path);
+    auto connection = std::make_shared<ado::Connection>();
+    if (!connection->open(cs.toString())) {
+        error = modDatabaseErrors::openFailure(*connection).text;
+        return false;
+    }
+    if (!connection->beginTransaction()) {
+        error = connection->lastError();
+        return false;
+    }
+    int statements = 0;
+    QString failed;
+    bool ok = ado::sqliteRunScript(*connection, script, &statements, &error, &failed);
+    if (!ok && error.isEmpty())
+        error = failed.left(200);
+    const QDir designs(modFilePathsCommon::getSampleDesignsFolder(0));
+    for (const SampleBadge& badge : kSampleBadges) {
+        QByteArray document;
+        if (!ok || modRegularFile::read(designs.filePath(QString::fromUtf16(badge.design)), kMaxSampleFileSize, document)
+                       != modRegularFile::Status::Opened
+            || document.isEmpty())
+            continue;
+        ado::Command update(connection, QStringLiteral("UPDATE resCardSource SET Document = ? WHERE Name = ?"));
+        update.addParameter(document);
+        update.addParameter(QString::fromUtf16(badge.group));
+        ok = update.execute();
+        if (!ok)
+            error = update.lastError();
+    }
+    if (ok && !connection->commitTransaction()) {
+        error = connection->lastError();
+        ok = false;
+    }
+    if (!ok)
+        connection->rollbackTransaction();
+    connection->close();
+    return ok;
 }
 
 bool isBusyText(const QString& text)
@@ -172,8 +244,12 @@ bool prepareApplicationDataFolder()
     const QString company = QString::fromUtf16(kCompanySeed);
     if (ok)
         ok = ensureFromSeed(modFilePathsCommon::getMasterCompanyFilePath(), company);
-    if (ok)
-        ok = ensureFromSeed(modFilePathsCommon::getSampleCompanyFilePath(), company);
+    // The sample company is the company file with the sample content; one
+    // that exists (the user's, as the user left it) is never changed.
+    const QString sample = modFilePathsCommon::getSampleCompanyFilePath();
+    if (ok && !QFileInfo::exists(sample))
+        ok = modSeedDatabase::createDatabaseFromSeed(sample, modFilePathsCommon::getSeedSqlPath(company),
+                                                     fillSampleCompany);
     // The sample database is a convenience: without it the program still
     // starts, and the wizard says it is missing when it is chosen.
     if (ok)

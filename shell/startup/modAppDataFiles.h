@@ -1,8 +1,10 @@
 #pragma once
 // The application data folder on first run: the settings database, the
 // master company file and the sample company, each made from its seed SQL
-// under the resources when it is missing, and the sample cardholder
-// database copied from the resources. Files that exist are left alone.
+// under the resources when it is missing (the sample company with its
+// sample content besides: a location, cardholder groups over the sample
+// database and their badge designs), and the sample cardholder database
+// copied from the resources. Files that exist are left alone.
 #include <QString>
 
 class clsDBSession;
@@ -12,6 +14,8 @@ namespace modAppDataFiles {
 // Seed scripts in the resources' sql folder, one per database.
 inline constexpr char16_t kSettingsSeed[] = u"tarvelLocalApplicationData.sql";
 inline constexpr char16_t kCompanySeed[] = u"tarvelCompany.sql";
+// Run after the company seed on the sample company alone, when it is made.
+inline constexpr char16_t kSampleCompanySeed[] = u"tarvelSampleCompany.sql";
 
 // Makes the application data folder (private to the user) and every
 // missing database in it. True when all of them exist afterwards; each

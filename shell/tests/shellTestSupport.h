@@ -2,11 +2,21 @@
 // A fresh application data folder for one test: a subfolder of the test
 // run's private folder, named after the test, made the application data
 // folder until the test ends. Message boxes are recorded from a clean slate.
+//
+// A first start makes the sample company with its sample content (a front
+// desk with its location and cardholder groups). Tests that set up the
+// company they need on the open company start instead with the sample
+// company an earlier start left empty (which the program never changes);
+// a fixture that tests the first start as it ships says so by
+// startsWithTheShippedSample.
+#include "core/files/modFilePathsCommon.h"
 #include "platform/runtime/rtError.h"
+#include "shell/startup/modAppDataFiles.h"
 #include "texts/clsRecordingMessageBox.h"
 
 #include <QByteArray>
 #include <QDir>
+#include <QFileInfo>
 #include <QString>
 #include <gtest/gtest.h>
 
@@ -20,8 +30,21 @@ protected:
             + QStringLiteral(".") + QString::fromLatin1(info->name());
         QDir(m_folder).removeRecursively();
         qputenv("QUILLORY_APPDATA", m_folder.toUtf8());
+        if (!startsWithTheShippedSample())
+            makeEmptySampleCompany();
         modMessageBox::recorder().clear();
         rt::clearError();
+    }
+    virtual bool startsWithTheShippedSample() const { return false; }
+    // The sample company of the application data folder now in use, made
+    // empty (as a start of an earlier version left it) when it is missing.
+    static void makeEmptySampleCompany()
+    {
+        const QString sample = modFilePathsCommon::getSampleCompanyFilePath();
+        if (QFileInfo::exists(sample))
+            return;
+        ASSERT_TRUE(modFilePathsCommon::ensurePrivateFolder(modFilePathsCommon::getAppDataFolder()));
+        ASSERT_TRUE(modAppDataFiles::createCompanyFile(sample));
     }
     void TearDown() override { qputenv("QUILLORY_APPDATA", m_saved); }
 

@@ -36,7 +36,11 @@ QVariant scalar(const std::shared_ptr<ado::Connection>& c, const QString& sql)
     return r.rows.first().value(0);
 }
 
-class AppDataFiles : public FreshAppData {};
+// The files of a first start, made here by the program itself.
+class AppDataFiles : public FreshAppData {
+protected:
+    bool startsWithTheShippedSample() const override { return true; }
+};
 
 } // namespace
 
@@ -88,9 +92,99 @@ TEST_F(AppDataFiles, FirstRunCreatesTheSettingsDatabaseAndBothCompanyFiles)
     EXPECT_EQ(scalar(company, QStringLiteral("SELECT COUNT(*) FROM resAccessRuleScope")).toInt(), 0);
 }
 
-TEST_F(AppDataFiles, ExistingFilesAreLeftAlone)
+// The sample company of a first start is a front desk ready to use: one
+// location and the cardholder groups Visitors and Employees, each with the
+// sample design that reads its table as its badge, open to the built-in
+// Administrators group. The master company file (the source of New
+// Company) and a company the user makes hold none of it.
+TEST_F(AppDataFiles, OnlyTheSampleCompanyHoldsTheSampleFrontDesk)
 {
     ASSERT_TRUE(modAppDataFiles::prepareApplicationDataFolder());
+    EXPECT_TRUE(shown().empty());
+    const QString made = appData() + QStringLiteral("/My Company.kvn");
+    ASSERT_TRUE(modAppDataFiles::createCompanyFile(made));
+    const QString administrators = QStringLiteral("(SELECT ID FROM accFunctionalGroup WHERE Name = 'Administrators')");
+    const QString summary = QStringLiteral(
+        "SELECT (SELECT group_concat(Name || '/' || FunctionalGroupOption, ',') FROM resLocation), "
+        "(SELECT group_concat(l.Name, ',') FROM accLocationPermission p JOIN resLocation l ON l.ID = p.LocationID "
+        "WHERE p.FunctionalGroupID = %1), "
+        "(SELECT group_concat(Name, ',') FROM (SELECT Name FROM resCardSource ORDER BY Name)), "
+        "(SELECT group_concat(c.Name, ',') FROM (SELECT c.Name FROM accCardSourcePermission p "
+        "JOIN resCardSource c ON c.ID = p.CardSourceID WHERE p.FunctionalGroupID = %1 ORDER BY c.Name) c), "
+        "(SELECT COUNT(*) FROM accLocationPermission) + (SELECT COUNT(*) FROM accCardSourcePermission)")
+                                .arg(administrators);
+    struct Case {
+        QString path;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {paths::getSampleCompanyFilePath(),
+         {"Main Reception/1", "Main Reception", "Employees,Visitors", "Employees,Visitors", "3"}},
+        {paths::getMasterCompanyFilePath(), {"", "", "", "", "0"}},
+        {made, {"", "", "", "", "0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        auto company = openFile(c.path);
+        ado::Command command(company, summary);
+        ado::QueryResult r;
+        ASSERT_TRUE(command.executeQuery(r) && r.rows.size() == 1) << command.lastError().toStdString();
+        QStringList got;
+        for (const QVariant& v : r.rows.first())
+            got << v.toString();
+        EXPECT_EQ(got, c.expected);
+    }
+
+    // Each group's badge is the sample design of its name's table, stored
+    // whole; its block names the column a scanned card is looked up by.
+    auto sample = openFile(paths::getSampleCompanyFilePath());
+    const struct {
+        const char* group;
+        const char* design;
+        const char* idColumn;
+    } badges[] = {{"Visitors", "Visitor Badge.kvq", "<IDField>CardNumber</IDField>"},
+                  {"Employees", "Employee ID Card.kvq", "<IDField>EmployeeNumber</IDField>"}};
+    for (const auto& b : badges) {
+        SCOPED_TRACE(b.group);
+        QFile design(paths::getSampleDesignsFolder(0) + QLatin1Char('/') + QString::fromLatin1(b.design));
+        ASSERT_TRUE(design.open(QIODevice::ReadOnly));
+        ado::Command row(sample, QStringLiteral("SELECT Document, Contents FROM resCardSource WHERE Name = ?"));
+        row.addParameter(QString::fromLatin1(b.group));
+        ado::QueryResult r;
+        ASSERT_TRUE(row.executeQuery(r) && r.rows.size() == 1);
+        EXPECT_TRUE(r.rows.first().value(0).toByteArray() == design.readAll());
+        EXPECT_TRUE(r.rows.first().value(1).toString().contains(QString::fromLatin1(b.idColumn)))
+            << r.rows.first().value(1).toString().toStdString();
+    }
+}
+
+// A sample company whose content cannot be added is not made at all: the
+// step's failure is told, naming the file, and nothing is left behind.
+TEST_F(AppDataFiles, ASeedCompletedByAFailingStepLeavesNoFile)
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("Sample.kvn"));
+    QString seen;
+    EXPECT_FALSE(modSeedDatabase::createDatabaseFromSeed(
+        target, paths::getSeedSqlPath(QString::fromUtf16(modAppDataFiles::kCompanySeed)),
+        [&seen](const QString& path, QString& error) {
+            seen = path;
+            error = QStringLiteral("UNIQUE constraint failed: resLocation.Name");
+            return false;
+        }));
+    EXPECT_FALSE(seen.isEmpty());
+    EXPECT_NE(seen, target);
+    EXPECT_FALSE(QFileInfo::exists(target));
+    EXPECT_FALSE(QFileInfo::exists(seen));
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_TRUE(shown()[0].text.contains(QDir::toNativeSeparators(target))) << shown()[0].text.toStdString();
+}
+
+TEST_F(AppDataFiles, ExistingFilesAreLeftAlone)
+{
+    // A sample company an earlier start made, and changed by its user,
+    // stays as the user left it: no sample content is added to it.
+    ASSERT_TRUE(modAppDataFiles::createCompanyFile(paths::getSampleCompanyFilePath()));
     {
         auto sample = openFile(paths::getSampleCompanyFilePath());
         ado::Command add(sample, QStringLiteral("INSERT INTO resLocation (Name) VALUES ('Lobby')"));
@@ -98,12 +192,15 @@ TEST_F(AppDataFiles, ExistingFilesAreLeftAlone)
     }
     ASSERT_TRUE(modAppDataFiles::prepareApplicationDataFolder());
     auto sample = openFile(paths::getSampleCompanyFilePath());
-    EXPECT_EQ(scalar(sample, QStringLiteral("SELECT Name FROM resLocation")).toString(), QStringLiteral("Lobby"));
+    EXPECT_EQ(scalar(sample, QStringLiteral("SELECT group_concat(Name) FROM resLocation")).toString(),
+              QStringLiteral("Lobby"));
+    EXPECT_EQ(scalar(sample, QStringLiteral("SELECT COUNT(*) FROM resCardSource")).toInt(), 0);
 
     // A new company file is never made over an existing one.
     EXPECT_FALSE(modAppDataFiles::createCompanyFile(paths::getSampleCompanyFilePath()));
     ASSERT_FALSE(shown().empty());
-    EXPECT_EQ(scalar(sample, QStringLiteral("SELECT Name FROM resLocation")).toString(), QStringLiteral("Lobby"));
+    EXPECT_EQ(scalar(sample, QStringLiteral("SELECT group_concat(Name) FROM resLocation")).toString(),
+              QStringLiteral("Lobby"));
 }
 
 TEST_F(AppDataFiles, AFailedSeedIsReportedAndLeavesNoFile)
