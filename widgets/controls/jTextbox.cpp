@@ -137,6 +137,16 @@ void jTextbox::txtNumber_Change()
     raiseChange();
 }
 
+void jTextbox::commitText()
+{
+    // Text outside the range is corrected, and the host hears of the
+    // corrected value once.
+    const double v = readTextValue();
+    setValue(v);
+    if (m_value != v)
+        raiseChange();
+}
+
 void jTextbox::stepValue(bool up)
 {
     {
@@ -163,14 +173,10 @@ bool jTextbox::eventFilter(QObject* watched, QEvent* event)
     case QEvent::FocusIn:
         modBasicControls::selectAllTextBoxText(txtNumber);
         break;
-    case QEvent::FocusOut: {
+    case QEvent::FocusOut:
         txtNumber->deselect();
-        const double v = readTextValue();
-        setValue(v);
-        if (m_value != v)
-            raiseChange();
+        commitText();
         break;
-    }
     case QEvent::KeyPress: {
         auto* key = static_cast<QKeyEvent*>(event);
         const modValueKeys::Action action = modValueKeys::classify(txtNumber, key, true);
@@ -181,10 +187,10 @@ bool jTextbox::eventFilter(QObject* watched, QEvent* event)
             txtNumber->selectAll();
             return true;
         case modValueKeys::Action::Commit:
-            // The typed number is taken, and Enter goes on to press the
-            // dialog's default button, as it does from the dialog's other
-            // boxes.
-            txtNumber_Change();
+            // The typed number is taken as leaving the box takes it (into
+            // the range), and Enter goes on to press the dialog's default
+            // button, as it does from the dialog's other boxes.
+            commitText();
             break;
         case modValueKeys::Action::Discard:
             return true;

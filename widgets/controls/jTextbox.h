@@ -54,6 +54,8 @@ protected:
 
 private:
     void txtNumber_Change();
+    // The text brought into the range and shown formatted (leaving, Enter).
+    void commitText();
     void stepValue(bool up);
     void raiseChange();
     double readTextValue() const;

@@ -107,6 +107,26 @@ TEST(LengthBox, TypingKeepsTheLastInRangeValueAndLeavingClampsOnce)
     EXPECT_EQ(box->txtNumber->text(), QStringLiteral("990.0"));
 }
 
+// Enter goes on to the dialog's default button with the box still focused:
+// the number it takes is the one shown, brought into the range as leaving
+// the box brings it, not the last shorter number that was in range.
+TEST(LengthBox, EnterTakesAnOutOfRangeNumberAsLeavingDoes)
+{
+    const UsLocale us;
+    Host host;
+    auto* box = new jTextbox(&host.window);
+    box->setValues(0, 1000, 10, 0, true);
+    box->show();
+    QSignalSpy changes(box, &jTextbox::change);
+    typeOver(box->txtNumber, QStringLiteral("5000"));
+    QTest::keyClick(box->txtNumber, Qt::Key_Return);
+    EXPECT_EQ(box->getValue(), 1000);
+    EXPECT_EQ(box->txtNumber->text(), QStringLiteral("1000.0"));
+    EXPECT_EQ(changes.count(), 4);
+    host.leave();
+    EXPECT_EQ(changes.count(), 4);
+}
+
 TEST(LengthBox, PastedTextThatIsNoNumberReadsAsZero)
 {
     const UsLocale us;
