@@ -2231,6 +2231,67 @@ TEST_F(PrintJob, PreviewShowsThePageAsDrawnAtFullSizeAndAveragedWhenSmaller)
 }
 
 
+// On a printer whose Letter sheet keeps 250 mils at its sides and 500 at
+// the top and bottom unprinted, the preview's dotted box of the printable
+// area lies 250 from the left and 500 from the top of an upright page, and
+// turns with a landscape page: 500 from its left, 250 from its top.
+TEST_F(PrintJob, PreviewsPrintableAreaBoxTurnsWithALandscapePage)
+{
+    printTest::LocalScheduler scheduler;
+    if (!scheduler.skipReason().empty())
+        GTEST_SKIP() << scheduler.skipReason();
+    const QString queue = QStringLiteral("OfficeSheets");
+    ASSERT_EQ(scheduler.lpadmin({QStringLiteral("-p"), queue, QStringLiteral("-E"), QStringLiteral("-v"),
+                                 QStringLiteral("socket://office-printer.example.invalid:9100"), QStringLiteral("-P"),
+                                 scheduler.write(QStringLiteral("office.ppd"),
+                                                 printTest::letterAndA4Ppd(QStringLiteral("Quillory Office Printer"),
+                                                                           QString()))}),
+              QString());
+    struct Case {
+        const char* name;
+        double pageWidth, pageHeight;
+        int32_t orientation;
+        double left, top;
+    };
+    const Case cases[] = {{"portrait", 8500, 11000, 1, 250, 500}, {"landscape", 11000, 8500, 2, 500, 250}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // One label far from the box.
+        auto document = std::make_shared<clsDocument>();
+        setStock(*document, {c.pageWidth, c.pageHeight, 1, 1, 2000, 1000, 4000, 4000, 0, 0});
+        document->getPageSettings()->getTemplateInfo()->setPageOrientation(c.orientation);
+        const auto settings = clsPrinterSettings::ofDocument(*document);
+        settings->setPrinterName(queue);
+        settings->synchronizeWithPrinter();
+        ASSERT_EQ(settings->getPrinterName(), queue);
+        frmPreview window;
+        window.setDocument(document);
+        jPrintPreview* control = window.preview();
+        ASSERT_FALSE(control->isPageFailed());
+        const QImage page = control->pageImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(page.isNull());
+        const double perMil = page.width() / c.pageWidth;
+        // Light grey pixels of a column (a row) near a distance from the
+        // page's left (top) edge, along 1000 to 3000 mils of it.
+        const auto greyAt = [&](double mils, bool column) {
+            int grey = 0;
+            const int at = static_cast<int>(std::lround(mils * perMil));
+            for (int d = -1; d <= 1; ++d)
+                for (int along = std::lround(1000 * perMil); along < std::lround(3000 * perMil); ++along) {
+                    const QPoint p = column ? QPoint(at + d, along) : QPoint(along, at + d);
+                    grey += page.valid(p) && page.pixel(p) == qRgb(0xC0, 0xC0, 0xC0) ? 1 : 0;
+                }
+            return grey;
+        };
+        const int line = static_cast<int>(2000 * perMil / 4);
+        EXPECT_GT(greyAt(c.left, true), line) << "no box edge at the printable area's left";
+        EXPECT_GT(greyAt(c.top, false), line) << "no box edge at the printable area's top";
+        EXPECT_LT(greyAt(c.top, true), line) << "a box edge at the sheet's other margin";
+        EXPECT_LT(greyAt(c.left, false), line) << "a box edge at the sheet's other margin";
+    }
+}
+
+
 namespace {
 
 // The child of the test below: opens the saved document, binds it to the PDF

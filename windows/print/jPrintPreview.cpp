@@ -14,7 +14,9 @@
 #include "graphics/clsPrintJobState.h"
 #include "graphics/modImageScale.h"
 #include "print/engine/clsPrintController.h"
+#include "print/engine/clsPrintEngine.h"
 #include "print/printers/clsPrinterSettings.h"
+#include "print/printers/modKVH.h"
 #include "print/printers/modPrint.h"
 #include "widgets/controls/jHyperLabel.h"
 #include "texts/modCLShare.h"
@@ -305,10 +307,19 @@ bool jPrintPreview::redrawPage()
         m_progress->spawnPrintTask(frmPrintProgress::taskPreview, m_document, target, m_document->getSessionRecordset(),
                                    m_page, m_page, m_side == 1 ? PrintSide::back : PrintSide::front, false);
         rendered = m_progress->getOutcome() == clsPrintEngine::Outcome::printed;
-        // The printable area of the paper, as a dotted light-grey box.
+        // The printable area of the paper, as a dotted light-grey box; its
+        // margins turn with the page as the job turns them to place the
+        // labels (a landscape page's left is the sheet's top).
         const auto settings = clsPrinterSettings::ofDocument(*m_document);
         if (rendered && settings) {
-            const clsPaperMetrics metrics = settings->getPaperMetrics(settings->getPaperNumber());
+            const clsPaperMetrics paper = settings->getPaperMetrics(settings->getPaperNumber());
+            const auto pageSettings = m_document->getPageSettings();
+            clsPaperMetrics metrics = paper;
+            clsPrintEngine::getPrintableOffsets(
+                paper,
+                modKVH::jobOrientation(paper, pageSettings->getPageWidth(), pageSettings->getPageHeight(),
+                                       pageSettings->getPageOrientation()),
+                metrics.left_offset, metrics.right_offset, metrics.top_offset, metrics.bottom_offset);
             target->setScaleLeft(0);
             target->setScaleTop(0);
             target->setScaleWidth(width);
