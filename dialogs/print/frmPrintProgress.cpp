@@ -268,6 +268,7 @@ void frmPrintProgress::showPromptLayout(CollLayersPtr& layers)
     setWindowTitle(modCaptionsCommon::getCaptionPrintProgress());
     printEngineResize();
     showCounters(1, 1, 1, 1);
+    jUserForm1->setStripe(m_document ? clsMagStripe::ofDocument(*m_document) : nullptr);
     jUserForm1->loadFields(layers);
     setPromptEnabled(true);
 }
@@ -306,6 +307,9 @@ bool frmPrintProgress::shouldPrintingBeStopped(clsDrawContext& context, DesignSi
         previewLabelLayout(side, pc.getCellCounter().getNowPrinting());
     freezePrompting = m_applyToAll;
     if (m_promptRequired && !m_stopRequested) {
+        // The stripe is encoded, and so asked for, with the card's front.
+        const auto document = context.getDocument();
+        jUserForm1->setStripe(side == DesignSide::front && document ? clsMagStripe::ofDocument(*document) : nullptr);
         jUserForm1->loadFields(layers);
         if (jUserForm1->needsToBePrompted(context) && !freezePrompting) {
             waitForUserResponse(context, layers);

@@ -1,5 +1,7 @@
 #include "dialogs/print/jUserForm.h"
 
+#include "print/stripe/clsMagStripe.h"
+
 #include "core/collections/clsArrayList.h"
 #include "dialogs/launcher/modDialogs.h"
 #include "document/infDesignObject.h"
@@ -37,18 +39,24 @@ QRect rectTwips(int32_t left, int32_t top, int32_t width, int32_t height)
 }
 
 // The layers' fill-in fields, first listed first; empty without layers.
-std::vector<FillInFieldPtr> fillInFieldsOf(const CollLayersPtr& layers)
+void appendFillInFields(const ArrayListPtr& list, std::vector<FillInFieldPtr>& fields)
+{
+    for (int32_t i = 1; list && i <= list->getNumberOfItems(); ++i) {
+        if (auto field = std::dynamic_pointer_cast<infFillInField>(list->getItem(i)))
+            fields.push_back(std::move(field));
+    }
+}
+
+// The stripe's fields, then the layers'; without layers there is nothing
+// to print and so nothing to ask.
+std::vector<FillInFieldPtr> fillInFieldsOf(const CollLayersPtr& layers, const clsMagStripe* stripe)
 {
     std::vector<FillInFieldPtr> fields;
     if (!layers)
         return fields;
-    const ArrayListPtr list = layers->getObjectsOfType(infDesignObject::otPromptedFields);
-    if (!list)
-        return fields;
-    for (int32_t i = 1; i <= list->getNumberOfItems(); ++i) {
-        if (auto field = std::dynamic_pointer_cast<infFillInField>(list->getItem(i)))
-            fields.push_back(std::move(field));
-    }
+    if (stripe)
+        appendFillInFields(stripe->getObjectsOfType(infDesignObject::otPromptedFields), fields);
+    appendFillInFields(layers->getObjectsOfType(infDesignObject::otPromptedFields), fields);
     return fields;
 }
 
@@ -132,7 +140,7 @@ void jUserForm::loadFields(CollLayersPtr& layers)
         // The rows list the fields from the last to the first; copies serve
         // the display and the due-test, the answers go back into the layers'
         // own fields.
-        const std::vector<FillInFieldPtr> fields = fillInFieldsOf(layers);
+        const std::vector<FillInFieldPtr> fields = fillInFieldsOf(layers, m_stripe.get());
         for (auto it = fields.rbegin(); it != fields.rend(); ++it) {
             auto copy = std::make_shared<clsVFFillIn>();
             copy->assignFillIn(**it);
@@ -238,7 +246,7 @@ void jUserForm::showThumbnail(int32_t row)
 void jUserForm::readUserResponse(CollLayersPtr& layers)
 {
     try {
-        const std::vector<FillInFieldPtr> fields = fillInFieldsOf(layers);
+        const std::vector<FillInFieldPtr> fields = fillInFieldsOf(layers, m_stripe.get());
         const auto n = static_cast<int32_t>(fields.size());
         for (int32_t k = 1; k <= n; ++k) {
             // Row k - 1 shows the field listed at n - k + 1.

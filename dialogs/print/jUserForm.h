@@ -8,6 +8,9 @@
 // control itself keeps nothing between labels.
 //
 // Row 0 is the last fill-in field the layers list, row n - 1 the first.
+// The fill-in fields of the card's magnetic stripe, when it is given (the
+// front of a card is printed, with the stripe), come before the layers'
+// and so stand at the bottom of the form.
 // Rows are laid out in twips (400 a row) in 32-bit arithmetic, so any
 // number of rows keeps its place.
 #include "document/clsCollLayers.h"
@@ -23,6 +26,7 @@ class QLineEdit;
 class QPushButton;
 class QScrollBar;
 class clsDrawContext;
+class clsMagStripe;
 
 class jUserForm : public QWidget {
     Q_OBJECT
@@ -39,6 +43,9 @@ public:
 
     explicit jUserForm(QWidget* parent = nullptr);
 
+    // The stripe whose enabled tracks' fill-in fields are asked with the
+    // layers' (none: the side encodes no stripe).
+    void setStripe(std::shared_ptr<clsMagStripe> stripe) { m_stripe = std::move(stripe); }
     // Rebuilds the rows from the fill-in fields of the layers.
     void loadFields(CollLayersPtr& layers);
     // Writes the rows' values into the fill-in fields of the layers.
@@ -100,6 +107,7 @@ private:
 
     // Copies of the layers' fill-in fields, row by row; the due-test reads them.
     std::vector<FillInFieldPtr> m_fields;
+    std::shared_ptr<clsMagStripe> m_stripe;
     // The picture of each picture row; empty for text rows.
     std::vector<QVariant> m_images;
     int32_t m_panelTop = 0;

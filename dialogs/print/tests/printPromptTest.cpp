@@ -14,6 +14,10 @@
 #include "dialogs/print/frmPrintProgress.h"
 #include "dialogs/launcher/modDialogs.h"
 #include "dialogs/print/jUserForm.h"
+#include "print/stripe/clsMagStripe.h"
+#include "print/stripe/clsTrackData.h"
+#include "objects/text/clsCompositeField.h"
+#include "objects/text/clsVFList.h"
 #include "print/tests/printTestSupport.h"
 #include "texts/clsRecordingMessageBox.h"
 #include "texts/infMessageBox.h"
@@ -509,6 +513,58 @@ TEST(PrintPrompt, ARealJobAsksEachLabelAndPrintsTheAnswersWithoutSavingThem)
     EXPECT_FALSE(plain.isPromptLayout());
     EXPECT_EQ(none.prompts, 0);
     EXPECT_EQ(pdfPageTexts(quiet.path).size(), 2);
+}
+
+// A fill-in field of the card's magnetic stripe is asked with the card's
+// own, below them, and the answer is the stripe's to encode; a disabled
+// track asks nothing.
+TEST(PrintPrompt, AStripesFillInFieldIsAskedWithTheCardsFields)
+{
+    if (!havePoppler())
+        GTEST_SKIP() << "poppler's tools are not installed";
+    PromptJob job(1);
+    const auto stripe = clsMagStripe::ofDocument(*job.document);
+    ASSERT_TRUE(stripe);
+    for (int32_t track : {1, 2}) {
+        clsTrackData& data = *stripe->getTrackData(track);
+        data.setTrackEnabled(track == 1);
+        const QString name = track == 1 ? QStringLiteral("Member") : QStringLiteral("Unused");
+        data.getCompositeField().setCompositeText(QStringLiteral("<<%1>>").arg(name));
+        auto field = std::make_shared<clsVFFillIn>();
+        field->setFieldName(name);
+        ASSERT_TRUE(data.getCompositeField().getVFList()->addVariableField(name, field));
+    }
+    // The PDF printer encodes no stripe: the job asks first, and goes on.
+    modMessageBox::recorder().queueReply(mb::Yes);
+    frmPrintProgress window;
+    QStringList rows;
+    QTimer answer;
+    answer.setInterval(5);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* next = window.findChild<QPushButton*>(QStringLiteral("cmdNext"));
+        if (!window.isWaitingForUser() || !next->isEnabled() || !rows.isEmpty())
+            return;
+        for (int32_t row = 0; row < window.userForm()->rowCount(); ++row)
+            rows << window.userForm()->nameLabel(row)->text();
+        window.userForm()->textBox(0)->setText(QStringLiteral("Alice"));
+        if (window.userForm()->rowCount() > 1)
+            window.userForm()->textBox(1)->setText(QStringLiteral("M-42"));
+        next->click();
+    });
+    answer.start();
+    EXPECT_TRUE(window.spawnPrintTask(frmPrintProgress::taskPrint, job.document, nullptr, nullptr, 1, 99,
+                                      PrintSide::front, true));
+    EXPECT_EQ(window.getOutcome(), clsPrintEngine::Outcome::printed);
+    EXPECT_EQ(rows, (QStringList{QStringLiteral("Name"), QStringLiteral("Member")}));
+    // The answer is in the field the stripe encodes.
+    const auto encoded = stripe->getObjectsOfType(infDesignObject::otPromptedFields);
+    ASSERT_TRUE(encoded);
+    ASSERT_EQ(encoded->getNumberOfItems(), 1);
+    const auto member = encoded->getItemAs<infFillInField>(1);
+    ASSERT_TRUE(member);
+    EXPECT_EQ(member->getFieldName(), QStringLiteral("Member"));
+    EXPECT_EQ(member->getFilledInValue().toString(), QStringLiteral("M-42"));
+    EXPECT_TRUE(pdfPageTexts(job.path).value(0).contains(QStringLiteral("Alice")));
 }
 
 TEST(PrintPrompt, AnswersAppliedToAllRemainingLabelsAreAskedOncePerRun)
