@@ -100,6 +100,29 @@ bool jDrawWidth::validate()
     return true;
 }
 
+void jDrawWidth::stepToListedWidth(bool up)
+{
+    const double shown = parseWidthText(cboDrawWidth->currentText());
+    int target = -1;
+    for (int i = 0; i < cboDrawWidth->count(); ++i) {
+        const double listed = parseWidthText(cboDrawWidth->itemText(i));
+        if (up ? listed > shown : listed < shown) {
+            target = i;
+            if (up)
+                break;
+        }
+    }
+    if (target < 0)
+        return;
+    {
+        clsEventLock lock(m_queue);
+        cboDrawWidth->setCurrentIndex(target);
+        cboDrawWidth->setEditText(cboDrawWidth->itemText(target));
+    }
+    validate();
+    cboDrawWidth->lineEdit()->selectAll();
+}
+
 bool jDrawWidth::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == cboDrawWidth || watched == cboDrawWidth->lineEdit()) {
@@ -112,6 +135,12 @@ bool jDrawWidth::eventFilter(QObject* watched, QEvent* event)
             auto* key = static_cast<QKeyEvent*>(event);
             // A width is taken and Enter goes on (a dialog's default button,
             // the designer's design); a wrong one keeps the keys here.
+            // The box's own stepping starts from the last entry picked,
+            // not from the width shown (set by the host or typed).
+            if ((key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) && !(key->modifiers() & Qt::AltModifier)) {
+                stepToListedWidth(key->key() == Qt::Key_Up);
+                return true;
+            }
             if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
                 if (validate())
                     return false;

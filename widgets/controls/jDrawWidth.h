@@ -37,6 +37,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Up and Down: the next listed width above or below the one shown.
+    void stepToListedWidth(bool up);
     // Normalises an accepted text; false (text kept) when out of range.
     bool validate();
     std::shared_ptr<clsEventQueue> m_queue;

@@ -103,6 +103,29 @@ void jFontSize::commit()
     emit fontSizeChanged(size);
 }
 
+void jFontSize::stepToListedSize(bool up)
+{
+    const int32_t shown = getFontSize();
+    int target = -1;
+    for (int i = 0; i < cboFontSize->count(); ++i) {
+        const int32_t listed = cboFontSize->itemText(i).toInt();
+        if (up ? listed > shown : listed < shown) {
+            target = i;
+            if (up)
+                break;
+        }
+    }
+    if (target < 0)
+        return;
+    {
+        clsEventLock lock(m_queue);
+        cboFontSize->setCurrentIndex(target);
+        cboFontSize->setEditText(cboFontSize->itemText(target));
+    }
+    commit();
+    cboFontSize->lineEdit()->selectAll();
+}
+
 bool jFontSize::eventFilter(QObject* watched, QEvent* event)
 {
     if ((watched == cboFontSize || watched == cboFontSize->lineEdit()) && !m_queue->areEventsLocked()) {
@@ -115,6 +138,13 @@ bool jFontSize::eventFilter(QObject* watched, QEvent* event)
             // button, the designer's design.
             if (key == Qt::Key_Return || key == Qt::Key_Enter)
                 commit();
+            // The box's own stepping starts from the last entry picked,
+            // not from the size shown (set by the host or typed).
+            if ((key == Qt::Key_Up || key == Qt::Key_Down) &&
+                !(static_cast<QKeyEvent*>(event)->modifiers() & Qt::AltModifier)) {
+                stepToListedSize(key == Qt::Key_Up);
+                return true;
+            }
         }
     }
     return QWidget::eventFilter(watched, event);

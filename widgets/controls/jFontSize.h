@@ -35,6 +35,8 @@ protected:
 
 private:
     void commit();
+    // Up and Down: the next listed size above or below the one shown.
+    void stepToListedSize(bool up);
     std::shared_ptr<clsEventQueue> m_queue;
     int32_t m_applied = 0;
 };

@@ -416,6 +416,44 @@ TEST(FontSize, TheLargestSizeIsShownWhole)
     EXPECT_GE(edit->contentsRect().width() - 5, edit->fontMetrics().horizontalAdvance(edit->text()));
 }
 
+// Up and Down (at the box, where the keyboard's keys go) step from the size
+// or width shown to the next listed one, whatever entry was picked last.
+TEST(FontSize, ArrowsStepFromTheShownValueToTheNextListedOne)
+{
+    struct Case {
+        int32_t shown;
+        Qt::Key key;
+        int32_t reached; // the shown one again: nothing to step to, no report
+    };
+    const Case sizes[] = {{20, Qt::Key_Down, 18}, {13, Qt::Key_Up, 14}, {13, Qt::Key_Down, 12},
+                          {720, Qt::Key_Down, 72}, {8, Qt::Key_Down, 8}};
+    for (const Case& c : sizes) {
+        SCOPED_TRACE(testing::Message() << "size " << c.shown);
+        Host host;
+        auto* size = new jFontSize(&host.window);
+        size->show();
+        size->setFontSize(c.shown);
+        QSignalSpy changes(size, &jFontSize::fontSizeChanged);
+        size->cboFontSize->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), c.key);
+        EXPECT_EQ(size->getFontSize(), c.reached);
+        EXPECT_EQ(changes.count(), c.reached == c.shown ? 0 : 1);
+    }
+    const Case widths[] = {{2, Qt::Key_Down, 1}, {3, Qt::Key_Up, 4}, {0, Qt::Key_Down, 0}};
+    for (const Case& c : widths) {
+        SCOPED_TRACE(testing::Message() << "width " << c.shown);
+        Host host;
+        auto* width = new jDrawWidth(&host.window);
+        width->show();
+        width->setDrawWidth(c.shown * 1000.0 / 72);
+        QSignalSpy changes(width, &jDrawWidth::drawWidthChanged);
+        width->cboDrawWidth->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), c.key);
+        EXPECT_DOUBLE_EQ(width->getDrawWidth(), c.reached * 1000.0 / 72);
+        EXPECT_EQ(changes.count(), c.reached == c.shown ? 0 : 1);
+    }
+}
+
 // A number typed over a size or width box is the number taken when the box
 // is left: the list's entries beginning with it ("72", "0.25 pt") are not
 // put in its place.
