@@ -2,7 +2,6 @@
 
 #include "records/forms/modRecordFormDialogs.h"
 #include "widgets/kit/clsDialogButtons.h"
-#include "widgets/lists/modListControls.h"
 #include "records/query/modQueryDialogs.h"
 #include "texts/modCaptionsCommon.h"
 #include "texts/modL10.h"
@@ -10,15 +9,16 @@
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 frmZDORecordView::frmZDORecordView(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmZDORecordView"));
     setWindowTitle(QStringLiteral("Tab Order"));
-    // 5000 by 3000 twips.
-    setMinimumSize(334, 200);
     grdDBFormat = new QTableWidget(0, 4, this);
     grdDBFormat->setObjectName(QStringLiteral("grdDBFormat"));
     modL10::setDoNotTranslate(grdDBFormat);
@@ -31,10 +31,17 @@ frmZDORecordView::frmZDORecordView(QWidget* parent) : QDialog(parent)
     grdDBFormat->setSelectionMode(QAbstractItemView::SingleSelection);
     // Tab goes on to the next control, not round the cells.
     grdDBFormat->setTabKeyNavigation(false);
-    grdDBFormat->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    grdDBFormat->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-    grdDBFormat->horizontalHeader()->setStretchLastSection(true);
-    modListControls::fitColumnsToHeadings(grdDBFormat);
+    // "Tab Index" as wide as it needs; the field name, display name and
+    // visibility share the rest equally, none narrower than its heading.
+    QHeaderView* header = grdDBFormat->horizontalHeader();
+    header->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    int heading = 0;
+    for (int c = 1; c < 4; ++c) {
+        header->setSectionResizeMode(c, QHeaderView::Stretch);
+        heading = std::max(heading, header->sectionSizeHint(c));
+    }
+    grdDBFormat->setMinimumWidth(header->sectionSizeHint(0) + 3 * heading + 2 * grdDBFormat->frameWidth()
+                                 + grdDBFormat->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     cmdMoveUp = new QPushButton(QStringLiteral("Move &Up"), this);
     cmdMoveUp->setObjectName(QStringLiteral("cmdMoveUp"));
     cmdMoveDown = new QPushButton(QStringLiteral("Move &Down"), this);
@@ -64,6 +71,9 @@ frmZDORecordView::frmZDORecordView(QWidget* parent) : QDialog(parent)
     connect(cmdOK, &QPushButton::clicked, this, &frmZDORecordView::cmdOK_Click);
     connect(this, &QDialog::rejected, this, [this] { m_modified = false; });
     modL10::localizeForm(this);
+    // At least 5000 by 3000 twips, and room for the grid's headings and the
+    // buttons in the window's language.
+    setMinimumSize(layout->totalMinimumSize().expandedTo(QSize(334, 200)));
 }
 
 void frmZDORecordView::initializeFormat(clsZDORecordView* view)

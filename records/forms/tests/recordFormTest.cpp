@@ -46,6 +46,7 @@
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTableView>
+#include <QHeaderView>
 #include <QTest>
 #include <QTableWidget>
 #include <QTimer>
@@ -687,6 +688,13 @@ TEST_F(RecordForm, TabOrderMovesFieldsAndTheFormFollows)
     };
     const Step steps[] = {
         {"move up, cancel", [](frmZDORecordView* d) {
+             // Field name, display name and visibility share the grid's
+             // width equally, each heading whole.
+             const QHeaderView* header = d->grdDBFormat->horizontalHeader();
+             for (int c = 1; c < 4; ++c) {
+                 EXPECT_LE(std::abs(header->sectionSize(c) - header->sectionSize(1)), 1) << c;
+                 EXPECT_GE(header->sectionSize(c), header->sectionSizeHint(c)) << c;
+             }
              d->grdDBFormat->setCurrentCell(1, 1);
              QTest::mouseClick(d->cmdMoveUp, Qt::LeftButton);
              EXPECT_EQ(d->fieldOrder().mid(0, 3), (QStringList{"badge", "name", "visits"}));
