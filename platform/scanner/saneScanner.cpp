@@ -278,8 +278,10 @@ QImage scan(const ScanRequest& request, QString* error)
     SANE_Handle handle = nullptr;
     SANE_Status status = sane().sane_open(request.device.toLocal8Bit().constData(), &handle);
     if (status != SANE_STATUS_GOOD) {
+        // A device name SANE does not know (the scanner was unplugged
+        // since it was listed) is no scanner found, not refused settings.
         if (error)
-            *error = statusText(status);
+            *error = status == SANE_STATUS_INVAL ? QStringLiteral("No scanner was found.") : statusText(status);
         return {};
     }
     setResolution(handle, request.dpi);

@@ -264,6 +264,12 @@ TEST(IdDocuments, SanesTestScannerFeedsThePage)
     EXPECT_GT(page->width(), 100);
     drv::setDocumentSource(QStringLiteral("sane:no-such-device"));
     EXPECT_EQ(drv::getScannerModelName(), QStringLiteral("No Scanner Found "));
+    // A device gone since it was listed is not found, whatever SANE says.
+    QString error;
+    saneScanner::ScanRequest gone;
+    gone.device = QStringLiteral("test:9");
+    EXPECT_TRUE(saneScanner::scan(gone, &error).isNull());
+    EXPECT_EQ(error, QStringLiteral("No scanner was found."));
 }
 
 // A scanner that fails (feeder empty, jammed, busy, ...) is explained in
