@@ -244,6 +244,16 @@ struct OfferedPaper {
 
 constexpr int16_t kFirstUserPaper = 256;
 
+// Two-sided printing 2 turns the sheet over the page's side edge, as a
+// book's leaves turn: the back's columns mirror the front's, as the print
+// engine lays the back out. 3 turns it over the page's top edge. An upright
+// page's side edge is the sheet's long edge; a landscape page lies across
+// the sheet, so its side edge is the sheet's short one.
+bool turnsOverLongEdge(int32_t duplex, int32_t orientation)
+{
+    return (duplex == 2) == (orientation == 1);
+}
+
 QList<OfferedPaper> offeredPapers(const clsPrinter& printer)
 {
     QList<OfferedPaper> papers;
@@ -470,7 +480,8 @@ bool clsPrinter::setDuplex(int32_t duplex)
     }
     const QPrinterInfo info = QPrinterInfo::printerInfo(m_deviceName);
     const QList<QPrinter::DuplexMode> modes = info.supportedDuplexModes();
-    const QPrinter::DuplexMode wanted = duplex == 2 ? QPrinter::DuplexShortSide : QPrinter::DuplexLongSide;
+    const QPrinter::DuplexMode wanted =
+        turnsOverLongEdge(duplex, m_orientation) ? QPrinter::DuplexLongSide : QPrinter::DuplexShortSide;
     if (!modes.contains(wanted))
         return false;
     m_duplex = duplex;
@@ -510,9 +521,10 @@ modCups::JobOptions clsPrinter::jobOptions() const
         options << qMakePair(QByteArrayLiteral("media-type"), type.toUtf8());
     if (m_copies > 1)
         options << qMakePair(QByteArrayLiteral("copies"), QByteArray::number(m_copies));
-    options << qMakePair(QByteArrayLiteral("sides"), m_duplex == 2   ? QByteArrayLiteral("two-sided-short-edge")
-                                                     : m_duplex == 3 ? QByteArrayLiteral("two-sided-long-edge")
-                                                                     : QByteArrayLiteral("one-sided"));
+    options << qMakePair(QByteArrayLiteral("sides"), m_duplex == 1 ? QByteArrayLiteral("one-sided")
+                                                     : turnsOverLongEdge(m_duplex, m_orientation)
+                                                         ? QByteArrayLiteral("two-sided-long-edge")
+                                                         : QByteArrayLiteral("two-sided-short-edge"));
     // The queue's options chosen in its properties; the paper, its source
     // and type and the copies are the job's own settings, and a document
     // printed on both sides keeps its sides.

@@ -264,6 +264,50 @@ TEST_F(CupsScheduler, ALabelLandsAtItsPlaceOnTheSheetMovedByTheCalibration)
     }
 }
 
+// A sheet printed on both sides turns over its page's side edge, as the
+// back is laid out (its columns mirror the front's): an upright page over
+// the sheet's long edge, a landscape page, lying across the sheet, over
+// its short edge.
+TEST_F(CupsScheduler, BothSidesTurnOverThePagesSideEdge)
+{
+    const QString queue = QStringLiteral("QuilloryDuplex");
+    ASSERT_EQ(m_scheduler->lpadmin({QStringLiteral("-p"), queue, QStringLiteral("-E"), QStringLiteral("-v"),
+                                    m_printer.uri(), QStringLiteral("-P"),
+                                    m_scheduler->write(QStringLiteral("duplex.ppd"),
+                                                       letterAndA4Ppd(QStringLiteral("Quillory Duplex Printer"),
+                                                                      QStringLiteral(R"PPD(*OpenUI *Duplex/2-Sided Printing: PickOne
+*OrderDependency: 10 AnySetup *Duplex
+*DefaultDuplex: None
+*Duplex None/Off: "<</Duplex false>>setpagedevice"
+*Duplex DuplexNoTumble/Long Edge: "<</Duplex true/Tumble false>>setpagedevice"
+*Duplex DuplexTumble/Short Edge: "<</Duplex true/Tumble true>>setpagedevice"
+*CloseUI: *Duplex
+)PPD")))}),
+              QString());
+    struct Case {
+        const char* name;
+        double pageWidth, pageHeight;
+        int32_t orientation;
+        const char* sides;
+    };
+    const Case cases[] = {{"upright", 8500, 11000, 1, "two-sided-long-edge"},
+                          {"landscape", 11000, 8500, 2, "two-sided-short-edge"}};
+    int jobs = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto document = makeDocument({c.pageWidth, c.pageHeight, 2, 2, 2000, 1000, 1000, 1000, 500, 500}, kRed, kRed);
+        document->getPageSettings()->getTemplateInfo()->setPageOrientation(c.orientation);
+        settingsOf(*document)->setPrinterName(queue);
+        settingsOf(*document)->synchronizeWithPrinter();
+        ASSERT_EQ(settingsOf(*document)->getPrinterName(), queue);
+        clsPrintEngine engine;
+        ASSERT_TRUE(engine.printPages(document, 1, 1, PrintSide::both, false, 300, false, false));
+        ASSERT_TRUE(m_printer.waitForJobs(++jobs)) << m_scheduler->log().right(2000).toStdString();
+        EXPECT_EQ(jobAttribute(settingsOf(*document)->getPrinterObject()->lastJobId(), "sides").toStdString(),
+                  c.sides);
+    }
+}
+
 // Three alike full pages printed whole go to a printer that makes copies
 // itself as one page with three copies; a part of the range, or a first
 // sheet begun past its first cell, goes as its pages one by one; spooled
