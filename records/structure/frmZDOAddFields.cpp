@@ -19,6 +19,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -47,6 +48,7 @@ frmZDOAddFields::frmZDOAddFields(QWidget* parent) : QDialog(parent)
     txtColumnName = named(new QLineEdit(QStringLiteral("New Column"), this), "txtColumnName");
     txtColumnName->setMaxLength(modStructureNames::kMaxNameLength);
     lblColumnName->setBuddy(txtColumnName);
+    txtColumnName->installEventFilter(this);
     lblDataFormat = named(new QLabel(QStringLiteral("Data &Format"), this), "lblDataFormat");
     cboColumnFormat = named(new QComboBox(this), "cboColumnFormat");
     lblDataFormat->setBuddy(cboColumnFormat);
@@ -151,6 +153,14 @@ frmZDOAddFields::frmZDOAddFields(QWidget* parent) : QDialog(parent)
     connect(cmdHelp, &QPushButton::clicked, this,
             [this] { modHelp::showHelpTopic(modHelp::getHelpContextIDForForm(this)); });
     modL10::localizeForm(this);
+}
+
+bool frmZDOAddFields::eventFilter(QObject* watched, QEvent* event)
+{
+    // After the press that gave the focus has placed the cursor.
+    if (watched == txtColumnName && event->type() == QEvent::FocusIn)
+        QTimer::singleShot(0, txtColumnName, &QLineEdit::selectAll);
+    return QDialog::eventFilter(watched, event);
 }
 
 void frmZDOAddFields::initializeAdd(clsZDOSession* session, const QString& tableName)

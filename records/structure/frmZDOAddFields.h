@@ -59,6 +59,11 @@ public:
 public slots:
     void cmdAdd_Click();
 
+protected:
+    // The name box selects its whole text whenever it gets the focus, by a
+    // click too, so that typing replaces the name.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void formatChanged();
     void typeChanged();

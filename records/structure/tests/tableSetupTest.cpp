@@ -187,6 +187,12 @@ TEST_P(TableSetup, AddsATableWithItsColumnsThenRenamesAndDeletesIt)
         whenShown<frmZDOAddFields>([&sawAdd, fields](frmZDOAddFields* add) {
             sawAdd = true;
             EXPECT_EQ(add->txtColumnName->selectedText(), add->txtColumnName->text());
+            // Clicked into again from another box, the whole name is selected.
+            add->cboColumnFormat->setFocus();
+            QTest::mouseClick(add->txtColumnName, Qt::LeftButton, {}, QPoint(4, add->txtColumnName->height() / 2));
+            QApplication::processEvents();
+            EXPECT_TRUE(add->txtColumnName->hasFocus());
+            EXPECT_EQ(add->txtColumnName->selectedText(), add->txtColumnName->text());
             add->txtColumnName->setText(QStringLiteral(" Note "));
             add->cboColumnFormat->setCurrentText(QStringLiteral("Text"));
             EXPECT_FALSE(add->jstColumnSize->isHidden());
