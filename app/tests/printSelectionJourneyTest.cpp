@@ -33,12 +33,15 @@
 #include "records/source/dOZSession.h"
 #include "records/source/frmDBSetup.h"
 #include "records/source/frmDBSource.h"
+#include "records/structure/dOZSchemaTableList.h"
+#include "records/structure/frmZDOTableSetup.h"
 #include "records/tests/recordTestSupport.h"
 #include "shell/filedialogs/frmCommonDialog.h"
 #include "testsupport/pdfPages.h"
 #include "texts/clsRecordingMessageBox.h"
 #include "texts/infMessageBox.h"
 #include "texts/modCaptionsCommon.h"
+#include "texts/modTextsDialogs.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -385,6 +388,22 @@ TEST_F(PrintSelectionJourney, TheRecordsTickedInDatabaseSetupAreSavedWithTheDesi
     inDatabaseSetup(s, location, [&](frmDBSetup* setup) {
         for (int record : kPicked)
             tick(setup, record);
+        // Table Setup adds a table: the list, read again, keeps the ticks.
+        modTextsDialogs::setInputBox([](const QString&, const QString&, const QString&, QString& answer) {
+            answer = QStringLiteral("Extra");
+            return true;
+        });
+        modMessageBox::recorder().queueReply(mb::No);
+        bool added = false;
+        whenDialogShows<frmZDOTableSetup>([&added](frmZDOTableSetup* t) {
+            QTest::mouseClick(t->dOZSchemaTableList1->cmdAddTable, Qt::LeftButton);
+            added = t->isTableModified();
+            QTest::mouseClick(t->cmdClose, Qt::LeftButton);
+        });
+        setup->mnuTableSetup->trigger();
+        modTextsDialogs::setInputBox({});
+        EXPECT_TRUE(added);
+        EXPECT_EQ(setup->jDBEditor1->jRecordSelector1->txtSelectedRecords->text(), QStringLiteral("2,5,7"));
     });
     designNameCard(*w->getDocumentData());
     EXPECT_TRUE(w->isModified());

@@ -280,8 +280,18 @@ void frmDBSetup::configureEditorUI()
     m_viewChanged = m_viewChanged || jDBEditor1->isRecordViewChanged();
     // A window shown with the banner was sized for the banner alone.
     const bool fromBanner = jDBEditor1->isHidden() && m_openedToFit && isVisible();
+    // Read again over the same table (after Table Setup, say), the list
+    // keeps the records ticked so far; over another it shows the design's
+    // print selection.
+    const QString source = session->getAddress()->getConnectionSettings() + QChar(0x1f)
+        + session->getCommand()->getLinkedTable();
+    const bool sameTable = source == m_boundSource && jDBEditor1->listModel();
+    const QList<QVariant> ticked = sameTable ? jDBEditor1->listModel()->selectedKeys() : QList<QVariant>();
     clsRecordsWindow::bindWindow(*this, session, table, m_allowPrinting, this);
+    m_boundSource = source;
     checkPrintSelection(session);
+    if (sameTable && jDBEditor1->listModel())
+        jDBEditor1->listModel()->setSelectedKeys(ticked);
     jDBEditor1->setLayoutDocument(m_document);
     jDBEditor1->jRecordData1->showHideDocumentPreview(m_showPreview);
     jMessage1->hide();

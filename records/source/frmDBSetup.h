@@ -146,6 +146,8 @@ private:
     int32_t m_shownView = -1;
     bool m_listFitted = false;
     bool m_viewChanged = false;
+    // The source and table the list shows.
+    QString m_boundSource;
     // The print selection's ranges when the window opened.
     QString m_openedPrintRanges;
     bool m_openedPrintRangesRead = false;
