@@ -329,3 +329,57 @@ TEST_F(DesignerBannerAtStart, TheWelcomeScreenComesOnceTheBannersSetupMadeTheCom
 }
 
 } // namespace
+
+namespace {
+
+// The designer of a first start, on the sample company as the program makes
+// it.
+class DesignerBannerOnTheSample : public DesignerBannerAtStart {
+protected:
+    bool startsWithTheShippedSample() const override { return true; }
+};
+
+} // namespace
+
+// The sample company has its front desk: the banner asks only for this
+// workstation's location, and Local Settings from its button, with the
+// sample's location chosen, brings the design area and the welcome screen.
+TEST_F(DesignerBannerOnTheSample, LocalSettingsFromTheBannerPutsTheWorkstationAtTheSamplesLocation)
+{
+    int welcomes = 0;
+    QTimer answer;
+    answer.setInterval(5);
+    QObject::connect(&answer, &QTimer::timeout, [&welcomes] {
+        if (auto* welcome = qobject_cast<frmWelcome*>(QApplication::activeModalWidget());
+            welcome && welcome->isVisible()) {
+            ++welcomes;
+            welcome->reject();
+        }
+    });
+    answer.start();
+    frmMain* main = start(false, {});
+    ASSERT_TRUE(main);
+    main->show();
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    ASSERT_TRUE(QTest::qWaitFor([main] { return !main->isFirstActivationPending(); }, kWaitForDefaultMs));
+    jMessage* banner = main->getMessageX();
+    ASSERT_TRUE(main->isBannerShown());
+    EXPECT_EQ(banner->getMessage(),
+              QStringLiteral("Location has not been assigned to this terminal. Please assign a location to this terminal."));
+    EXPECT_EQ(banner->cmdButton->text(), QStringLiteral("Local Settings..."));
+    EXPECT_EQ(welcomes, 0);
+
+    bool chosen = false;
+    whenDialogShows<frmCompanyLocalSettings>([&chosen](frmCompanyLocalSettings* d) {
+        chosen = d->cboCurrentLocation->findText(QStringLiteral("Main Reception")) >= 0;
+        d->cboCurrentLocation->setCurrentText(QStringLiteral("Main Reception"));
+        QTest::mouseClick(d->cmdSave, Qt::LeftButton);
+    });
+    QTest::mouseClick(banner->cmdButton, Qt::LeftButton);
+    EXPECT_TRUE(chosen);
+    ASSERT_FALSE(main->isBannerShown()) << banner->getMessage().toStdString();
+    EXPECT_TRUE(main->action(QStringLiteral("FileNew"))->isEnabled());
+    WAIT_FOR_EQ(welcomes, 1);
+    answer.stop();
+}
