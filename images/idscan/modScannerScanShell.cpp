@@ -56,16 +56,12 @@ bool isFileSource() { return !driver().source.isEmpty() && !driver().source.star
 QString str(std::string_view s) { return QString::fromLatin1(s.data(), qsizetype(s.size())); }
 
 // The SANE device pages come from; empty when there is none.
-QString saneDevice(QString* label = nullptr)
+QString saneDevice()
 {
     const QString wanted = driver().source.mid(kSanePrefix.size());
-    for (const saneScanner::Device& d : saneScanner::listDevices()) {
-        if (wanted.isEmpty() || d.name == wanted) {
-            if (label)
-                *label = d.label;
+    for (const saneScanner::Device& d : saneScanner::listDevices())
+        if (wanted.isEmpty() || d.name == wanted)
             return d.name;
-        }
-    }
     return {};
 }
 
@@ -111,10 +107,17 @@ void runOffThread(const std::function<void()>& work)
     worker->wait();
 }
 
-QImage scanWithSane(const QString& device, QString& error)
+// The device is looked for off the window's thread too: asking SANE for its
+// devices can take seconds.
+QImage scanWithSane(QString& error)
 {
     QImage page;
     runOffThread([&] {
+        const QString device = saneDevice();
+        if (device.isEmpty()) {
+            error = QStringLiteral("No scanner was found.");
+            return;
+        }
         saneScanner::ScanRequest request;
         request.device = device;
         request.dpi = 300;
@@ -262,11 +265,7 @@ bool scanScanShellDocument()
             else
                 error = QStringLiteral("The image file could not be read.");
         } else {
-            const QString device = saneDevice();
-            if (device.isEmpty())
-                error = QStringLiteral("No scanner was found.");
-            else
-                page = scanWithSane(device, error);
+            page = scanWithSane(error);
         }
         pointer.restorePreviousState();
         if (page.isNull()) {
@@ -396,13 +395,21 @@ QList<int32_t> getUnreadFields() { return driver().unread; }
 
 QString getScannerModelName()
 {
+    return isFileSource() ? getScannerModelName({}) : getScannerModelName(saneScanner::listDevices());
+}
+
+QString getScannerModelName(const std::vector<saneScanner::Device>& devices)
+{
     if (isFileSource())
         return QFileInfo(driver().source).fileName();
-    QString label;
-    if (saneDevice(&label).isEmpty())
-        return modCaptionsCommon::getScannerModelCaption(0);
-    return label;
+    const QString wanted = driver().source.mid(kSanePrefix.size());
+    for (const saneScanner::Device& d : devices)
+        if (wanted.isEmpty() || d.name == wanted)
+            return d.label;
+    return modCaptionsCommon::getScannerModelCaption(0);
 }
+
+bool isImageFileSource() { return isFileSource(); }
 
 QList<int32_t> getScanShellTextFields(int32_t documentType, int32_t processingType)
 {

@@ -8,11 +8,13 @@
 // scan and kind and gives no fields; every field asked for that could not
 // be read is listed by getUnreadFields.
 #include "core/container/modPictureFile.h"
+#include "platform/scanner/saneScanner.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <vector>
 
 namespace modScannerScanShell {
 
@@ -55,8 +57,13 @@ modPictureFile::Picture getPassportImage(int32_t field);
 // the order asked, each once.
 QList<int32_t> getUnreadFields();
 
-// The scanner's name, or "No Scanner Found " when there is none.
+// The scanner's name, or "No Scanner Found " when there is none (asks SANE
+// for its devices, which can take seconds).
 QString getScannerModelName();
+// The same, from devices SANE listed before (an image file needs none).
+QString getScannerModelName(const std::vector<saneScanner::Device>& devices);
+// Pages come from an image file, not a scanner.
+bool isImageFileSource();
 
 QList<int32_t> getScanShellTextFields(int32_t documentType, int32_t processingType);
 QList<int32_t> getScanShellImageFields(int32_t documentType);

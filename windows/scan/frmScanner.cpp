@@ -262,7 +262,19 @@ void frmScanner::addSaneDevices(const std::vector<saneScanner::Device>& devices)
     const int current = cboDevice->findData(source);
     cboDevice->setCurrentIndex(current >= 0 ? current : 0);
     m_deviceIndex = cboDevice->currentIndex();
+    m_devices = devices;
     m_devicesListed = true;
+    refreshDetectedScanner();
+}
+
+// Named from the devices listed off the window's thread: until they are
+// in, a scanner's name is not known yet and nothing is shown.
+void frmScanner::refreshDetectedScanner()
+{
+    if (!m_scanner)
+        return;
+    const bool known = m_devicesListed || modScannerScanShell::isImageFileSource();
+    lblDetectedDeviceName->setText(known ? modScannerScanShell::getScannerModelName(m_devices) : QString());
 }
 
 void frmScanner::cboDevice_Click()
@@ -321,7 +333,7 @@ void frmScanner::writeValuesToScannerUI()
 {
     if (!m_scanner)
         return;
-    lblDetectedDeviceName->setText(modScannerScanShell::getScannerModelName());
+    refreshDetectedScanner();
     modScannerLists::loadDocumentTypeComboBox(cboDocumentType, m_scanner->getDocumentTypes());
     selectByData(cboDocumentType, m_scanner->getDocumentType());
     m_scanner->setDocumentType(cboDocumentType->currentData().toInt());

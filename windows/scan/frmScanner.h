@@ -72,6 +72,7 @@ private:
     void cmdOK_Click();
     void fillDevices();
     void addSaneDevices(const std::vector<saneScanner::Device>& devices);
+    void refreshDetectedScanner();
     void cboDevice_Click();
 
     ScannerPtr m_callerScanner;
@@ -82,6 +83,8 @@ private:
     // The device entry chosen before the file browser opened.
     int m_deviceIndex = 0;
     bool m_devicesListed = false;
+    // The SANE devices as last listed, off the window's thread.
+    std::vector<saneScanner::Device> m_devices;
 };
 
 namespace modScanDialogs {

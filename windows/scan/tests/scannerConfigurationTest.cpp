@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -178,12 +179,16 @@ TEST(ScannerConfiguration, PagesComeFromAScannerOrAChosenImageFile)
     const auto view = viewOf({});
     frmScanner d;
     d.setData(caller, view.get());
-    // The scanners are looked for off the window's thread: the dialog is
-    // up at once with the file entry, and the scanners join it.
+    // The scanners are looked for off the window's thread (SANE may take
+    // seconds): the dialog is up at once with the file entry and no
+    // scanner named yet, and the scanners join it with the detected name.
     EXPECT_GE(d.cboDevice->findText(QStringLiteral("Image File...")), 0);
+    EXPECT_TRUE(d.lblDetectedDeviceName->text().isEmpty()) << d.lblDetectedDeviceName->text().toStdString();
     ASSERT_TRUE(QTest::qWaitFor([&d] { return d.areDevicesListed(); }, 30000));
     EXPECT_GE(d.cboDevice->findData(QStringLiteral("sane:test:0")), 0);
     EXPECT_EQ(d.cboDevice->currentIndex(), 0);
+    EXPECT_TRUE(d.cboDevice->currentText().startsWith(d.lblDetectedDeviceName->text() + QStringLiteral(" (")))
+        << d.lblDetectedDeviceName->text().toStdString();
 
     // Choosing a file and then cancelling the next choice keeps the file.
     fileDialogAnswer::answer(path);
