@@ -2,6 +2,7 @@
 #include "testsupport/fakeShellServices.h"
 #include "shell/help/modHelp.h"
 #include "shell/help/modHelpPaths.h"
+#include "shell/help/modHelpTopics.h"
 #include "shell/startup/modShellUiHost.h"
 #include "texts/clsRecordingMessageBox.h"
 
@@ -17,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <gtest/gtest.h>
 
 namespace {
@@ -249,6 +251,54 @@ TEST_F(HelpTest, EachLanguageOpensItsOwnPagesAndFallsBackToEnglish)
     testfakes::shellHost().language = 3;
     EXPECT_EQ(modHelpPaths::getHelpFolder(), onlyEnglish.filePath(QStringLiteral("help")));
     testfakes::shellHost().language = 0;
+}
+
+// Every link of every language's pages reaches a shipped page and, with an
+// anchor, a name on it; and no English page tells the user a window is
+// still to come.
+TEST_F(HelpTest, EveryLinkReachesItsPageAndAnchorAndNoPageSaysItIsUnfinished)
+{
+    const QString root = sourceResourcesFolder() + QStringLiteral("/help");
+    const QStringList pages = QDir(root).entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name);
+    ASSERT_FALSE(pages.isEmpty());
+    auto read = [](const QString& path) {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        return QString::fromUtf8(file.readAll());
+    };
+    static const QRegularExpression href(QStringLiteral("href=\"([^\"]*)\""));
+    static const QRegularExpression name(QStringLiteral("name=\"([^\"]*)\""));
+    // The help topics' pages count as links of the contents.
+    QStringList topics;
+    for (const auto& topic : modHelpTopics::kTopicPages)
+        topics << QString::fromUtf8(topic.page.data(), int(topic.page.size()));
+    for (const char* language : {"", "/French", "/Spanish", "/Dutch", "/Hindi"}) {
+        const QDir folder(root + QString::fromLatin1(language));
+        for (const QString& page : pages) {
+            QStringList links = page == QStringLiteral("index.html") ? topics : QStringList();
+            for (auto it = href.globalMatch(read(folder.filePath(page))); it.hasNext();)
+                links << it.next().captured(1);
+            for (const QString& link : links) {
+                SCOPED_TRACE(QString(folder.path() + '/' + page + " -> " + link).toStdString());
+                const QString target = link.section('#', 0, 0).isEmpty() ? page : link.section('#', 0, 0);
+                ASSERT_TRUE(QFileInfo(folder.filePath(target)).isFile());
+                const QString fragment = link.section('#', 1);
+                if (fragment.isEmpty())
+                    continue;
+                QStringList names;
+                for (auto n = name.globalMatch(read(folder.filePath(target))); n.hasNext();)
+                    names << n.next().captured(1);
+                EXPECT_TRUE(names.contains(fragment));
+            }
+        }
+    }
+    QTextDocument document;
+    for (const QString& page : pages) {
+        document.setHtml(read(QDir(root).filePath(page)));
+        const QString text = document.toPlainText();
+        for (const char* stale : {"this release", " yet", "not part of", "not available"})
+            EXPECT_FALSE(text.contains(QString::fromLatin1(stale), Qt::CaseInsensitive)) << page.toStdString() << ": " << stale;
+    }
 }
 
 // A window without a topic of its own opens its program's page: the
