@@ -8,7 +8,10 @@
 
 class clsSystemData {
 public:
-    clsSystemData() : m_date(QDate::currentDate()), m_time(QTime::currentTime()) {}
+    // Date and time are read as one moment: read apart, a job begun at
+    // midnight could carry the old day with the new day's time.
+    clsSystemData() : clsSystemData(QDateTime::currentDateTime()) {}
+    explicit clsSystemData(const QDateTime& now) : m_date(now.date()), m_time(now.time()) {}
 
     QDate getDate() const { return m_date; }
     void setDate(const QDate& date) { m_date = date; }

@@ -54,6 +54,7 @@
 #include "texts/modServices.h"
 #include "visitor/company/modCompanyForm.h"
 #include "visitor/company/modFileCompany.h"
+#include "widgets/controls/modBasicControls.h"
 #include "widgets/kit/modWindowKit.h"
 #include "widgets/controls/jColorLabel.h"
 #include "widgets/controls/jMessage.h"
@@ -1402,7 +1403,7 @@ void frmMain::applyDimension(QLineEdit* edit, int which)
     // Both the shown and the typed value count to two decimals: a change in
     // the third moves nothing.
     const auto twoDecimals = [](double v) { return std::round(v * 100.0) / 100.0; };
-    const double typed = QLocale().toDouble(edit->text().trimmed(), &ok);
+    const double typed = modBasicControls::readDecimal(edit->text(), &ok);
     bool shownOk = false;
     const double shown = QLocale().toDouble(edit->property("shownValue").toString(), &shownOk);
     const bool same = ok && shownOk && twoDecimals(typed) == twoDecimals(shown);

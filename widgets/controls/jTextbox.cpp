@@ -118,7 +118,7 @@ double jTextbox::getValueInRange(double v) const
 double jTextbox::readTextValue() const
 {
     bool ok = false;
-    const double number = QLocale().toDouble(txtNumber->text().trimmed(), &ok);
+    const double number = modBasicControls::readDecimal(txtNumber->text(), &ok);
     return ok ? modMeasurements::convertToMils(m_unit, number) : 0.0;
 }
 

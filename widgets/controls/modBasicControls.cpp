@@ -62,6 +62,28 @@ QColor systemColor(int32_t color)
     return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
 }
 
+} // namespace
+
+double readDecimal(const QString& text, bool* ok)
+{
+    const QString trimmed = text.trimmed();
+    bool read = false;
+    for (QLocale locale : {QLocale(), QLocale::c()}) {
+        locale.setNumberOptions(locale.numberOptions() | QLocale::RejectGroupSeparator);
+        const double value = locale.toDouble(trimmed, &read);
+        if (read && std::isfinite(value)) {
+            if (ok)
+                *ok = true;
+            return value;
+        }
+    }
+    if (ok)
+        *ok = false;
+    return 0.0;
+}
+
+namespace {
+
 // A number typed in the user's form, or in the C form.
 bool readNumber(const QString& text, double& value)
 {

@@ -50,5 +50,10 @@ void limitTextToDataTypeRange(int32_t dataType, QString& text);
 // and maximum receive them.
 int32_t checkTextForDataType(int32_t dataType, const QString& text, double* minimum = nullptr,
                              double* maximum = nullptr);
+// A length or size typed into a box that shows its numbers without digit
+// grouping: the user's decimal separator, or a point where that is a comma
+// ("2.5" and "2,5" in French); a grouping separator is no part of it, so
+// a Dutch "1.234" is 1.234, never 1234. Surrounding blanks are allowed.
+double readDecimal(const QString& text, bool* ok);
 
 } // namespace modBasicControls

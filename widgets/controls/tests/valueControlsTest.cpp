@@ -13,6 +13,7 @@
 #include "widgets/controls/jSize.h"
 #include "widgets/controls/jSpinText.h"
 #include "widgets/controls/jTextbox.h"
+#include "core/helpers/modMeasurements.h"
 #include "widgets/controls/modAngle.h"
 #include "widgets/controls/modFontNames.h"
 
@@ -144,6 +145,37 @@ TEST(LengthBox, PastedTextThatIsNoNumberReadsAsZero)
     host.leave();
     EXPECT_EQ(box->txtNumber->text(), QStringLiteral("0.0"));
     EXPECT_EQ(changes.count(), 1);
+}
+
+// A length is typed with the user's decimal separator, or with a point
+// where that is a comma; a grouping separator never makes a Dutch 1.234 in
+// into 1234 in.
+TEST(LengthBox, APointOrTheUsersSeparatorMarksTheDecimalsAndGroupingIsNoPart)
+{
+    struct Case {
+        QLocale locale;
+        const char* typed;
+        double mils;
+    };
+    const QLocale french(QLocale::French, QLocale::France);
+    const QLocale dutch(QLocale::Dutch, QLocale::Netherlands);
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    const Case cases[] = {
+        {french, "2,5", 2500},  {french, "2.5", 2500},  {french, " 1,25 ", 1250},
+        {dutch, "1.234", 1234}, {dutch, "1,234", 1234}, {dutch, "2.500", 2500},
+        {english, "2.5", 2500}, {english, "1,234", 0},  {french, "abc", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale.name().toStdString() + " " + c.typed);
+        QLocale::setDefault(c.locale);
+        Host host;
+        auto* box = new jTextbox(&host.window);
+        box->setValues(0, 100000, 10, modMeasurements::unitInches, true);
+        box->show();
+        typeOver(box->txtNumber, QString::fromUtf8(c.typed));
+        EXPECT_NEAR(box->getValue(), c.mils, 0.001);
+    }
+    QLocale::setDefault(QLocale::system());
 }
 
 TEST(SizeEntry, ChoosingAUnitReportsOnceWithTheSameMils)
