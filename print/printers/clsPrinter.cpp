@@ -519,8 +519,13 @@ modCups::JobOptions clsPrinter::jobOptions() const
     const QString type = mediaTypeKeyword(m_mediaType);
     if (!type.isEmpty())
         options << qMakePair(QByteArrayLiteral("media-type"), type.toUtf8());
-    if (m_copies > 1)
+    // Copies the printer makes come collated: a card's back stays behind
+    // its front, each copy of a document whole before the next.
+    if (m_copies > 1) {
         options << qMakePair(QByteArrayLiteral("copies"), QByteArray::number(m_copies));
+        options << qMakePair(QByteArrayLiteral("multiple-document-handling"),
+                             QByteArrayLiteral("separate-documents-collated-copies"));
+    }
     options << qMakePair(QByteArrayLiteral("sides"), m_duplex == 1 ? QByteArrayLiteral("one-sided")
                                                      : turnsOverLongEdge(m_duplex, m_orientation)
                                                          ? QByteArrayLiteral("two-sided-long-edge")

@@ -267,7 +267,7 @@ TEST_F(CupsScheduler, ALabelLandsAtItsPlaceOnTheSheetMovedByTheCalibration)
 // A sheet printed on both sides turns over its page's side edge, as the
 // back is laid out (its columns mirror the front's): an upright page over
 // the sheet's long edge, a landscape page, lying across the sheet, over
-// its short edge.
+// its short edge. Copies the printer makes are collated.
 TEST_F(CupsScheduler, BothSidesTurnOverThePagesSideEdge)
 {
     const QString queue = QStringLiteral("QuilloryDuplex");
@@ -306,6 +306,18 @@ TEST_F(CupsScheduler, BothSidesTurnOverThePagesSideEdge)
         EXPECT_EQ(jobAttribute(settingsOf(*document)->getPrinterObject()->lastJobId(), "sides").toStdString(),
                   c.sides);
     }
+    // A two-sided card printed three times is one front and back the
+    // printer copies: collated, so each back stays behind its front.
+    auto card = makeDocument({3375, 2125, 1, 1, 3375, 2125}, kRed, kRed);
+    optionsOf(*card)->setCopies(3);
+    settingsOf(*card)->setPrinterName(queue);
+    settingsOf(*card)->synchronizeWithPrinter();
+    clsPrintEngine engine;
+    ASSERT_TRUE(engine.printPages(card, 1, 3, PrintSide::both, false, 300, false, false));
+    ASSERT_TRUE(m_printer.waitForJobs(++jobs)) << m_scheduler->log().right(2000).toStdString();
+    const int32_t job = settingsOf(*card)->getPrinterObject()->lastJobId();
+    EXPECT_EQ(jobAttribute(job, "copies"), QStringLiteral("3"));
+    EXPECT_EQ(jobAttribute(job, "multiple-document-handling").toStdString(), "separate-documents-collated-copies");
 }
 
 // Three alike full pages printed whole go to a printer that makes copies
