@@ -1025,6 +1025,9 @@ TEST_F(FrontDesk, AnUnknownCardIDIsAnsweredOnTheScanScreenAndTheNextSwipeTaken)
     EXPECT_FALSE(w->cmdCheckIn->isDefault() || w->cmdCheckIn->font().bold());
     QTest::keyClick(w->focusWidget(), Qt::Key_Return);
     EXPECT_EQ(log(), std::string("4|1|007|0\n5|1|007|0"));
+    // With the visit recorded nobody is presented: neither command stays bold.
+    for (QPushButton* b : {w->cmdCheckIn, w->cmdCheckOut})
+        EXPECT_FALSE(b->isDefault() || b->font().bold()) << b->objectName().toStdString();
 
     // Back from Company Setup, the card box has the focus again.
     w->cmdCheckIn->setFocus();

@@ -1978,6 +1978,10 @@ void frmHalvern::clearCardholder()
     m_checkIn->clearPresented();
     if (lblCardholder)
         lblCardholder->clear();
+    // With nobody presented neither command is chosen: none stays bold
+    // (and wider) after the visit is recorded or dropped.
+    if (cmdCheckIn && cmdCheckOut)
+        showChosenCommand(cmdCheckIn, cmdCheckOut, std::nullopt);
     enableCommands();
 }
 
