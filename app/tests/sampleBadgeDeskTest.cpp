@@ -60,11 +60,16 @@ TEST_F(SampleBadgeDesk, AVisitorCheckedInGetsABadgeOfTheirOwnRecord)
     QTest::mouseClick(w->jMessage1->cmdButton, Qt::LeftButton);
     ASSERT_EQ(w->stkMain->currentWidget(), w->fraWork) << w->jMessage1->getMessage().toStdString();
 
+    // Each group fills the company's report fields (First Name, Last Name,
+    // Company, Department) from its own columns: the logs and the equipment
+    // desk name the person.
     const struct {
         const char* name;
         const char* idColumn;
         const char* firstID;
-    } groups[] = {{"Employees", "EmployeeNumber", "E1001"}, {"Visitors", "CardNumber", "V2001"}};
+        const char* reported[4];
+    } groups[] = {{"Employees", "EmployeeNumber", "E1001", {"Nadia", "Okafor", "", "Engineering"}},
+                  {"Visitors", "CardNumber", "V2001", {"Hana", "Sato", "Northwind Freight", ""}}};
     for (const auto& g : groups) {
         SCOPED_TRACE(g.name);
         const int index = w->cboCardSource->findText(QString::fromLatin1(g.name));
@@ -77,6 +82,9 @@ TEST_F(SampleBadgeDesk, AVisitorCheckedInGetsABadgeOfTheirOwnRecord)
         EXPECT_EQ(group->getIDField(), QString::fromLatin1(g.idColumn));
         EXPECT_EQ(group->getZDOSession()->getAddress()->getFilePath(), modFilePathsCommon::getSampleDatabasePath());
         EXPECT_TRUE(group->findCardholder(QString::fromLatin1(g.firstID)));
+        const std::array<QString, 8> reported = group->readReportFieldValues(QString::fromLatin1(g.firstID));
+        for (size_t k = 0; k < 4; ++k)
+            EXPECT_EQ(reported[k], QString::fromLatin1(g.reported[k])) << "report field " << k + 1;
     }
     const CardholderGroupPtr group = w->getSelectedCardSource();
 
