@@ -1,5 +1,7 @@
 #include "images/idscan/modScannerScanShell.h"
 
+#include "core/helpers/modOffThread.h"
+
 #include "core/files/clsTmpFile.h"
 #include "core/helpers/clsMousePointer.h"
 #include "images/idscan/modIdDocumentReader.h"
@@ -13,9 +15,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QEventLoop>
 #include <QFileInfo>
-#include <QThread>
 
 #include <algorithm>
 #include <functional>
@@ -89,23 +89,9 @@ QImage lastPage()
     return picture ? *picture : QImage();
 }
 
-// Runs work off the user-interface thread and waits for it: the window
-// keeps painting while the scanner feeds the card or the page is read.
-void runOffThread(const std::function<void()>& work)
-{
-    // Without an application there is no window to keep painting.
-    if (!QCoreApplication::instance()) {
-        work();
-        return;
-    }
-    std::unique_ptr<QThread> worker(QThread::create(work));
-    QEventLoop loop;
-    QObject::connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
-    worker->start();
-    if (!worker->isFinished())
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-    worker->wait();
-}
+// The window keeps painting while the scanner feeds the card or the page
+// is read.
+void runOffThread(const std::function<void()>& work) { modOffThread::runAndWait(work); }
 
 // The device is looked for off the window's thread too: asking SANE for its
 // devices can take seconds.
