@@ -326,6 +326,9 @@ void jCompositeText::insertVFItem(int32_t kind)
     } catch (...) {
         modCLShare::reportError(QStringLiteral("jCompositeText.insertVFItem"), rt::errNumber());
     }
+    // Back to the text, after the tag, as the other insertions do: the menu
+    // was opened from the Insert link, and typing goes on in the text.
+    getRtbBox()->setFocus();
 }
 
 void jCompositeText::insertSpecialCharacter()

@@ -9,6 +9,7 @@
 #include "widgets/textinput/jLinkLabel.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QPushButton>
 #include <QTest>
 #include <QTableWidget>
@@ -92,16 +93,26 @@ TEST_F(CompositeText, FieldsAreInsertedAndEditedThroughTheirDialogs)
     control.initializeValues(fieldWith(QStringLiteral("ab"), {}).get(), nullptr);
     jRichTextBox* box = control.getRtbBox();
     box->setSelection(1, 0);
+    // By keyboard the menu is opened from the Insert link, which has the
+    // focus; the text gets it back, with the caret after the tag.
+    control.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&control));
+    const auto typingInText = [&] {
+        return QApplication::focusWidget() == box || box->isAncestorOf(QApplication::focusWidget());
+    };
 
     dialog->answer.clear();
+    control.jHyperLabel_Insert->setFocus();
     control.mnuInsertDate->trigger();
     EXPECT_EQ(dialog->lastKind, 3);
     EXPECT_EQ(control.readCompositeText(), QStringLiteral("ab"));
 
     dialog->answer = QStringLiteral("Date");
+    control.jHyperLabel_Insert->setFocus();
     control.mnuInsertDate->trigger();
     EXPECT_EQ(control.readCompositeText(), QStringLiteral("a<<Date>>b"));
     EXPECT_EQ(box->selStart(), 9);
+    EXPECT_TRUE(typingInText());
     EXPECT_TRUE(clipboard->getCopiedVFDescs().getItemDescByName(QStringLiteral("Date")));
     EXPECT_EQ(control.compositeField()->getVFList()->getNumberOfVariableFields(), 1);
 
