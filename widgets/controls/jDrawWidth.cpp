@@ -137,8 +137,11 @@ bool jDrawWidth::eventFilter(QObject* watched, QEvent* event)
             // the designer's design); a wrong one keeps the keys here.
             // The box's own stepping starts from the last entry picked,
             // not from the width shown (set by the host or typed).
-            if ((key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) && !(key->modifiers() & Qt::AltModifier)) {
-                stepToListedWidth(key->key() == Qt::Key_Up);
+            // Page Up and Page Down step one entry there too.
+            const bool up = key->key() == Qt::Key_Up || key->key() == Qt::Key_PageUp;
+            if ((up || key->key() == Qt::Key_Down || key->key() == Qt::Key_PageDown) &&
+                !(key->modifiers() & Qt::AltModifier)) {
+                stepToListedWidth(up);
                 return true;
             }
             if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {

@@ -140,9 +140,10 @@ bool jFontSize::eventFilter(QObject* watched, QEvent* event)
                 commit();
             // The box's own stepping starts from the last entry picked,
             // not from the size shown (set by the host or typed).
-            if ((key == Qt::Key_Up || key == Qt::Key_Down) &&
+            // Page Up and Page Down step one entry there too.
+            if ((key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown) &&
                 !(static_cast<QKeyEvent*>(event)->modifiers() & Qt::AltModifier)) {
-                stepToListedSize(key == Qt::Key_Up);
+                stepToListedSize(key == Qt::Key_Up || key == Qt::Key_PageUp);
                 return true;
             }
         }

@@ -448,7 +448,7 @@ TEST(FontSize, TheLargestSizeIsShownWhole)
     EXPECT_GE(edit->contentsRect().width() - 5, edit->fontMetrics().horizontalAdvance(edit->text()));
 }
 
-// Up and Down (at the box, where the keyboard's keys go) step from the size
+// Up and Down, Page Up and Page Down (at the box, where the keyboard's keys go) step from the size
 // or width shown to the next listed one, whatever entry was picked last.
 TEST(FontSize, ArrowsStepFromTheShownValueToTheNextListedOne)
 {
@@ -457,8 +457,9 @@ TEST(FontSize, ArrowsStepFromTheShownValueToTheNextListedOne)
         Qt::Key key;
         int32_t reached; // the shown one again: nothing to step to, no report
     };
-    const Case sizes[] = {{20, Qt::Key_Down, 18}, {13, Qt::Key_Up, 14}, {13, Qt::Key_Down, 12},
-                          {720, Qt::Key_Down, 72}, {8, Qt::Key_Down, 8}};
+    const Case sizes[] = {{20, Qt::Key_Down, 18}, {13, Qt::Key_Up, 14},      {13, Qt::Key_Down, 12},
+                          {720, Qt::Key_Down, 72}, {8, Qt::Key_Down, 8},       {13, Qt::Key_PageUp, 14},
+                          {20, Qt::Key_PageDown, 18}};
     for (const Case& c : sizes) {
         SCOPED_TRACE(testing::Message() << "size " << c.shown);
         Host host;
@@ -471,7 +472,8 @@ TEST(FontSize, ArrowsStepFromTheShownValueToTheNextListedOne)
         EXPECT_EQ(size->getFontSize(), c.reached);
         EXPECT_EQ(changes.count(), c.reached == c.shown ? 0 : 1);
     }
-    const Case widths[] = {{2, Qt::Key_Down, 1}, {3, Qt::Key_Up, 4}, {0, Qt::Key_Down, 0}};
+    const Case widths[] = {{2, Qt::Key_Down, 1}, {3, Qt::Key_Up, 4}, {0, Qt::Key_Down, 0}, {3, Qt::Key_PageUp, 4},
+                           {2, Qt::Key_PageDown, 1}};
     for (const Case& c : widths) {
         SCOPED_TRACE(testing::Message() << "width " << c.shown);
         Host host;
