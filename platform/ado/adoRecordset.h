@@ -268,8 +268,10 @@ private:
         void release() noexcept
         {
             // A number is held in the variant's own bytes, with nothing to
-            // free; an invalid variant holds nothing.
-            switch (m_value.typeId()) {
+            // free; an invalid variant holds nothing. The type is read from
+            // the variant's own bytes, inline, rather than by the library's
+            // metaType() call for every row.
+            switch (m_value.data_ptr().typeId()) {
             case QMetaType::UnknownType:
             case QMetaType::LongLong:
             case QMetaType::Int:
