@@ -659,6 +659,36 @@ TEST_F(FrontDesk, AVisitorAddedInTheRecordsTabChecksIn)
     EXPECT_EQ(log().rfind("0|1|42|0\n4|1|42|", 0), 0u) << log();
 }
 
+// The Records tab reads its group again when it is shown and after an
+// administration window; the form stays on the record the receptionist
+// was at, not on the first one.
+TEST_F(FrontDesk, BackOnTheRecordsTabTheFormIsStillOnTheRecordBrowsed)
+{
+    frmHalvern* w = openFrontDesk(true);
+    ASSERT_TRUE(w);
+    w->selectTab(frmHalvern::PersonRecords);
+    jDBEditor* editor = w->edtRecords;
+    const QVariant first = editor->currentKey();
+    w->mnuViewLastRecord->trigger();
+    const QVariant browsed = editor->currentKey();
+    ASSERT_TRUE(browsed.isValid());
+    ASSERT_NE(browsed, first);
+    QLineEdit* name = editor->jRecordData1->jrmRecordsControl->entry(QStringLiteral("Name"));
+    ASSERT_TRUE(name);
+    const QString shown = name->text();
+    const auto stillOnIt = [&](const char* after) {
+        EXPECT_EQ(editor->currentKey(), browsed) << after;
+        name = editor->jRecordData1->jrmRecordsControl->entry(QStringLiteral("Name"));
+        EXPECT_EQ(name ? name->text() : QString(), shown) << after;
+    };
+    w->selectTab(frmHalvern::PersonInOut);
+    w->selectTab(frmHalvern::PersonRecords);
+    stillOnIt("the Check In/Out tab");
+    // As after Local Settings or User Accounts: the groups read afresh.
+    w->reloadUI();
+    stillOnIt("the desk read again");
+}
+
 // A personal pass that starts on the first check-in starts only with a
 // check-in that is done: one cancelled at its alert leaves it unstarted.
 TEST_F(FrontDesk, AFirstCheckInPassStartsOnlyWhenTheCheckInIsDone)

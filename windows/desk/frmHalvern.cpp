@@ -1343,7 +1343,14 @@ void frmHalvern::loadRecords()
         : std::vector<clsZDOColumnAttributes>{};
     // The form places its fields as the group's layout says.
     edtRecords->setFormLayout(session ? dynamic_cast<const clsZDORecordView*>(session->getRecordView()) : nullptr);
+    // Read again for the same group (back on the tab, after a dialog), the
+    // form stays on the record the receptionist was at, where it still is.
+    const int32_t groupID = m_group ? m_group->getID() : 0;
+    const QVariant browsed = groupID != 0 && groupID == m_recordsGroupID ? edtRecords->currentKey() : QVariant();
+    m_recordsGroupID = table ? groupID : 0;
     edtRecords->initializeDBEditor(table, rights, m_recordHost.get(), attributes);
+    if (browsed.isValid() && table)
+        edtRecords->jRecordSelector1->showRecordByKey(browsed);
     if (m_group && !table)
         edtRecords->lblFootnote->setText(m_group->describeSourceProblem());
     // Records > Select Filter chooses the filter of the group's query.

@@ -391,6 +391,8 @@ private:
     CardholderGroupPtr m_group;
     // The Records tab changed the group's records: re-read before the next lookup.
     bool m_recordsEdited = false;
+    // The group whose records the Records tab last read (0: none yet).
+    int32_t m_recordsGroupID = 0;
     QString m_locationName;
     int32_t m_locationID = 0;
     // The company server did not answer the last probe.
