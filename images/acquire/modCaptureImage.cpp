@@ -1,7 +1,5 @@
 #include "images/acquire/modCaptureImage.h"
 
-#include "core/helpers/modOffThread.h"
-
 #include "texts/modL10.h"
 
 #include "images/acquire/clsCameraImageSource.h"
@@ -36,11 +34,11 @@ void retrieve()
 {
     Devices& d = devices();
     d.found.clear();
-    // Each kind on its own: a failing one never hides the others. SANE can
-    // take seconds to list its devices: the window keeps painting meanwhile.
-    std::vector<saneScanner::Device> scanners;
-    modOffThread::runAndWait([&scanners] { scanners = saneScanner::listDevices(); });
-    for (const saneScanner::Device& s : scanners)
+    // Each kind on its own: a failing one never hides the others. (SANE
+    // is asked on this thread, under the wait pointer: the list is made
+    // while the dialogs asking for it are being built, where no other
+    // event may run.)
+    for (const saneScanner::Device& s : saneScanner::listDevices())
         d.found.push_back(std::make_shared<clsSaneImageSource>(s.name, s.label));
     // The multimedia backend is asked only where there is a display to
     // show a camera's picture on.
