@@ -1,5 +1,6 @@
 #include "widgets/controls/jDrawWidth.h"
 
+#include "widgets/controls/modBasicControls.h"
 #include "widgets/controls/modPropertyBag.h"
 
 #include "core/collections/clsEventLock.h"
@@ -102,16 +103,8 @@ bool jDrawWidth::validate()
 
 void jDrawWidth::stepToListedWidth(bool up)
 {
-    const double shown = parseWidthText(cboDrawWidth->currentText());
-    int target = -1;
-    for (int i = 0; i < cboDrawWidth->count(); ++i) {
-        const double listed = parseWidthText(cboDrawWidth->itemText(i));
-        if (up ? listed > shown : listed < shown) {
-            target = i;
-            if (up)
-                break;
-        }
-    }
+    const int target = modBasicControls::nextListedEntry(cboDrawWidth, parseWidthText(cboDrawWidth->currentText()), up,
+                                                         &jDrawWidth::parseWidthText);
     if (target < 0)
         return;
     {

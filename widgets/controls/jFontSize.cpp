@@ -1,5 +1,6 @@
 #include "widgets/controls/jFontSize.h"
 
+#include "widgets/controls/modBasicControls.h"
 #include "widgets/controls/modPropertyBag.h"
 
 #include "core/collections/clsEventLock.h"
@@ -105,16 +106,8 @@ void jFontSize::commit()
 
 void jFontSize::stepToListedSize(bool up)
 {
-    const int32_t shown = getFontSize();
-    int target = -1;
-    for (int i = 0; i < cboFontSize->count(); ++i) {
-        const int32_t listed = cboFontSize->itemText(i).toInt();
-        if (up ? listed > shown : listed < shown) {
-            target = i;
-            if (up)
-                break;
-        }
-    }
+    const int target = modBasicControls::nextListedEntry(cboFontSize, getFontSize(), up,
+                                                         [](const QString& text) { return text.toInt(); });
     if (target < 0)
         return;
     {

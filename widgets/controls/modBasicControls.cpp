@@ -12,6 +12,8 @@
 #include <QPalette>
 #include <QRegularExpressionValidator>
 
+#include <QComboBox>
+
 #include <cmath>
 #include <limits>
 
@@ -63,6 +65,21 @@ QColor systemColor(int32_t color)
 }
 
 } // namespace
+
+int nextListedEntry(const QComboBox* box, double shown, bool up,
+                    const std::function<double(const QString&)>& valueOf)
+{
+    int target = -1;
+    for (int i = 0; box && i < box->count(); ++i) {
+        const double listed = valueOf(box->itemText(i));
+        if (up ? listed > shown : listed < shown) {
+            target = i;
+            if (up)
+                break;
+        }
+    }
+    return target;
+}
 
 double readDecimal(const QString& text, bool* ok)
 {

@@ -6,10 +6,13 @@
 #include <QList>
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 class QCheckBox;
 class QLineEdit;
 class QWidget;
+
+class QComboBox;
 
 namespace modBasicControls {
 
@@ -55,5 +58,9 @@ int32_t checkTextForDataType(int32_t dataType, const QString& text, double* mini
 // ("2.5" and "2,5" in French); a grouping separator is no part of it, so
 // a Dutch "1.234" is 1.234, never 1234. Surrounding blanks are allowed.
 double readDecimal(const QString& text, bool* ok);
+// The entry of a list of ascending values next above (up) or below the
+// value shown, read from each entry's text by valueOf; -1 at the end.
+int nextListedEntry(const QComboBox* box, double shown, bool up,
+                    const std::function<double(const QString&)>& valueOf);
 
 } // namespace modBasicControls
