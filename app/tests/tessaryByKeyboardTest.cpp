@@ -23,6 +23,7 @@
 #include "windows/print/frmPreview.h"
 #include "windows/print/jPrintPreview.h"
 #include "records/editor/jDBFind.h"
+#include "records/list/clsRecordPageModel.h"
 #include "windows/print/frmZDOSelectRecords.h"
 #include "records/list/jRecordSelector.h"
 #include "templates/properties/frmDocumentProperties.h"
@@ -402,6 +403,12 @@ TEST_F(TessaryByKeyboard, TheRecordsToPrintAreChosenByKeysAndTabLeavesTheirList)
     printStaffByKeys([](frmZDOSelectRecords* d) {
         auto* list = d->findChild<QTableView*>(QStringLiteral("jRecordList1"));
         ASSERT_TRUE(list);
+        // Reached by Tab, the list ticks or clears its top record with Space.
+        const auto ticked = [d] { return d->jRecordSelector1->listModel()->selectedKeys().size(); };
+        const auto before = ticked();
+        tabTo(list);
+        key(Qt::Key_Space);
+        EXPECT_NE(ticked(), before) << "Space in the list ticks nothing";
         // F3 finds the find box's text from the list, as its tips say.
         tabTo(d->jRecordSelector1->jDBFind1->txtFindWhat);
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Costa"));
