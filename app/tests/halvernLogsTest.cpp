@@ -1080,10 +1080,12 @@ TEST_F(HalvernLogs, ChoosingAnotherLogHidesTheReportUntilDisplay)
     ASSERT_TRUE(view->cmdExport->isEnabled());
     select(view, QStringLiteral("Today"));
     EXPECT_EQ(view->stkLog->currentWidget(), view->jrsLog);
+    EXPECT_FALSE(view->lblLastUpdated->text().isEmpty());
     select(view, QStringLiteral("Also today"));
     EXPECT_EQ(view->stkLog->currentWidget(), view->msgNoRecords);
     EXPECT_FALSE(view->cmdExport->isEnabled());
     EXPECT_FALSE(view->cmdPrint->isEnabled());
+    EXPECT_TRUE(view->lblLastUpdated->text().isEmpty()) << "a time of a report no longer shown";
 
     // A log changed in the Custom Log dialog: the report of what it was is
     // no longer offered for export or print either.
@@ -1105,6 +1107,7 @@ TEST_F(HalvernLogs, ChoosingAnotherLogHidesTheReportUntilDisplay)
     ASSERT_TRUE(view->cmdPrint->isEnabled());
     view->updateData(4, 5);
     EXPECT_EQ(view->stkLog->currentWidget(), view->msgNoRecords);
+    EXPECT_TRUE(view->lblLastUpdated->text().isEmpty());
     EXPECT_FALSE(view->cmdExport->isEnabled());
     EXPECT_FALSE(view->cmdPrint->isEnabled());
 }

@@ -305,10 +305,12 @@ void jLogView::updateData(int32_t cardSourceID, int32_t locationID)
     showOverrides();
 }
 
+// Without a report there is no time it was read.
 void jLogView::hideGrid()
 {
     stkLog->setCurrentWidget(msgNoRecords);
     fraReportBar->hide();
+    lblLastUpdated->clear();
 }
 
 int jLogView::shownColumnForCursor() const
