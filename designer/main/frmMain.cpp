@@ -589,12 +589,19 @@ void frmMain::applyStartState()
 
 void frmMain::setTool(int tool)
 {
-    const auto t = static_cast<DesignTool>(tool);
+    spreadTool(static_cast<DesignTool>(tool), nullptr);
+}
+
+// The tool is one for the designer: every design window but the one that
+// chose it takes it, and the tool bars show it.
+void frmMain::spreadTool(DesignTool tool, frmOUDoc* chosenIn)
+{
     m_spreadingTool = true;
     for (frmOUDoc* w : documentWindows())
-        w->setToolSelected(t);
+        if (w != chosenIn)
+            w->setToolSelected(tool);
     m_spreadingTool = false;
-    showTool(t);
+    showTool(tool);
 }
 
 void frmMain::showTool(DesignTool tool)
@@ -659,14 +666,8 @@ void frmMain::watch(frmOUDoc* w)
     connect(w, &frmOUDoc::toolChanged, this, [this, w](DesignTool tool) {
         if (m_spreadingTool)
             return;
-        // The tool is one for the designer: a tool a design's keys or
-        // commands chose holds in every design window.
-        m_spreadingTool = true;
-        for (frmOUDoc* other : documentWindows())
-            if (other != w)
-                other->setToolSelected(tool);
-        m_spreadingTool = false;
-        showTool(tool);
+        // A tool a design's keys or commands chose holds in every design window.
+        spreadTool(tool, w);
         // With nothing selected the bar offers the new tool's defaults.
         refreshPropertyControls();
     });

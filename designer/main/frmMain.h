@@ -207,6 +207,7 @@ private:
     // Presses the tool's toolbox button; a tool without one (the colour
     // picker) leaves every button released.
     void showTool(DesignTool tool);
+    void spreadTool(DesignTool tool, frmOUDoc* chosenIn);
     // The save dialog until a name is accepted; empty when cancelled.
     QString askSavePath(frmOUDoc& window, int32_t type, const QString& currentPath);
     bool saveKVQFile(frmOUDoc& window, const QString& path);

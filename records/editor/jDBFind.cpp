@@ -14,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QStyle>
 #include <QToolButton>
@@ -130,6 +131,16 @@ void jDBFind::processFind(int32_t direction)
     m_criteria.setSearchDirection(direction);
     emit findRequested(direction);
     txtFindWhat->selectAll();
+}
+
+bool jDBFind::processFindKey(const QKeyEvent* event)
+{
+    const bool shift = event->modifiers() == Qt::ShiftModifier;
+    if (event->key() != Qt::Key_F3 || !(event->modifiers() == Qt::NoModifier || shift) || !isVisible()
+        || !isEnabled())
+        return false;
+    processFind(shift ? 1 : 0);
+    return true;
 }
 
 bool jDBFind::showFindDialog()

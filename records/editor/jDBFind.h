@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QWidget>
 
+class QKeyEvent;
+
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -34,6 +36,9 @@ public:
     // Searches in a direction (0 forward, 1 backward) as the buttons do:
     // an empty text is refused with a message.
     void processFind(int32_t direction);
+    // F3 finds forward and Shift+F3 back, as the buttons' tips say, for a
+    // host without a menu of its own holding them: true when it was one.
+    bool processFindKey(const QKeyEvent* event);
 
     QLabel* lblFind = nullptr;
     QFrame* fraFind = nullptr;

@@ -459,13 +459,8 @@ void jRecordSelector::pickRow(int32_t row, Qt::KeyboardModifiers modifiers)
 
 void jRecordSelector::keyPressEvent(QKeyEvent* event)
 {
-    const bool shift = event->modifiers() == Qt::ShiftModifier;
-    if (event->key() == Qt::Key_F3 && (event->modifiers() == Qt::NoModifier || shift) && jDBFind1->isVisible()
-        && jDBFind1->isEnabled()) {
-        jDBFind1->processFind(shift ? 1 : 0);
-        return;
-    }
-    QWidget::keyPressEvent(event);
+    if (!jDBFind1->processFindKey(event))
+        QWidget::keyPressEvent(event);
 }
 
 bool jRecordSelector::eventFilter(QObject* watched, QEvent* event)

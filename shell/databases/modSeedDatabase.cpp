@@ -24,6 +24,26 @@
 #include <mutex>
 
 namespace modSeedDatabase {
+
+std::shared_ptr<ado::Connection> openInTransaction(const QString& path, bool create, QString& error)
+{
+    ado::ConnectionString cs;
+    cs.set(QStringLiteral("Provider"), QStringLiteral("SQLite"));
+    cs.set(QStringLiteral("Data Source"), path);
+    if (create)
+        cs.set(QStringLiteral("Create"), QStringLiteral("True"));
+    auto connection = std::make_shared<ado::Connection>();
+    if (!connection->open(cs.toString())) {
+        error = modDatabaseErrors::openFailure(*connection).text;
+        return nullptr;
+    }
+    if (!connection->beginTransaction()) {
+        error = connection->lastError();
+        return nullptr;
+    }
+    return connection;
+}
+
 namespace {
 
 constexpr qint64 kMaxSeedSize = 4 * 1024 * 1024;
@@ -50,19 +70,9 @@ QString reason(QStringView key, const QString& path = QString())
 // *statements counts them.
 bool runScript(const QString& path, const QByteArray& script, int& statements, QString& error)
 {
-    ado::ConnectionString cs;
-    cs.set(QStringLiteral("Provider"), QStringLiteral("SQLite"));
-    cs.set(QStringLiteral("Data Source"), path);
-    cs.set(QStringLiteral("Create"), QStringLiteral("True"));
-    auto connection = std::make_shared<ado::Connection>();
-    if (!connection->open(cs.toString())) {
-        error = modDatabaseErrors::openFailure(*connection).text;
+    const auto connection = openInTransaction(path, true, error);
+    if (!connection)
         return false;
-    }
-    if (!connection->beginTransaction()) {
-        error = connection->lastError();
-        return false;
-    }
     QString failed;
     if (!ado::sqliteRunScript(*connection, script, &statements, &error, &failed)) {
         if (error.isEmpty())

@@ -4,8 +4,18 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
+
+namespace ado {
+class Connection;
+}
 
 namespace modSeedDatabase {
+
+// The SQLite file at path (made where create is true) opened with a
+// transaction begun; none, with the engine's text in error, when either
+// fails.
+std::shared_ptr<ado::Connection> openInTransaction(const QString& path, bool create, QString& error);
 
 // Splits a script into its statements at ";" outside quotes, identifiers
 // in quotes or brackets, and comments ("--" to the line end, "/* */").

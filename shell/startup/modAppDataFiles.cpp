@@ -4,12 +4,10 @@
 #include "core/files/modRegularFile.h"
 #include "platform/ado/adoCommand.h"
 #include "platform/ado/adoConnection.h"
-#include "platform/ado/adoConnectionString.h"
 #include "platform/ado/adoSQLiteQuery.h"
 #include "platform/runtime/rtAppData.h"
 #include "platform/runtime/rtError.h"
 #include "shell/databases/clsDBSession.h"
-#include "shell/databases/modDatabaseErrors.h"
 #include "shell/databases/modSeedDatabase.h"
 #include "texts/modCLShare.h"
 #include "texts/modCatalogue.h"
@@ -60,18 +58,9 @@ bool fillSampleCompany(const QString& path, QString& error)
         error = modCatalogue::text(modMSGReliability::key::reasonSeedUnreadable, {QDir::toNativeSeparators(seed)});
         return false;
     }
-    ado::ConnectionString cs;
-    cs.set(QStringLiteral("Provider"), QStringLiteral("SQLite"));
-    cs.set(QStringLiteral("Data Source"), path);
-    auto connection = std::make_shared<ado::Connection>();
-    if (!connection->open(cs.toString())) {
-        error = modDatabaseErrors::openFailure(*connection).text;
+    const auto connection = modSeedDatabase::openInTransaction(path, false, error);
+    if (!connection)
         return false;
-    }
-    if (!connection->beginTransaction()) {
-        error = connection->lastError();
-        return false;
-    }
     int statements = 0;
     QString failed;
     bool ok = ado::sqliteRunScript(*connection, script, &statements, &error, &failed);

@@ -238,12 +238,8 @@ jLogView::jLogView(QWidget* parent) : QWidget(parent)
 
 void jLogView::keyPressEvent(QKeyEvent* event)
 {
-    const bool shift = event->modifiers() == Qt::ShiftModifier;
-    if (event->key() == Qt::Key_F3 && (event->modifiers() == Qt::NoModifier || shift) && fraReportBar->isVisible()) {
-        jDBFind1->processFind(shift ? 1 : 0);
-        return;
-    }
-    QWidget::keyPressEvent(event);
+    if (!jDBFind1->processFindKey(event))
+        QWidget::keyPressEvent(event);
 }
 
 bool jLogView::eventFilter(QObject* watched, QEvent* event)
