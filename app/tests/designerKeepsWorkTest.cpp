@@ -9,6 +9,7 @@
 #include "document/clsCollLayers.h"
 #include "document/clsCollObj.h"
 #include "document/clsDocumentSettings.h"
+#include "document/clsGridSettings.h"
 #include "document/clsLayer.h"
 #include "document/clsObject.h"
 #include "document/infDesignObject.h"
@@ -37,6 +38,7 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QSet>
 #include <QSpinBox>
 
 namespace {
@@ -183,6 +185,66 @@ TEST_F(DesignerKeepsWork, AddRectangleByKeysPlacesItCentredAsOneUndoStep)
     QTest::keyClick(w->surface(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(objectCount(w), 0);
     EXPECT_FALSE(w->canUndo());
+}
+
+// Objects added one after another from the Add menu each stand a step down
+// and right of the one before (the grid's step when it is shown), back at
+// the page's edge where they would leave it, so none hides another.
+TEST_F(DesignerKeepsWork, ObjectsAddedOneAfterAnotherStepDownAndRightInsideThePage)
+{
+    frmOUDoc* w = newCard();
+    ASSERT_TRUE(w);
+    const auto page = w->getDocBounds();
+    ASSERT_TRUE(page && w->getGridSettings());
+    w->getGridSettings()->setGridVisibility(false);
+    const auto boxOf = [w](int32_t i) { return *w->getCurrentLayer()->getObjects()->getObjectItem(i)->getBoundingBox(); };
+    struct Step {
+        const char* command;
+        bool gridShown;
+        int32_t step;
+    };
+    // A half-page box centred has a quarter page's room to the right:
+    // enough rows for it to wrap back across and down.
+    std::vector<Step> steps;
+    for (int i = 0; i < 12; ++i)
+        steps.push_back({i % 2 ? "ObjectsEllipse" : "ObjectsRect", false, 125});
+    steps.push_back({"ObjectsEllipse", true, 50});
+    w->getGridSettings()->setGridSize(50);
+    main->action(QStringLiteral("ObjectsRect"))->trigger();
+    ASSERT_EQ(objectCount(w), 1);
+    bool wrapped = false;
+    QSet<QPair<int32_t, int32_t>> corners{{boxOf(1).getX(), boxOf(1).getY()}};
+    for (const Step& s : steps) {
+        SCOPED_TRACE(corners.size());
+        w->getGridSettings()->setGridVisibility(s.gridShown);
+        const auto last = boxOf(1);
+        main->action(QString::fromLatin1(s.command))->trigger();
+        const auto box = boxOf(1);
+        EXPECT_EQ(box.getWidth(), page->getWidth() / 2);
+        EXPECT_GE(box.getX(), page->getX());
+        EXPECT_GE(box.getY(), page->getY());
+        EXPECT_LE(box.getX() + box.getWidth(), page->getX() + page->getWidth());
+        EXPECT_LE(box.getY() + box.getHeight(), page->getY() + page->getHeight());
+        const bool acrossWrapped = box.getX() == page->getX() && last.getX() + s.step + box.getWidth() >
+                                                                      page->getX() + page->getWidth();
+        const bool downWrapped = box.getY() == page->getY() && last.getY() + s.step + box.getHeight() >
+                                                                     page->getY() + page->getHeight();
+        wrapped = wrapped || acrossWrapped || downWrapped;
+        EXPECT_TRUE(acrossWrapped || box.getX() == last.getX() + s.step);
+        EXPECT_TRUE(downWrapped || box.getY() == last.getY() + s.step);
+        EXPECT_FALSE(corners.contains({box.getX(), box.getY()}));
+        corners.insert({box.getX(), box.getY()});
+    }
+    EXPECT_EQ(corners.size(), static_cast<qsizetype>(steps.size() + 1)) << "no object lies on another";
+    EXPECT_TRUE(wrapped);
+    // A drawn object is placed where it is drawn, and the next one added
+    // goes on from the last one the menu placed.
+    const auto menuPlaced = boxOf(1);
+    ASSERT_TRUE(w->surface()->addObject(infDesignObject::otRectangle, clsBoundingBox(10, 10, 600, 600)));
+    EXPECT_EQ(boxOf(1).getX(), 10);
+    w->getGridSettings()->setGridVisibility(false);
+    main->action(QStringLiteral("ObjectsRect"))->trigger();
+    EXPECT_EQ(boxOf(1).getX(), menuPlaced.getX() + 125);
 }
 
 TEST_F(DesignerKeepsWork, F7HidesAndShowsTheRulers)

@@ -146,9 +146,11 @@ public:
     bool resizeObject(const ObjectPtr& object, int32_t width, int32_t height);
     // Adds a new object of the kind into the box (a line from its top-left
     // to its bottom-right corner); with no box, a half-size box centred on
-    // the page. Any kind but a line, rectangle or ellipse is first shown in
-    // its property dialog (where one is installed), and a cancelled dialog
-    // adds nothing. The pointer tool is current afterwards.
+    // the page, and each further one added without a box a step down and
+    // right of the last (back to the page's edge where it would leave the
+    // page), so that they do not hide each other. Any kind but a line,
+    // rectangle or ellipse is first shown in its property dialog (where one
+    // is installed), and a cancelled dialog adds nothing. The pointer tool is current afterwards.
     bool addObject(int32_t objectType, const std::optional<clsBoundingBox>& box = std::nullopt);
     // Asks the user for the picture of a new image object and its path; a
     // null image (cancelled) adds nothing. The default shows the image open
@@ -330,6 +332,9 @@ private:
     bool changeLayerRecorded(const std::function<bool(clsLayer&)>& change);
     // Records a change of one object already made; before is its copy.
     void recordObjectChange(const clsObject& before, const ObjectPtr& after);
+    // The top-left of an object of this size added without a box after
+    // one placed at last.
+    QPoint nextDefaultPlace(const QPoint& last, int32_t width, int32_t height) const;
 
     DocumentPtr m_document;
     clsEditHistory m_history;
@@ -368,4 +373,6 @@ private:
     PictureChooser m_pictureChooser;
     ImageSourceChooser m_imageSourceChooser;
     ObjectPtr m_highlighted;
+    // Where the last object added without a box was placed (its top-left).
+    std::optional<QPoint> m_lastDefaultPlace;
 };

@@ -7,6 +7,8 @@
 #include "designer/dialogs/modObjectDialogs.h"
 #include "document/clsCollLayers.h"
 #include "document/clsDesign.h"
+#include "document/clsDocumentSettings.h"
+#include "document/clsGridSettings.h"
 #include "document/clsLayer.h"
 #include "document/clsObjectGroup.h"
 #include "document/clsPageSettings.h"
@@ -23,6 +25,9 @@ namespace {
 // but a line.
 constexpr int32_t kMinimumShape = 100;
 constexpr int32_t kMinimumObject = 500;
+// How far each object added without a box stands from the one before,
+// when the grid is hidden.
+constexpr int32_t kDefaultPlaceStep = 125;
 
 int32_t positionOf(const clsCollObj& objects, const clsObject* object)
 {
@@ -525,7 +530,15 @@ bool jDesignSurface::addObject(int32_t objectType, const std::optional<clsBoundi
                             page.getYMin() + static_cast<int32_t>(rt::roundHalfEven((page.getHeight() - h) / 2.0)),
                             w, h);
         }
-        if (object->getProperty(infDesignObject::pidTextStyle2).toBool()) {
+        const bool ownSize = object->getProperty(infDesignObject::pidTextStyle2).toBool();
+        if (!box && m_lastDefaultPlace) {
+            const auto own = object->getBoundingBox();
+            const int32_t w = ownSize && own ? own->getWidth() : place.getWidth();
+            const int32_t h = ownSize && own ? own->getHeight() : place.getHeight();
+            const QPoint at = nextDefaultPlace(*m_lastDefaultPlace, w, h);
+            place.setBounds(at.x(), at.y(), place.getWidth(), place.getHeight());
+        }
+        if (ownSize) {
             auto own = object->getBoundingBox();
             object->move(place.getXMin() - (own ? own->getXMin() : 0), place.getYMin() - (own ? own->getYMin() : 0));
         } else {
@@ -539,7 +552,31 @@ bool jDesignSurface::addObject(int32_t objectType, const std::optional<clsBoundi
         setTool(DesignTool::Pointer);
         return false;
     }
-    return addPreparedObject(object);
+    if (!addPreparedObject(object))
+        return false;
+    if (!box)
+        if (const auto placed = object->getBoundingBox())
+            m_lastDefaultPlace = QPoint(placed->getXMin(), placed->getYMin());
+    return true;
+}
+
+QPoint jDesignSurface::nextDefaultPlace(const QPoint& last, int32_t width, int32_t height) const
+{
+    // The grid's step where the grid is shown, so that objects placed on it
+    // stay on it; otherwise an eighth of an inch.
+    int32_t step = kDefaultPlaceStep;
+    if (auto settings = m_document ? m_document->getDocumentSettings() : nullptr)
+        if (auto grid = settings->getGridSettings(); grid && grid->getGridVisibility())
+            if (const auto size = static_cast<int32_t>(rt::roundHalfEven(grid->getGridSize())); size > 0)
+                step = size;
+    const clsBoundingBox page = documentBounds();
+    int32_t x = last.x() + step;
+    int32_t y = last.y() + step;
+    if (x + width > page.getXMax() || x < page.getXMin())
+        x = page.getXMin();
+    if (y + height > page.getYMax() || y < page.getYMin())
+        y = page.getYMin();
+    return {x, y};
 }
 
 bool jDesignSurface::addImageObject(const std::optional<clsBoundingBox>& box)
