@@ -57,6 +57,8 @@ TEST(DataTypeEscapes, LikeAndLiteral)
     EXPECT_EQ(modADO::escapeLikeWildcards(QStringLiteral("50%_[x]^")), QStringLiteral("50[%][_][[]x[]][^]"));
     EXPECT_EQ(modADO::escapeLikeWildcards(QStringLiteral("a[b]_c%d^e")), QStringLiteral("a[[]b[]][_]c[%]d[^]e"));
     EXPECT_EQ(modADO::escapeLikeWildcards(QStringLiteral("plain")), QStringLiteral("plain"));
+    // The stored dialect's own wildcards stand for themselves too.
+    EXPECT_EQ(modADO::escapeLikeWildcards(QStringLiteral("a*b?")), QStringLiteral("a[*]b[?]"));
     EXPECT_EQ(modADO::escapeSQLText(QStringLiteral("it's"), false, QStringLiteral("'")), QStringLiteral("it''s"));
     EXPECT_EQ(modADO::escapeSQLText(QStringLiteral("100%'s"), true, QStringLiteral("'")), QStringLiteral("100[%]''s"));
     EXPECT_EQ(modADO::escapeSQLText(QStringLiteral("a'b"), false, QString()), QStringLiteral("a'b"));

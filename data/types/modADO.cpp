@@ -188,12 +188,14 @@ QVariant getPlaceholderParameterValue(int32_t type)
     return QStringLiteral(";");
 }
 
+// "*" and "?" are wildcards of the stored dialect as well (the engine
+// translation turns them into "%" and "_"), so they are bracketed too.
 QString escapeLikeWildcards(const QString& text)
 {
     QString out;
     out.reserve(text.size() + 8);
     for (QChar c : text) {
-        if (c == u'[' || c == u']' || c == u'_' || c == u'%' || c == u'^') {
+        if (c == u'[' || c == u']' || c == u'_' || c == u'%' || c == u'^' || c == u'*' || c == u'?') {
             out += u'[';
             out += c;
             out += u']';

@@ -45,7 +45,7 @@ bool createAccessDatabase(const QString& path);
 // stored query's parameters get when it is opened only to learn its columns.
 QVariant getPlaceholderParameterValue(int32_t type);
 
-// "[" "]" "_" "%" "^" each put in brackets, so a LIKE pattern matches them
+// "[" "]" "_" "%" "^" "*" "?" each put in brackets, so a LIKE pattern matches them
 // as themselves.
 QString escapeLikeWildcards(const QString& text);
 // The text safe inside a quoted SQL literal: the quote doubled, and with

@@ -256,6 +256,9 @@ TEST(FilterMatch, DecidesLikeTheEngineAndReportsWhatItCannotEvaluate)
         {crit("(", "Last Name", 13, "Nei", ")", 1), M::Matches},
         {crit("(", "Last Name", 14, "x", ")", 1), M::NoMatch},
         {crit("(", "Last Name", 13, "%", ")", 1), M::NoMatch},        // a typed % is a character
+        {crit("(", "Last Name", 13, "*", ")", 1), M::NoMatch},        // so are * and ?
+        {crit("(", "Last Name", 12, "O?N", ")", 1), M::NoMatch},
+        {crit("(", "Last Name", 19, "O*", ")", 1), M::Matches},
         {crit("(", "Age", 4, "41", ")", 1), M::Matches},
         {crit("(", "Age", 2, "41", ")", 1), M::NoMatch},
         {crit("(", "Age", 2, "1 or 1=1", ")", 1), M::NoMatch},        // an injected value stays a value
