@@ -41,7 +41,9 @@ QString clsMagStripe::writeFields() const
     t += box.writeObject() + QStringLiteral("\r\n");
     for (int i = 0; i < 3; ++i)
         t += modBufferIO::writeElement(kTrackTags[i], m_tracks[i].writeObject());
-    return t;
+    // The stripe's block under its own tag; the ID modules nest it in an
+    // element of the same name.
+    return modBufferIO::writeElement(getSaveTag(), t);
 }
 
 QString clsMagStripe::writeObject() const

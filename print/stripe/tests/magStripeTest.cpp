@@ -46,7 +46,9 @@ TEST(MagStripe, StoredBlockRoundTripsAndAChangeWritesTheFields)
 
     stripe.setCoercivity(1);
     const QString written = stripe.writeObject();
-    EXPECT_TRUE(written.startsWith(QStringLiteral("<Coercivity>1</Coercivity>\r\n"))) << written.toStdString();
+    EXPECT_TRUE(written.startsWith(QStringLiteral("<MagStripe><Coercivity>1</Coercivity>\r\n")))
+        << written.toStdString();
+    EXPECT_TRUE(written.endsWith(QStringLiteral("</Track3Data>\r\n</MagStripe>\r\n"))) << written.toStdString();
     clsMagStripe reread;
     reread.readObject(written);
     EXPECT_EQ(reread.getCoercivity(), 1);
@@ -133,6 +135,18 @@ TEST(MagStripe, TheDocumentLoadsTheRegisteredStripe)
     ASSERT_TRUE(modules.readObject(block));
     ASSERT_NE(clsMagStripe::ofIDModules(modules), nullptr);
     EXPECT_EQ(modules.writeObject(), block);
+
+    // A new document's stripe writes its own "MagStripe" block inside the
+    // ID modules' element of that name, and reads back from it.
+    const QString fresh = clsIDModules().writeObject();
+    EXPECT_TRUE(fresh.startsWith(QStringLiteral("<IDModules><MagStripe><MagStripe><Coercivity>1</Coercivity>\r\n")))
+        << fresh.toStdString();
+    EXPECT_TRUE(fresh.endsWith(QStringLiteral("</Track3Data>\r\n</MagStripe>\r\n</MagStripe>\r\n\r\n</IDModules>\r\n")))
+        << fresh.toStdString();
+    clsIDModules reread;
+    ASSERT_TRUE(reread.readObject(fresh));
+    EXPECT_EQ(clsMagStripe::ofIDModules(reread)->getCoercivity(), 1);
+    EXPECT_EQ(reread.writeObject(), fresh);
 }
 
 TEST(TrackData, ATrackOfTheOlderReleaseReadsItsFixedData)
