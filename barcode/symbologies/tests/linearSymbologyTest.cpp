@@ -4,6 +4,7 @@
 #include "barcode/symbologies/clsBarcode2Of5.h"
 #include "barcode/symbologies/clsBarcodeAustraliaPost.h"
 #include "barcode/symbologies/clsBarcodeCodabar.h"
+#include "barcode/symbologies/clsBarcodeCode128.h"
 #include "barcode/symbologies/clsBarcodeCode39.h"
 #include "barcode/symbologies/clsBarcodeCode93.h"
 #include "barcode/symbologies/clsBarcodeMSI.h"
@@ -160,6 +161,21 @@ TEST_F(LinearSymbology, MethodsAndFormatsAreStored)
     clsBarcodeCode39FullAscii fa;
     fa.setCheckDigitMethod(2);
     EXPECT_EQ(fa.writeObject(), q("<Code 39 Full Ascii><CheckDigitMethod>2</CheckDigitMethod>\r\n</Code 39 Full Ascii>\r\n"));
+
+    // Code sets as stored: rounded half to even; a block without the item,
+    // an empty one or a number no 32-bit value holds gives automatic (0).
+    struct CodeSetCase {
+        const char* block;
+        int32_t codeSet;
+    } codeSets[] = {{"<Code128CodeSet>2</Code128CodeSet>", 2}, {"<Code128CodeSet>2.5</Code128CodeSet>", 2},
+                    {"<Other>3</Other>", 0},                  {"", 0},
+                    {"<Code128CodeSet>1e300</Code128CodeSet>", 0}, {"<Code128CodeSet>-1e19</Code128CodeSet>", 0}};
+    for (const CodeSetCase& c : codeSets) {
+        clsBarcodeCode128 code128;
+        code128.setCode128CodeSet(3);
+        code128.readObject(q(c.block));
+        EXPECT_EQ(code128.getCode128CodeSet(), c.codeSet) << c.block;
+    }
 
     clsBarcodeAustraliaPost post;
     post.readObject(q("<AustraliaPostFormat>2</AustraliaPostFormat>\r\n"));
