@@ -3,6 +3,7 @@
 #include "data/format/clsDBColumnFormatBinary.h"
 #include "data/format/modZDOValueFormat.h"
 #include "data/types/modADODataTypes.h"
+#include "objects/images/modDBPicture.h"
 #include "records/editor/jPictureEntry.h"
 #include "records/forms/modRecordEntry.h"
 #include "records/lists/clsDropDownListProperties.h"
@@ -387,7 +388,8 @@ void jRecordItem::showValue(const QVariant& value)
     }
     setPlaceholder(QString());
     switch (m_kind) {
-    case Kind::Picture: picRecord->setBytes(value.toByteArray()); break;
+    // An Access OLE object is shown (and copied) as the bitmap it wraps.
+    case Kind::Picture: picRecord->setBytes(modDBPicture::getBinaryValue(value.toByteArray()).toByteArray()); break;
     case Kind::Boolean: {
         const QSignalBlocker block(cboDropDownList);
         bool flag = false;

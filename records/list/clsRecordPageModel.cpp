@@ -3,6 +3,7 @@
 #include "core/container/modPictureFile.h"
 #include "data/format/modZDOValueFormat.h"
 #include "data/session/clsZDORecordView.h"
+#include "objects/images/modDBPicture.h"
 #include "records/list/clsPageNavigation.h"
 #include "texts/modL10.h"
 
@@ -297,7 +298,9 @@ QVariant clsRecordPageModel::data(const QModelIndex& index, int role) const
         const qint64 cell = qint64(index.row()) * columnCount() + index.column();
         auto hit = m_pictureCells.constFind(cell);
         if (hit == m_pictureCells.constEnd()) {
-            const modPictureFile::Picture picture = modPictureFile::loadPictureBytesToFit(v.toByteArray(), QSize(20, 20));
+            // An Access OLE object shows the bitmap it wraps.
+            const QByteArray bytes = modDBPicture::getBinaryValue(v.toByteArray()).toByteArray();
+            const modPictureFile::Picture picture = modPictureFile::loadPictureBytesToFit(bytes, QSize(20, 20));
             hit = m_pictureCells.insert(cell, modPictureFile::isValidPicture(picture)
                                                   ? picture->scaled(20, 20, Qt::KeepAspectRatio, Qt::SmoothTransformation)
                                                   : QImage());

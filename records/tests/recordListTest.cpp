@@ -4,7 +4,9 @@
 // independent keyset query reads for it, with the same range text; the
 // navigator's box and the range-list box take what the user types.
 #include "records/editor/infRecordEditorHost.h"
+#include "objects/images/modDBPicture.h"
 #include "records/editor/jDBEditor.h"
+#include "records/editor/jPictureEntry.h"
 #include "records/editor/jDBFind.h"
 #include "records/editor/jDBNavigator.h"
 #include "records/editor/jRecordData.h"
@@ -447,19 +449,26 @@ TEST_F(EditorTexts, PictureColumnsShowTheirPicturesWhenAsked)
     buffer.open(QIODevice::WriteOnly);
     red.save(&buffer, "PNG");
     const QByteArray damaged = png.left(40);
-    for (const QByteArray& bytes : {png, QByteArray(), damaged})
+    // A photo an Access database keeps as an OLE object around a bitmap.
+    QByteArray bmp;
+    QBuffer bmpBuffer(&bmp);
+    bmpBuffer.open(QIODevice::WriteOnly);
+    red.save(&bmpBuffer, "BMP");
+    const QByteArray ole = modDBPicture::wrapOleObject(bmp);
+    for (const QByteArray& bytes : {png, QByteArray(), damaged, ole})
         exec(db->desk, QStringLiteral("INSERT INTO photos (photo) VALUES (?)"), {bytes});
     editor->initializeDBEditor(std::make_shared<clsKeyedTable>(db->desk, QStringLiteral("photos")), allRights(), &host);
     clsRecordPageModel* model = editor->listModel();
     const int photo = model->columnOfName(QStringLiteral("photo"));
-    ASSERT_EQ(model->rowCount(), 3);
-    // The rows of records 1, 2 and 3 (shown from the last).
+    ASSERT_EQ(model->rowCount(), 4);
+    // The rows of records 1 to 4 (shown from the last).
     const int first = model->rowOfPosition(1);
     const int second = model->rowOfPosition(2);
     const int third = model->rowOfPosition(3);
+    const int fourth = model->rowOfPosition(4);
     EXPECT_FALSE(model->index(first, photo).data(Qt::DecorationRole).isValid());
     // Without pictures the cell names what it holds, empty or not.
-    for (int row = 0; row < 3; ++row)
+    for (int row = 0; row < 4; ++row)
         EXPECT_EQ(model->index(row, photo).data().toString(), QStringLiteral("Binary Data")) << row;
     editor->setShowListPictures(true);
     EXPECT_TRUE(model->index(first, photo).data().toString().isEmpty());
@@ -470,6 +479,15 @@ TEST_F(EditorTexts, PictureColumnsShowTheirPicturesWhenAsked)
     // An empty value and bytes that are no picture show none.
     EXPECT_FALSE(model->index(second, photo).data(Qt::DecorationRole).isValid());
     EXPECT_FALSE(model->index(third, photo).data(Qt::DecorationRole).isValid());
+    // The OLE object shows its bitmap, in the list and in the form, whose
+    // picture is the bitmap itself.
+    const QImage wrapped = model->index(fourth, photo).data(Qt::DecorationRole).value<QImage>();
+    ASSERT_FALSE(wrapped.isNull());
+    EXPECT_EQ(wrapped.pixelColor(wrapped.width() / 2, wrapped.height() / 2), QColor(Qt::red));
+    editor->jRecordSelector1->showRecordByKey(4);
+    const jPictureEntry* entry = editor->jRecordData1->jrmRecordsControl->pictureEntry(QStringLiteral("photo"));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->bytes(), bmp);
 }
 
 // Every records-per-page choice over a table whose names mix case, repeat,
