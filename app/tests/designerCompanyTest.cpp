@@ -282,6 +282,35 @@ TEST_F(DesignerCompany, LogOutClosesTheDesignsFirstAndCancelStopsIt)
     main = nullptr;
 }
 
+// What the user who logs out chose in the session (the grid of new designs,
+// the designs opened last) is written before the next user's record is read
+// into the one held: logging in again finds it, and the next user starts
+// from that user's own choices.
+TEST_F(DesignerCompany, LogOutKeepsTheChoicesOfTheUserWhoLeaves)
+{
+    runSql(modFilePathsCommon::getAdminDBPath(),
+           {QStringLiteral(R"(UPDATE accUser SET "Password" = ? WHERE UserName = 'Administrator')")},
+           {modPasswordHash::hashPassword(QStringLiteral("ink"))});
+    ASSERT_TRUE(addUser(QStringLiteral("clerk"), QStringLiteral("pen"), QStringLiteral("Designers"), {Role::Design}));
+    const QString design = appData() + QStringLiteral("/Visitor badge.kvq");
+    modApp::getPrdUser()->getOptionsGrid()->setGridSize(250);
+    modApp::getPrdUser()->addFileToRecentFiles(design);
+
+    scriptLogin(QStringLiteral("clerk"), QStringLiteral("pen"));
+    trigger("mnuFileLogOut");
+    ASSERT_EQ(logins, 1);
+    ASSERT_EQ(modApp::getAdminAccUser()->getUserName(), QStringLiteral("clerk"));
+    EXPECT_EQ(modApp::getPrdUser()->getOptionsGrid()->getGridSize(), 100.0) << "the clerk's own grid";
+    EXPECT_TRUE(modApp::getPrdUser()->getRecentFiles().isEmpty());
+
+    scriptLogin(QStringLiteral("Administrator"), QStringLiteral("ink"));
+    trigger("mnuFileLogOut");
+    ASSERT_EQ(logins, 2);
+    ASSERT_EQ(modApp::getAdminAccUser()->getUserName(), QStringLiteral("Administrator"));
+    EXPECT_EQ(modApp::getPrdUser()->getOptionsGrid()->getGridSize(), 250.0);
+    EXPECT_EQ(modApp::getPrdUser()->getRecentFiles(), QStringList{design});
+}
+
 // The user who logs in after Log Out gets the designer anew, and one
 // without the design right is told so and the program ends.
 TEST_F(DesignerCompany, AfterLogOutAUserWithoutTheDesignRightIsRefused)

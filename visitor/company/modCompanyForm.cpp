@@ -143,6 +143,11 @@ bool logOut(infCompanyForm& form)
 {
     if (!form.saveData())
         return false;
+    // What the user who leaves chose in the session (grids, recent designs,
+    // the last barcode) is written now: the login reads the next user's
+    // record into the one held, in place of it.
+    if (const AppPrdsPtr prds = modApp::getAppPrds())
+        prds->savePrds();
     if (logInAgain(form))
         return true;
     exitCompanyForm(form);
