@@ -6,6 +6,7 @@
 #include "platform/ado/adoSQLiteQuery.h"
 #include "platform/ado/adoSchema.h"
 #include "platform/ado/adoValue.h"
+#include "platform/runtime/rtThreads.h"
 #include "platform/runtime/rtVariant.h"
 
 #include <QCryptographicHash>
@@ -40,6 +41,11 @@ bool isNullish(const QVariant& v) { return rt::isNull(v) || rt::isEmpty(v); }
 constexpr int kDeferredFrom = 20000;
 // The rows a search in key order reads at a time (findTextInKeyOrder).
 constexpr int kFindBatch = 64;
+// Rows from this many on are let go on the process's worker when the
+// recordset closes (a filter or a sort opens it again at once): going over
+// every row to free it is work the user would wait for before the new rows
+// are shown. Fewer are let go at once, for less than waking the worker.
+constexpr qsizetype kRowsLetGoOffThread = 2048;
 
 // A column of the table, as a select list names it.
 QString d_quoted(const Connection& connection, const QString& table, const QString& column)
@@ -332,6 +338,10 @@ void Recordset::close()
     m_open = false;
     m_connection.reset();
     m_fields.clear();
+    // A row holds values, Qt's shared data and shared batches only, which
+    // may be let go on another thread.
+    if (m_rows.size() >= kRowsLetGoOffThread)
+        rt::letGoOffThread(std::exchange(m_rows, QList<Row>()));
     m_rows.clear();
     m_pos = 0;
     m_table.clear();

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -70,4 +71,49 @@ TEST(RuntimeThreads, AWorkerRunsOffItsMakersProcessorWhereAnotherIsAllowed)
     // A thread that has ended, or was never started, is left alone.
     std::thread none;
     rt::keepOffThisProcessor(none);
+}
+
+// What is let go off the thread is let go on another one, and the caller
+// goes on before it is; whoever hands over another meanwhile waits until
+// the first is let go (the memory held stays that of one value more), and
+// a wait for everything handed over returns once it is let go.
+TEST(RuntimeThreads, WhatIsLetGoOffTheThreadIsLetGoElsewhereOneAtATime)
+{
+    struct Shared {
+        std::atomic<bool> release{false}, firstGone{false}, secondGone{false};
+        std::atomic<std::thread::id> where{};
+    } shared;
+    struct Probe {
+        Shared* shared;
+        bool first;
+        Probe(Shared* s, bool f) : shared(s), first(f) {}
+        Probe(Probe&& other) noexcept : shared(std::exchange(other.shared, nullptr)), first(other.first) {}
+        ~Probe()
+        {
+            if (!shared)
+                return;
+            shared->where = std::this_thread::get_id();
+            while (first && !shared->release)
+                std::this_thread::yield();
+            (first ? shared->firstGone : shared->secondGone) = true;
+        }
+    };
+    rt::letGoOffThread(Probe(&shared, true));
+    EXPECT_FALSE(shared.firstGone) << "the caller waited for the value to be let go";
+    std::atomic<bool> firstGoneWhenHanded{false}, handing{false};
+    std::thread other([&] {
+        handing = true;
+        rt::letGoOffThread(Probe(&shared, false));
+        firstGoneWhenHanded = shared.firstGone.load();
+    });
+    while (!handing)
+        std::this_thread::yield();
+    shared.release = true;
+    other.join();
+    EXPECT_TRUE(firstGoneWhenHanded) << "a second value was handed over while the first was still held";
+    rt::waitUntilLetGo();
+    EXPECT_TRUE(shared.firstGone);
+    EXPECT_TRUE(shared.secondGone);
+    EXPECT_NE(shared.where.load(), std::this_thread::get_id());
+    EXPECT_NE(shared.where.load(), std::thread::id());
 }
