@@ -136,8 +136,13 @@ void setCodeSet(infSymbology* s, int32_t codeSet)
         u->setCode128CodeSet(codeSet);
 }
 
+// UCC/EAN 128 data in code set C: the digits and the round brackets that
+// set off each application identifier.
+constexpr QLatin1StringView kUccCodeSetCCharacters("0123456789()");
+
 // The characters the data box takes for the symbology (the input filter's
-// set number); Code 128 and UCC/EAN 128 take digits only in code set C.
+// set number); Code 128 takes digits only in code set C, UCC/EAN 128 digits
+// and round brackets (its own set, 0).
 std::optional<int32_t> inputCharsetFor(int32_t code, int32_t codeSet)
 {
     switch (code) {
@@ -150,9 +155,19 @@ std::optional<int32_t> inputCharsetFor(int32_t code, int32_t codeSet)
     case AustraliaPost: return 14;
     case RoyalMail: return 15;
     case Code128: return codeSet == 3 ? 1 : 11;
-    case Ucc128: return codeSet == 3 ? 1 : 12;
+    case Ucc128: return codeSet == 3 ? 0 : 12;
     default: return std::nullopt;
     }
+}
+
+void applyInputCharset(jCompositeText* box, int32_t code, int32_t codeSet)
+{
+    const std::optional<int32_t> charset = inputCharsetFor(code, codeSet);
+    if (!charset)
+        return;
+    box->setKvqInputCharset(*charset);
+    if (*charset == 0)
+        box->setKvqCustomCharset(QString(kUccCodeSetCCharacters));
 }
 
 // The value of the list's chosen entry, at least 0; none without a choice.
@@ -370,8 +385,7 @@ QWidget* frmBarcode::makeTypePage()
         setCodeSet(barcode->getBarcodeObject(), *codeSet);
         const int32_t code = barcode->getSymbology();
         if (isCode128Type(code))
-            if (const std::optional<int32_t> charset = inputCharsetFor(code, *codeSet))
-                jCompositeText1->setKvqInputCharset(*charset);
+            applyInputCharset(jCompositeText1, code, *codeSet);
         if (code == Code128)
             jCompositeText1->setKvqAllowSCTag(*codeSet != 3);
         refreshPreview();
@@ -665,10 +679,7 @@ void frmBarcode::setSpecialCharacterTagsAllowed(const clsBarcode& barcode)
 
 void frmBarcode::setInputCharacterSet(const clsBarcode& barcode)
 {
-    const int32_t code = barcode.getSymbology();
-    if (const std::optional<int32_t> charset =
-            inputCharsetFor(code, codeSetOf(barcode.getBarcodeObject()).value_or(0)))
-        jCompositeText1->setKvqInputCharset(*charset);
+    applyInputCharset(jCompositeText1, barcode.getSymbology(), codeSetOf(barcode.getBarcodeObject()).value_or(0));
     jCompositeText1->setKvqMaxLength(0);
 }
 

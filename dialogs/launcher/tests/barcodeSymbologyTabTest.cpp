@@ -302,7 +302,8 @@ TEST_F(BarcodeSymbologyTab, AChangeOfSymbologyResetsItsOptionsAndKeepsTheData)
 }
 
 // Code set C takes digits only and no special-character tags; B takes
-// printable ASCII and the tags again. UCC/EAN 128 never takes the tags.
+// printable ASCII and the tags again. UCC/EAN 128 never takes the tags; in
+// code set C it takes digits and the brackets of its identifiers.
 TEST_F(BarcodeSymbologyTab, TheCodeSetSteersTheDataBox)
 {
     auto d = openOn(Code128);
@@ -318,6 +319,12 @@ TEST_F(BarcodeSymbologyTab, TheCodeSetSteersTheDataBox)
     choose(*d, Ucc128);
     d->cboCode128CodeSet->setCurrentIndex(2);
     EXPECT_FALSE(d->jCompositeText1->getKvqAllowSCTag());
+    d->cboCode128CodeSet->setCurrentIndex(3);
+    typeData(*d, QStringLiteral("(10)12ab34(21)5"));
+    EXPECT_EQ(d->jCompositeText1->readCompositeText(), QStringLiteral("(10)1234(21)5"));
+    d->cboCode128CodeSet->setCurrentIndex(2);
+    typeData(*d, QStringLiteral("(10)ab-1"));
+    EXPECT_EQ(d->jCompositeText1->readCompositeText(), QStringLiteral("(10)ab-1"));
 }
 
 // The add-on's text format is offered only with an add-on, and its mask
