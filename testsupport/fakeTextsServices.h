@@ -62,6 +62,8 @@ public:
     {
         return serialNumberOptions ? serialNumberOptions(field, subsequent, owner) : field;
     }
+    // UCC/EAN 128 Data: nothing entered.
+    QString showUccAIDataDialog(const QString&, int32_t, QWidget*) override { return QString(); }
 };
 
 inline std::shared_ptr<DialogLauncher>& launcherSlot()

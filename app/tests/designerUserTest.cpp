@@ -46,6 +46,8 @@
 #include "widgets/controls/modTwips.h"
 #include "designer/main/frmMain.h"
 #include "designer/dialogs/frmUserImage.h"
+#include "dialogs/barcode/frmUccAIData.h"
+#include "dialogs/barcode/jFilteredLine.h"
 #include "widgets/fields/jDataSource.h"
 #include "designer/surface/frmAddImageOptions.h"
 #include "designer/surface/jDesignSurface.h"
@@ -411,6 +413,59 @@ TEST_F(DesignerUser, TheBarcodeDialogsOkKeepsItsChoicesForTheNextBarcode)
         EXPECT_EQ(user->getOptionsBarcode()->getSymbology(), c.shownNext);
         EXPECT_EQ(user->getOptionsBarcode()->getEan13Ext(), 1);
     }
+}
+
+// UCC/EAN 128 Data opens from the barcode dialog of a UCC/EAN 128 barcode:
+// on the element selected in the data box, whose place the element entered
+// takes; with nothing selected on the user's default AI, and Cancel leaves
+// the data as it was.
+TEST_F(DesignerUser, TheBarcodeDialogOpensUccEan128DataOnTheSelectedElement)
+{
+    frmOUDoc* w = showNewCard();
+    ASSERT_TRUE(w);
+    QString shownData, shownAI, afterCancel;
+    int32_t shownCodeSet = -1;
+    whenDialogShows<frmBarcode>([&](frmBarcode* d) {
+        d->SSTab1->setCurrentIndex(1);
+        for (int i = 0; i < d->lstSymbology->count(); ++i)
+            if (d->lstSymbology->item(i)->data(Qt::UserRole).toInt() == modBarcodeAttributes::Ucc128)
+                d->lstSymbology->setCurrentRow(i);
+        d->cboCode128CodeSet->setCurrentIndex(3);
+        d->SSTab1->setCurrentIndex(0);
+        EXPECT_TRUE(d->cmdUccAIData->isVisible());
+        jRichTextBox* box = d->jCompositeText1->getRtbBox();
+        box->selectAll();
+        QTest::keyClicks(box, QStringLiteral("(00)000000(10)12"));
+        box->setSelection(0, 10);
+        whenDialogShows<frmUccAIData>([&](frmUccAIData* data) {
+            shownData = data->jftUcc128->text();
+            shownAI = data->lblApplicationIdentifier->text();
+            shownCodeSet = data->getCodeSet();
+            data->jftUcc128->clear();
+            QTest::keyClicks(data->jftUcc128, QStringLiteral("12345678901234567"));
+            data->cmdOK->click();
+        });
+        d->cmdUccAIData->click();
+        EXPECT_EQ(d->jCompositeText1->readCompositeText(), QStringLiteral("(00)123456789012345675(10)12"));
+        box->setSelection(static_cast<int32_t>(box->text().size()), 0);
+        whenDialogShows<frmUccAIData>([&](frmUccAIData* data) {
+            afterCancel = data->lblApplicationIdentifier->text();
+            data->cmdCancel->click();
+        });
+        d->cmdUccAIData->click();
+        EXPECT_EQ(d->jCompositeText1->readCompositeText(), QStringLiteral("(00)123456789012345675(10)12"));
+        d->cmdOK->click();
+    });
+    click("tlbToolboxObjects", "BARCODE");
+    drag(w, {300, 300}, {2000, 800});
+    EXPECT_EQ(shownData, QStringLiteral("000000")) << "the selected element's data";
+    EXPECT_EQ(shownAI, QStringLiteral("00"));
+    EXPECT_EQ(shownCodeSet, 3) << "the code set chosen on the Barcode Type tab";
+    EXPECT_EQ(afterCancel, modDefaults::getDefaultAI());
+    const auto* barcode =
+        dynamic_cast<clsBarcode*>(w->getCurrentLayer()->getObjects()->getObjectItem(1)->getObjectData().get());
+    ASSERT_TRUE(barcode);
+    EXPECT_EQ(barcode->getStaticData(), QStringLiteral("(00)123456789012345675(10)12"));
 }
 
 // Add Image starts from the user's last source; a cancelled file brings

@@ -21,6 +21,7 @@
 #include "shell/startup/modApp.h"
 #include "widgets/controls/jColorLabel.h"
 #include "widgets/textinput/jCompositeText.h"
+#include "widgets/textinput/jRichTextBox.h"
 #include "platform/runtime/rtVariant.h"
 #include "texts/modBarcodeTextsKeys.h"
 #include "texts/modCaptionsCommon.h"
@@ -29,6 +30,8 @@
 #include "texts/modL10.h"
 #include "texts/modPanelsKeys.h"
 #include "texts/modPropertyDialogsKeys.h"
+#include "texts/infDialogLauncher.h"
+#include "texts/modServices.h"
 #include "widgets/controls/jAngleBox.h"
 #include "widgets/controls/jDimensions.h"
 #include "widgets/controls/jFontName.h"
@@ -242,11 +245,15 @@ QWidget* frmBarcode::makeDataPage()
     jHyperlinkUcc128Usage = new jHyperlink(fraNoteOnUcc128Usage);
     jHyperlinkUcc128Usage->setObjectName(QStringLiteral("jHyperlinkUcc128Usage"));
     jHyperlinkUcc128Usage->setContextId(137);
+    cmdUccAIData = new QPushButton(text(modBarcodeTexts::key::buttonUccAIData), fraNoteOnUcc128Usage);
+    cmdUccAIData->setObjectName(QStringLiteral("cmdUccAIData"));
+    connect(cmdUccAIData, &QPushButton::clicked, this, &frmBarcode::cmdUccAIData_Click);
     auto* note = new QHBoxLayout(fraNoteOnUcc128Usage);
     note->setContentsMargins(0, 0, 0, 0);
     note->addWidget(lblUcc128Usage);
     note->addWidget(jHyperlinkUcc128Usage);
     note->addStretch();
+    note->addWidget(cmdUccAIData);
     fraNoteOnUcc128Usage->hide();
     picPreview = new QLabel(page);
     picPreview->setObjectName(QStringLiteral("picPreview"));
@@ -666,6 +673,24 @@ void frmBarcode::showUcc128Note(const clsBarcode& barcode)
     if (ucc)
         fraNoteOnUcc128Usage->raise();
     fraNoteOnUcc128Usage->setVisible(ucc);
+}
+
+void frmBarcode::cmdUccAIData_Click()
+{
+    auto* launcher = modServices::Service<infDialogLauncher>::get("frmBarcode.cmdUccAIData_Click");
+    if (!launcher)
+        return;
+    // A selected element "(AI)data" is edited; otherwise a new element is
+    // entered, under the user's default AI, at the text cursor.
+    jRichTextBox* box = jCompositeText1->getRtbBox();
+    const QString selected = box->selText();
+    const bool oneElement = selected.startsWith(QLatin1Char('(')) && selected.indexOf(QLatin1Char('('), 1) < 0 &&
+                            selected.contains(QLatin1Char(')'));
+    const QString element = launcher->showUccAIDataDialog(oneElement ? selected : QString(),
+                                                          std::max(0, cboCode128CodeSet->currentIndex()), this);
+    box->setFocus();
+    if (!element.isEmpty())
+        jCompositeText1->insertText(element);
 }
 
 void frmBarcode::setSpecialCharacterTagsAllowed(const clsBarcode& barcode)

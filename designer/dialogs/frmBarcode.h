@@ -18,6 +18,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QPushButton;
 class clsBarcode;
 class jAngleBox;
 class jCompositeText;
@@ -45,6 +46,9 @@ public:
     QLabel* lblCheckDigit = nullptr;
     QWidget* fraNoteOnUcc128Usage = nullptr;
     jHyperlink* jHyperlinkUcc128Usage = nullptr;
+    // Opens UCC/EAN 128 Data on the selected element, or for a new one at
+    // the text cursor; the element entered takes the selection's place.
+    QPushButton* cmdUccAIData = nullptr;
     // The symbologies sorted by name, each entry's data its code.
     QListWidget* lstSymbology = nullptr;
     QLabel* lblSymbologyInfo = nullptr;
@@ -118,6 +122,7 @@ private:
     // Gives the note label room for the longest note at the given width.
     void reserveNoteRoom(int width);
     void showUcc128Note(const clsBarcode& barcode);
+    void cmdUccAIData_Click();
     void setSpecialCharacterTagsAllowed(const clsBarcode& barcode);
     void setInputCharacterSet(const clsBarcode& barcode);
     void refreshSymbologyOptionsUI(const clsBarcode& barcode);

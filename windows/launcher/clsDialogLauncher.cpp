@@ -1,5 +1,6 @@
 #include "windows/launcher/clsDialogLauncher.h"
 
+#include "dialogs/barcode/modBarcodeDialogs.h"
 #include "dialogs/launcher/modDialogs.h"
 #include "windows/launcher/modWindowDialogs.h"
 
@@ -53,4 +54,9 @@ std::shared_ptr<clsVFSerialNumber> clsDialogLauncher::showSerialNumberOptionsDia
     const std::shared_ptr<clsVFSerialNumber>& field, bool showSubsequentTermOptions, QWidget* owner)
 {
     return modDialogs::showSerialNumberOptionsDialog(field, showSubsequentTermOptions, owner);
+}
+
+QString clsDialogLauncher::showUccAIDataDialog(const QString& element, int32_t codeSet, QWidget* owner)
+{
+    return modBarcodeDialogs::showUccAIDataDialog(element, codeSet, owner);
 }

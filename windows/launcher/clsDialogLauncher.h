@@ -31,4 +31,5 @@ public:
     std::shared_ptr<clsVFSerialNumber> showSerialNumberOptionsDialog(const std::shared_ptr<clsVFSerialNumber>& field,
                                                                      bool showSubsequentTermOptions,
                                                                      QWidget* owner) override;
+    QString showUccAIDataDialog(const QString& element, int32_t codeSet, QWidget* owner) override;
 };
