@@ -2,6 +2,7 @@
 
 #include "platform/ado/adoPgCursor.h"
 #include "platform/ado/adoRecordset.h"
+#include "platform/ado/adoSchema.h"
 #include "platform/runtime/rtThreads.h"
 #include "platform/runtime/rtVariant.h"
 #include "testsupport/tempPostgres.h"
@@ -15,6 +16,9 @@
 #include <QThread>
 
 #include <malloc.h>
+
+#include <functional>
+#include <optional>
 
 namespace {
 
@@ -592,30 +596,58 @@ TEST(AdoRecordset, KeysetValuesAreTheWholeReadsWhateverTheColumnsHold)
 
 // A sort chosen on rows read before takes the columns read then only while
 // the schema is the one they were read in: a column another desk added
-// meanwhile is among the sorted rows' columns, with its values.
+// meanwhile is among the sorted rows' columns, with its values. So too
+// where each open goes on inside a schema scope of its own, as the records
+// open, and where the column is added once the scope has begun.
 TEST(AdoRecordset, ASortTakesTheColumnsReadBeforeOnlyWhileTheSchemaStands)
 {
-    AdoTestDatabase db(manyPeople());
-    auto mine = db.connect();
-    ado::Recordset rs;
-    ASSERT_TRUE(rs.open(mine, QStringLiteral("SELECT * FROM crowd"), {}, QStringLiteral("crowd")));
-    const QStringList before = rs.fieldNames();
-    ASSERT_TRUE(rs.open(mine, QStringLiteral("SELECT * FROM crowd ORDER BY name DESC"), {}, QStringLiteral("crowd")));
-    ASSERT_TRUE(rs.isKeyset());
-    EXPECT_EQ(rs.fieldNames(), before);
-    // A filter too, its columns those of the rows unfiltered.
-    ASSERT_TRUE(rs.open(mine, QStringLiteral("SELECT * FROM crowd WHERE id > ?"), {2}, QStringLiteral("crowd")));
-    ASSERT_TRUE(rs.isKeyset());
-    EXPECT_EQ(rs.fieldNames(), before);
-    ado::Command added(db.connect(), QStringLiteral("ALTER TABLE crowd ADD COLUMN badge TEXT DEFAULT 'B7'"));
-    ASSERT_TRUE(added.execute()) << added.lastError().toStdString();
-    for (const char* sql : {"SELECT * FROM crowd ORDER BY name", "SELECT * FROM crowd WHERE id > 2", "SELECT * FROM crowd"}) {
-        SCOPED_TRACE(sql);
-        ASSERT_TRUE(rs.open(mine, QString::fromLatin1(sql), {}, QStringLiteral("crowd"))) << rs.lastError().toStdString();
-        EXPECT_EQ(rs.fieldNames(), QStringList(before) << QStringLiteral("badge"));
-        ASSERT_TRUE(rs.moveFirst());
-        EXPECT_EQ(rs.value(QStringLiteral("badge")).toString(), QStringLiteral("B7"));
-        EXPECT_EQ(rs.field(rs.fieldIndex(QStringLiteral("badge"))).type.id(), QMetaType::QString);
+    for (const bool scoped : {false, true}) {
+        SCOPED_TRACE(scoped ? "each open in a scope" : "no scope");
+        AdoTestDatabase db(manyPeople());
+        auto mine = db.connect();
+        ado::Recordset rs;
+        const auto open = [&](const QString& sql, const QVariantList& values,
+                              const std::function<void()>& inScope = {}) {
+            std::optional<ado::SchemaReadScope> scope;
+            if (scoped)
+                scope.emplace(mine.get());
+            if (inScope)
+                inScope();
+            return rs.open(mine, sql, values, QStringLiteral("crowd"));
+        };
+        ASSERT_TRUE(open(QStringLiteral("SELECT * FROM crowd"), {}));
+        const QStringList before = rs.fieldNames();
+        ASSERT_TRUE(open(QStringLiteral("SELECT * FROM crowd ORDER BY name DESC"), {}));
+        ASSERT_TRUE(rs.isKeyset());
+        EXPECT_EQ(rs.fieldNames(), before);
+        // A filter too, its columns those of the rows unfiltered.
+        ASSERT_TRUE(open(QStringLiteral("SELECT * FROM crowd WHERE id > ?"), {2}));
+        ASSERT_TRUE(rs.isKeyset());
+        EXPECT_EQ(rs.fieldNames(), before);
+        const auto add = [&](const QString& column, const QString& value) {
+            ado::Command added(db.connect(), QStringLiteral("ALTER TABLE crowd ADD COLUMN %1 TEXT DEFAULT '%2'")
+                                                 .arg(column, value));
+            ASSERT_TRUE(added.execute()) << added.lastError().toStdString();
+        };
+        add(QStringLiteral("badge"), QStringLiteral("B7"));
+        QStringList now = QStringList(before) << QStringLiteral("badge");
+        const auto expectAdded = [&](const QString& column, const QString& value) {
+            EXPECT_EQ(rs.fieldNames(), now);
+            ASSERT_TRUE(rs.moveFirst());
+            EXPECT_EQ(rs.value(column).toString(), value);
+            EXPECT_EQ(rs.field(rs.fieldIndex(column)).type.id(), QMetaType::QString);
+        };
+        for (const char* sql : {"SELECT * FROM crowd ORDER BY name", "SELECT * FROM crowd WHERE id > 2", "SELECT * FROM crowd"}) {
+            SCOPED_TRACE(sql);
+            ASSERT_TRUE(open(QString::fromLatin1(sql), {})) << rs.lastError().toStdString();
+            expectAdded(QStringLiteral("badge"), QStringLiteral("B7"));
+        }
+        // Added after the scope began, before the open read anything.
+        now << QStringLiteral("lane");
+        ASSERT_TRUE(open(QStringLiteral("SELECT * FROM crowd WHERE id > ?"), {2},
+                         [&] { add(QStringLiteral("lane"), QStringLiteral("L3")); }))
+            << rs.lastError().toStdString();
+        expectAdded(QStringLiteral("lane"), QStringLiteral("L3"));
     }
 }
 
