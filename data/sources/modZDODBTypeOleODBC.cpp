@@ -30,14 +30,20 @@ QStringList getODBCDataSources(int32_t kind)
         return out;
     odbc->SQLSetEnvAttr(env, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
     SQLUSMALLINT direction = kind == 1 ? SQL_FETCH_FIRST_USER : kind == 2 ? SQL_FETCH_FIRST_SYSTEM : SQL_FETCH_FIRST;
-    SQLCHAR name[SQL_MAX_DSN_LENGTH + 1];
+    // unixODBC keeps names longer than the standard's 32 characters (our
+    // own dialog or odbc.ini may hold one): the buffer takes them whole, and
+    // a name cut even so is left out while the list goes on.
+    SQLCHAR name[256];
     SQLCHAR description[256];
     SQLSMALLINT nameLength = 0, descriptionLength = 0;
-    while (odbc->SQLDataSources(env, direction, name, sizeof name, &nameLength, description, sizeof description,
-                                &descriptionLength)
-           == SQL_SUCCESS) {
-        out << QString::fromLocal8Bit(reinterpret_cast<const char*>(name), nameLength);
+    for (;;) {
+        const SQLRETURN r = odbc->SQLDataSources(env, direction, name, sizeof name, &nameLength, description,
+                                                 sizeof description, &descriptionLength);
+        if (!SQL_SUCCEEDED(r))
+            break;
         direction = SQL_FETCH_NEXT;
+        if (r == SQL_SUCCESS && nameLength >= 0 && size_t(nameLength) < sizeof name)
+            out << QString::fromLocal8Bit(reinterpret_cast<const char*>(name), nameLength);
     }
     odbc->SQLFreeHandle(SQL_HANDLE_ENV, env);
     return out;

@@ -80,6 +80,19 @@ TEST(OdbcDialogs, NewUserDataSourceAndConnectionStringEditor)
     admin.cmdAdd_Click();
     EXPECT_TRUE(admin.getChanged());
     EXPECT_TRUE(modZDODBTypeOleODBC::getODBCDataSources(1).contains(QStringLiteral("FrontDesk")));
+    // A name longer than 32 characters, written into odbc.ini by hand, is
+    // listed whole, and so are the names after it.
+    const QString longName = QStringLiteral("Visitors_of_the_North_Building_Main_Desk");
+    {
+        QFile userIni(QString::fromLocal8Bit(qgetenv("ODBCINI")));
+        ASSERT_TRUE(userIni.open(QIODevice::Append));
+        userIni.write(QStringLiteral("\n[%1]\nDriver=SQLite3 Test\n").arg(longName).toUtf8());
+    }
+    admin.txtName->setText(QStringLiteral("Zeta"));
+    admin.cmdAdd_Click();
+    const QStringList listed = modZDODBTypeOleODBC::getODBCDataSources(1);
+    EXPECT_TRUE(listed.contains(longName)) << listed.join(u',').toStdString();
+    EXPECT_TRUE(listed.contains(QStringLiteral("Zeta"))) << listed.join(u',').toStdString();
 
     frmZDODataLink link;
     link.setConnectionString(QStringLiteral("DSN=FrontDesk;UID=ana;PWD=s3cret"));
