@@ -2,7 +2,10 @@
 
 #include "data/sources/modOdbcLibrary.h"
 #include "data/sources/modZDODBTypeOleODBC.h"
+#include "texts/infMessageBox.h"
+#include "texts/modCatalogue.h"
 #include "texts/modL10.h"
+#include "texts/modZDOTextsKeys.h"
 #include "widgets/kit/clsDialogButtons.h"
 #include "widgets/kit/modWindowKit.h"
 
@@ -88,20 +91,30 @@ void frmZDODSNAdmin::cmdAdd_Click()
     const QString name = txtName->text().trimmed();
     const QString driver = cboDriver->currentText();
     const QString database = txtDatabase->text().trimmed();
-    if (!isPlainIniText(name) || !isPlainIniText(driver) || (!database.isEmpty() && !isPlainIniText(database)))
+    if (!isPlainIniText(driver) || (!database.isEmpty() && !isPlainIniText(database)))
         return;
+    // unixODBC refuses a name of more than 32 characters, as the standard
+    // does: the user is told, not left wondering why nothing was added.
+    const QByteArray n = name.toLocal8Bit(), d = driver.toLocal8Bit(), db = database.toLocal8Bit();
+    if (!isPlainIniText(name) || n.size() > SQL_MAX_DSN_LENGTH) {
+        modCatalogue::show(modZDOTexts::key::dataSourceNameRefused, mb::Exclamation | mb::OKOnly, {}, {name});
+        txtName->setFocus();
+        return;
+    }
     const modOdbcLibrary::Installer* odbc = modOdbcLibrary::installer();
     if (!odbc)
         return;
     odbc->SQLSetConfigMode(ODBC_USER_DSN);
-    const QByteArray n = name.toLocal8Bit(), d = driver.toLocal8Bit(), db = database.toLocal8Bit();
-    if (odbc->SQLWriteDSNToIni(n.constData(), d.constData())) {
+    const bool added = odbc->SQLWriteDSNToIni(n.constData(), d.constData());
+    if (added) {
         if (!database.isEmpty())
             odbc->SQLWritePrivateProfileString(n.constData(), "Database", db.constData(), "odbc.ini");
         m_changed = true;
     }
     odbc->SQLSetConfigMode(ODBC_BOTH_DSN);
     refresh();
+    if (!added)
+        modCatalogue::show(modZDOTexts::key::dataSourceNotAdded, mb::Exclamation | mb::OKOnly, {}, {name});
 }
 
 void frmZDODSNAdmin::cmdRemove_Click()

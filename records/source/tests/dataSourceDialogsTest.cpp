@@ -6,6 +6,7 @@
 #include "records/source/frmZDODSNAdmin.h"
 #include "records/source/frmZDODataLink.h"
 #include "records/source/frmZDOOptions.h"
+#include "texts/clsRecordingMessageBox.h"
 #include "widgets/controls/jDBOptions.h"
 
 #include <QCheckBox>
@@ -72,14 +73,23 @@ TEST(OdbcDialogs, NewUserDataSourceAndConnectionStringEditor)
     EXPECT_TRUE(admin.cmdAdd->isEnabled());
     ASSERT_GE(admin.cboDriver->findText(QStringLiteral("SQLite3 Test")), 0);
     admin.cboDriver->setCurrentText(QStringLiteral("SQLite3 Test"));
-    admin.txtName->setText(QStringLiteral("Bad]Name"));
-    admin.cmdAdd_Click();
-    EXPECT_FALSE(admin.getChanged());
+    // A name unixODBC cannot keep is refused with a word to the user.
+    for (const QString& refused : {QStringLiteral("Bad]Name"), QStringLiteral("Visitors_of_the_North_Building_Desk")}) {
+        modMessageBox::recorder().clear();
+        admin.txtName->setText(refused);
+        admin.cmdAdd_Click();
+        EXPECT_FALSE(admin.getChanged());
+        ASSERT_EQ(modMessageBox::recorder().shown().size(), 1u);
+        EXPECT_TRUE(modMessageBox::recorder().last().text.contains(refused));
+        EXPECT_TRUE(modMessageBox::recorder().last().text.contains(QStringLiteral("32")));
+    }
+    modMessageBox::recorder().clear();
     admin.txtName->setText(QStringLiteral("FrontDesk"));
     admin.txtDatabase->setText(dir.filePath(QStringLiteral("desk.db")));
     admin.cmdAdd_Click();
     EXPECT_TRUE(admin.getChanged());
     EXPECT_TRUE(modZDODBTypeOleODBC::getODBCDataSources(1).contains(QStringLiteral("FrontDesk")));
+    EXPECT_TRUE(modMessageBox::recorder().shown().empty());
     // A name longer than 32 characters, written into odbc.ini by hand, is
     // listed whole, and so are the names after it.
     const QString longName = QStringLiteral("Visitors_of_the_North_Building_Main_Desk");
