@@ -112,6 +112,8 @@ void frmUccAIData::setCodeSet(int32_t codeSet)
     m_codeSet = codeSet;
     if (codeSet == 3)
         jftUcc128->setFilterType(1);
+    // The shown data format follows: code set C takes digits only.
+    refreshControls();
 }
 
 void frmUccAIData::updateAISpecForAI(const QString& ai)

@@ -95,6 +95,8 @@ TEST_F(BarcodeDialogs, DataDialogShowsEachIdentifiersRules)
     EXPECT_EQ(batch.jftUcc128->text(), QStringLiteral("AB-1"));
     batch.setCodeSet(3);
     EXPECT_EQ(jFilteredLine::filter(QStringLiteral("AB-12"), batch.jftUcc128->filterType()), QStringLiteral("12"));
+    EXPECT_EQ(batch.lblDataFormat->text(), QStringLiteral("Len: 1 to 20 digits\nCharacter set: 0 to 9"))
+        << "the rules shown are those of code set C";
 
     frmUccAIData cancelled;
     cancelled.setBarcodeData(QStringLiteral("(10)X"));
