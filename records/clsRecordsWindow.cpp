@@ -9,6 +9,7 @@
 #include "data/session/clsZDORecordView.h"
 #include "data/session/clsZDOSession.h"
 #include "records/frmRecords.h"
+#include "records/list/clsRecordPageModel.h"
 #include "records/query/modRecordsQuery.h"
 #include "texts/modCaptionsCommon.h"
 #include "texts/modMSGDB.h"
@@ -74,6 +75,14 @@ constexpr int32_t kTextFileSource = 3;
 
 } // namespace
 
+int32_t clsRecordsWindow::imageFormat(const clsZDOSession* session)
+{
+    constexpr int32_t kJpeg = 2;
+    infZDORecordset* records = session ? session->getRecordset() : nullptr;
+    const clsZDORecordsetOptions* options = records ? records->getRecordsetOptions() : nullptr;
+    return options ? options->getImageFormat() : kJpeg;
+}
+
 void clsRecordsWindow::bindWindow(frmRecords& window, clsZDOSession* session,
                                   const std::shared_ptr<clsKeyedTable>& table, bool offerPrinting,
                                   infRecordEditorHost* host)
@@ -91,6 +100,7 @@ void clsRecordsWindow::bindWindow(frmRecords& window, clsZDOSession* session,
         ? modColumnRules::columnAttributesOf(session->getRecordView()->writeObject())
         : std::vector<clsZDOColumnAttributes>{};
     window.editor()->initializeDBEditor(table, rights, host, attributes);
+    window.editor()->setImageFormat(imageFormat(session));
     // The columns' formats belong to the design: its record view is edited
     // in place, and the designer sees the change when the window closes.
     window.editor()->setRecordView(dynamic_cast<clsZDORecordView*>(session->getRecordView()));
@@ -99,11 +109,20 @@ void clsRecordsWindow::bindWindow(frmRecords& window, clsZDOSession* session,
     frmRecords* w = &window;
     if (const clsZDOAddress* address = session->getAddress(); address && address->getDBType() == kTextFileSource)
         window.setTextFileSource(address->getFilePath(), [w, session, rights, attributes, host] {
+            // The records ticked stay ticked when the file read again holds
+            // the same records: as many, and each ticked key still there.
+            const clsRecordPageModel* list = w->editor()->listModel();
+            const QList<QVariant> ticked = list ? list->selectedKeys() : QList<QVariant>();
+            const int32_t count = !ticked.isEmpty() && w->editor()->table() ? w->editor()->table()->rowCount() : -1;
             session->getConnection()->reOpenCurrentConnection();
             if (const auto reread = sessionTable(session)) {
                 w->editor()->initializeDBEditor(reread, rights, host, attributes);
                 modRecordsQuery::applyCommandView(session->getCommand(), reread.get());
                 w->editor()->refreshRecordset();
+                if (clsRecordPageModel* shown = w->editor()->listModel();
+                    shown && count >= 0 && reread->rowCount() == count
+                    && !reread->positionsOfKeys(ticked).contains(-1))
+                    shown->setSelectedKeys(ticked);
             }
         });
     else

@@ -20,6 +20,9 @@ public:
     // The table of the session's linked table, opened; null when it has
     // none or it cannot be read.
     static std::shared_ptr<clsKeyedTable> sessionTable(clsZDOSession* session);
+    // The session's "Store Images As" choice, in which the record editor
+    // writes pictures (JPEG without a session).
+    static int32_t imageFormat(const clsZDOSession* session);
     // Puts the window's editor over the table with the logged-in user's
     // rights (printing only where the window offers it) and the session's
     // column formats, filter and sort; a text file's Text Format reads the

@@ -865,6 +865,8 @@ TEST_F(ProgramWiring, TheRecordsWindowsFormAddsARecordWithAPhotoEditsItAndSwitch
     format->setDeviceName(device);
     format->setShowDeviceSelection(false);
     format->setActionAfterCapture(0);
+    // The data source stores its pictures as bitmaps.
+    session.getRecordset()->getRecordsetOptions()->setImageFormat(0);
 
     bool gridHiddenInSingleView = false;
     QString formNameInSingleView;
@@ -917,8 +919,10 @@ TEST_F(ProgramWiring, TheRecordsWindowsFormAddsARecordWithAPhotoEditsItAndSwitch
     ASSERT_TRUE(key.isValid());
     clsKeyedTable::Row row;
     ASSERT_TRUE(table->readRow(key, row));
+    const QByteArray photo = row.values.value(int(table->columns().indexOf(QStringLiteral("photo")))).toByteArray();
+    EXPECT_TRUE(photo.startsWith("BM"));
     QImage stored;
-    EXPECT_TRUE(stored.loadFromData(row.values.value(int(table->columns().indexOf(QStringLiteral("photo")))).toByteArray()));
+    EXPECT_TRUE(stored.loadFromData(photo));
     EXPECT_FALSE(stored.isNull());
     modMainCommon::shutdown(QString());
 }

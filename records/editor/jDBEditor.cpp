@@ -6,6 +6,7 @@
 #include "data/session/infZDORecordset.h"
 #include "core/files/modFilePathsCommon.h"
 #include "document/clsDocument.h"
+#include "objects/images/modDBPicture.h"
 #include "records/editor/infRecordEditorHost.h"
 #include "records/editor/jDBFind.h"
 #include "shell/preferences/clsAdminPrdUser.h"
@@ -704,6 +705,7 @@ bool jDBEditor::executeSave()
         // database numbers itself).
         for (auto it = values.begin(); it != values.end();)
             it = it->isNull() ? values.erase(it) : std::next(it);
+        storePicturesAsChosen(values);
         const QVariant key = m_table->insert(values);
         if (!key.isValid()) {
             showDataError(m_table->lastError());
@@ -716,7 +718,8 @@ bool jDBEditor::executeSave()
         keys = getActionSelection();
         // Only what the user changed is written: a column nobody touched
         // keeps what another desk may have written meanwhile.
-        const QHash<QString, QVariant> values = jRecordData1->jrmRecordsControl->values(true);
+        QHash<QString, QVariant> values = jRecordData1->jrmRecordsControl->values(true);
+        storePicturesAsChosen(values);
         const int32_t changed = m_table->update(keys, values);
         if (changed < 0) {
             showDataError(m_table->lastError());
@@ -971,6 +974,16 @@ void jDBEditor::setRecordView(clsZDORecordView* view)
         attributes->setFlexGridColumnWidth(newSize * 1440 / std::max(1, logicalDpiX()));
         m_viewChanged = true;
     });
+}
+
+void jDBEditor::storePicturesAsChosen(QHash<QString, QVariant>& values) const
+{
+    for (auto it = values.begin(); it != values.end(); ++it) {
+        if (it->typeId() != QMetaType::QByteArray || it->toByteArray().isEmpty() || !m_table->isBinaryColumn(it.key()))
+            continue;
+        if (const auto stored = modDBPicture::valueForColumn(*it, m_imageFormat))
+            *it = *stored;
+    }
 }
 
 QStringList jDBEditor::pictureColumns() const

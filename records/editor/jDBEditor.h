@@ -158,6 +158,11 @@ public:
 
     // Picture columns show their pictures in the grid (off by default).
     void setShowListPictures(bool show);
+    // How pictures are written into binary columns: the data source's
+    // "Store Images As" (0 bitmap, 1 bitmap in an Access OLE object,
+    // 2 JPEG; any other: as they are).
+    void setImageFormat(int32_t format) { m_imageFormat = format; }
+    int32_t getImageFormat() const { return m_imageFormat; }
     // 0 the single record view (the form), 1 the spreadsheet view.
     void setRecordViewMode(int32_t recordView);
     int32_t getRecordViewMode() const { return m_recordViewMode; }
@@ -242,6 +247,8 @@ private:
     QString columnOfSection(int section) const;
 
     QStringList pictureColumns() const;
+    // The pictures among the values to write, in the chosen image format.
+    void storePicturesAsChosen(QHash<QString, QVariant>& values) const;
     // The table's data types by column name, read once per table: the form
     // gives a date item to a date column the record view does not describe.
     const QHash<QString, int32_t>& columnTypes();
@@ -262,6 +269,7 @@ private:
     void buildForm();
     bool m_viewChanged = false;
     int32_t m_recordViewMode = 1;
+    int32_t m_imageFormat = 2;
     int32_t m_gridPageSize = 50;
     // Shared with the record form and its items.
     std::shared_ptr<const std::vector<clsZDOColumnAttributes>> m_attributes;

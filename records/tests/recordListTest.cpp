@@ -490,6 +490,42 @@ TEST_F(EditorTexts, PictureColumnsShowTheirPicturesWhenAsked)
     EXPECT_EQ(entry->bytes(), bmp);
 }
 
+// A picture put into a record is stored as the data source's "Store Images
+// As" says: a bitmap file, a bitmap in an Access OLE object, or JPEG.
+TEST_F(EditorTexts, PicturesAreStoredInTheChosenImageFormat)
+{
+    QImage blue(48, 24, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    struct Case {
+        int32_t format;
+        const char* begins; // the stored bytes' first bytes
+    };
+    const Case cases[] = {{0, "BM"}, {1, "\x15\x1c"}, {2, "\xff\xd8"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.format);
+        start(0);
+        exec(db->desk, QStringLiteral("CREATE TABLE photos (id INTEGER PRIMARY KEY, photo BLOB)"));
+        editor->initializeDBEditor(std::make_shared<clsKeyedTable>(db->desk, QStringLiteral("photos")), allRights(),
+                                   &host);
+        editor->setImageFormat(c.format);
+        QTest::mouseClick(editor->cmdAdd, Qt::LeftButton);
+        jPictureEntry* entry = editor->jRecordData1->jrmRecordsControl->pictureEntry(QStringLiteral("photo"));
+        ASSERT_NE(entry, nullptr);
+        entry->setPicture(blue);
+        QTest::mouseClick(editor->cmdSave, Qt::LeftButton);
+        ASSERT_EQ(editor->getRecordAction(), jDBEditor::ActionView);
+        const QByteArray stored = scalar(db->desk, QStringLiteral("SELECT photo FROM photos")).toByteArray();
+        EXPECT_TRUE(stored.startsWith(QByteArray(c.begins))) << stored.left(4).toHex().toStdString();
+        // Read back, it is the same picture.
+        const QByteArray file = modDBPicture::getBinaryValue(stored).toByteArray();
+        QImage back;
+        ASSERT_TRUE(back.loadFromData(file));
+        EXPECT_EQ(back.size(), blue.size());
+        EXPECT_GT(back.pixelColor(24, 12).blue(), 200);
+        EXPECT_LT(back.pixelColor(24, 12).red(), 60);
+    }
+}
+
 // Every records-per-page choice over a table whose names mix case, repeat,
 // are empty or NULL, sorted by name both ways: each page shows the rows an
 // independent keyset query reads, with the same numbers and range text.

@@ -1349,6 +1349,7 @@ void frmHalvern::loadRecords()
     const QVariant browsed = groupID != 0 && groupID == m_recordsGroupID ? edtRecords->currentKey() : QVariant();
     m_recordsGroupID = table ? groupID : 0;
     edtRecords->initializeDBEditor(table, rights, m_recordHost.get(), attributes);
+    edtRecords->setImageFormat(clsRecordsWindow::imageFormat(session));
     if (browsed.isValid() && table)
         edtRecords->jRecordSelector1->showRecordByKey(browsed);
     if (m_group && !table)

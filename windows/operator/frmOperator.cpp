@@ -432,6 +432,7 @@ void frmOperator::refreshRecordsUI()
     jDBEditor_CardHolder->setFormLayout(session ? dynamic_cast<const clsZDORecordView*>(session->getRecordView())
                                                 : nullptr);
     const bool bound = jDBEditor_CardHolder->initializeDBEditor(table, rights, this, attributes);
+    jDBEditor_CardHolder->setImageFormat(clsRecordsWindow::imageFormat(session));
     // Records > Select Filter chooses the filter of the group's query.
     clsZDOCommand* command = session && session->isLinked() ? session->getCommand() : nullptr;
     const auto* select = command ? command->getSelectStatement() : nullptr;
