@@ -332,7 +332,7 @@ QStringList codes(clsZDORecordset* r)
     return out;
 }
 
-// Starts with, contains and ends with find "%", "_", "[" and the engine's
+// Starts with, contains and ends with find "%", "_", "*", "?", "[" and the engine's
 // escape character as typed; a date criterion is read as a date, and a
 // value that is none is refused by name instead of joining the statement.
 void runTypedValueScenario(int32_t dbType, const QString& settings)
@@ -354,6 +354,10 @@ void runTypedValueScenario(int32_t dbType, const QString& settings)
         {"Code", 13, "k\\s", {"back\\slash"}},
         {"Code", 12, "a", {"a_b", "axb"}},
         {"Code", 20, "%", {"50 off", "a_b", "axb", "[x]", "back\\slash"}},
+        // "*" and "?", wildcards of the stored dialect, are typed characters too.
+        {"Code", 13, "*", {}},
+        {"Code", 12, "a?b", {}},
+        {"Code", 21, "?", {"50%", "50 off", "a_b", "axb", "[x]", "back\\slash"}},
         {"Issued", 17, "1/31/2024", {"50%", "[x]"}},
         {"Issued", 25, "2019-01-01", {"axb"}},
     };
