@@ -441,6 +441,7 @@ TEST_F(DesignerUser, TheBarcodeDialogOpensUccEan128DataOnTheSelectedElement)
             shownData = data->jftUcc128->text();
             shownAI = data->lblApplicationIdentifier->text();
             shownCodeSet = data->getCodeSet();
+            EXPECT_EQ(QApplication::focusWidget(), data->jftUcc128) << "it opens ready for typing the data";
             data->jftUcc128->clear();
             QTest::keyClicks(data->jftUcc128, QStringLiteral("12345678901234567"));
             data->cmdOK->click();

@@ -105,6 +105,8 @@ frmUccAIData::frmUccAIData(QWidget* parent) : QDialog(parent)
     else
         m_spec = std::make_shared<clsUccAISpec>();
     refreshControls();
+    // It opens on its data, ready for typing.
+    jftUcc128->setFocus();
 }
 
 void frmUccAIData::setCodeSet(int32_t codeSet)
