@@ -8,6 +8,7 @@
 #include "core/taggedtext/modBufferIO.h"
 #include "core/taggedtext/modBufferIOView.h"
 #include "core/taggedtext/modBufferIOOldDocument.h"
+#include "core/taggedtext/modDamageReports.h"
 #include "data/session/clsZDORecordset.h"
 #include "data/session/clsZDOSession.h"
 #include "document/modDocumentHooks.h"
@@ -160,6 +161,7 @@ bool clsDocument::readText(QStringView buffer, const QString* owner)
 {
     // A document naming classes this program does not know says so once.
     const modClasses::clsUnknownClassReport unknownClasses;
+    const uint64_t damageBefore = modDamageReports::count();
     m_textSize = buffer.size();
     QString converted;
     QStringView text = buffer;
@@ -199,6 +201,10 @@ bool clsDocument::readText(QStringView buffer, const QString* owner)
         if (textMask != screenMask && correctColors(textMask, screenMask))
             m_header->setMaskColor(screenMask);
     });
+    // A part reported damaged (a list short of its items, a picture that
+    // does not unpack) was not read whole: saving over the file would lose it.
+    if (modDamageReports::count() != damageBefore)
+        m_damaged = true;
     return true;
 }
 

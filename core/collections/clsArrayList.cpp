@@ -2,6 +2,7 @@
 
 #include "core/taggedtext/modBufferIO.h"
 #include "core/taggedtext/modClasses.h"
+#include "core/taggedtext/modDamageReports.h"
 #include "platform/runtime/rtError.h"
 #include "platform/runtime/rtVariant.h"
 #include "texts/modCLShare.h"
@@ -39,6 +40,7 @@ struct NestingLevel {
 
 void reportDamage(const QString& description)
 {
+    modDamageReports::noteDamage();
     rt::raise(clsArrayList::kErrDamaged, description);
     modCLShare::reportError(QStringLiteral("ArrayList.readObject"), clsArrayList::kErrDamaged);
 }

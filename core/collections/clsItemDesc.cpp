@@ -2,6 +2,7 @@
 
 #include "core/taggedtext/modBufferIO.h"
 #include "core/taggedtext/modClasses.h"
+#include "core/taggedtext/modDamageReports.h"
 #include "platform/runtime/rtError.h"
 #include "platform/runtime/rtVariant.h"
 #include "texts/modCLShare.h"
@@ -27,6 +28,7 @@ struct DepthGuard {
 
 void reportTooDeep()
 {
+    modDamageReports::noteDamage();
     rt::raise(321, modL10::getLocalizedString(
                        QStringLiteral("The item list is damaged: its items are nested too deeply.")));
     modCLShare::reportError(QStringLiteral("clsItemDesc.readObject"), 321);

@@ -4,6 +4,7 @@
 #include "core/files/modRegularFile.h"
 
 #include "core/container/modCompression.h"
+#include "core/taggedtext/modDamageReports.h"
 #include "platform/runtime/rtCodePage.h"
 #include "platform/runtime/rtError.h"
 #include "texts/modCLShare.h"
@@ -37,6 +38,7 @@ QString localPath(const QString& path)
 
 bool reportDamaged(bool quiet)
 {
+    modDamageReports::noteDamage();
     if (quiet)
         return false;
     rt::raise(clsCompressedString::kErrDamaged,

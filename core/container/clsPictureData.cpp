@@ -3,6 +3,7 @@
 #include "core/taggedtext/modBufferIO.h"
 #include "core/container/modCompression.h"
 #include "core/container/modCompressionPicture.h"
+#include "core/taggedtext/modDamageReports.h"
 #include "platform/runtime/rtCodePage.h"
 #include "platform/runtime/rtError.h"
 #include "platform/runtime/rtVariant.h"
@@ -19,6 +20,8 @@ using modPictureFile::Fault;
 
 void report(const QString& location, Fault fault)
 {
+    if (!location.endsWith(u"writeObject"))
+        modDamageReports::noteDamage();
     if (fault == Fault::TooLarge)
         rt::raise(clsPictureData::kErrInvalidPicture,
                   modL10::getLocalizedString(

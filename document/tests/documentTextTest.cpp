@@ -406,6 +406,41 @@ TEST_F(DocumentText, ADocumentWithCutOrLyingBlocksIsReportedAndNotSavedOverUnask
     EXPECT_EQ(boxes(), 0u);
 }
 
+// Blocks whose sizes hold but with a part inside that reads damaged (here
+// the page's list of clip shapes claims an item it does not hold): the part
+// is reported, and the document is damaged as a cut one is, so that its file
+// is not replaced unasked.
+TEST_F(DocumentText, APartReportedDamagedMarksTheDocumentDamaged)
+{
+    const QString whole = documentText(screenMask());
+    const QString count = QStringLiteral("<NumberOfItems>2</NumberOfItems>");
+    ASSERT_EQ(whole.count(count), 1);
+    QString lying = whole;
+    lying.replace(count, QStringLiteral("<NumberOfItems>3</NumberOfItems>"));
+    ASSERT_TRUE(clsDocument::findBlockDamage(lying).isEmpty());
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("lying.kvq"));
+    clsCompressedString container;
+    container.setUncompressedString(lying);
+    ASSERT_TRUE(container.writeToFile(path));
+    const QByteArray original = fileBytes(path);
+
+    clsDocument doc;
+    ASSERT_TRUE(modDocumentFile::openDocument(doc, path));
+    EXPECT_TRUE(doc.isDamaged());
+    ASSERT_EQ(boxes(), 2u);
+    EXPECT_TRUE(modMessageBox::recorder().shown().front().text.contains(QStringLiteral("should hold 3 items")));
+    EXPECT_EQ(modMessageBox::recorder().last().title, QStringLiteral("Damaged Document"));
+    EXPECT_TRUE(modMessageBox::recorder().last().text.contains(path));
+    EXPECT_FALSE(modDocumentFile::saveDocument(doc, path));
+    EXPECT_EQ(fileBytes(path), original);
+
+    // Read again whole, the same document is no longer damaged.
+    ASSERT_TRUE(doc.readObject(whole));
+    EXPECT_FALSE(doc.isDamaged());
+}
+
 } // namespace
 
 namespace {

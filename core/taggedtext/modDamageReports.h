@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstdint>
+
+// Damage met while reading stored text (a list whose count disagrees with
+// its items, a picture or a packed text that does not unpack), counted on
+// the reading thread. A reader of a whole document compares the count
+// before and after: a part reported damaged was not read whole, and the
+// document must not replace its file unasked.
+namespace modDamageReports {
+
+void noteDamage();
+uint64_t count();
+
+} // namespace modDamageReports
