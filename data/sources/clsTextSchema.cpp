@@ -130,9 +130,12 @@ void clsTextSchema::assignObject(const clsTextSchema* o)
 QString clsTextSchema::getDelimiterFromFormatName(const QString& formatName)
 {
     // A format naming no character ("Delimited", "Delimited()", or one cut
-    // short as "Delimited(") delimits by one blank.
+    // short as "Delimited(") delimits by one blank; "Delimited())" names
+    // ")" itself, as the dialog writes that delimiter.
     const qsizetype open = formatName.indexOf(u'(');
     const QChar c = open < 0 || open + 1 >= formatName.size() ? u')' : formatName[open + 1];
+    if (c == u')' && open + 2 < formatName.size() && formatName[open + 2] == u')')
+        return QStringLiteral(")");
     return c == u')' ? QStringLiteral(" ") : QString(c);
 }
 

@@ -54,6 +54,8 @@ TEST(TextSchema, ValueFormsOfTheDriver)
         {"Format=tabdelimited\r\n", 1, ",", "\"", 1},
         {"Format=Delimited(|)\r\n", 2, "|", "\"", 1},
         {"Format=Delimited()\r\n", 2, " ", "\"", 1},
+        // ")" as the delimiter is written Delimited()) and reads back.
+        {"Format=Delimited())\r\n", 2, ")", "\"", 1},
         {"Format=\r\n", 2, " ", "\"", 1},
         {"ColNameHeader=True\r\n", 0, ",", "\"", 1},
         {"TextDelimiter=\r\n", 0, ",", "None", 1},
