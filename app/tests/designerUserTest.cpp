@@ -455,6 +455,16 @@ TEST_F(DesignerUser, TheBarcodeDialogOpensUccEan128DataOnTheSelectedElement)
         });
         d->cmdUccAIData->click();
         EXPECT_EQ(d->jCompositeText1->readCompositeText(), QStringLiteral("(00)123456789012345675(10)12"));
+        // Two elements selected: a new one goes after them, none is lost.
+        box->selectAll();
+        whenDialogShows<frmUccAIData>([&](frmUccAIData* data) {
+            EXPECT_EQ(data->jftUcc128->text(), QString()) << "a new element";
+            QTest::keyClicks(data->jftUcc128, QStringLiteral("00000000000000007"));
+            data->cmdOK->click();
+        });
+        d->cmdUccAIData->click();
+        EXPECT_EQ(d->jCompositeText1->readCompositeText(),
+                  QStringLiteral("(00)123456789012345675(10)12(00)000000000000000079"));
         d->cmdOK->click();
     });
     click("tlbToolboxObjects", "BARCODE");
@@ -466,7 +476,7 @@ TEST_F(DesignerUser, TheBarcodeDialogOpensUccEan128DataOnTheSelectedElement)
     const auto* barcode =
         dynamic_cast<clsBarcode*>(w->getCurrentLayer()->getObjects()->getObjectItem(1)->getObjectData().get());
     ASSERT_TRUE(barcode);
-    EXPECT_EQ(barcode->getStaticData(), QStringLiteral("(00)123456789012345675(10)12"));
+    EXPECT_EQ(barcode->getStaticData(), QStringLiteral("(00)123456789012345675(10)12(00)000000000000000079"));
 }
 
 // Add Image starts from the user's last source; a cancelled file brings

@@ -680,17 +680,24 @@ void frmBarcode::cmdUccAIData_Click()
     auto* launcher = modServices::Service<infDialogLauncher>::get("frmBarcode.cmdUccAIData_Click");
     if (!launcher)
         return;
-    // A selected element "(AI)data" is edited; otherwise a new element is
-    // entered, under the user's default AI, at the text cursor.
+    // A selected element "(AI)data" is edited and replaced; otherwise a new
+    // element, under the user's default AI, goes in at the text cursor, after
+    // any selection, so nothing selected (other elements, a field's tag) is
+    // lost. An element holding a tag is not taken apart: the dialog would
+    // drop the tag.
     jRichTextBox* box = jCompositeText1->getRtbBox();
     const QString selected = box->selText();
     const bool oneElement = selected.startsWith(QLatin1Char('(')) && selected.indexOf(QLatin1Char('('), 1) < 0 &&
-                            selected.contains(QLatin1Char(')'));
+                            selected.contains(QLatin1Char(')')) && !selected.contains(QLatin1String("<<")) &&
+                            !selected.contains(QLatin1String("[["));
     const QString element = launcher->showUccAIDataDialog(oneElement ? selected : QString(),
                                                           std::max(0, cboCode128CodeSet->currentIndex()), this);
     box->setFocus();
-    if (!element.isEmpty())
-        jCompositeText1->insertText(element);
+    if (element.isEmpty())
+        return;
+    if (!oneElement)
+        box->setSelection(box->selStart() + box->selLength(), 0);
+    jCompositeText1->insertText(element);
 }
 
 void frmBarcode::setSpecialCharacterTagsAllowed(const clsBarcode& barcode)
