@@ -12,6 +12,7 @@
 #include "core/files/modBasicFileOperations.h"
 #include "core/taggedtext/modBufferIO.h"
 #include "core/taggedtext/modBufferIOOldDocument.h"
+#include "core/taggedtext/modDamageReports.h"
 #include "core/container/modCompressedString.h"
 #include "document/clsDocument.h"
 #include "document/clsKVQHeader.h"
@@ -128,6 +129,8 @@ modPictureFile::Picture getSnapshotFromDocument(const clsDocument& document)
 
 modPictureFile::Picture getSnapshotFromFile(const QString& path)
 {
+    // A preview: a damaged file shows no picture, not an error box.
+    const modDamageReports::clsQuietScope quiet;
     try {
         if (!QFileInfo(path.trimmed()).isFile())
             return nullptr;
@@ -151,6 +154,7 @@ modPictureFile::Picture getSnapshotFromFile(const QString& path)
 
 modPictureFile::Picture getSnapshotFromTemplateFile(const QString& path)
 {
+    const modDamageReports::clsQuietScope quiet;
     try {
         if (!QFileInfo(path.trimmed()).isFile())
             return nullptr;

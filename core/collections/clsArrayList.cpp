@@ -41,6 +41,8 @@ struct NestingLevel {
 void reportDamage(const QString& description)
 {
     modDamageReports::noteDamage();
+    if (modDamageReports::isQuiet())
+        return;
     rt::raise(clsArrayList::kErrDamaged, description);
     modCLShare::reportError(QStringLiteral("ArrayList.readObject"), clsArrayList::kErrDamaged);
 }

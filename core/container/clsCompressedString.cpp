@@ -39,7 +39,7 @@ QString localPath(const QString& path)
 bool reportDamaged(bool quiet)
 {
     modDamageReports::noteDamage();
-    if (quiet)
+    if (quiet || modDamageReports::isQuiet())
         return false;
     rt::raise(clsCompressedString::kErrDamaged,
               modL10::getLocalizedString(QStringLiteral("The compressed data is damaged and cannot be read.")));

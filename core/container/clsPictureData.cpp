@@ -20,8 +20,11 @@ using modPictureFile::Fault;
 
 void report(const QString& location, Fault fault)
 {
-    if (!location.endsWith(u"writeObject"))
+    if (!location.endsWith(u"writeObject")) {
         modDamageReports::noteDamage();
+        if (modDamageReports::isQuiet())
+            return;
+    }
     if (fault == Fault::TooLarge)
         rt::raise(clsPictureData::kErrInvalidPicture,
                   modL10::getLocalizedString(

@@ -12,4 +12,16 @@ namespace modDamageReports {
 void noteDamage();
 uint64_t count();
 
+// While one lives on this thread, damage is counted but not shown: a reader
+// that only takes a look (the Open dialog's preview of a file) gives no
+// picture instead of an error box over the dialog at every file selected.
+class clsQuietScope {
+public:
+    clsQuietScope();
+    ~clsQuietScope();
+    clsQuietScope(const clsQuietScope&) = delete;
+    clsQuietScope& operator=(const clsQuietScope&) = delete;
+};
+bool isQuiet();
+
 } // namespace modDamageReports

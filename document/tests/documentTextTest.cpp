@@ -441,6 +441,49 @@ TEST_F(DocumentText, APartReportedDamagedMarksTheDocumentDamaged)
     EXPECT_FALSE(doc.isDamaged());
 }
 
+// The Open dialog previews the file selected: a damaged one (its container
+// cut short, its snapshot's picture data garbled) shows no picture, and no
+// error box comes up over the dialog; opening it still reports the damage.
+TEST_F(DocumentText, ThePreviewOfADamagedFileShowsNoPictureAndNoBox)
+{
+    QTemporaryDir dir;
+    clsCompressedString container;
+    container.setUncompressedString(documentText(screenMask()));
+    QByteArray bytes = container.writeToBuffer();
+    bytes.truncate(bytes.size() / 2);
+    const QString cut = dir.filePath(QStringLiteral("cut.kvq"));
+    {
+        QFile f(cut);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    QString garbled = documentText(screenMask());
+    garbled.replace(QStringLiteral("<SNAPSHOT></SNAPSHOT>"),
+                    QStringLiteral("<SNAPSHOT><PictureData><PicOriginalSize>5</PicOriginalSize>\r\n"
+                                   "<PicCompressedSize>1</PicCompressedSize>\r\n<PicCompressedData>\u4E00"
+                                   "</PicCompressedData>\r\n</PictureData>\r\n</SNAPSHOT>"));
+    // The header block's stated size follows its new content.
+    const QString header = garbled.mid(garbled.indexOf(QStringLiteral("<KVQHeader>")),
+                                       garbled.indexOf(QStringLiteral("</KVQHeader>")) + 14 -
+                                           garbled.indexOf(QStringLiteral("<KVQHeader>")));
+    garbled = QStringLiteral("<Document>") + sized(QStringLiteral("KVQHeader"), header) +
+              garbled.mid(garbled.indexOf(QStringLiteral("<BlockName>PageSettings")));
+    const QString picture = dir.filePath(QStringLiteral("picture.kvq"));
+    container.setUncompressedString(garbled);
+    ASSERT_TRUE(container.writeToFile(picture));
+
+    for (const QString& path : {cut, picture}) {
+        SCOPED_TRACE(path.toStdString());
+        modMessageBox::recorder().clear();
+        EXPECT_EQ(modSnapshot::getSnapshotFromFile(path), nullptr);
+        EXPECT_EQ(modSnapshot::getSnapshotFromTemplateFile(path), nullptr);
+        EXPECT_EQ(boxes(), 0u);
+    }
+    clsDocument doc;
+    EXPECT_FALSE(modDocumentFile::openDocument(doc, cut));
+    EXPECT_EQ(boxes(), 1u);
+}
+
 } // namespace
 
 namespace {
