@@ -465,6 +465,21 @@ TEST_F(DesignerUser, TheBarcodeDialogOpensUccEan128DataOnTheSelectedElement)
         d->cmdUccAIData->click();
         EXPECT_EQ(d->jCompositeText1->readCompositeText(),
                   QStringLiteral("(00)123456789012345675(10)12(00)000000000000000079"));
+        // An element of an AI the table does not know is not taken apart.
+        box->selectAll();
+        QTest::keyClicks(box, QStringLiteral("(88)12"));
+        box->selectAll();
+        QString unknownShown = QStringLiteral("none");
+        whenDialogShows<frmUccAIData>([&](frmUccAIData* data) {
+            unknownShown = data->lblApplicationIdentifier->text() + QLatin1Char('|') + data->jftUcc128->text();
+            EXPECT_TRUE(data->getAISpec()) << "the dialog can build an element";
+            data->cmdCancel->click();
+        });
+        d->cmdUccAIData->click();
+        EXPECT_EQ(unknownShown, modDefaults::getDefaultAI() + QLatin1Char('|'));
+        EXPECT_EQ(d->jCompositeText1->readCompositeText(), QStringLiteral("(88)12"));
+        box->selectAll();
+        QTest::keyClicks(box, QStringLiteral("(00)123456789012345675(10)12(00)000000000000000079"));
         d->cmdOK->click();
     });
     click("tlbToolboxObjects", "BARCODE");

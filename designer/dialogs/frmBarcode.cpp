@@ -2,6 +2,7 @@
 #include "widgets/controls/jMeasuringUnit.h"
 
 #include "barcode/encoders/modBarcode.h"
+#include "barcode/identifiers/clsUccAIDB.h"
 #include "barcode/object/clsBarcode.h"
 #include "barcode/symbologies/clsBarcodeAustraliaPost.h"
 #include "barcode/symbologies/clsBarcodeCode128.h"
@@ -680,16 +681,20 @@ void frmBarcode::cmdUccAIData_Click()
     auto* launcher = modServices::Service<infDialogLauncher>::get("frmBarcode.cmdUccAIData_Click");
     if (!launcher)
         return;
-    // A selected element "(AI)data" is edited and replaced; otherwise a new
-    // element, under the user's default AI, goes in at the text cursor, after
-    // any selection, so nothing selected (other elements, a field's tag) is
-    // lost. An element holding a tag is not taken apart: the dialog would
-    // drop the tag.
+    // A selected element "(AI)data" of a known AI is edited and replaced;
+    // otherwise a new element, under the user's default AI, goes in at the
+    // text cursor, after any selection, so nothing selected (other elements,
+    // a field's tag) is lost. An element holding a tag is not taken apart
+    // (the dialog would drop the tag), nor one of an AI the table does not
+    // know (the dialog could not build it).
     jRichTextBox* box = jCompositeText1->getRtbBox();
     const QString selected = box->selText();
+    const auto table = clsUccAIDB::getApplicationTable();
+    const qsizetype close = selected.indexOf(QLatin1Char(')'));
     const bool oneElement = selected.startsWith(QLatin1Char('(')) && selected.indexOf(QLatin1Char('('), 1) < 0 &&
-                            selected.contains(QLatin1Char(')')) && !selected.contains(QLatin1String("<<")) &&
-                            !selected.contains(QLatin1String("[["));
+                            close > 0 && !selected.contains(QLatin1String("<<")) &&
+                            !selected.contains(QLatin1String("[[")) && table &&
+                            table->isAIPresent(selected.mid(1, close - 1));
     const QString element = launcher->showUccAIDataDialog(oneElement ? selected : QString(),
                                                           std::max(0, cboCode128CodeSet->currentIndex()), this);
     box->setFocus();
