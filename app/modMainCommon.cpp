@@ -10,6 +10,7 @@
 #include "dialogs/launcher/modDialogs.h"
 #include "shell/startup/frmSplashScreen.h"
 #include "shell/help/modHelp.h"
+#include "widgets/kit/modStrayAltKeys.h"
 #include "widgets/kit/modWindowKit.h"
 #include <QDir>
 #include "texts/modMessages.h"
@@ -214,6 +215,7 @@ bool initCommon()
         }
     });
     runIgnoringFailure([] { modHelp::registerHelpKey(); });
+    runIgnoringFailure([] { modStrayAltKeys::install(); });
     runIgnoringFailure([] { modL10::initializeL10DB(); });
     runIgnoringFailure([] {
         if (services().initializeTables)

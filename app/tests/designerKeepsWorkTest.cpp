@@ -40,6 +40,7 @@
 #include <QMenu>
 #include <QSet>
 #include <QSpinBox>
+#include <QTextEdit>
 
 namespace {
 
@@ -245,6 +246,47 @@ TEST_F(DesignerKeepsWork, ObjectsAddedOneAfterAnotherStepDownAndRightInsideThePa
     w->getGridSettings()->setGridVisibility(false);
     main->action(QStringLiteral("ObjectsRect"))->trigger();
     EXPECT_EQ(boxOf(1).getX(), menuPlaced.getX() + 125);
+}
+
+// In the designer's dialogs an Alt+letter that no control takes types
+// nothing into the box with the focus (it used to type the bare letter).
+TEST_F(DesignerKeepsWork, AnUnusedAltLetterTypesNothingInADialogsBoxes)
+{
+    frmOUDoc* w = newCard();
+    ASSERT_TRUE(w);
+    for (const char* command : {"mnuDocumentProperties", "ObjectsBarcode"}) {
+        SCOPED_TRACE(command);
+        int tried = 0;
+        whenDialogShows<QDialog>([&tried](QDialog* d) {
+            QApplication::setActiveWindow(d);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+            // The password boxes take text once a password is asked for.
+            if (auto* password = d->findChild<QCheckBox*>(QStringLiteral("chkUsePassword")))
+                password->setChecked(true);
+            // Line boxes and text editors (a barcode's data) alike.
+            for (QWidget* box : d->findChildren<QWidget*>()) {
+                auto* line = qobject_cast<QLineEdit*>(box);
+                auto* editor = qobject_cast<QTextEdit*>(box);
+                if (!(line && !line->isReadOnly()) && !(editor && !editor->isReadOnly()))
+                    continue;
+                if (!box->isVisible() || !box->isEnabled())
+                    continue;
+                SCOPED_TRACE(box->objectName().toStdString());
+                const auto text = [line, editor] { return line ? line->text() : editor->toPlainText(); };
+                box->setFocus();
+                line ? line->clear() : editor->clear();
+                // Digits: a numeric barcode's data takes nothing else.
+                QTest::keyClicks(box, QStringLiteral("12"));
+                QTest::keyClick(box, Qt::Key_Q, Qt::AltModifier);
+                EXPECT_EQ(text(), QStringLiteral("12"));
+                EXPECT_EQ(QApplication::focusWidget(), box);
+                ++tried;
+            }
+            d->reject();
+        });
+        main->action(QString::fromLatin1(command))->trigger();
+        EXPECT_GE(tried, 1);
+    }
 }
 
 TEST_F(DesignerKeepsWork, F7HidesAndShowsTheRulers)

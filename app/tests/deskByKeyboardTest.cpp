@@ -325,6 +325,42 @@ TEST_F(DeskByKeyboard, EnterAfterTheRemarkPressesTheSuggestedCommand)
               std::string("4|1| with badge 4 \n5|1|badge back"));
 }
 
+// An Alt+letter that no control of the desk takes does nothing in the box
+// with the focus (it used to type the bare letter there), on the Check
+// In/Out and Records tabs and in the Equipment In/Out tab's boxes, which
+// read their Alt keys themselves; the access keys still act from a box.
+TEST_F(DeskByKeyboard, AnUnusedAltLetterTypesNothingInTheDesksBoxes)
+{
+    frmHalvern* w = showLobbyDeskWithAda();
+    ASSERT_TRUE(w);
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    int tried = 0;
+    for (const int tab : {frmHalvern::PersonInOut, frmHalvern::PersonRecords, frmHalvern::EquipmentInOut}) {
+        w->selectTab(tab);
+        QApplication::processEvents();
+        for (QLineEdit* box : w->findChildren<QLineEdit*>()) {
+            if (!box->isVisible() || !box->isEnabled() || box->isReadOnly())
+                continue;
+            SCOPED_TRACE((QString::number(tab) + QLatin1Char(' ') + box->objectName()).toStdString());
+            box->setFocus();
+            ASSERT_EQ(QApplication::focusWidget(), box);
+            box->setText(QStringLiteral("ab"));
+            for (const Qt::Key key : {Qt::Key_Q, Qt::Key_4})
+                QTest::keyClick(box, key, Qt::AltModifier);
+            EXPECT_EQ(box->text(), QStringLiteral("ab"));
+            EXPECT_EQ(QApplication::focusWidget(), box);
+            box->clear();
+            ++tried;
+        }
+    }
+    EXPECT_GE(tried, 4);
+    w->selectTab(frmHalvern::PersonInOut);
+    w->txtScan->setFocus();
+    QTest::keyClick(w->txtScan, Qt::Key_M, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), w->txtComments);
+}
+
 // Equipment In/Out by keys alone: the item's ID and Enter, Alt+X for Next,
 // the carrier's card and Enter; on the summary the focus is on the command
 // it suggests (Check Out for an item in, Check In for one lent), and Enter

@@ -78,8 +78,13 @@ MatchResult matchRow(const QString& condition, const QStringList& names, const Q
     }
     if (row.isEmpty())
         row = QStringLiteral("1 AS [ ]");
+    // A field whose name holds a dot is one column of the row.
+    QList<modZDOSQL::SourceColumn> columns;
+    for (const QString& n : names)
+        columns.append({QString(), n});
+    const QString whole = modZDOSQL::joinDottedColumnNames(condition, columns, QStringLiteral("["), QStringLiteral("]"));
     const QString sql = QStringLiteral("SELECT COUNT(*) FROM (SELECT ") + row + QStringLiteral(") AS [r] WHERE (")
-        + modDBConstants::getReplacedDBConstantsText(condition) + QStringLiteral(")");
+        + modDBConstants::getReplacedDBConstantsText(whole) + QStringLiteral(")");
     QVariantList binds;
     for (const QVariant& v : values)
         binds << boundValue(v);

@@ -4,7 +4,11 @@
 #include "data/catalog/clsZDOSchema.h"
 #include "data/command/clsZDOCommand.h"
 #include "data/select/clsZDOSchemaJoin.h"
+#include "data/catalog/clsZDOXColumnList.h"
+#include "data/catalog/clsZDOXTable.h"
+#include "data/catalog/clsZDOXTableList.h"
 #include "data/select/modDBConstants.h"
+#include "data/select/modZDOSQL.h"
 
 void clsZDOSelectStatement::assignObject(const clsZDOSelectStatement* other)
 {
@@ -144,13 +148,43 @@ QString clsZDOSelectStatement::joinCondition(const QString& prefix, const QStrin
     return QString();
 }
 
+QString clsZDOSelectStatement::withDottedColumnNames(const QString& text, const QString& prefix,
+                                                     const QString& suffix) const
+{
+    // Most texts name no column cut at a dot: the columns are looked up
+    // only for a text that holds a quoted name of several parts.
+    if (prefix.isEmpty() || suffix.isEmpty() || !text.contains(suffix + u'.' + prefix))
+        return text;
+    clsZDOSchema* schema = getActiveSchema();
+    if (!schema)
+        return text;
+    QList<modZDOSQL::SourceColumn> columns;
+    const auto add = [&columns](const QString& table, const clsZDOXColumnList* list) {
+        for (int32_t i = 1; list && i <= list->getNumberOfColumns(); ++i)
+            if (const clsZDOXColumn* c = list->getColumnAtIndex(i))
+                columns.append({table, c->getColumnName()});
+    };
+    if (m_tables.getTableChoice() == 2) {
+        const ZDOXColumnListPtr probed = m_tables.getProbedColumnList(*this);
+        add(QString(), probed.get());
+    } else if (const ZDOXTableListPtr tables = m_tables.getZDOXTableList(*this)) {
+        const bool qualified = tables->getNumberOfTables() > 1;
+        for (int32_t i = 1; i <= tables->getNumberOfTables(); ++i) {
+            const clsZDOXTable* t = tables->getTableAtIndex(i);
+            const ZDOXColumnListPtr list = t ? t->getZDOXColumnList(schema, false) : nullptr;
+            add(qualified ? t->getTableName() : QString(), list.get());
+        }
+    }
+    return modZDOSQL::joinDottedColumnNames(text, columns, prefix, suffix);
+}
+
 QString clsZDOSelectStatement::buildSQLQuery(const QString& prefix, const QString& suffix, const QString& extra,
                                              bool replaceConstants, const QString* filter, const QString* sort) const
 {
     QString q = QStringLiteral("select ") + m_columns.getSQLString(*this) + QStringLiteral(" from ")
         + m_tables.getSQLString(*this);
-    QString j = joinCondition(prefix, suffix);
-    QString f = filter ? *filter : m_filter.getSQLString(*this);
+    QString j = withDottedColumnNames(joinCondition(prefix, suffix), prefix, suffix);
+    QString f = withDottedColumnNames(filter ? *filter : m_filter.getSQLString(*this), prefix, suffix);
     if (!extra.trimmed().isEmpty())
         f = f.isEmpty() ? extra : QStringLiteral("( ") + f + QStringLiteral(" ) and ( ") + extra + QStringLiteral(" )");
     if (!j.isEmpty() || !f.isEmpty()) {
@@ -166,7 +200,7 @@ QString clsZDOSelectStatement::buildSQLQuery(const QString& prefix, const QStrin
     }
     // The criteria list's sort starts with its own blank; a typed one
     // ("LOWER([Name]) DESC") may not, and must not run into the keyword.
-    const QString s = sort ? *sort : m_sort.getSQLString(*this);
+    const QString s = withDottedColumnNames(sort ? *sort : m_sort.getSQLString(*this), prefix, suffix);
     if (!s.isEmpty())
         q += (s.front().isSpace() ? QStringLiteral(" Order By") : QStringLiteral(" Order By ")) + s;
     return q;

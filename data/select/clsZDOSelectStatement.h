@@ -73,6 +73,9 @@ public:
     QString readErrorMessage() { return QString(); }
 
 private:
+    // The condition or sort text with the source's dotted column names
+    // quoted as one identifier each.
+    QString withDottedColumnNames(const QString& text, const QString& prefix, const QString& suffix) const;
     // filter and sort, when given, stand for the texts of the statement's
     // own filter and sort.
     QString buildSQLQuery(const QString& prefix, const QString& suffix, const QString& extra, bool replaceConstants,

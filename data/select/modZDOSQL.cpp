@@ -1,5 +1,7 @@
 #include "data/select/modZDOSQL.h"
 
+#include <algorithm>
+
 namespace modZDOSQL {
 
 QString getQuotedNamePart(const QString& part, const QString& prefix, const QString& suffix)
@@ -67,6 +69,86 @@ QString getQuotedName(const QString& name, const QString& prefix, const QString&
             return out;
         start = dot + 1;
     }
+}
+
+QString joinDottedColumnNames(const QString& text, const QList<SourceColumn>& columns, const QString& prefix,
+                              const QString& suffix)
+{
+    if (prefix.isEmpty() || suffix.isEmpty() || !text.contains(suffix + u'.' + prefix))
+        return text;
+    // Each dotted name as getQuotedName cuts it and as one identifier; the
+    // longest first, so that a longer name is not taken for a shorter one.
+    QList<std::pair<QString, QString>> forms;
+    for (const SourceColumn& c : columns) {
+        if (!c.column.contains(u'.') && !c.table.contains(u'.'))
+            continue;
+        const QString name = c.table.isEmpty() ? c.column : c.table + u'.' + c.column;
+        QString whole;
+        if (!c.table.isEmpty()) {
+            appendQuotedPart(whole, c.table, prefix, suffix);
+            whole += u'.';
+        }
+        appendQuotedPart(whole, c.column, prefix, suffix);
+        forms.append({getQuotedName(name, prefix, suffix), whole});
+    }
+    if (forms.isEmpty())
+        return text;
+    std::sort(forms.begin(), forms.end(), [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
+    const QString chain = u'.' + prefix;
+    QString out;
+    out.reserve(text.size());
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    while (i < n) {
+        const QChar c = text[i];
+        if (c == u'\'' && prefix != QLatin1String("'")) {
+            // A text literal, its quotes doubled inside.
+            qsizetype j = i + 1;
+            while (j < n && !(text[j] == u'\'' && (j + 1 >= n || text[j + 1] != u'\'')))
+                j += text[j] == u'\'' ? 2 : 1;
+            out += QStringView(text).mid(i, qMin(j + 1, n) - i);
+            i = j + 1;
+            continue;
+        }
+        if (QStringView(text).mid(i).startsWith(prefix)) {
+            const bool chained = i > 0 && text[i - 1] == u'.';
+            bool replaced = false;
+            if (!chained) {
+                for (const auto& [cut, whole] : forms) {
+                    if (QStringView(text).mid(i).startsWith(cut)
+                        && !QStringView(text).mid(i + cut.size()).startsWith(chain)) {
+                        out += whole;
+                        i += cut.size();
+                        replaced = true;
+                        break;
+                    }
+                }
+            }
+            if (replaced)
+                continue;
+            // One quoted part, its doubled suffixes inside, copied whole.
+            qsizetype j = i + prefix.size();
+            for (;;) {
+                const qsizetype at = text.indexOf(suffix, j);
+                if (at < 0) {
+                    j = n;
+                    break;
+                }
+                if (QStringView(text).mid(at + suffix.size()).startsWith(suffix)) {
+                    j = at + 2 * suffix.size();
+                    continue;
+                }
+                j = at + suffix.size();
+                break;
+            }
+            out += QStringView(text).mid(i, j - i);
+            i = j;
+            continue;
+        }
+        out += c;
+        ++i;
+    }
+    return out;
 }
 
 QString getQuotedNameList(const QStringList& names, const QString& prefix, const QString& suffix)

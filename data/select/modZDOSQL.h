@@ -3,6 +3,7 @@
 // be qualified ("Persons.Name"); each part is wrapped in the identifier
 // quotes the schema reports, a closing quote inside a part written twice,
 // so any name stays one identifier. Stored names follow renames.
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -17,6 +18,19 @@ QString renameTableInName(const QString& name, const QString& oldTable, const QS
 QString renameColumnInName(const QString& name, const QString& table, const QString& oldColumn,
                            const QString& newColumn);
 QString getUnqualifiedName(const QString& name);
+
+// A column whose own name holds a dot ("E.Mail", "Tel. No.") comes out of
+// getQuotedName cut in parts, as if qualified ([E].[Mail]). Given the
+// columns of the source (each its table, empty for a single table, and
+// its name), the text written by getQuotedName has each such name put
+// back as one identifier ([E.Mail], [Cards].[E.Mail]); texts between
+// single quotes and names that are part of a longer name stay as they are.
+struct SourceColumn {
+    QString table;
+    QString column;
+};
+QString joinDottedColumnNames(const QString& text, const QList<SourceColumn>& columns, const QString& prefix,
+                              const QString& suffix);
 // Cut at every "."; no list for an empty name.
 std::optional<QStringList> splitQualifiedName(const QString& name);
 QString joinQualifiedName(const QStringList& parts);

@@ -155,6 +155,38 @@ TEST(QuotedNames, EachPartQuotedAndTheClosingQuoteDoubled)
               QStringLiteral("[t].[a], [b]]]"));
 }
 
+// A column whose own name holds a dot is put back as one identifier in the
+// text written with getQuotedName; other names, names inside a longer one
+// and text literals stay.
+TEST(QuotedNames, DottedColumnNamesOfTheSourceAreOneIdentifier)
+{
+    const QList<modZDOSQL::SourceColumn> single{{QString(), QStringLiteral("E.Mail")}, {QString(), QStringLiteral("Name")},
+                                                {QString(), QStringLiteral("Tel. No.")}};
+    const QList<modZDOSQL::SourceColumn> joined{{QStringLiteral("Cards"), QStringLiteral("E.Mail")},
+                                                {QStringLiteral("people.csv"), QStringLiteral("Name")}};
+    struct Case {
+        const QList<modZDOSQL::SourceColumn>* columns;
+        const char* prefix;
+        const char* suffix;
+        const char* text;
+        const char* result;
+    };
+    const Case cases[] = {
+        {&single, "[", "]", " ([E].[Mail] = 'a') AND ([Name] = 'b')", " ([E.Mail] = 'a') AND ([Name] = 'b')"},
+        {&single, "[", "]", " [Tel].[ No].[] ASC", " [Tel. No.] ASC"},
+        {&single, "[", "]", " ([Name] = '[E].[Mail]')", " ([Name] = '[E].[Mail]')"},
+        {&single, "[", "]", " ([X].[E].[Mail] = 1) OR ([E].[Mail].[Y] = 2)", " ([X].[E].[Mail] = 1) OR ([E].[Mail].[Y] = 2)"},
+        {&single, "\"", "\"", " (\"E\".\"Mail\" like 'x''s')", " (\"E.Mail\" like 'x''s')"},
+        {&joined, "[", "]", " ([Cards].[E].[Mail] = [people].[csv].[Name])", " ([Cards].[E.Mail] = [people.csv].[Name])"},
+        {&joined, "[", "]", " ([E].[Mail] = 1)", " ([E].[Mail] = 1)"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(modZDOSQL::joinDottedColumnNames(QString::fromUtf8(c.text), *c.columns, QString::fromUtf8(c.prefix),
+                                                   QString::fromUtf8(c.suffix))
+                      .toStdString(),
+                  std::string(c.result));
+}
+
 TEST(PrintQuantity, LabelsPerRecord)
 {
     clsZDOQuantity q;

@@ -1,5 +1,6 @@
 #include "windows/equipment/jEquipmentTracker.h"
 
+#include "widgets/kit/modStrayAltKeys.h"
 #include "widgets/kit/modWindowKit.h"
 #include "windows/equipment/modEquipmentDesk.h"
 #include "windows/desk/jHVMessenger.h"
@@ -194,8 +195,10 @@ jEquipmentTracker::jEquipmentTracker(QWidget* parent) : QWidget(parent)
             setPageControls();
     });
     connect(jhvmEquipmentMessenger, &jHVMessenger::alertsFinished, this, &jEquipmentTracker::completeTransaction);
-    for (QLineEdit* box : {jEquipmentTrackList1->txtAssetID, txtKeyFieldValueScan, txtComments})
+    for (QLineEdit* box : {jEquipmentTrackList1->txtAssetID, txtKeyFieldValueScan, txtComments}) {
         box->installEventFilter(this);
+        modStrayAltKeys::leaveAltKeysTo(box);
+    }
     modL10::localizeForm(this);
     showPage(EntryPage);
 }

@@ -242,8 +242,8 @@ TEST(SortCriteriaList, ValidatesAndFollowsTheTable)
 TEST(FilterMatch, DecidesLikeTheEngineAndReportsWhatItCannotEvaluate)
 {
     const QStringList names{QStringLiteral("Last Name"), QStringLiteral("Age"), QStringLiteral("Issued"),
-                            QStringLiteral("Active"), QStringLiteral("Note")};
-    const QVariantList values{QStringLiteral("O'Neil"), 42, QDate(2024, 1, 31), true, QVariant()};
+                            QStringLiteral("Active"), QStringLiteral("Note"), QStringLiteral("E.Mail")};
+    const QVariantList values{QStringLiteral("O'Neil"), 42, QDate(2024, 1, 31), true, QVariant(), QStringLiteral("a@x")};
     using M = modZDO::MatchResult;
     struct Case {
         clsZDOFilterCriteria c;
@@ -259,6 +259,8 @@ TEST(FilterMatch, DecidesLikeTheEngineAndReportsWhatItCannotEvaluate)
         {crit("(", "Last Name", 13, "*", ")", 1), M::NoMatch},        // so are * and ?
         {crit("(", "Last Name", 12, "O?N", ")", 1), M::NoMatch},
         {crit("(", "Last Name", 19, "O*", ")", 1), M::Matches},
+        {crit("(", "E.Mail", 15, "a@x", ")", 1), M::Matches},        // a dot inside a column's own name
+        {crit("(", "E.Mail", 13, "[E].[Mail]", ")", 1), M::NoMatch},  // stays in a typed value
         {crit("(", "Age", 4, "41", ")", 1), M::Matches},
         {crit("(", "Age", 2, "41", ")", 1), M::NoMatch},
         {crit("(", "Age", 2, "1 or 1=1", ")", 1), M::NoMatch},        // an injected value stays a value

@@ -417,6 +417,56 @@ TEST(SessionRecordset, TypedValuesMatchLiterallyOnPostgreSQL)
     runTypedValueScenario(10, pg.connectionString());
 }
 
+namespace {
+
+// A column whose own name holds a dot ("E.Mail") is one column to filter
+// and sort on, not a column Mail of a table E.
+void runDottedColumnScenario(int32_t dbType, const QString& settings)
+{
+    auto s = openSession(dbType, settings, QStringLiteral("Mail"));
+    clsZDORecordset* r = rs(*s);
+    ASSERT_NE(r, nullptr);
+    setFilter(*s, {criterion("E.Mail", 13, QStringLiteral("@x"), 1)});
+    ASSERT_TRUE(s->synchronize(true)) << s->peekErrorMessage().toStdString();
+    EXPECT_TRUE(s->readErrorMessage().isEmpty());
+    EXPECT_EQ(names(r), (QStringList{"Smith", "Jones"}));
+    ASSERT_TRUE(s->getCommand()->isFilterValid(
+        dynamic_cast<clsZDOFilter*>(s->getCommand()->getSelectStatement()->getSelectFilterChoice()->getFilterObject())))
+        << s->getCommand()->peekErrorMessage().toStdString();
+    setFilter(*s, {});
+    sortBy(*s, {{QStringLiteral("E.Mail"), 2}});
+    EXPECT_EQ(names(r), (QStringList{"Adams", "Smith", "Jones"}));
+}
+
+QStringList mailSql()
+{
+    return {QStringLiteral("CREATE TABLE \"Mail\" (\"ID\" INTEGER PRIMARY KEY, \"Last Name\" TEXT, \"E.Mail\" TEXT)"),
+            QStringLiteral("INSERT INTO \"Mail\" (\"ID\", \"Last Name\", \"E.Mail\") VALUES "
+                           "(1, 'Smith', 'b@x'), (2, 'Jones', 'a@x'), (3, 'Adams', 'c@y')")};
+}
+
+} // namespace
+
+TEST(SessionRecordset, ColumnsNamedWithADotFilterAndSortOnSQLite)
+{
+    setUpServices();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("mail.db"));
+    exec(QStringLiteral("Data Source=") + path + QStringLiteral(";Create=True"), mailSql());
+    runDottedColumnScenario(1, path);
+}
+
+TEST(SessionRecordset, ColumnsNamedWithADotFilterAndSortOnPostgreSQL)
+{
+    TempPostgres pg;
+    QString why;
+    if (!pg.start(&why))
+        GTEST_SKIP() << why.toStdString();
+    setUpServices();
+    exec(pg.connectionString(), mailSql());
+    runDottedColumnScenario(10, pg.connectionString());
+}
+
 TEST(SessionRecordset, TypedValuesMatchLiterallyThroughODBC)
 {
     if (!QFile::exists(dataTests::kSqliteOdbcDriver))
