@@ -403,6 +403,57 @@ TEST_F(DeskByKeyboard, EquipmentIsLentAndTakenBackWithEnterOnTheSuggestedCommand
     }
 }
 
+// The outcome of the last entry stays shown until the next entry starts;
+// then it goes (green panel and line alike), so it never reads as the
+// outcome of the item being typed.
+TEST_F(DeskByKeyboard, TheLastEquipmentOutcomeGoesAsTheNextEntryStarts)
+{
+    frmHalvern* w = showLobbyDeskWithAda();
+    ASSERT_TRUE(w);
+    ASSERT_NO_FATAL_FAILURE(addLaptop());
+    w->selectTab(frmHalvern::EquipmentInOut);
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    jEquipmentTracker* t = w->jEquipmentTracker1;
+    const auto lend = [t] {
+        QTest::keyClicks(t->jEquipmentTrackList1->txtAssetID, QStringLiteral("L3"));
+        QTest::keyClick(t->jEquipmentTrackList1->txtAssetID, Qt::Key_Return);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_X, Qt::AltModifier);
+        QTest::keyClicks(t->txtKeyFieldValueScan, QStringLiteral("1"));
+        QTest::keyClick(t->txtKeyFieldValueScan, Qt::Key_Return);
+        ASSERT_EQ(t->getPage(), jEquipmentTracker::SummaryPage);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        ASSERT_EQ(t->lblOutcome->text(), QStringLiteral("Equipment Check Out Successful"));
+    };
+    struct Case {
+        const char* name;
+        bool panelGoneFirst;
+    };
+    for (const Case c : {Case{"while the green panel shows", false}, Case{"after it has gone", true}}) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(lend());
+        ASSERT_TRUE(t->jhvmEquipmentMessenger->isVisible());
+        if (c.panelGoneFirst) {
+            QTRY_VERIFY_WITH_TIMEOUT(!t->jhvmEquipmentMessenger->isVisible(), 10000);
+            EXPECT_TRUE(t->lblOutcome->isVisible());
+            EXPECT_EQ(t->lblOutcome->text(), QStringLiteral("Equipment Check Out Successful"));
+        }
+        ASSERT_EQ(QApplication::focusWidget(), t->jEquipmentTrackList1->txtAssetID);
+        QTest::keyClick(t->jEquipmentTrackList1->txtAssetID, Qt::Key_L);
+        EXPECT_TRUE(t->lblOutcome->text().isEmpty()) << t->lblOutcome->text().toStdString();
+        EXPECT_FALSE(t->jhvmEquipmentMessenger->isVisible());
+        // The laptop is taken back for the next round.
+        t->jEquipmentTrackList1->txtAssetID->clear();
+        QTest::keyClicks(t->jEquipmentTrackList1->txtAssetID, QStringLiteral("L3"));
+        QTest::keyClick(t->jEquipmentTrackList1->txtAssetID, Qt::Key_Return);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_X, Qt::AltModifier);
+        QTest::keyClicks(t->txtKeyFieldValueScan, QStringLiteral("1"));
+        QTest::keyClick(t->txtKeyFieldValueScan, Qt::Key_Return);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        ASSERT_EQ(t->lblOutcome->text(), QStringLiteral("Equipment Check In Successful"));
+    }
+}
+
 // The welcome dialog of the first start offers its tasks as links: Tab
 // reaches each of them, the one with the focus shows it (underlined, as
 // under the mouse) and no other does, and Enter opens it.

@@ -193,7 +193,12 @@ jEquipmentTracker::jEquipmentTracker(QWidget* parent) : QWidget(parent)
     connect(jEquipmentTrackList1, &jEquipmentTrackList::EquipmentListChanged, this, [this] {
         if (m_page == EntryPage)
             setPageControls();
+        if (jEquipmentTrackList1->getNumberOfEntries() > 0)
+            startNextEntry();
     });
+    // The last entry's outcome goes as the next entry starts: left beside
+    // the new item's ID, it would read as that item's outcome.
+    connect(jEquipmentTrackList1->txtAssetID, &QLineEdit::textEdited, this, &jEquipmentTracker::startNextEntry);
     connect(jhvmEquipmentMessenger, &jHVMessenger::alertsFinished, this, &jEquipmentTracker::completeTransaction);
     for (QLineEdit* box : {jEquipmentTrackList1->txtAssetID, txtKeyFieldValueScan, txtComments}) {
         box->installEventFilter(this);
@@ -271,6 +276,15 @@ void jEquipmentTracker::showPage(Page page)
         txtKeyFieldValueScan->clear();
         txtKeyFieldValueScan->setFocus();
     }
+}
+
+void jEquipmentTracker::startNextEntry()
+{
+    lblOutcome->clear();
+    // The green panel of a completed entry too; one that waits for an
+    // acknowledgement stays until it has it.
+    if (jhvmEquipmentMessenger->isVisible() && !jhvmEquipmentMessenger->isWaiting())
+        jhvmEquipmentMessenger->clearMessage();
 }
 
 void jEquipmentTracker::setPageControls()

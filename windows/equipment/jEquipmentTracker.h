@@ -94,6 +94,8 @@ protected:
 private:
     void showPage(Page page);
     void setPageControls();
+    // The user starts the next entry: the last one's outcome is taken away.
+    void startNextEntry();
     void showSummaryPage();
     void showReportFields();
     void startTransaction(int32_t action);
