@@ -34,6 +34,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QStandardPaths>
+#include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -286,6 +288,39 @@ TEST_F(DesignerKeepsWork, AnUnusedAltLetterTypesNothingInADialogsBoxes)
         });
         main->action(QString::fromLatin1(command))->trigger();
         EXPECT_GE(tried, 1);
+    }
+}
+
+// Save As starts in the folder of the design last saved, unless the user
+// cannot write there (a shipped sample's folder in a packaged install):
+// then in their documents folder.
+TEST_F(DesignerKeepsWork, SaveAsStartsInTheDocumentsFolderWhenTheDesignsFolderIsReadOnly)
+{
+    frmOUDoc* w = newCard();
+    ASSERT_TRUE(w);
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString expectedElsewhere = QFileInfo(documents).isDir() ? documents : QDir::homePath();
+    struct Case {
+        const char* name;
+        bool readOnly;
+    };
+    for (const Case c : {Case{"writable", false}, Case{"read-only", true}}) {
+        SCOPED_TRACE(c.name);
+        const QString folder = appData() + QStringLiteral("/designs-") + QString::fromLatin1(c.name);
+        ASSERT_TRUE(QDir().mkpath(folder));
+        answerSave(folder + QStringLiteral("/card.kvq"));
+        main->action(QStringLiteral("FileSaveAs"))->trigger();
+        ASSERT_EQ(w->getDocumentData()->getFilePath(), folder + QStringLiteral("/card.kvq"));
+        if (c.readOnly)
+            ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        QString startedIn;
+        whenDialogShows<frmCommonDialog>([&startedIn](frmCommonDialog* d) {
+            startedIn = d->folderPath();
+            d->reject();
+        });
+        main->action(QStringLiteral("FileSaveAs"))->trigger();
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        EXPECT_EQ(QDir(startedIn).canonicalPath(), QDir(c.readOnly ? expectedElsewhere : folder).canonicalPath());
     }
 }
 

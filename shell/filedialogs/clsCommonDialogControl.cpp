@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QStandardPaths>
 
 namespace {
 
@@ -32,6 +33,22 @@ QStringList pipeFilterToNameFilters(const QString& filter)
         filters << description + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
     }
     return filters;
+}
+
+// A folder that exists and that the user may write in; one marked
+// read-only counts as not (the owner's write permission is that mark).
+bool isWritableFolder(const QString& folder)
+{
+    const QFileInfo info(folder);
+    return info.isDir() && info.isWritable() && !modBasicFileOperations::isFileReadOnly(folder);
+}
+
+QString documentsFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir())
+        return documents;
+    return QDir::homePath();
 }
 
 // The extension of the filter entry (0-based) when its patterns name exactly
@@ -69,7 +86,18 @@ void clsCommonDialogControl::show(bool save)
     dialog.setWindowTitle(DialogTitle);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(!save && (Flags & flagFileMustExist) ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    const QString initDir = modBasicFileOperations::toFileSystemPath(InitDir);
+    QString initDir = modBasicFileOperations::toFileSystemPath(InitDir);
+    QString fileName = modBasicFileOperations::toFileSystemPath(FileName);
+    if (save) {
+        // A save starts where the user can write: a folder they cannot (a
+        // shipped sample's, in a packaged install) gives way to their
+        // documents folder, and a name given with its folder keeps its name.
+        const QString start = !initDir.isEmpty() && QFileInfo(initDir).isDir() ? initDir : QDir::currentPath();
+        if (!isWritableFolder(start))
+            initDir = documentsFolder();
+        if (const QFileInfo named(fileName); !fileName.isEmpty() && named.isAbsolute() && !isWritableFolder(named.path()))
+            fileName = named.fileName();
+    }
     if (!initDir.isEmpty() && QFileInfo(initDir).isDir())
         dialog.setDirectory(initDir);
     const QStringList filters = pipeFilterToNameFilters(Filter);
@@ -78,8 +106,8 @@ void clsCommonDialogControl::show(bool save)
         if (FilterIndex >= 1 && FilterIndex <= filters.size())
             dialog.selectNameFilter(filters.at(FilterIndex - 1));
     }
-    if (!FileName.isEmpty())
-        dialog.selectFile(modBasicFileOperations::toFileSystemPath(FileName));
+    if (!fileName.isEmpty())
+        dialog.selectFile(fileName);
 
     QString chosen;
     int32_t chosenFilter = FilterIndex;
