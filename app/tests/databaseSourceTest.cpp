@@ -18,6 +18,7 @@
 #include "records/forms/jDBView.h"
 #include "records/editor/jRecordView.h"
 #include "records/editor/jRecordModify.h"
+#include "records/list/clsRecordPageModel.h"
 #include "records/schema/frmZDOSchema.h"
 #include "records/source/dOZSession.h"
 #include "records/source/frmDBSetup.h"
@@ -25,6 +26,7 @@
 #include "records/source/frmZDOAuthentication.h"
 #include "records/forms/frmZDORecordViewCustomization.h"
 #include "records/forms/jRecordCustomize.h"
+#include "records/textfile/frmZDODefineTextFormat.h"
 #include "templates/preview/jDocumentPreview.h"
 #include "records/source/modDataSourceDialogs.h"
 #include "platform/ado/adoCommand.h"
@@ -39,6 +41,7 @@
 #include "widgets/controls/jMessage.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -430,6 +433,57 @@ TEST_F(DatabaseSource, TheFieldChoosersBannerAsksForATableOnASourceWithoutOne)
 
 // Cancel puts the document's session back as it was and answers False,
 // whatever was entered or connected to before it.
+// Database Setup over a text file: a new Text File Format reads the file
+// again; the records ticked stay ticked while the file still holds the
+// same records, and none is left ticked when the records moved (the
+// heading read as a record puts every record a place further on).
+TEST_F(DatabaseSource, TheTicksOfATextFileOutliveAFormatThatKeepsItsRecords)
+{
+    frmOUDoc* w = newCard();
+    ASSERT_TRUE(w);
+    clsZDOSession* session = sessionOf(w);
+    session->getAddress()->setDBType(3);
+    session->getAddress()->setConnectionSettings(csv);
+    session->getCommand()->setLinkedTable(QStringLiteral("guests.csv"));
+    ASSERT_TRUE(session->synchronize(true));
+    // The list view, where records are ticked.
+    headlessProgram::chooseRecordView(1);
+    struct Case {
+        const char* name;
+        std::function<void(frmZDODefineTextFormat*)> change;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"another currency symbol", [](frmZDODefineTextFormat* d) { d->txtCurrencySymbol->setText(QStringLiteral("EUR")); },
+         true},
+        {"the heading read as a record",
+         [](frmZDODefineTextFormat* d) { d->chkColumnHeaderPresent->setChecked(!d->chkColumnHeaderPresent->isChecked()); },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        bool reread = false;
+        whenDialogShows<frmDBSetup>([&](frmDBSetup* setup) {
+            const std::shared_ptr<void> closed(nullptr, [setup](void*) { setup->close(); });
+            clsRecordPageModel* list = setup->editor()->listModel();
+            ASSERT_TRUE(list && list->rowCount() >= 2);
+            const QList<QVariant> ticked{list->keyAt(1)};
+            list->setSelectedKeys(ticked);
+            whenDialogShows<frmZDODefineTextFormat>([&](frmZDODefineTextFormat* d) {
+                c.change(d);
+                QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+            });
+            QTest::mouseClick(setup->cmdTextFormat, Qt::LeftButton);
+            ASSERT_TRUE(setup->editor()->listModel());
+            reread = true;
+            EXPECT_EQ(setup->editor()->listModel()->selectedKeys(), c.kept ? ticked : QList<QVariant>());
+        });
+        main->action(QStringLiteral("mnuDBSetup"))->trigger();
+        QApplication::processEvents();
+        EXPECT_TRUE(reread);
+    }
+}
+
 TEST_F(DatabaseSource, CancelLeavesTheDesignsSourceAsItWas)
 {
     frmOUDoc* w = newCard();
