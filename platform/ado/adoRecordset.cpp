@@ -665,14 +665,9 @@ bool Recordset::readFields()
     // A query's columns are those of the same query without its order, or
     // its condition, as long as the schema stays the one they were read
     // in: a sort or a filter chosen on rows read before takes the columns
-    // read then. The schema's version is the one the open's scope read,
-    // where there is one.
-    std::optional<qlonglong> schema;
-    if (m_connection->driver() == Driver::SQLite) {
-        schema = scopeSchemaVersion(*m_connection);
-        if (!schema)
-            schema = sqliteSchemaVersion(*m_connection);
-    }
+    // read then.
+    const std::optional<qlonglong> schema =
+        m_connection->driver() == Driver::SQLite ? sqliteSchemaVersion(*m_connection) : std::nullopt;
     const QString unordered = schema ? columnsQuery(m_pageSql) : m_pageSql.trimmed();
     if (schema && m_fieldsRead.schema == schema && m_fieldsRead.sql == unordered
         && m_fieldsRead.connection.lock() == m_connection) {

@@ -468,16 +468,6 @@ void schemaMayHaveChanged(const Connection& connection)
 
 void schemaConnectionClosed(const Connection& connection) { forgetMemo(connection); }
 
-std::optional<qlonglong> scopeSchemaVersion(const Connection& connection)
-{
-    if (connection.driver() != Driver::SQLite)
-        return std::nullopt;
-    const SchemaCache* cache = cacheOf(connection);
-    if (!cache || cache->emptied)
-        return std::nullopt;
-    return cache->version;
-}
-
 void schemaVersionRead(const Connection& connection, qlonglong version)
 {
     std::erase_if(t_memos, [&](const SchemaMemo& m) { return m.connection == &connection && m.read.version != version; });

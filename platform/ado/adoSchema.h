@@ -5,7 +5,6 @@
 #include <QMetaType>
 #include <QString>
 #include <QStringList>
-#include <optional>
 
 namespace ado {
 
@@ -49,12 +48,6 @@ void schemaConnectionClosed(const Connection& connection);
 // SQLite: the schema's version read on the connection; what its scopes
 // kept of another version is let go.
 void schemaVersionRead(const Connection& connection, qlonglong version);
-// SQLite: the schema's version the connection's scope on this thread read
-// what it kept at (read now, when the scope has read nothing yet), for
-// what else an open checks against the schema: one read of it an open.
-// nullopt without a scope, or where what the scope kept was let go (a
-// statement that may have changed the schema): the caller reads it then.
-std::optional<qlonglong> scopeSchemaVersion(const Connection& connection);
 
 // Names of user tables and of views; empty when the connection is closed.
 QStringList tables(const Connection& connection);
