@@ -2,6 +2,7 @@
 
 #include "core/container/clsCompressedString.h"
 #include "core/files/modRegularFile.h"
+#include "core/taggedtext/modDamageReports.h"
 #include "document/clsTemplateInfo.h"
 #include "graphics/clsStdPicture.h"
 
@@ -52,6 +53,8 @@ QImage previewOfTemplate(const clsTemplateInfo& info, const QSize& size)
 
 QImage previewOfTemplateFile(const QString& path, const QSize& size)
 {
+    // A preview: a part that reads damaged gives no picture, not a box.
+    const modDamageReports::clsQuietScope quiet;
     clsTemplateInfo info;
     if (!isReadable(path) || !info.readFromFile(path))
         return {};

@@ -2,6 +2,7 @@
 // and exported again gives the same bytes; damaged files are refused; the
 // standard stock is never replaced by an import; a custom product of the
 // same name, or an existing file, is replaced only when the user says so.
+#include "core/container/clsCompressedString.h"
 #include "core/files/modFilePathsCommon.h"
 #include "designer/surface/tests/surfaceTestSupport.h"
 #include "document/clsDocument.h"
@@ -487,6 +488,20 @@ TEST_F(TemplateTransfer, TheOpenDialogPreviewsATemplateFileAndPassesOverADamaged
     const QByteArray whole = bytes(good);
     write(damaged, whole.left(whole.size() - 6));
     EXPECT_TRUE(modTemplatePreview::previewOfTemplateFile(damaged, QSize(120, 120)).isNull());
+    EXPECT_TRUE(modMessageBox::recorder().shown().empty());
+
+    // Whole, but its list of cut-outs names one shape more than it holds.
+    clsCompressedString container;
+    ASSERT_TRUE(container.readFromFile(good));
+    QString text = container.getUncompressedString();
+    const qsizetype at = text.indexOf(QStringLiteral("<NumberOfItems>")) + 15;
+    ASSERT_GT(at, 15);
+    const qsizetype end = text.indexOf(QLatin1Char('<'), at);
+    text.replace(at, end - at, QString::number(text.mid(at, end - at).toInt() + 1));
+    container.setUncompressedString(text);
+    const QString lying = file(QStringLiteral("lying.kvr"));
+    ASSERT_TRUE(container.writeToFile(lying));
+    modTemplatePreview::previewOfTemplateFile(lying, QSize(120, 120));
     EXPECT_TRUE(modMessageBox::recorder().shown().empty());
 }
 
