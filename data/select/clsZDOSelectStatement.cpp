@@ -181,7 +181,8 @@ QString clsZDOSelectStatement::withDottedColumnNames(const QString& text, const 
 QString clsZDOSelectStatement::buildSQLQuery(const QString& prefix, const QString& suffix, const QString& extra,
                                              bool replaceConstants, const QString* filter, const QString* sort) const
 {
-    QString q = QStringLiteral("select ") + m_columns.getSQLString(*this) + QStringLiteral(" from ")
+    QString q = QStringLiteral("select ") + withDottedColumnNames(m_columns.getSQLString(*this), prefix, suffix)
+        + QStringLiteral(" from ")
         + m_tables.getSQLString(*this);
     QString j = withDottedColumnNames(joinCondition(prefix, suffix), prefix, suffix);
     QString f = withDottedColumnNames(filter ? *filter : m_filter.getSQLString(*this), prefix, suffix);

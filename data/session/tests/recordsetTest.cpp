@@ -436,6 +436,14 @@ void runDottedColumnScenario(int32_t dbType, const QString& settings)
     setFilter(*s, {});
     sortBy(*s, {{QStringLiteral("E.Mail"), 2}});
     EXPECT_EQ(names(r), (QStringList{"Adams", "Smith", "Jones"}));
+    // Chosen by name, the column is read too.
+    const QStringList chosen{QStringLiteral("Last Name"), QStringLiteral("E.Mail")};
+    s->getCommand()->getSelectStatement()->getSelectColumnChoice()->setColumnChoice(3);
+    s->getCommand()->getSelectStatement()->getSelectColumnChoice()->setColumnList(&chosen);
+    s->getCommand()->synchronize();
+    ASSERT_TRUE(s->synchronize(true)) << s->peekErrorMessage().toStdString();
+    ASSERT_TRUE(r->moveToFirstRecord()) << r->peekErrorMessage().toStdString();
+    EXPECT_EQ(r->getFieldValue(QStringLiteral("E.Mail")).toString(), QStringLiteral("c@y"));
 }
 
 QStringList mailSql()
