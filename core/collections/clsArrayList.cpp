@@ -239,7 +239,7 @@ bool clsArrayList::readObjectView(QStringView buffer)
         }
         if (sections.size() != expected) {
             reportDamage(modL10::getLocalizedString(
-                QStringLiteral("The list is damaged: it should hold {%s} items, but {%s} were found."),
+                QStringLiteral("The list is damaged: the number of its items is given as {%s}, but it holds {%s}."),
                 {expected, static_cast<qlonglong>(sections.size())}));
             return false;
         }

@@ -35,7 +35,7 @@ TEST(DamageReports, SayWhatIsDamagedInTheUsersLanguage)
              clsArrayList list;
              list.readObject(QStringLiteral("<ArrayList><NumberOfItems>3</NumberOfItems>\r\n</ArrayList>\r\n"));
          },
-         QStringLiteral("La liste est endommagée : elle devrait contenir 3 éléments, mais 0 ont été trouvés.")},
+         QStringLiteral("La liste est endommagée : le nombre de ses éléments est indiqué comme 3, mais elle en contient 0.")},
     };
     const testfakes::BuiltLanguage french(1);
     for (const Case& c : cases) {

@@ -430,7 +430,7 @@ TEST_F(DocumentText, APartReportedDamagedMarksTheDocumentDamaged)
     ASSERT_TRUE(modDocumentFile::openDocument(doc, path));
     EXPECT_TRUE(doc.isDamaged());
     ASSERT_EQ(boxes(), 2u);
-    EXPECT_TRUE(modMessageBox::recorder().shown().front().text.contains(QStringLiteral("should hold 3 items")));
+    EXPECT_TRUE(modMessageBox::recorder().shown().front().text.contains(QStringLiteral("items is given as 3, but it holds 2")));
     EXPECT_EQ(modMessageBox::recorder().last().title, QStringLiteral("Damaged Document"));
     EXPECT_TRUE(modMessageBox::recorder().last().text.contains(path));
     EXPECT_FALSE(modDocumentFile::saveDocument(doc, path));

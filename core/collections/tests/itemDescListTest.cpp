@@ -96,8 +96,8 @@ TEST_F(ItemDescList, DamagedListsKeepWhatReadsAndReportTheDamage)
         const char* message; // part of the one box shown, or nullptr for none
     };
     const Case cases[] = {
-        {"count too high", listBlock(3, itemDesc(1, "A") + itemDesc(2, "B")), {"A", "B"}, "should hold 3 items"},
-        {"count too low", listBlock(1, itemDesc(1, "A") + itemDesc(2, "B")), {"A", "B"}, "should hold 1 items"},
+        {"count too high", listBlock(3, itemDesc(1, "A") + itemDesc(2, "B")), {"A", "B"}, "items is given as 3, but it holds 2"},
+        {"count too low", listBlock(1, itemDesc(1, "A") + itemDesc(2, "B")), {"A", "B"}, "items is given as 1, but it holds 2"},
         {"foreign class", listBlock(2, itemDesc(1, "A") + range), {"A"}, "clsSelectionRange is not of the kind"},
         {"unknown class", listBlock(2, item(QStringLiteral("clsGone"), QString()) + itemDesc(2, "B")), {"B"},
          "instantiate clsGone"},

@@ -238,7 +238,7 @@ TEST_F(SelectionList, DamagedSelectionsKeepTheRunsThatReadAndReportTheDamage)
         const char* message;
     };
     const Case cases[] = {
-        {"count too high", listBlock(1, 100, 3, runBlock(1, 3) + runBlock(5, 5)), "1-3,5", "should hold 3 items"},
+        {"count too high", listBlock(1, 100, 3, runBlock(1, 3) + runBlock(5, 5)), "1-3,5", "items is given as 3, but it holds 2"},
         {"foreign class", listBlock(1, 100, 2, runBlock(1, 3) + foreign), "1-3", "clsItemDesc is not of the kind"},
     };
     for (const Case& c : cases) {
