@@ -129,6 +129,14 @@ int32_t clsAppPrds::userID() const
     return account->isBlank() ? 1 : account->getUserID();
 }
 
+bool clsAppPrds::isAccountBlank() const
+{
+    const auto* app = dynamic_cast<const clsApp*>(getActiveApp());
+    const auto info = app ? app->getAppInfo() : nullptr;
+    const auto account = info ? info->getAdminAccUser() : nullptr;
+    return account && account->isBlank();
+}
+
 int32_t clsAppPrds::locationID() const
 {
     const clsRegistryDBIApp* store = registry();
@@ -431,6 +439,12 @@ bool clsAppPrds::savePrdUser()
     const bool ok = [&] {
         try {
             const int32_t id = userID();
+            // Nobody is logged in (a log-out whose login was cancelled, a
+            // company the user may not enter): the record held is still the
+            // last user's, read from that user's row, and is not written
+            // into the row the blank account reads, the administrator's.
+            if (isAccountBlank() && m_userState.id >= 1 && m_userState.id != id)
+                return false;
             return adminDB() && id >= 0 && save(Row::User, id, *m_user, m_userState);
         } catch (...) {
             rt::clearError();

@@ -124,6 +124,8 @@ private:
     // The account's UserID; a blank account (nobody logged in yet) is the
     // built-in administrator, 1. -1 without an account.
     int32_t userID() const;
+    // No account is logged in: the blank one is held.
+    bool isAccountBlank() const;
     int32_t locationID() const;
 
     void load(clsAdminDBIPrd::Row row, int32_t id, infPersistent& held, State& state);

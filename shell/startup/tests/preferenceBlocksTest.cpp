@@ -275,6 +275,45 @@ TEST_F(PreferenceBlocks, OneDesksChangeSurvivesTheOthersShutdown)
     EXPECT_TRUE(shown().empty());
 }
 
+// After a log-out whose login was cancelled, or an opened company the user
+// may not enter, nobody is logged in: the account held is the blank one,
+// which reads the row of UserID 1. The record held is still the last user's
+// until a login reads another: saving it then (at the shut-down that
+// follows, or when the company is closed) must not put that user's choices
+// into the row of UserID 1, the built-in administrator's.
+TEST_F(PreferenceBlocks, TheLastUsersRecordStaysOutOfTheRowTheBlankAccountReads)
+{
+    Desk desk(company);
+    desk.logIn(5);
+    ASSERT_TRUE(desk.prds()->loadPrds());
+    desk.prds()->getAdminPrdUser()->getOptionsGrid()->setGridSize(250);
+    ASSERT_TRUE(desk.prds()->savePrds());
+    Desk administrator(company);
+    administrator.logIn(1);
+    ASSERT_TRUE(administrator.prds()->loadPrds());
+    const QByteArray first = blobOf(0, 1);
+    ASSERT_FALSE(first.isEmpty());
+
+    AdminAccUserPtr nobody;
+    desk.app->getAppInfo()->setAdminAccUser(nobody);
+    desk.prds()->getAdminPrdUser()->setTextStyle(0);
+    desk.prds()->savePrds();
+    EXPECT_EQ(blobOf(0, 1), first);
+
+    // The next login reads its own row, and its saves go there.
+    desk.logIn(1);
+    ASSERT_TRUE(desk.prds()->loadPrdUser());
+    EXPECT_EQ(desk.prds()->getAdminPrdUser()->getOptionsGrid()->getGridSize(), 100.0);
+    desk.prds()->getAdminPrdUser()->setDrawMode(1);
+    ASSERT_TRUE(desk.prds()->savePrds());
+    Desk later(company);
+    later.logIn(1);
+    ASSERT_TRUE(later.prds()->loadPrds());
+    EXPECT_EQ(later.prds()->getAdminPrdUser()->getDrawMode(), 1);
+    EXPECT_EQ(later.prds()->getAdminPrdUser()->getTextStyle(), 2);
+    EXPECT_TRUE(shown().empty());
+}
+
 // A record whose row holds a damaged container is reported once (by the
 // container) and replaced at the next save; one whose row could not be
 // reached is never written back as initial values.
