@@ -251,16 +251,18 @@ TEST_F(PointerTool, LineToolSnapsWithShiftAndOtherwiseKeepsTheExactEnds)
 TEST_F(PointerTool, ShapesWithoutDrawingOptionsTakeTheBuiltInDefaults)
 {
     // No user is logged in: there are no drawing options at all.
-    for (int32_t type : {0, 1, 2}) {
+    for (int32_t type : {2, 0, 1}) {
         ASSERT_TRUE(surface()->addObject(type)) << type;
         EXPECT_EQ(objects()->getObjectItem(1)->getObjectType(), type);
     }
-    // The half-size box centred on the page.
+    // The first one in the half-size box centred on the page (the next
+    // ones a step on from it).
     const clsBoundingBox page = surface()->documentBounds();
-    ObjectPtr ellipse = objects()->getObjectItem(1);
-    EXPECT_EQ(boxOf(ellipse, 2), page.getWidth() / 2);
-    EXPECT_EQ(boxOf(ellipse, 3), page.getHeight() / 2);
-    EXPECT_EQ(boxOf(ellipse, 0), page.getXMin() + (page.getWidth() - page.getWidth() / 2 + 1) / 2);
+    ObjectPtr first = objects()->getObjectItem(3);
+    ASSERT_EQ(first->getObjectType(), 2);
+    EXPECT_EQ(boxOf(first, 2), page.getWidth() / 2);
+    EXPECT_EQ(boxOf(first, 3), page.getHeight() / 2);
+    EXPECT_EQ(boxOf(first, 0), page.getXMin() + (page.getWidth() - page.getWidth() / 2 + 1) / 2);
 }
 
 TEST_F(PointerTool, MarqueeSelectsWhatItTouchesAndShiftTogglesIt)
