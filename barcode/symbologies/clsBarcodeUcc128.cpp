@@ -72,8 +72,9 @@ void clsBarcodeUcc128::assignObject(const infSymbology& other)
 
 void clsBarcodeUcc128::readObject(const QString& buffer)
 {
-    m_codeSet = buffer.isEmpty() ? 0
-                                 : static_cast<int32_t>(rt::roundHalfEven(modBufferIO::readValue(buffer, u"Code128CodeSet")));
+    // A number no 32-bit value holds (a damaged block) reads as 0, as a
+    // missing one does.
+    m_codeSet = buffer.isEmpty() ? 0 : rt::roundToInt32(modBufferIO::readValue(buffer, u"Code128CodeSet"));
 }
 
 QString clsBarcodeUcc128::writeObject() const

@@ -11,6 +11,7 @@
 #include "barcode/symbologies/clsBarcodeProperties.h"
 #include "barcode/symbologies/clsBarcodePostnet.h"
 #include "barcode/symbologies/clsBarcodeRoyalMail.h"
+#include "barcode/symbologies/clsBarcodeUcc128.h"
 #include "barcode/tests/barcodeTestSupport.h"
 
 class LinearSymbology : public BarcodeTest {};
@@ -162,8 +163,9 @@ TEST_F(LinearSymbology, MethodsAndFormatsAreStored)
     fa.setCheckDigitMethod(2);
     EXPECT_EQ(fa.writeObject(), q("<Code 39 Full Ascii><CheckDigitMethod>2</CheckDigitMethod>\r\n</Code 39 Full Ascii>\r\n"));
 
-    // Code sets as stored: rounded half to even; a block without the item,
-    // an empty one or a number no 32-bit value holds gives automatic (0).
+    // Code sets as stored, by Code 128 and UCC/EAN-128 alike: rounded half
+    // to even; a block without the item, an empty one or a number no 32-bit
+    // value holds gives automatic (0).
     struct CodeSetCase {
         const char* block;
         int32_t codeSet;
@@ -175,6 +177,10 @@ TEST_F(LinearSymbology, MethodsAndFormatsAreStored)
         code128.setCode128CodeSet(3);
         code128.readObject(q(c.block));
         EXPECT_EQ(code128.getCode128CodeSet(), c.codeSet) << c.block;
+        clsBarcodeUcc128 ucc128;
+        ucc128.setCode128CodeSet(3);
+        ucc128.readObject(q(c.block));
+        EXPECT_EQ(ucc128.getCode128CodeSet(), c.codeSet) << "UCC/EAN-128: " << c.block;
     }
 
     clsBarcodeAustraliaPost post;
