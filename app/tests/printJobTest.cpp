@@ -2146,8 +2146,9 @@ TEST_F(PrintJob, PreviewNamesTheDocumentAndItsPanelsSayWhatPrints)
 
 // The preview's keys, whichever of its controls has the focus: Ctrl with
 // Page Down, "=" or the keypad's "+" zooms in, Ctrl with Page Up or "-"
-// zooms out, other modifiers do nothing, and Escape closes the window.
-TEST_F(PrintJob, PreviewZoomsOnCtrlKeysAndClosesOnEscape)
+// zooms out, other modifiers do nothing, Enter in the page box goes to the
+// page typed and the window stays, and Escape closes it.
+TEST_F(PrintJob, PreviewZoomsOnCtrlKeysGoesToThePageTypedOnEnterAndClosesOnEscape)
 {
     frmPreview window;
     jPrintPreview* control = previewSheet(window, 40);
@@ -2181,7 +2182,12 @@ TEST_F(PrintJob, PreviewZoomsOnCtrlKeysAndClosesOnEscape)
         QTest::keyClick(pageBox, c.key, c.modifiers);
         EXPECT_EQ(index(), before + c.step);
     }
+    // Enter in the page box goes to the page typed; the window stays.
+    pageBox->selectAll();
+    QTest::keyClicks(pageBox, QStringLiteral("3"));
+    QTest::keyClick(pageBox, Qt::Key_Return);
     EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(control->currentPage(), 3);
     QTest::keyClick(pageBox, Qt::Key_Escape);
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(window.result(), QDialog::Rejected);

@@ -123,6 +123,9 @@ jPrintPreview::jPrintPreview(QWidget* parent) : QWidget(parent)
     tlbProperties->addSeparator();
     cmdClose = new QPushButton(QStringLiteral("&Close"), tlbProperties);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    // Never the window's button for Enter: Enter in the page box goes to
+    // the page typed, and the preview stays open.
+    cmdClose->setAutoDefault(false);
     tlbProperties->addWidget(cmdClose);
 
     scrPreview = new QScrollArea(this);
