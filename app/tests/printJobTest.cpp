@@ -3222,3 +3222,57 @@ TEST_F(PrintJob, PrinterPropertiesChosenInSetupTravelWithTheJob)
     modServices::Service<infPrintDialogs>::get("test")->showPrintDialog(pdfDocument, nullptr);
     EXPECT_FALSE(pdfPropertiesOn);
 }
+
+// The user prints part of a job: "All" cleared, the first and last page
+// typed and Enter. A start after the end is refused with its message and
+// the focus goes back to the start; the range typed then prints exactly
+// those pages, each naming its own record.
+TEST_F(PrintJob, PrintDialogPrintsThePageRangeTyped)
+{
+    constexpr int kCount = 12;
+    database = makeCardholders(dir, kCount);
+    const QString pdf = dir.filePath(QStringLiteral("range.pdf"));
+    std::shared_ptr<clsDocument> document = boundDocument(database, kCard, false, pdf);
+    selectAll(*document, kCount);
+    bool refocused = false;
+    bool stayed = false;
+    QString pagesTold;
+    QTimer::singleShot(0, [&] {
+        QWidget* window = QApplication::activeModalWidget();
+        ASSERT_TRUE(window);
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        auto* all = child<QCheckBox>(window, "chkAllPages");
+        auto* first = child<QSpinBox>(window, "jSpinText_StartPage");
+        auto* last = child<QSpinBox>(window, "jSpinText_EndPage");
+        all->setFocus();
+        QTest::keyClick(all, Qt::Key_Space);
+        EXPECT_FALSE(all->isChecked());
+        const auto type = [](QSpinBox* box, int value) {
+            box->setFocus();
+            box->selectAll();
+            QTest::keyClicks(box, QString::number(value));
+        };
+        type(first, 5);
+        type(last, 3);
+        QTest::keyClick(last, Qt::Key_Return);
+        stayed = window->isVisible();
+        refocused = first->hasFocus();
+        type(first, 3);
+        type(last, 5);
+        pagesTold = child<QLabel>(window, "lblPages")->text();
+        QTest::keyClick(last, Qt::Key_Return);
+    });
+    const auto result = modServices::Service<infPrintDialogs>::get("test")->showPrintDialog(document, nullptr);
+    EXPECT_TRUE(stayed);
+    EXPECT_TRUE(refocused);
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown()[0].title.toStdString(), "Invalid Page Range");
+    EXPECT_TRUE(result.printed);
+    EXPECT_EQ(pagesTold, QStringLiteral("3 of %1").arg(kCount));
+    ASSERT_EQ(pdfPages(pdf), 3);
+    const QStringList texts = pageTexts(pdf);
+    ASSERT_EQ(texts.size(), 3);
+    for (int page = 0; page < 3; ++page)
+        EXPECT_TRUE(texts[page].contains(firstName(page + 3))) << texts[page].toStdString();
+}
