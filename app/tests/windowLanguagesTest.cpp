@@ -2681,9 +2681,11 @@ const std::vector<WindowCase>& windows()
         {"frmTextField", [] { return editing(new frmTextField); }},
         {"frmBarcode", [] { return editing(new frmBarcode); }},
         // The symbology with the most options (check digit, ISBN format,
-        // add-on and its text format), and one with a check-digit method.
+        // add-on and its text format), one with a check-digit method, and
+        // UCC/EAN 128 with its code set and its UCC/EAN 128 Data button.
         {"frmBarcode ISBN", [] { return editingBarcode(modBarcodeAttributes::Isbn); }},
         {"frmBarcode Code 39", [] { return editingBarcode(modBarcodeAttributes::Code39); }},
+        {"frmBarcode UCC-EAN 128", [] { return editingBarcode(modBarcodeAttributes::Ucc128); }},
         {"frmImage", [] { return editing(new frmImage); }},
         {"frmDBImage", [] { return editing(new frmDBImage); }},
         {"frmUserImage", [] { return editing(new frmUserImage); }},

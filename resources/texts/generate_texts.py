@@ -308,6 +308,33 @@ def write_database(path, rows, as_made=False):
     os.replace(temp, path)
 
 
+# The letters with an accent that a language's own keyboard has on a key of
+# their own (the French "é" and "à", the Spanish "ñ"); Alt and that key
+# gives the access key. Any other accented letter is typed with a dead key
+# (the Spanish "ó", the Dutch "é"), which Alt does not combine with.
+ACCENTED_KEYS = {"French": "éèàçù", "Spanish": "ñç"}
+
+
+def check_access_keys(catalogues):
+    """An access key is typed with Alt and its letter: every access key is
+    a plain letter or digit, or an accented letter the language's keyboard
+    has on a key of its own."""
+    faults = []
+    for source, rows in catalogues:
+        for line, _ident, texts in rows:
+            for column, text in zip(COLUMNS, texts):
+                for match in re.finditer(r"&(.)", text.replace("&&", "")):
+                    key = match.group(1)
+                    if (key.isascii() and key.isalnum()) or key == " ":
+                        continue
+                    if key.lower() in ACCENTED_KEYS.get(column, ""):
+                        continue
+                    faults.append(f"{source}:{line}: the {column} text '{text}' of '{texts[0]}' has the "
+                                  f"access key '{key}', which a {column} keyboard cannot type with Alt")
+    if faults:
+        raise Fault("access keys on letters no keyboard types with Alt:\n  " + "\n  ".join(faults))
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--include-dir", required=True)
@@ -326,6 +353,7 @@ def main():
         check_glossary(catalogues, GLOSSARY)
         check_count_order(catalogues)
         check_capitals(catalogues)
+        check_access_keys(catalogues)
         rows = merge(catalogues)
         write_if_changed(os.path.join(args.include_dir, "texts", "languageSeedRows.h"), seed_header(rows))
         write_database(args.database, rows)
