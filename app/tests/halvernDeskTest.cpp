@@ -10,6 +10,7 @@
 #include "windows/equipment/frmAdminResEquipment.h"
 #include "windows/equipment/jAdminResEquipmentList.h"
 #include "widgets/lists/jItemDescList.h"
+#include <QBuffer>
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QFileInfo>
@@ -37,6 +38,7 @@
 #include "widgets/fields/jVFSerialNumber.h"
 #include "windows/equipment/jEquipmentTracker.h"
 #include "windows/equipment/modEquipmentDesk.h"
+#include "objects/images/modDBPicture.h"
 #include <QRadioButton>
 #include "windows/desk/frmCompanySetup.h"
 #include "windows/admin/frmAdminResLocation.h"
@@ -2341,6 +2343,48 @@ TEST_F(EquipmentDesk, TheTrackersKeysActFromTheIDBoxesAndACarrierIsFoundInAnyCas
     QTest::keyClick(t->txtComments, Qt::Key_L, Qt::AltModifier);
     EXPECT_EQ(t->getPage(), jEquipmentTracker::EntryPage);
     EXPECT_EQ(t->jEquipmentTrackList1->getNumberOfEntries(), 0) << "Cancel by its key";
+}
+
+// The summary shows the carrier's photo from the record's picture column:
+// an image file, or a bitmap an Access database keeps wrapped as an OLE
+// object; bytes that are no picture show none.
+TEST_F(EquipmentDesk, TheSummaryShowsTheCarriersPhotoWhateverFormItIsKeptIn)
+{
+    QImage red(40, 40, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    const auto encoded = [&red](const char* format) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        red.save(&buffer, format);
+        return bytes;
+    };
+    const QByteArray png = encoded("PNG");
+    const QByteArray ole = modDBPicture::wrapOleObject(encoded("BMP"));
+    frmHalvern* w = openEquipmentDesk();
+    ASSERT_TRUE(w);
+    runSql(appData() + QStringLiteral("/visitors.db"),
+           {QStringLiteral("ALTER TABLE Visitors ADD COLUMN Photo BLOB"),
+            QStringLiteral("INSERT INTO Visitors VALUES ('P-1', 'Pam', ?), ('O-2', 'Otto', ?), ('D-3', 'Dora', ?)")},
+           {{}, {png, ole, png.left(40)}});
+    w->reloadUI();
+    w->selectTab(frmHalvern::EquipmentInOut);
+    jEquipmentTracker* t = w->jEquipmentTracker1;
+    const QLabel* photo = t->findChild<QLabel*>(QStringLiteral("picPhoto"));
+    ASSERT_TRUE(photo);
+    for (const auto& [cardID, shown] : {std::pair{"P-1", true}, {"O-2", true}, {"D-3", false}, {"7", false}}) {
+        SCOPED_TRACE(cardID);
+        enterTag(t, QStringLiteral("L-1"));
+        carrier(t, QString::fromLatin1(cardID));
+        EXPECT_EQ(photo->isHidden(), !shown);
+        if (shown) {
+            const QImage image = photo->pixmap().toImage();
+            ASSERT_FALSE(image.isNull());
+            EXPECT_EQ(image.pixelColor(image.width() / 2, image.height() / 2), QColor(Qt::red));
+        }
+        QTest::mouseClick(t->cmdCancel, Qt::LeftButton);
+        ASSERT_EQ(t->getPage(), jEquipmentTracker::EntryPage);
+    }
 }
 
 TEST_F(EquipmentDesk, AVisitorBorrowsTwoItemsBringsAPhoneAndReturnsEverything)

@@ -6,6 +6,7 @@
 #include "windows/desk/jHVMessenger.h"
 #include "windows/desk/modDeskTexts.h"
 #include "core/container/modPictureFile.h"
+#include "objects/images/modDBPicture.h"
 #include "shell/preferences/clsAdminPrdGlobal.h"
 #include "shell/preferences/clsReportFields.h"
 #include "shell/startup/modApp.h"
@@ -418,7 +419,9 @@ void jEquipmentTracker::showReportFields()
         const QVariant value = records->getFieldValue(column);
         if (value.typeId() != QMetaType::QByteArray || value.toByteArray().isEmpty())
             continue;
-        const auto picture = modPictureFile::loadPictureBytesToFit(value.toByteArray(), kPhotoSize);
+        // An Access OLE object shows the bitmap it wraps.
+        const QByteArray bytes = modDBPicture::getBinaryValue(value.toByteArray()).toByteArray();
+        const auto picture = modPictureFile::loadPictureBytesToFit(bytes, kPhotoSize);
         if (!modPictureFile::isValidPicture(picture))
             continue;
         picPhoto->setPixmap(QPixmap::fromImage(picture->scaled(kPhotoSize, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
