@@ -1860,37 +1860,56 @@ TEST_F(PrintJob, PrintSaysWhyItRefusesALinkedDesign)
 }
 
 // A gradient fill prints right only as a bitmap: the dialog warns, and its
-// fix switches the document's printer settings to the bitmap method.
+// fix, taken in the dialog or in its preview, switches the document's
+// printer settings to the bitmap method; the warning then goes, and the
+// fix does not tell again that the document's printer is not installed.
 TEST_F(PrintJob, AGradientFillIsWarnedAboutAndFixedToTheBitmapMethod)
 {
-    auto document = std::make_shared<clsDocument>();
-    setStock(*document, kCard);
-    clsRectangle rectangle;
-    rectangle.getFillProperties().setFillStyle(1);
-    addObject(*clsCollDesigns::ofDocument(*document)->getCurrentDesign(), 0,
-              infDesignObject::otRectangle, rectangle);
-    bool warned = false;
-    bool warnedAfterFix = true;
-    QTimer::singleShot(0, [&] {
-        QWidget* window = QApplication::activeModalWidget();
-        ASSERT_TRUE(window);
-        warned = child<QWidget>(window, "fraPrintAsGraphics")->isVisible();
-        const int heightWarned = window->height();
-        QTest::mouseClick(child<jHyperLabel>(window, "jHyperLabel_AutoFix")->fraHyperLabel, Qt::LeftButton);
-        QApplication::processEvents();
-        warnedAfterFix = child<QWidget>(window, "fraPrintAsGraphics")->isVisible();
-        // The room of the warning goes with it: the buttons end the dialog.
-        auto* buttons = child<QWidget>(window, "frameButtons");
-        EXPECT_LT(window->height(), heightWarned);
-        EXPECT_LE(window->height() - buttons->geometry().bottom(), 2 * buttons->height()) << "blank room under the buttons";
-        QTest::mouseClick(child<QPushButton>(window, "cmdCancel"), Qt::LeftButton);
-    });
-    modServices::Service<infPrintDialogs>::get("test")->showPrintDialog(document, nullptr);
-    EXPECT_TRUE(warned);
-    EXPECT_FALSE(warnedAfterFix);
-    const auto settings = clsPrinterSettings::ofDocument(*document);
-    EXPECT_TRUE(settings->getPrintAsGraphics());
-    EXPECT_FALSE(settings->getPrintInverted());
+    for (const bool inPreview : {false, true}) {
+        SCOPED_TRACE(inPreview ? "fixed in the preview" : "fixed in Print");
+        modMessageBox::recorder().clear();
+        auto document = std::make_shared<clsDocument>();
+        setStock(*document, kCard);
+        clsPrinterSettings::ofDocument(*document)->setPrinterName(QStringLiteral("Gone Card Printer"));
+        clsRectangle rectangle;
+        rectangle.getFillProperties().setFillStyle(1);
+        addObject(*clsCollDesigns::ofDocument(*document)->getCurrentDesign(), 0, infDesignObject::otRectangle,
+                  rectangle);
+        bool warned = false;
+        bool warnedAfterFix = true;
+        QTimer::singleShot(0, [&] {
+            QWidget* window = QApplication::activeModalWidget();
+            ASSERT_TRUE(window);
+            warned = child<QWidget>(window, "fraPrintAsGraphics")->isVisible();
+            const int heightWarned = window->height();
+            if (inPreview) {
+                whenShown("frmPreview", [&](QWidget* preview) {
+                    QTest::mouseClick(child<jHyperLabel>(preview, "jHyperLabel_AutoFix")->fraHyperLabel,
+                                      Qt::LeftButton);
+                    whenShown("frmPreview", [](QWidget* preview) { QTest::keyClick(preview, Qt::Key_Escape); });
+                });
+                QTest::mouseClick(child<QPushButton>(window, "cmdPreview"), Qt::LeftButton);
+            } else {
+                QTest::mouseClick(child<jHyperLabel>(window, "jHyperLabel_AutoFix")->fraHyperLabel, Qt::LeftButton);
+            }
+            QApplication::processEvents();
+            warnedAfterFix = child<QWidget>(window, "fraPrintAsGraphics")->isVisible();
+            // The room of the warning goes with it: the buttons end the dialog.
+            auto* buttons = child<QWidget>(window, "frameButtons");
+            EXPECT_LT(window->height(), heightWarned);
+            EXPECT_LE(window->height() - buttons->geometry().bottom(), 2 * buttons->height())
+                << "blank room under the buttons";
+            QTest::mouseClick(child<QPushButton>(window, "cmdCancel"), Qt::LeftButton);
+        });
+        modServices::Service<infPrintDialogs>::get("test")->showPrintDialog(document, nullptr);
+        EXPECT_TRUE(warned);
+        EXPECT_FALSE(warnedAfterFix);
+        ASSERT_EQ(shown().size(), 1u);
+        EXPECT_TRUE(shown()[0].text.contains(QStringLiteral("Gone Card Printer"))) << shown()[0].text.toStdString();
+        const auto settings = clsPrinterSettings::ofDocument(*document);
+        EXPECT_TRUE(settings->getPrintAsGraphics());
+        EXPECT_FALSE(settings->getPrintInverted());
+    }
 }
 
 // The preview on its own: the page box takes only a page of the job, the

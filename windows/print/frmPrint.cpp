@@ -344,6 +344,13 @@ void frmPrint::writeValuesToPrinterUI()
     txtPrinterType->setText(type.isEmpty() ? modCaptionsCommon::getCaptionWindowsCompatiblePrinter()
                                            : modL10::getLocalizedString(type));
     txtPrinterPort->setText(breakableAddress(modL10::getLocalizedString(modKVH::getPortName(settings->getPrinterObject().get()))));
+    showPrintAsGraphicsWarning();
+}
+
+// The warning shows while the document's effects need the bitmap method
+// and its printer settings do not print so.
+void frmPrint::showPrintAsGraphicsWarning()
+{
     const bool warn = modPrint::isPrintAsGraphicsNeeded(*m_document);
     if (warn != fraPrintAsGraphics->isVisibleTo(this)) {
         fraPrintAsGraphics->setVisible(warn);
@@ -487,7 +494,7 @@ void frmPrint::cmdDBRecordSelection_Click()
 void frmPrint::jHyperLabel_AutoFix_Click()
 {
     modPrint::fixPrintAsGraphics(*m_document);
-    writeValuesToPrinterUI();
+    showPrintAsGraphicsWarning();
 }
 
 void frmPrint::showRecordsFrame(bool visible)
@@ -681,6 +688,9 @@ void frmPrint::cmdPreview_Click()
     if (!isReadyToPrint())
         return;
     m_previewed = modDialogs::showPreviewDialog(m_document, this);
+    // The preview's own fix may have switched the document to the bitmap
+    // method.
+    showPrintAsGraphicsWarning();
 }
 
 void frmPrint::cmdCancel_Click()

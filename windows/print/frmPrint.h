@@ -69,6 +69,7 @@ private:
     void writeValuesToRecordsUI();
     void writeValuesToPageUI(int32_t startPage, int32_t endPage);
     void showPagesToPrint();
+    void showPrintAsGraphicsWarning();
     void showRecordsFrame(bool visible);
     void refreshPageCount(bool recompute);
     void enableQuantity(bool linked);
