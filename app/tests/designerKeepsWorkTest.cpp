@@ -394,6 +394,41 @@ TEST_F(DesignerKeepsWork, ANewTextsDialogAddsOnlyOnOkAndItsEditorTakesTheFormatt
     EXPECT_TRUE(text->getObjectData() && text->getObjectType() == infDesignObject::otTextField);
 }
 
+// A text of one format opens with all of it selected, so that the toolbar
+// and the formatting keys act on the whole text; a text of mixed formats
+// opens with the caret at its start, so that a key typed at once adds to
+// the text instead of replacing it and its formats.
+TEST_F(DesignerKeepsWork, ATextReopensWhollySelectedOnlyWhenItHasOneFormat)
+{
+    frmOUDoc* w = newCard();
+    ASSERT_TRUE(w);
+    for (const bool mixed : {false, true}) {
+        SCOPED_TRACE(mixed ? "mixed formats" : "one format");
+        whenDialogShows<frmTextField>([mixed](frmTextField* d) {
+            auto* editor = d->jRTF1->jCompositeText1->getRtbBox();
+            QTest::keyClicks(editor, QStringLiteral("Visitor Pass"));
+            if (mixed) {
+                editor->setSelection(0, 7);
+                QTest::keyClick(editor, Qt::Key_B, Qt::ControlModifier);
+            }
+            d->cmdOK->click();
+        });
+        main->action(QStringLiteral("ObjectsText"))->trigger();
+        int32_t selected = -1;
+        QString typed;
+        whenDialogShows<frmTextField>([&selected, &typed](frmTextField* d) {
+            auto* editor = d->jRTF1->jCompositeText1->getRtbBox();
+            selected = editor->selLength();
+            QTest::keyClicks(editor, QStringLiteral("X"));
+            typed = editor->text();
+            d->cmdCancel->click();
+        });
+        main->action(QStringLiteral("EditProperties"))->trigger();
+        EXPECT_EQ(selected, mixed ? 0 : 12);
+        EXPECT_EQ(typed, mixed ? QStringLiteral("XVisitor Pass") : QStringLiteral("X"));
+    }
+}
+
 // The barcode dialog refuses blank data and keeps a stored bar ratio its
 // list does not offer unless the user picks another.
 TEST_F(DesignerKeepsWork, TheBarcodeDialogRefusesBlankDataAndKeepsAStoredRatio)

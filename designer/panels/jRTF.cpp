@@ -3,6 +3,7 @@
 #include "core/collections/clsEventLock.h"
 #include "objects/text/clsCompositeField.h"
 #include "objects/text/clsTextField.h"
+#include "objects/text/modRTB.h"
 #include "widgets/textinput/jCompositeText.h"
 #include "widgets/textinput/jRichTextBox.h"
 #include "designer/panels/modPanelDefaults.h"
@@ -258,8 +259,12 @@ void jRTF::initializeValues(clsTextField& field, const std::shared_ptr<clsDocume
         jBackColorLabel->setBackColor(text.getBackColor());
         setVerticalAlignment(text.getTextBoxProperties().getVAlign());
     }
+    // A text of one format is selected whole, so that the toolbar acts on
+    // all of it; a text of mixed formats keeps the caret at its start, where
+    // a key typed by mistake cannot replace the whole text and its formats.
     jRichTextBox* box = jCompositeText1->getRtbBox();
-    box->setSelection(0, static_cast<int32_t>(box->text().size()));
+    if (!modRTB::hasMixedFormatting(box))
+        modRTB::selectAll(box);
     showSelectionFormat();
     applyBackColor();
 }
