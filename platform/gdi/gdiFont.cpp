@@ -12,6 +12,9 @@ namespace {
 
 constexpr int32_t kDefaultEmPixels = 12;
 constexpr int32_t kReferenceEm = 1000;
+// Below this em every face measures soundly (an ascent of twice the em
+// would still fit).
+constexpr int32_t kSafeEm = 8192;
 
 struct FaceAlias {
     const char* windowsName;
@@ -35,6 +38,22 @@ int32_t cellHeightAt(QFont f, int32_t em)
     f.setPixelSize(em);
     QFontMetricsF fm(f);
     return static_cast<int32_t>(std::ceil(fm.ascent()) + std::ceil(fm.descent()));
+}
+
+// The font engine's metrics hold only while a face's ascent and descent
+// stay below 16384 pixels; past that the ascent reads negative and every
+// line of text measures and lays out wrongly. The largest em the face can
+// take is kept below that, and never above 32767 pixels.
+int32_t largestEm(const QFont& f)
+{
+    constexpr double kLargestExtent = 16383.0;
+    QFont ref = f;
+    ref.setPixelSize(kReferenceEm);
+    QFontMetricsF fm(ref);
+    const double extent = std::max(fm.ascent(), fm.descent());
+    if (!(extent > 0.0))
+        return 0x7FFF;
+    return std::clamp<int32_t>(static_cast<int32_t>(std::floor(kLargestExtent * kReferenceEm / extent)), 1, 0x7FFF);
 }
 
 QFont baseFont(const LogFont& lf)
@@ -71,6 +90,8 @@ FontSpec makeFont(const LogFont& lf)
     FontSpec spec;
     QFont f = baseFont(lf);
     int32_t em = kDefaultEmPixels;
+    // The face is measured for its limit only for an em that may reach it.
+    const auto largestFor = [&f](int64_t size) { return size >= kSafeEm ? largestEm(f) : int32_t(0x7FFF); };
     if (lf.height < 0) {
         em = lf.height == INT32_MIN ? INT32_MAX : -lf.height;
     } else if (lf.height > 0) {
@@ -82,8 +103,9 @@ FontSpec makeFont(const LogFont& lf)
         QFontMetricsF fm(ref);
         const double cell = fm.ascent() + fm.descent();
         em = cell > 0.0 ? std::max(1, static_cast<int32_t>(lf.height * kReferenceEm / cell)) : lf.height;
-        em = std::clamp<int32_t>(em, 1, 0x7FFF);
-        while (em < 0x7FFF && cellHeightAt(f, em + 1) <= lf.height)
+        const int32_t largest = largestFor(std::max<int64_t>(em, lf.height));
+        em = std::clamp<int32_t>(em, 1, largest);
+        while (em < largest && cellHeightAt(f, em + 1) <= lf.height)
             ++em;
         while (em > 1 && cellHeightAt(f, em) > lf.height)
             --em;
@@ -91,7 +113,7 @@ FontSpec makeFont(const LogFont& lf)
         while (em > 1 && cellHeightAt(f, em - 1) == cellHeightAt(f, em))
             --em;
     }
-    em = std::clamp<int32_t>(em, 1, 0x7FFF);
+    em = std::clamp<int32_t>(em, 1, largestFor(em));
     f.setPixelSize(em);
     spec.font = f;
     spec.emPixels = em;

@@ -73,6 +73,32 @@ TEST_F(RichTextRender, MixedFormatStraightTextAtSeveralAngles)
     }
 }
 
+// A text of a size the font engine cannot measure at the device's
+// resolution (here past about 1300 points at 1200 dpi) measures as the
+// largest size it can, never with a negative height, so it is still laid
+// out and drawn.
+TEST_F(RichTextRender, VeryLargeSizesNeverMeasureNegative)
+{
+    QImage image(16, 16, QImage::Format_RGB32);
+    image.setDotsPerMeterX(qRound(1200 / 0.0254));
+    image.setDotsPerMeterY(qRound(1200 / 0.0254));
+    const auto target = std::make_shared<clsDrawTarget>(&image);
+    int32_t lastWidth = 0;
+    int32_t lastHeight = 0;
+    for (double points : {720.0, 1000.0, 1300.0, 1400.0, 1638.0}) {
+        int32_t w = 0;
+        int32_t h = 0;
+        ASSERT_TRUE(modFontRendering::measureRichText(target.get(), plainText(QStringLiteral("Hg"), points), 0.0, 1.0,
+                                                      w, h));
+        EXPECT_GE(h, lastHeight) << points;
+        EXPECT_GE(w, lastWidth) << points;
+        lastWidth = w;
+        lastHeight = h;
+    }
+    // At least the ten inches of a 720-point line.
+    EXPECT_GT(lastHeight, 10000);
+}
+
 TEST_F(RichTextRender, CircularTextRunsBothWays)
 {
     const rtf::Document text = plainText(QStringLiteral("CIRCULAR TEXT"), 14);
