@@ -2,6 +2,7 @@
 
 #include "core/taggedtext/modBufferIO.h"
 #include "visitor/logs/modLogIDList.h"
+#include "visitor/store/modStoredBlock.h"
 
 #include <QStringList>
 
@@ -48,9 +49,9 @@ bool clsAdminLogChoiceAction::readObject(const QString& buffer)
 {
     if (buffer.isEmpty())
         return false;
-    m_choice = static_cast<int32_t>(modBufferIO::readValue(buffer, u"ActionChoice", 0));
+    m_choice = modStoredBlock::readInt(buffer, u"ActionChoice", 0);
     m_list = modLogIDList::read(buffer, u"ActionList");
-    m_result = static_cast<int32_t>(modBufferIO::readValue(buffer, u"ActionResult", 0));
+    m_result = modStoredBlock::readInt(buffer, u"ActionResult", 0);
     return true;
 }
 
@@ -95,8 +96,8 @@ bool clsAdminLogChoiceFlag::readObject(const QString& buffer)
 {
     if (buffer.isEmpty())
         return false;
-    m_option = static_cast<int32_t>(modBufferIO::readValue(buffer, u"FlagOption", 0));
-    m_logType = static_cast<int32_t>(modBufferIO::readValue(buffer, u"LogType", 0));
+    m_option = modStoredBlock::readInt(buffer, u"FlagOption", 0);
+    m_logType = modStoredBlock::readInt(buffer, u"LogType", 0);
     return true;
 }
 

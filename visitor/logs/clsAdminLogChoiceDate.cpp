@@ -2,6 +2,7 @@
 
 #include "core/taggedtext/modBufferIO.h"
 #include "platform/runtime/rtDate.h"
+#include "visitor/store/modStoredBlock.h"
 
 #include <QLocale>
 
@@ -70,7 +71,7 @@ bool clsAdminLogChoiceDate::readObject(const QString& buffer)
     using namespace modBufferIO;
     if (buffer.isEmpty())
         return false;
-    m_option = static_cast<int32_t>(readValue(buffer, u"DateOption", All));
+    m_option = modStoredBlock::readInt(buffer, u"DateOption", All);
     m_start = readDate(buffer, u"StartDate").toDateTime();
     m_end = readDate(buffer, u"EndDate").toDateTime();
     m_allowOverride = readBoolean(buffer, u"AllowOverride", false);

@@ -4,6 +4,7 @@
 #include "visitor/logs/modAdminDBILog.h"
 #include "visitor/logs/modLogColumnsTable.h"
 #include "visitor/logs/modLogIDList.h"
+#include "visitor/store/modStoredBlock.h"
 
 LogCondition clsAdminLogChoiceIDs::getCondition(int32_t currentID) const
 {
@@ -29,7 +30,7 @@ bool clsAdminLogChoiceIDs::readObject(const QString& buffer)
 {
     if (buffer.isEmpty())
         return false;
-    m_option = static_cast<int32_t>(modBufferIO::readValue(buffer, QString::fromLatin1(m_optionKey), All));
+    m_option = modStoredBlock::readInt(buffer, QString::fromLatin1(m_optionKey), All);
     m_list = modLogIDList::read(buffer, QString::fromLatin1(m_listKey));
     m_allowOverride = m_hasOverride && modBufferIO::readBoolean(buffer, u"AllowOverride", false);
     return true;
@@ -78,7 +79,7 @@ bool clsAdminLogChoiceColumn::readObject(const QString& buffer)
 {
     if (buffer.isEmpty())
         return false;
-    m_option = static_cast<int32_t>(modBufferIO::readValue(buffer, u"ColumnOption", AllColumns));
+    m_option = modStoredBlock::readInt(buffer, u"ColumnOption", AllColumns);
     m_list = modLogIDList::read(buffer, u"ColumnList");
     return true;
 }

@@ -1,6 +1,7 @@
 #include "visitor/logs/clsAdminLogDefinition.h"
 
 #include "core/taggedtext/modBufferIO.h"
+#include "visitor/store/modStoredBlock.h"
 
 namespace {
 
@@ -46,11 +47,11 @@ bool clsAdminLogDefinition::readObject(const QString& buffer)
         if (to >= 0)
             own.remove(from, to + close.size() - from);
     }
-    m_id = static_cast<int32_t>(readValue(own, u"ID", -1));
+    m_id = modStoredBlock::readInt(own, u"ID", -1);
     m_name = readText(own, u"Name");
     m_description = readText(own, u"Description");
     m_builtIn = readBoolean(own, u"IsBuiltIn", false);
-    m_logType = static_cast<int32_t>(readValue(own, u"LogType", 0));
+    m_logType = modStoredBlock::readInt(own, u"LogType", 0);
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/taggedtext/modBufferIO.h"
 #include "platform/runtime/rtDate.h"
+#include "visitor/store/modStoredBlock.h"
 
 void clsAdminLogPerson::setReportField(int32_t index, const QString& value)
 {
@@ -65,14 +66,14 @@ bool clsAdminLogPerson::readObject(const QString& buffer)
         if (from >= 0 && to > from)
             own.remove(from, to + 5 - from);
     }
-    id = static_cast<int32_t>(readValue(own, u"ID", 0));
-    action = static_cast<LogAction>(static_cast<int32_t>(readValue(own, u"Action", 0)));
-    flag = static_cast<int32_t>(readValue(own, u"Flag", 0));
-    result = static_cast<LogResult>(static_cast<int32_t>(readValue(own, u"Result", 0)));
+    id = modStoredBlock::readInt(own, u"ID", 0);
+    action = static_cast<LogAction>(modStoredBlock::readInt(own, u"Action", 0));
+    flag = modStoredBlock::readInt(own, u"Flag", 0);
+    result = static_cast<LogResult>(modStoredBlock::readInt(own, u"Result", 0));
     dateOfEvent = readDate(own, u"DateOfEvent").toDateTime();
-    userID = static_cast<int32_t>(readValue(own, u"UserID", 0));
-    locationID = static_cast<int32_t>(readValue(own, u"LocationID", 0));
-    cardSourceID = static_cast<int32_t>(readValue(own, u"CardSourceID", 0));
+    userID = modStoredBlock::readInt(own, u"UserID", 0);
+    locationID = modStoredBlock::readInt(own, u"LocationID", 0);
+    cardSourceID = modStoredBlock::readInt(own, u"CardSourceID", 0);
     cardHolderID = readText(own, u"CardHolderID");
     comments = readText(own, u"Comments");
     return true;

@@ -2,9 +2,7 @@
 
 #include "core/container/modCompressedString.h"
 #include "core/taggedtext/modBufferIO.h"
-
-#include <cmath>
-#include <limits>
+#include "platform/runtime/rtVariant.h"
 
 namespace modStoredBlock {
 
@@ -22,11 +20,7 @@ bool unpack(infPersistent& record, const QByteArray& bytes)
 
 int32_t readInt(QStringView buffer, QStringView key, int32_t defaultValue)
 {
-    const double value = modBufferIO::readValue(buffer, key, defaultValue);
-    if (!std::isfinite(value) || value < std::numeric_limits<int32_t>::min()
-        || value > std::numeric_limits<int32_t>::max())
-        return defaultValue;
-    return static_cast<int32_t>(value);
+    return rt::toInt32(modBufferIO::readValue(buffer, key, defaultValue)).value_or(defaultValue);
 }
 
 } // namespace modStoredBlock

@@ -13,8 +13,9 @@ QByteArray pack(const infPersistent& record);
 // False for a damaged container or a text without the record's block.
 bool unpack(infPersistent& record, const QByteArray& bytes);
 
-// A whole-number item of a block; a value outside 32 bits, or no number,
-// gives the default (a damaged block must not wrap around).
+// A whole-number item of a block, rounded half to even; a value outside 32
+// bits, or no number, gives the default (a damaged block must not wrap
+// around).
 int32_t readInt(QStringView buffer, QStringView key, int32_t defaultValue);
 
 } // namespace modStoredBlock

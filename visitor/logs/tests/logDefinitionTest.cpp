@@ -14,6 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
+
 namespace {
 
 class LogDefinitions : public ::testing::Test {
@@ -111,6 +114,46 @@ TEST_F(LogDefinitions, MissingPartsKeepWhatTheyHad)
                                        "<Collection><Count>2</Count>\r\n<1>1) OR (1=1</1>\r\n<2>12</2>\r\n</Collection>"
                                        "</LocationList>\r\n</AdminLogChoiceLocation>"));
     EXPECT_EQ(location.getList(), QList<int32_t>{12});
+}
+
+// Every number of a stored definition is rounded half to even; one that no
+// 32-bit value holds (a damaged record) reads as a missing one does, never
+// as whatever the conversion happens to give.
+TEST_F(LogDefinitions, StoredNumbersAreRoundedAndOutOfRangeOnesReadAsMissing)
+{
+    struct Case {
+        const char* stored;
+        std::optional<int32_t> value; // nothing: the item's missing value
+    } cases[] = {{"2", 2}, {"2.5", 2}, {"1.5", 2}, {"1.6", 2}, {"-1.6", -2}, {"1e300", std::nullopt},
+                 {"-1e19", std::nullopt}, {"2147483648", std::nullopt}, {"-2147483648", INT32_MIN}};
+    for (const Case& c : cases) {
+        const QString v = QString::fromLatin1(c.stored);
+        const QString block =
+            QStringLiteral("<AdminLogDefinition><ID>%1</ID>\r\n<LogType>%1</LogType>\r\n"
+                           "<AdminLogChoiceDate><DateOption>%1</DateOption>\r\n</AdminLogChoiceDate>\r\n"
+                           "<AdminLogChoiceAction><ActionChoice>%1</ActionChoice>\r\n<ActionResult>%1</ActionResult>"
+                           "\r\n</AdminLogChoiceAction>\r\n"
+                           "<AdminLogChoiceLocation><LocationOption>%1</LocationOption>\r\n</AdminLogChoiceLocation>"
+                           "\r\n<clsAdminLogChoiceColumn><ColumnOption>%1</ColumnOption>\r\n"
+                           "</clsAdminLogChoiceColumn>\r\n<AdminLogChoiceFlag><FlagOption>%1</FlagOption>\r\n"
+                           "<LogType>%1</LogType>\r\n</AdminLogChoiceFlag>\r\n</AdminLogDefinition>")
+                .arg(v);
+        // Set apart from every missing value, so a value kept from before
+        // shows too.
+        clsAdminLogDefinition d = everyChoiceSet();
+        ASSERT_TRUE(d.readObject(block)) << c.stored;
+        const auto expect = [&](int32_t missing) { return c.value.value_or(missing); };
+        EXPECT_EQ(d.getID(), expect(-1)) << c.stored;
+        EXPECT_EQ(d.getLogType(), expect(0)) << c.stored;
+        EXPECT_EQ(d.getDateChoice().getDateOption(), expect(clsAdminLogChoiceDate::All)) << c.stored;
+        EXPECT_EQ(d.getActionChoice().getActionChoice(), expect(0)) << c.stored;
+        EXPECT_EQ(d.getActionChoice().getActionResult(), expect(0)) << c.stored;
+        EXPECT_EQ(d.getLocationChoice().getOption(), expect(clsAdminLogChoiceIDs::All)) << c.stored;
+        EXPECT_EQ(d.getDisplayColumnChoice().getColumnOption(), expect(clsAdminLogChoiceColumn::AllColumns))
+            << c.stored;
+        EXPECT_EQ(d.getFlagChoice().getFlagOption(), expect(clsAdminLogChoiceFlag::None)) << c.stored;
+        EXPECT_EQ(d.getFlagChoice().getLogType(), expect(0)) << c.stored;
+    }
 }
 
 TEST_F(LogDefinitions, ListsGiveTheNextIDAndRefuseTakenNamesAndBuiltInDeletions)

@@ -47,3 +47,27 @@ TEST(LogPersonEntry, EveryFieldComesBackAndReportFieldsKeepTheirPositions)
     EXPECT_FALSE(partial.readObject(QString()));
     EXPECT_EQ(partial.getReportField(1), QStringLiteral("x"));
 }
+
+// A stored number is rounded half to even; one that no 32-bit value holds
+// (a damaged block) reads as 0, as a missing one does.
+TEST(LogPersonEntry, StoredNumbersAreRoundedAndOutOfRangeOnesReadAsZero)
+{
+    struct Case {
+        const char* stored;
+        int32_t value;
+    } cases[] = {{"4", 4}, {"4.5", 4}, {"3.5", 4}, {"3.6", 4}, {"1e300", 0}, {"-1e19", 0}, {"2147483648", 0}};
+    for (const Case& c : cases) {
+        QString block = QStringLiteral("<LogPerson>");
+        for (const char* key : {"ID", "Action", "Flag", "Result", "UserID", "LocationID", "CardSourceID"})
+            block += QStringLiteral("<%1>%2</%1>\r\n").arg(QLatin1String(key), QLatin1String(c.stored));
+        block += QStringLiteral("</LogPerson>");
+        clsAdminLogPerson e;
+        e.id = e.flag = e.userID = e.locationID = e.cardSourceID = 9;
+        e.action = LogAction::CheckInRepeated;
+        e.result = LogResult::Failed;
+        ASSERT_TRUE(e.readObject(block)) << c.stored;
+        for (int32_t got : {e.id, static_cast<int32_t>(e.action), e.flag, static_cast<int32_t>(e.result), e.userID,
+                            e.locationID, e.cardSourceID})
+            EXPECT_EQ(got, c.value) << c.stored;
+    }
+}
