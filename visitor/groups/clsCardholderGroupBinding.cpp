@@ -10,6 +10,7 @@
 #include "document/clsDocument.h"
 #include "document/modDocumentFile.h"
 #include "visitor/groups/modCardholderGroupStore.h"
+#include "visitor/store/modStoredBlock.h"
 #include "data/session/clsZDOSession.h"
 #include "data/sources/clsZDOAddress.h"
 #include "texts/modL10.h"
@@ -86,7 +87,7 @@ std::shared_ptr<clsCardholderGroupBinding> clsCardholderGroupBinding::load(int32
     group->m_reportFields.readObject(modBufferIO::getElementWithTags(contents, u"ReportFields").toString());
     group->m_autoSelect.readObject(modBufferIO::getElementWithTags(contents, u"OptionsPGAutoSelect").toString());
     group->m_logOptions.readObject(modBufferIO::getElementWithTags(contents, u"OptionsPGLog").toString());
-    group->m_cardType = static_cast<int32_t>(modBufferIO::readValue(contents, u"CardType", 0));
+    group->m_cardType = modStoredBlock::readInt(contents, u"CardType", 0);
 
     group->m_document = readDocument(row->document, row->name, group->m_error);
     if (!group->m_document)
