@@ -64,23 +64,55 @@ frmCaptureImage::frmCaptureImage(QWidget* parent) : QDialog(parent)
     connect(cmdHelp, &QPushButton::clicked, this,
             [this] { modHelp::showHelpTopic(property(modL10::kHelpContextProperty).toInt()); });
 
-    modCaptureImage::initializeAcquisitionDevices();
-    fillDeviceList();
+    // What the user picks stays chosen when the list is read again.
+    connect(cboDeviceList, &QComboBox::activated, this, [this] { m_chosen = cboDeviceList->currentText(); });
+
+    if (const auto local = workstation())
+        m_chosen = local->getAcquisitionDevice();
+    // The list is read off this thread the first time (SANE can take
+    // seconds): the window shows at once and fills its list when told.
+    connect(&modCaptureImage::devicesListed(), &modCaptureImage::clsAcquisitionDevicesListed::listed, this,
+            &frmCaptureImage::fillDeviceList);
+    if (modCaptureImage::beginAcquisitionDevices())
+        fillDeviceList();
+    else
+        showListBeingRead();
     modL10::localizeForm(this);
 }
 
 void frmCaptureImage::fillDeviceList()
 {
+    m_listBeingRead = false;
     cboDeviceList->clear();
+    cboDeviceList->setPlaceholderText(QString());
     cboDeviceList->addItems(modCaptureImage::getAcquisitionDevices());
-    const auto local = workstation();
-    const int saved = local ? cboDeviceList->findText(local->getAcquisitionDevice()) : -1;
-    cboDeviceList->setCurrentIndex(saved >= 0 ? saved : (cboDeviceList->count() ? 0 : -1));
-    cmdCapture->setEnabled(cboDeviceList->count() > 0);
+    // A device that is not listed leaves the first one selected.
+    const int chosen = cboDeviceList->findText(m_chosen);
+    cboDeviceList->setCurrentIndex(chosen >= 0 ? chosen : (cboDeviceList->count() ? 0 : -1));
+    enableControls();
+}
+
+void frmCaptureImage::showListBeingRead()
+{
+    m_listBeingRead = true;
+    cboDeviceList->clear();
+    cboDeviceList->setPlaceholderText(modL10::tr(QStringLiteral("Looking for capture devices...")));
+    enableControls();
+}
+
+void frmCaptureImage::enableControls()
+{
+    const bool idle = !m_capturing && !m_listBeingRead;
+    cboDeviceList->setEnabled(idle);
+    cmdRefresh->setEnabled(idle);
+    cmdCapture->setEnabled(idle && cboDeviceList->count() > 0);
 }
 
 bool frmCaptureImage::setAcquisitionDevice(const QString& device)
 {
+    m_chosen = device;
+    if (m_listBeingRead)
+        return false;
     // A device that is no longer listed leaves the first one chosen.
     const int index = cboDeviceList->findText(device);
     cboDeviceList->setCurrentIndex(index >= 0 ? index : (cboDeviceList->count() ? 0 : -1));
@@ -90,19 +122,16 @@ bool frmCaptureImage::setAcquisitionDevice(const QString& device)
 bool frmCaptureImage::acquireFromSelectedDevice()
 {
     const QString device = cboDeviceList->currentText();
-    if (device.isEmpty())
+    if (device.isEmpty() || m_listBeingRead)
         return false;
+    m_chosen = device;
     m_cancel = false;
     m_capturing = true;
-    cmdCapture->setEnabled(false);
-    cboDeviceList->setEnabled(false);
-    cmdRefresh->setEnabled(false);
+    enableControls();
     QString error;
     const QImage image = modCaptureImage::acquireImage(device, m_cancel, error);
     m_capturing = false;
-    cmdCapture->setEnabled(true);
-    cboDeviceList->setEnabled(true);
-    cmdRefresh->setEnabled(true);
+    enableControls();
     if (image.isNull()) {
         // A capture that gave no picture is a failure, cancelled or not.
         if (!m_cancel.load())
@@ -123,7 +152,7 @@ void frmCaptureImage::cmdCapture_Click()
     if (!acquireFromSelectedDevice())
         return;
     if (const auto local = workstation())
-        local->setAcquisitionDevice(cboDeviceList->currentText());
+        local->setAcquisitionDevice(m_chosen);
     accept();
 }
 
@@ -142,6 +171,11 @@ void frmCaptureImage::reject() { cmdCancel_Click(); }
 
 void frmCaptureImage::cmdRefresh_Click()
 {
+    if (!cboDeviceList->currentText().isEmpty())
+        m_chosen = cboDeviceList->currentText();
     modCaptureImage::refreshAcquisitionDevices();
-    fillDeviceList();
+    if (modCaptureImage::readingAcquisitionDevices())
+        showListBeingRead();
+    else
+        fillDeviceList();
 }

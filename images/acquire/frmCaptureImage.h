@@ -2,7 +2,9 @@
 // "Capture Image": choose a scanner or camera and take a picture from it.
 // The capture runs without freezing the window and can be cancelled; a
 // capture that gives no readable picture is a failure, and only a device
-// that delivered one is remembered as the workstation's choice.
+// that delivered one is remembered as the workstation's choice. The window
+// shows at once: while the device list is being read its device box says
+// so, and the device chosen meanwhile is selected when the list comes in.
 #include <QDialog>
 #include <QImage>
 
@@ -16,7 +18,9 @@ class frmCaptureImage : public QDialog {
     Q_OBJECT
 public:
     explicit frmCaptureImage(QWidget* parent = nullptr);
-    // True when the list holds the device and it is now selected.
+    // True when the list holds the device and it is now selected. While
+    // the list is being read: false, and the device is selected when the
+    // list comes in, if it holds it.
     bool setAcquisitionDevice(const QString& device);
     // Takes a picture from the selected device without showing the dialog.
     bool directAcquisition();
@@ -40,9 +44,14 @@ protected:
 
 private:
     void fillDeviceList();
+    void showListBeingRead();
+    void enableControls();
     bool acquireFromSelectedDevice();
 
     QImage m_image;
+    // The device to select: the saved one, then the one set or picked last.
+    QString m_chosen;
+    bool m_listBeingRead = false;
     bool m_capturing = false;
     std::atomic<bool> m_cancel{false};
 };

@@ -5,6 +5,7 @@
 #include "images/acquire/clsCameraImageSource.h"
 #include "images/acquire/clsSaneImageSource.h"
 #include "images/signature/clsSignatureSource.h"
+#include "platform/runtime/rtThreads.h"
 #include "platform/scanner/saneScanner.h"
 
 #include <QApplication>
@@ -13,6 +14,10 @@
 #include <QThread>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
 
 namespace modCaptureImage {
 
@@ -30,15 +35,31 @@ Devices& devices()
     return d;
 }
 
-void retrieve()
+// The SANE look-up running off the user-interface thread, and what it
+// found until the user-interface thread takes it in. Never destroyed: the
+// look-up may still be asking SANE when the program's statics end.
+struct Reading {
+    std::mutex lock;
+    std::condition_variable answered;
+    std::thread thread;
+    bool running = false;
+    std::optional<std::vector<saneScanner::Device>> scanners;
+    // The application ended before the look-up answered: it posts nothing.
+    bool abandoned = false;
+};
+
+Reading& reading()
+{
+    static Reading* r = new Reading;
+    return *r;
+}
+
+void build(const std::vector<saneScanner::Device>& scanners)
 {
     Devices& d = devices();
     d.found.clear();
-    // Each kind on its own: a failing one never hides the others. (SANE
-    // is asked on this thread, under the wait pointer: the list is made
-    // while the dialogs asking for it are being built, where no other
-    // event may run.)
-    for (const saneScanner::Device& s : saneScanner::listDevices())
+    // Each kind on its own: a failing one never hides the others.
+    for (const saneScanner::Device& s : scanners)
         d.found.push_back(std::make_shared<clsSaneImageSource>(s.name, s.label));
     // The multimedia backend is asked only where there is a display to
     // show a camera's picture on.
@@ -50,22 +71,99 @@ void retrieve()
     d.retrieved = true;
 }
 
+// On the user-interface thread: the look-up's answer becomes the list, and
+// the windows waiting for it are told. Nothing when it was taken in already.
+void takeIn()
+{
+    Reading& r = reading();
+    std::vector<saneScanner::Device> scanners;
+    {
+        const std::lock_guard<std::mutex> hold(r.lock);
+        if (!r.scanners)
+            return;
+        scanners = std::move(*r.scanners);
+        r.scanners.reset();
+        r.running = false;
+    }
+    // It has answered, so it is at its end.
+    r.thread.join();
+    build(scanners);
+    emit devicesListed().listed();
+}
+
+// An application that ends waits a while for a look-up still running, so
+// that it never posts its answer into an application being taken down.
+void abandonAtExit()
+{
+    Reading& r = reading();
+    std::unique_lock<std::mutex> hold(r.lock);
+    if (r.running && !r.answered.wait_for(hold, std::chrono::seconds(10), [&] { return r.scanners.has_value(); }))
+        r.abandoned = true;
+}
+
+void startReading()
+{
+    Reading& r = reading();
+    if (r.running)
+        return;
+    // Without an application nothing could take the answer in.
+    if (!QCoreApplication::instance()) {
+        build(saneScanner::listDevices());
+        return;
+    }
+    static const bool exitRoutine = (qAddPostRoutine(abandonAtExit), true);
+    (void)exitRoutine;
+    r.running = true;
+    r.thread = std::thread([&r] {
+        std::vector<saneScanner::Device> found = saneScanner::listDevices();
+        const std::lock_guard<std::mutex> hold(r.lock);
+        r.scanners = std::move(found);
+        r.answered.notify_all();
+        if (!r.abandoned)
+            QMetaObject::invokeMethod(QCoreApplication::instance(), &takeIn, Qt::QueuedConnection);
+    });
+    // Beside the user-interface thread from the start, so that the window
+    // asking for the list shows at once.
+    rt::keepOffThisProcessor(r.thread);
+}
+
 } // namespace
 
 bool initializeAcquisitionDevices()
 {
-    if (!devices().retrieved) {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        retrieve();
-        QApplication::restoreOverrideCursor();
+    Reading& r = reading();
+    if (devices().retrieved && !r.running)
+        return true;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (r.running) {
+        {
+            std::unique_lock<std::mutex> hold(r.lock);
+            r.answered.wait(hold, [&] { return r.scanners.has_value(); });
+        }
+        takeIn();
+    } else {
+        build(saneScanner::listDevices());
     }
+    QApplication::restoreOverrideCursor();
     return true;
 }
 
-void refreshAcquisitionDevices()
+bool beginAcquisitionDevices()
 {
-    devices().retrieved = false;
-    initializeAcquisitionDevices();
+    if (!devices().retrieved)
+        startReading();
+    return devices().retrieved && !reading().running;
+}
+
+void refreshAcquisitionDevices() { startReading(); }
+
+bool readingAcquisitionDevices() { return reading().running; }
+
+clsAcquisitionDevicesListed& devicesListed()
+{
+    // Made at the first use on the user-interface thread, kept to the end.
+    static auto* notifier = new clsAcquisitionDevicesListed;
+    return *notifier;
 }
 
 QStringList getAcquisitionDevices()

@@ -1,6 +1,7 @@
 #include "images/editor/modImageDialogs.h"
 
 #include "images/acquire/frmCaptureImage.h"
+#include "images/acquire/modCaptureImage.h"
 #include "images/editor/frmImageEditor.h"
 #include "images/files/modImageFiles.h"
 #include "core/files/modBasicFileOperations.h"
@@ -31,6 +32,11 @@ PicturePtr showImageEditorDialog(PicturePtr picture, bool enableCrop, clsImageAt
 
 PicturePtr showCaptureImageDialog(const QString& device, bool showDialog, bool edit, QWidget* parent)
 {
+    // A picture taken at once from a named device shows no window: whether
+    // the device is listed is known only once the list is in, so it is
+    // waited for here. A window that is shown fills its list when it comes.
+    if (!device.isEmpty() && !showDialog)
+        modCaptureImage::initializeAcquisitionDevices();
     frmCaptureImage dialog(parent);
     const bool found = !device.isEmpty() && dialog.setAcquisitionDevice(device);
     if (!found || showDialog)

@@ -1,6 +1,7 @@
 // Taking pictures: SANE's test backend listed and scanned off the
 // user-interface thread, a file-backed source in a camera's place, the
-// Capture Image dialog remembering only a device that delivered, a source
+// Capture Image dialog showing while the devices are read and remembering
+// only a device that delivered, a source
 // that delivers nothing reported as a failure, and cameras through the camera
 // stack loaded on first use.
 #include "images/acquire/clsCameraImageSource.h"
@@ -9,11 +10,14 @@
 #include "images/editor/modImageDialogs.h"
 #include "platform/scanner/saneScanner.h"
 #include "texts/clsRecordingMessageBox.h"
+#include "testsupport/waitFor.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <pthread.h>
@@ -96,6 +100,8 @@ TEST(Capture, TheDialogRemembersOnlyADeviceThatDelivered)
     modCaptureImage::addSource(std::make_shared<FileSource>(QStringLiteral("Covered camera"), QImage()));
 
     frmCaptureImage dialog;
+    // The device box is usable once the list is in.
+    WAIT_FOR_TRUE(dialog.cboDeviceList->isEnabled());
     ASSERT_TRUE(dialog.setAcquisitionDevice(QStringLiteral("Covered camera")));
     QTest::mouseClick(dialog.cmdCapture, Qt::LeftButton);
     EXPECT_TRUE(dialog.getAcquiredImage().isNull());
@@ -116,6 +122,66 @@ TEST(Capture, TheDialogRemembersOnlyADeviceThatDelivered)
     EXPECT_EQ(direct->image().pixel(10, 10), photo.pixel(10, 10));
     modCaptureImage::removeSource(QStringLiteral("Front desk camera"));
     modCaptureImage::removeSource(QStringLiteral("Covered camera"));
+}
+
+// The window shows while SANE reads its devices, its device box saying so;
+// the list fills it when it comes, with the device chosen meanwhile
+// selected, and a window closed before that is not reached. Read again
+// with Refresh, the list keeps the device the user picked.
+TEST(Capture, TheWindowShowsWhileTheDevicesAreReadAndKeepsTheDeviceChosen)
+{
+    const QString camera = QStringLiteral("Front desk camera");
+    QImage photo(32, 24, QImage::Format_RGB32);
+    photo.fill(Qt::darkMagenta);
+    modCaptureImage::addSource(std::make_shared<FileSource>(camera, photo));
+    QSignalSpy listed(&modCaptureImage::devicesListed(), &modCaptureImage::clsAcquisitionDevicesListed::listed);
+    // After another test of this program the list is in already: read
+    // again, it is met being read as at a run's first Capture Image.
+    modCaptureImage::refreshAcquisitionDevices();
+
+    // Nothing else runs while the windows are built.
+    bool ranMeanwhile = false;
+    QMetaObject::invokeMethod(qApp, [&] { ranMeanwhile = true; }, Qt::QueuedConnection);
+    auto* closedEarly = new frmCaptureImage;
+    frmCaptureImage dialog;
+    EXPECT_FALSE(ranMeanwhile);
+    dialog.show();
+    EXPECT_EQ(dialog.cboDeviceList->count(), 0);
+    EXPECT_EQ(dialog.cboDeviceList->placeholderText(), QStringLiteral("Looking for capture devices..."));
+    for (QWidget* control : {static_cast<QWidget*>(dialog.cboDeviceList), static_cast<QWidget*>(dialog.cmdCapture),
+                             static_cast<QWidget*>(dialog.cmdRefresh)})
+        EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
+    EXPECT_TRUE(dialog.cmdCancel->isEnabled());
+    EXPECT_FALSE(dialog.setAcquisitionDevice(camera));
+    delete closedEarly;
+
+    ASSERT_TRUE(listed.wait(kWaitForDefaultMs));
+    const QString scanner = saneTestDevice();
+    ASSERT_FALSE(scanner.isEmpty());
+    EXPECT_GE(dialog.cboDeviceList->findText(scanner), 0);
+    EXPECT_EQ(dialog.cboDeviceList->currentText(), camera);
+    EXPECT_TRUE(dialog.cboDeviceList->placeholderText().isEmpty());
+    EXPECT_TRUE(dialog.cmdCapture->isEnabled());
+    EXPECT_TRUE(dialog.cmdRefresh->isEnabled());
+
+    // The user picks the first device and has the list read again.
+    QTest::keyClick(dialog.cboDeviceList, Qt::Key_Home);
+    const QString picked = dialog.cboDeviceList->currentText();
+    ASSERT_NE(picked, camera);
+    QTest::mouseClick(dialog.cmdRefresh, Qt::LeftButton);
+    EXPECT_EQ(dialog.cboDeviceList->count(), 0);
+    EXPECT_FALSE(dialog.cmdCapture->isEnabled());
+    ASSERT_TRUE(listed.wait(kWaitForDefaultMs));
+    EXPECT_EQ(dialog.cboDeviceList->currentText(), picked);
+
+    // Taken at once from the camera, the picture waits for no window.
+    modCaptureImage::refreshAcquisitionDevices();
+    const PicturePtr direct = modImageDialogs::showCaptureImageDialog(camera, false, false, nullptr);
+    ASSERT_NE(direct, nullptr);
+    EXPECT_EQ(direct->image().size(), photo.size());
+    if (modCaptureImage::readingAcquisitionDevices())
+        ASSERT_TRUE(listed.wait(kWaitForDefaultMs));
+    modCaptureImage::removeSource(camera);
 }
 
 TEST(Capture, CamerasComeThroughTheCameraStackLoadedOnFirstUse)

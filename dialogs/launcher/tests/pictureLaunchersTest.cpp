@@ -7,7 +7,9 @@
 #include "images/editor/frmImageEditor.h"
 #include "shell/tests/modalDriver.h"
 #include "shell/tests/shellTestSupport.h"
+#include "testsupport/waitFor.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -74,6 +76,8 @@ TEST_F(PictureLaunchers, EachOpensItsDialogAndCancelGivesNothing)
              // The picture was taken, but the editor after it was cancelled.
              whenDialogShows<frmCaptureImage>([&](frmCaptureImage* d) {
                  cancelEditor();
+                 // The device box is usable once the list is in.
+                 WAIT_FOR_TRUE(d->cboDeviceList->isEnabled());
                  ASSERT_TRUE(d->setAcquisitionDevice(QStringLiteral("Lobby camera")));
                  QTest::mouseClick(d->cmdCapture, Qt::LeftButton);
              });
