@@ -1,6 +1,7 @@
 #include "visitor/mail/clsSmtpMail.h"
 
 #include "core/taggedtext/modBufferIO.h"
+#include "platform/runtime/rtVariant.h"
 #include "texts/modL10.h"
 
 #include <QDateTime>
@@ -135,7 +136,9 @@ bool clsSmtpMail::readObject(const QString& buffer)
     using namespace modBufferIO;
     m_enabled = readBoolean(buffer, u"Enabled", false);
     m_hostName = readText(buffer, u"HostName");
-    const int security = int(readValue(buffer, u"Security", kStartTlsWhenOffered));
+    // Rounded half to even; a number no 32-bit value holds (a damaged
+    // record) reads as a missing one does.
+    const int32_t security = rt::roundToInt32(readValue(buffer, u"Security", kStartTlsWhenOffered));
     m_security = security >= kStartTlsWhenOffered && security <= kPlain ? security : kStartTlsWhenOffered;
     m_userName = readText(buffer, u"UserName");
     m_senderName = readText(buffer, u"SenderName");

@@ -481,4 +481,25 @@ TEST(SmtpMailSettingsTest, BlockRoundTripsWithoutThePassword)
     EXPECT_EQ(b.getSecurity(), clsSmtpMail::kStartTlsWhenOffered);
 }
 
+// The stored security is rounded half to even; one no 32-bit value holds
+// (a damaged company record), or one that names no kind, reads as a
+// missing one does: STARTTLS when the server offers it.
+TEST(SmtpMailSettingsTest, TheStoredSecurityIsRoundedAndAnOutOfRangeOneReadsAsMissing)
+{
+    struct Case {
+        const char* stored;
+        int security;
+    } cases[] = {{"2", clsSmtpMail::kTls},        {"1.6", clsSmtpMail::kTls},
+                 {"2.5", clsSmtpMail::kTls},      {"0.5", clsSmtpMail::kStartTlsWhenOffered},
+                 {"3.4", clsSmtpMail::kPlain},    {"4", clsSmtpMail::kStartTlsWhenOffered},
+                 {"1e300", clsSmtpMail::kStartTlsWhenOffered}, {"-1e19", clsSmtpMail::kStartTlsWhenOffered},
+                 {"4294967298", clsSmtpMail::kStartTlsWhenOffered}};
+    for (const Case& c : cases) {
+        clsSmtpMail mail;
+        mail.setSecurity(clsSmtpMail::kStartTlsRequired);
+        ASSERT_TRUE(mail.readObject(QStringLiteral("<Security>%1</Security>\r\n").arg(QLatin1String(c.stored))));
+        EXPECT_EQ(mail.getSecurity(), c.security) << c.stored;
+    }
+}
+
 } // namespace
