@@ -38,9 +38,10 @@ QString clsAdminPrdBlock::writeObject() const
 
 bool clsAdminPrdBlock::readObject(const QString& buffer)
 {
-    m_blockID = static_cast<int32_t>(modBufferIO::readValue(buffer, u"BlockID"));
-    m_locationID = static_cast<int32_t>(modBufferIO::readValue(buffer, u"LocationID"));
-    m_userID = static_cast<int32_t>(modBufferIO::readValue(buffer, u"UserID"));
+    // A number no 32-bit value holds reads as 0, as a missing one does.
+    m_blockID = rt::roundToInt32(modBufferIO::readValue(buffer, u"BlockID"));
+    m_locationID = rt::roundToInt32(modBufferIO::readValue(buffer, u"LocationID"));
+    m_userID = rt::roundToInt32(modBufferIO::readValue(buffer, u"UserID"));
     const QVariant blob = modBufferIO::readElement(buffer, u"Blob");
     m_blob = blob.isValid() ? blob.toString() : QString();
     return true;
@@ -59,9 +60,13 @@ bool clsAdminPrdBlock::loadFromRow(const ado::QueryResult& result, int row)
             return QVariant();
         };
         const auto whole = [](const QVariant& v) -> int64_t { return rt::isBlank(v) ? 0 : v.toLongLong(); };
-        m_blockID = static_cast<int32_t>(whole(column("BlockID")));
-        m_locationID = static_cast<int32_t>(whole(column("LocationID")));
-        m_userID = static_cast<int32_t>(whole(column("UserID")));
+        // A key or ID that no 32-bit value holds (a damaged company file)
+        // reads as 0, as a missing one does: cut to 32 bits it would name
+        // another row.
+        const auto whole32 = [](const QVariant& v) { return rt::isBlank(v) ? 0 : rt::roundToInt32(v.toDouble()); };
+        m_blockID = whole32(column("BlockID"));
+        m_locationID = whole32(column("LocationID"));
+        m_userID = whole32(column("UserID"));
         const QVariant blob = column("Blob");
         m_blob = rt::isBlank(blob) ? QVariant(QByteArray()) : QVariant(blob.toByteArray());
         m_version = whole(column("Version"));

@@ -367,6 +367,31 @@ TEST_F(PreferenceBlocks, ADamagedRecordIsReplacedAndAnUnreachableOneIsNotOverwri
     EXPECT_EQ(check.prds()->getAdminPrdUser()->getImageSourceChoice(), 4);
 }
 
+// A row whose key no 32-bit value holds (a damaged company file) reads
+// with the key 0, as a missing one does, never as the key of another row
+// that the number cut to 32 bits would name.
+TEST_F(PreferenceBlocks, ARowKeyBeyond32BitsReadsAsMissing)
+{
+    Desk desk(company);
+    const auto dbi = desk.dbi();
+    const auto global = dbi->getPrdBlockForGlobal();
+    ASSERT_TRUE(global && dbi->getPrdBlockForUserID(5));
+    const qint64 wrapsToGlobal = (qint64(1) << 32) + global->getBlockID();
+    struct Case {
+        qint64 stored;
+        int32_t read;
+    } cases[] = {{40, 40}, {2147483647, 2147483647}, {wrapsToGlobal, 0}, {2147483648LL, 0}, {-2147483649LL, 0}};
+    for (const Case& c : cases) {
+        run(QStringLiteral("UPDATE prdBlock SET BlockID = %1 WHERE UserID = 5").arg(c.stored));
+        const auto block = dbi->getPrdBlockForUserID(5);
+        ASSERT_TRUE(block) << c.stored;
+        EXPECT_EQ(block->getBlockID(), c.read) << c.stored;
+        EXPECT_EQ(block->getUserID(), 5);
+    }
+    EXPECT_EQ(rows().size(), 2u);
+    EXPECT_TRUE(shown().empty());
+}
+
 // A second read of a row (the log-in reads the user's row the start-up has
 // just read) gives the row's record whatever changed in between: the row,
 // rewritten by another desk, or the held record, changed only in memory.
