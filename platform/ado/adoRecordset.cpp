@@ -120,6 +120,9 @@ bool Recordset::open(std::shared_ptr<Connection> connection, const QString& sql,
     m_error.clear();
     if (!connection || !connection->isOpen())
         return m_error.fail(errNotOpen, kClosed);
+    // The open's statements (the table's key, its columns, the first page,
+    // the count) read the file as it stands once, locking it once.
+    const SQLiteOpeningRead opening(*connection);
     const auto start = [&](const QString& text, const QString& hidden) {
         m_connection = connection;
         m_sql = text;
@@ -289,6 +292,7 @@ bool Recordset::openTable(std::shared_ptr<Connection> connection, const QString&
     m_error.clear();
     if (!connection || !connection->isOpen())
         return m_error.fail(errNotOpen, kClosed);
+    const SQLiteOpeningRead opening(*connection);
     QList<ColumnInfo> cols;
     if (!columns(*connection, table, cols))
         return m_error.fail(errItemNotFound, QStringLiteral("The table \"%1\" does not exist.").arg(table));
@@ -310,6 +314,7 @@ bool Recordset::requery()
     m_error.clear();
     if (!m_open)
         return m_error.fail(errNotOpen, kClosed);
+    const SQLiteOpeningRead opening(*m_connection);
     return fetch();
 }
 

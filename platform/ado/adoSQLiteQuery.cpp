@@ -1251,11 +1251,34 @@ std::optional<std::pair<qlonglong, qlonglong>> sqliteChangeMark(const Connection
     return mark;
 }
 
+namespace {
+
+// The opening reads held on this thread (SQLiteOpeningRead), each with the
+// schema's version it began at while that still stands.
+struct OpeningRead {
+    const Connection* connection = nullptr;
+    std::optional<qlonglong> version;
+};
+thread_local std::vector<OpeningRead> t_openingReads;
+
+OpeningRead* openingReadOf(const Connection& connection)
+{
+    for (OpeningRead& r : t_openingReads)
+        if (r.connection == &connection)
+            return &r;
+    return nullptr;
+}
+
+} // namespace
+
 std::optional<qlonglong> sqliteSchemaVersion(const Connection& connection, SQLiteHeldRead* held)
 {
     sqlite3* db = handleOf(connection);
     if (!db)
         return std::nullopt;
+    // Inside an opening read the file stays as it was when it began.
+    if (const OpeningRead* opening = openingReadOf(connection); opening && opening->version)
+        return opening->version;
     sqlite3_stmt* st = keptOrCompiled(connection, db, schemaVersionPragma());
     if (held) {
         int step = st ? sqlite3_step(st) : SQLITE_ERROR;
@@ -1344,6 +1367,30 @@ sqlite3_stmt* sqliteBeginHeldRead(const Connection& connection, bool* writeAhead
 void sqliteEndHeldRead(const Connection& connection, sqlite3_stmt* statement)
 {
     giveBack(connection, heldReadPragma(), statement);
+}
+
+SQLiteOpeningRead::SQLiteOpeningRead(const Connection& connection) : m_connection(connection)
+{
+    if (connection.driver() != Driver::SQLite || openingReadOf(connection))
+        return;
+    m_statement = sqliteBeginHeldRead(connection);
+    // The held read's statement reads the schema's version.
+    if (m_statement)
+        t_openingReads.push_back({&connection, sqlite3_column_int64(m_statement, 0)});
+}
+
+SQLiteOpeningRead::~SQLiteOpeningRead()
+{
+    if (!m_statement)
+        return;
+    std::erase_if(t_openingReads, [&](const OpeningRead& r) { return r.connection == &m_connection; });
+    sqliteEndHeldRead(m_connection, m_statement);
+}
+
+void sqliteSchemaMayChange(const Connection& connection)
+{
+    if (OpeningRead* opening = openingReadOf(connection))
+        opening->version.reset();
 }
 
 void sqliteReadSchema(const Connection& connection)

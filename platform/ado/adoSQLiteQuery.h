@@ -221,6 +221,28 @@ void sqliteLetReadGo(const Connection& connection, SQLiteHeldRead& held);
 sqlite3_stmt* sqliteBeginHeldRead(const Connection& connection, bool* writeAheadLog = nullptr);
 void sqliteEndHeldRead(const Connection& connection, sqlite3_stmt* statement);
 
+// A held read (sqliteBeginHeldRead) for the statements of one opening of
+// records, which then lock the file once rather than once each. While it
+// lasts no other connection can change the file, so the schema's version
+// read as it began is the one sqliteSchemaVersion gives inside it, without
+// a statement, until a statement of the connection's own that may change
+// the schema (sqliteSchemaMayChange). Nothing where no read can be held,
+// nor inside another such read of the same connection.
+class SQLiteOpeningRead {
+public:
+    explicit SQLiteOpeningRead(const Connection& connection);
+    ~SQLiteOpeningRead();
+    SQLiteOpeningRead(const SQLiteOpeningRead&) = delete;
+    SQLiteOpeningRead& operator=(const SQLiteOpeningRead&) = delete;
+
+private:
+    const Connection& m_connection;
+    sqlite3_stmt* m_statement = nullptr;
+};
+// The schema's version of an opening read of the connection, if any, is
+// read again from the file from now on.
+void sqliteSchemaMayChange(const Connection& connection);
+
 // Has the connection read the database's schema again where it changed
 // since the connection last read it.
 void sqliteReadSchema(const Connection& connection);

@@ -456,6 +456,7 @@ SchemaReadScope::~SchemaReadScope()
 void schemaMayHaveChanged(const Connection& connection)
 {
     forgetMemo(connection);
+    sqliteSchemaMayChange(connection);
     for (SchemaCache& c : t_caches)
         if (c.connection == &connection) {
             SchemaCache emptied;

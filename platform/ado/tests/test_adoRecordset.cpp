@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QElapsedTimer>
 #include <QThread>
@@ -649,6 +650,51 @@ TEST(AdoRecordset, ASortTakesTheColumnsReadBeforeOnlyWhileTheSchemaStands)
             << rs.lastError().toStdString();
         expectAdded(QStringLiteral("lane"), QStringLiteral("L3"));
     }
+}
+
+// Every way of opening records reads the file inside one read of it, let
+// go as the open ends: another desk's write right after it goes through at
+// once, without waiting for a lock, and the same open made again sees it.
+TEST(AdoRecordset, AnOpenLetsTheFileGoAsItEnds)
+{
+    AdoTestDatabase db(manyPeople());
+    auto mine = db.connect();
+    const QString desk = QStringLiteral("otherDesk");
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), desk);
+        other.setDatabaseName(db.path);
+        // A file still held refuses this desk's write at once.
+        other.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
+        ASSERT_TRUE(other.open());
+        ado::Recordset rs;
+        struct Case {
+            const char* name;
+            std::function<bool()> open;
+        };
+        const Case cases[] = {
+            {"the table", [&] { return rs.open(mine, QStringLiteral("SELECT * FROM crowd"), {}, QStringLiteral("crowd")); }},
+            {"a filter with a value",
+             [&] { return rs.open(mine, QStringLiteral("SELECT * FROM crowd WHERE team = ?"), {1}, QStringLiteral("crowd")); }},
+            {"a sort",
+             [&] { return rs.open(mine, QStringLiteral("SELECT * FROM crowd ORDER BY name DESC"), {}, QStringLiteral("crowd")); }},
+            {"read only", [&] { return rs.open(mine, QStringLiteral("SELECT name, team FROM crowd WHERE team = 1")); }},
+            {"the table by name", [&] { return rs.openTable(mine, QStringLiteral("crowd")); }},
+            {"read again", [&] { return rs.requery(); }},
+        };
+        int added = 0;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            ASSERT_TRUE(c.open()) << rs.lastError().toStdString();
+            const int before = rs.recordCount();
+            QSqlQuery write(other);
+            ASSERT_TRUE(write.exec(QStringLiteral("INSERT INTO crowd (name, team) VALUES ('late %1', 1)").arg(++added)))
+                << write.lastError().text().toStdString();
+            ASSERT_TRUE(c.open()) << rs.lastError().toStdString();
+            EXPECT_EQ(rs.recordCount(), before + 1);
+        }
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(desk);
 }
 
 // Rows that another open replaces are let go (their keys texts of their
