@@ -9,6 +9,7 @@
 #include "document/clsLayer.h"
 #include "document/clsObject.h"
 #include "dialogs/fields/frmVFDatabase.h"
+#include "records/source/frmDBSource.h"
 #include "designer/layers/frmLayers.h"
 #include "designer/dialogs/frmEllipse.h"
 #include "objects/shapes/clsEllipse.h"
@@ -36,6 +37,7 @@
 #include "testsupport/pdfPages.h"
 #include "testsupport/waitFor.h"
 
+#include <QAbstractButton>
 #include <QCursor>
 #include <QLabel>
 #include <QListWidget>
@@ -447,6 +449,43 @@ TEST_F(TessaryByKeyboard, ANewBarcodeTakesTheTypedDataAtOnce)
     EXPECT_EQ(typed.trimmed(), QStringLiteral("12345"));
 }
 
+
+// Insert > Database Field in a text offers Database Source beside Insert,
+// to bind the design to its table: a user who may set up the source reaches
+// it by its access key in every language, and it opens the Database Source.
+TEST_F(TessaryByKeyboard, TheDatabaseFieldDialogsDatabaseSourceOpensByItsAccessKeyInEveryLanguage)
+{
+    newDefaultCard();
+    for (int32_t language = 0; language <= 4; ++language) {
+        SCOPED_TRACE(language);
+        const auto guard = inLanguage(language);
+        activate(main);
+        bool text = false;
+        bool field = false;
+        bool source = false;
+        byKeys<frmTextField>(text, [&](frmTextField* d) {
+            byKeys<frmVFDatabase>(field, [&](frmVFDatabase* f) {
+                ASSERT_TRUE(f->cmdDBSource->isVisible() && f->cmdDBSource->isEnabled());
+                byKeys<frmDBSource>(source, [](frmDBSource*) { key(Qt::Key_Escape); });
+                ASSERT_NO_FATAL_FAILURE(accessKey(f->cmdDBSource->text()));
+                WAIT_FOR_TRUE(source);
+                activate(f);
+                key(Qt::Key_Escape);
+            });
+            accessKey(d->findChild<QAbstractButton*>(QStringLiteral("jHyperLabel_Insert"))->text());
+            ASSERT_TRUE(QTest::qWaitFor([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }));
+            key(Qt::Key_Down);
+            key(Qt::Key_Return);
+            WAIT_FOR_TRUE(field);
+            activate(d);
+            key(Qt::Key_Escape);
+        });
+        menu(Qt::Key_A, Qt::Key_T);
+        WAIT_FOR_TRUE(text);
+        EXPECT_TRUE(source) << "Database Source did not open";
+        WAIT_FOR_TRUE(!QApplication::activeModalWidget());
+    }
+}
 
 // The layers window's tool buttons (add, delete, raise and lower a layer)
 // are reached with Tab and pressed with Space, in Dutch: a keyboard user

@@ -4309,12 +4309,31 @@ std::vector<std::pair<QString, std::function<QWidget*()>>> operatorStates(frmOpe
         (was == 0 ? f->mnuSpreadsheetView : f->mnuSingleRecordView)->trigger();
         return f->jDBEditor1->getRecordViewMode() != was ? f : nullptr;
     };
+    // Insert > Database Field of a text on the group's badge design, with
+    // the logged-in user's right to set up the source: Database Source is
+    // offered beside Insert.
+    const auto databaseField = [w]() -> QWidget* {
+        const OperatorCardSourcePtr staff = w->getSelectedCardSource();
+        if (!staff || !staff->getDocument())
+            return nullptr;
+        auto* f = new frmVFDatabase(w);
+        f->setAttribute(Qt::WA_DeleteOnClose);
+        modL10::localizeForm(f);
+        ItemDescListPtr list;
+        ItemDescPtr descriptor;
+        f->initializeVFDatabase(staff->getDocument().get(), list, descriptor);
+        // The table's columns, listed as they are named.
+        modL10::setDoNotTranslate(f->lstFields);
+        f->show();
+        return f->cmdDBSource->isEnabled() ? f : nullptr;
+    };
     return {{QStringLiteral("operator list"), listed},
             {QStringLiteral("operator record"), single},
             {QStringLiteral("operator adding"), adding},
             {QStringLiteral("operator history"), history},
             {QStringLiteral("database setup"), databaseSetup},
-            {QStringLiteral("database setup other view"), otherView}};
+            {QStringLiteral("database setup other view"), otherView},
+            {QStringLiteral("database field"), databaseField}};
 }
 
 // The visitor desk as a user runs it, in the states its check-in page
