@@ -3295,3 +3295,31 @@ TEST_F(PrintJob, PrintDialogPrintsThePageRangeTyped)
     for (int page = 0; page < 3; ++page)
         EXPECT_TRUE(texts[page].contains(firstName(page + 3))) << texts[page].toStdString();
 }
+
+// The arrows of the copies box count the pages at once, as a value typed
+// does when the focus leaves the box: two steps up on a card show three
+// pages before the box is left, and the document takes the copies.
+TEST_F(PrintJob, TheCopiesArrowsCountThePagesAtOnce)
+{
+    auto document = std::make_shared<clsDocument>();
+    setStock(*document, kCard);
+    QString before, stepped;
+    QTimer::singleShot(0, [&] {
+        QWidget* window = QApplication::activeModalWidget();
+        ASSERT_TRUE(window);
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        auto* copies = child<QSpinBox>(window, "jSpinText_Copies");
+        before = child<QLabel>(window, "lblPages")->text();
+        copies->setFocus();
+        QTest::keyClick(copies, Qt::Key_Up);
+        QTest::keyClick(copies, Qt::Key_Up);
+        stepped = child<QLabel>(window, "lblPages")->text();
+        QTest::mouseClick(child<QPushButton>(window, "cmdCancel"), Qt::LeftButton);
+    });
+    const auto result = modServices::Service<infPrintDialogs>::get("test")->showPrintDialog(document, nullptr);
+    EXPECT_EQ(before, QStringLiteral("1"));
+    EXPECT_EQ(stepped, QStringLiteral("3"));
+    EXPECT_EQ(clsPrintOptions::ofDocument(*document)->getCopies(), 3);
+    EXPECT_TRUE(result.modified);
+}

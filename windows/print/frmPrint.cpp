@@ -270,10 +270,21 @@ frmPrint::frmPrint(QWidget* parent) : QDialog(parent)
     connect(optDBQuantity, &QRadioButton::clicked, this, &frmPrint::optDBQuantity_Click);
     connect(optFixedQuantity, &QRadioButton::clicked, this, &frmPrint::optFixedQuantity_Click);
     // A typed value is committed when the focus leaves its box (and before
-    // Print); the arrows commit at once.
+    // Print); the arrows and the arrow keys commit at once, so the page
+    // count follows them.
+    for (QSpinBox* box : {jSpinText_Copies, jSpinText_StartPrintingAt})
+        box->setKeyboardTracking(false);
     connect(jSpinText_Copies, &QSpinBox::editingFinished, this, &frmPrint::jSpinText_Copies_Validate);
     connect(jSpinText_StartPrintingAt, &QSpinBox::editingFinished, this,
             &frmPrint::jSpinText_StartPrintingAt_Validate);
+    connect(jSpinText_Copies, &QSpinBox::valueChanged, this, [this] {
+        if (!m_locked)
+            jSpinText_Copies_Validate();
+    });
+    connect(jSpinText_StartPrintingAt, &QSpinBox::valueChanged, this, [this] {
+        if (!m_locked)
+            jSpinText_StartPrintingAt_Validate();
+    });
     connect(cboQuantityField, &QComboBox::currentIndexChanged, this, [this] {
         if (!m_locked)
             cboQuantityField_Validate();
