@@ -950,7 +950,9 @@ TEST_F(AccountWindows, EnterOnAFocusedUserAccountsButtonPressesIt)
 
 // User Accounts' columns share the grid's width (full name 2/7, user name
 // 1/7, the groups the rest) when it opens, after a delete refills it and
-// when the window is made wider.
+// when the window is made wider; a name wider than its share (the built-in
+// "Administrator" a new company holds) takes its room from the groups and
+// is shown whole.
 TEST_F(AccountWindows, TheUserColumnsShareTheGridsWidthAfterEveryRefill)
 {
     const auto acc = modVisitorWindows::accountStore();
@@ -969,9 +971,15 @@ TEST_F(AccountWindows, TheUserColumnsShareTheGridsWidthAfterEveryRefill)
             SCOPED_TRACE(when);
             QHeaderView* header = grid->horizontalHeader();
             const int usable = grid->viewport()->width();
-            EXPECT_EQ(header->sectionSize(0), std::max(usable * 2 / 7, header->sectionSizeHint(0)));
-            EXPECT_EQ(header->sectionSize(1), std::max(usable / 7, header->sectionSizeHint(1)));
+            EXPECT_GE(header->sectionSize(0), std::max(usable * 2 / 7, header->sectionSizeHint(0)));
+            EXPECT_GE(header->sectionSize(1), std::max(usable / 7, header->sectionSizeHint(1)));
             EXPECT_EQ(header->sectionSize(0) + header->sectionSize(1) + header->sectionSize(2), usable);
+            EXPECT_GE(header->sectionSize(2), header->sectionSizeHint(2));
+            for (int row = 0; row < grid->rowCount(); ++row) {
+                const QTableWidgetItem* name = grid->item(row, 1);
+                EXPECT_LE(grid->fontMetrics().horizontalAdvance(name->text()), header->sectionSize(1))
+                    << name->text().toStdString() << " is cut off";
+            }
         };
         expectShares("opened");
         grid->selectRow(2);

@@ -18,6 +18,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
+#include <QStyle>
 #include <QSysInfo>
 #include <algorithm>
 #include <QPushButton>
@@ -129,8 +130,24 @@ void jAdminAccUserList::spreadColumns()
     QHeaderView* header = msgUsers->horizontalHeader();
     const int usable = msgUsers->viewport()->width();
     const int shares[] = {2, 1};
+    int widths[2];
     for (int c = 0; c < 2; ++c)
-        header->resizeSection(c, std::max(usable * shares[c] / 7, header->sectionSizeHint(c)));
+        widths[c] = std::max(usable * shares[c] / 7, header->sectionSizeHint(c));
+    // A name wider than its share (the built-in "Administrator" in 1/7 of
+    // the list) takes what it needs from the groups, which keep room for
+    // their heading: a user name is not cut to "Administr...".
+    const int margins = 2 * (msgUsers->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, msgUsers) + 1) + 1;
+    for (int c = 0; c < 2; ++c) {
+        int needed = 0;
+        for (int row = 0; row < msgUsers->rowCount() && !isUserListEmpty(); ++row)
+            if (const QTableWidgetItem* item = msgUsers->item(row, c))
+                needed = std::max(needed, msgUsers->fontMetrics().horizontalAdvance(item->text()) + margins);
+        const int spare = usable - widths[0] - widths[1] - header->sectionSizeHint(2);
+        if (spare > 0)
+            widths[c] += std::clamp(needed - widths[c], 0, spare);
+    }
+    for (int c = 0; c < 2; ++c)
+        header->resizeSection(c, widths[c]);
     // The last column stretches over the rest.
 }
 
