@@ -9,6 +9,7 @@
 #include "app/tests/halvernTestSupport.h"
 #include "windows/admin/frmAdminAccChangePassword.h"
 #include "windows/admin/frmAdminResLocation.h"
+#include "windows/admin/frmAdminResCardSourceList.h"
 #include "windows/admin/frmReportFields.h"
 #include "windows/admin/jAdminResLocationList.h"
 #include "windows/equipment/frmEquipmentMigrator.h"
@@ -756,6 +757,26 @@ TEST_F(AdminWindows, TheCompanySetupDialogsStoreNothingForAUserWithoutTheRight)
     EXPECT_EQ(modDialogs::showCardSourceDialog(0, w), 0);
     EXPECT_EQ(company(QStringLiteral("SELECT COUNT(*) FROM resLocation")), "0");
     EXPECT_EQ(company(QStringLiteral("SELECT COUNT(*) FROM resCardSource WHERE Name = 'Hall'")), "0");
+
+    // Manage Cardholder Groups says so on Delete before it asks anything,
+    // and the group stays.
+    int32_t staff = 0;
+    ASSERT_TRUE(modVisitorStores::resources()->addCardSource(QStringLiteral("Staff"), QByteArray(), QByteArray(), {-1}, staff));
+    bool listed = false;
+    onDialog<frmAdminResCardSourceList>([&](frmAdminResCardSourceList* d) {
+        jItemDescList* groups = d->jAdminResCardSourceList1->jItemDescList1;
+        listed = groups->lsvItemDescs->topLevelItemCount() > 0 && groups->getSelectedItem();
+        box.clear();
+        box.queueReply(mb::Yes);
+        QTest::mouseClick(groups->cmdDelete, Qt::LeftButton);
+        ASSERT_EQ(box.shown().size(), 1u);
+        EXPECT_EQ(box.last().text, QStringLiteral("You are not allowed to change the company setup."));
+        EXPECT_FALSE(d->isSetupChanged());
+        QTest::keyClick(d, Qt::Key_Escape);
+    });
+    EXPECT_FALSE(modDialogs::showCardSourceListDialog(staff, w));
+    EXPECT_TRUE(listed);
+    EXPECT_EQ(company(QStringLiteral("SELECT COUNT(*) FROM resCardSource WHERE Name = 'Staff'")), "1");
 }
 
 } // namespace

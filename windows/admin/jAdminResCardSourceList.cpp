@@ -105,7 +105,10 @@ void jAdminResCardSourceList::jItemDesc1_editItem(ItemDescPtr& item, bool& succe
 
 void jAdminResCardSourceList::jItemDesc1_deleteItem(ItemDescPtr& item, bool& succeeded)
 {
-    if (!item || !modCaptionsCommon::confirmDeleteCardholderGroup(item->getName()))
+    // A user who may not change the company setup is told so before being
+    // asked to confirm a delete that could not be done.
+    if (!item || !modAdminWindows::mayChangeCompanySetup()
+        || !modCaptionsCommon::confirmDeleteCardholderGroup(item->getName()))
         return;
     // The group's row, its permissions and the scopes of its access rules
     // and alerts (with the rules and alerts left without any) go together.
