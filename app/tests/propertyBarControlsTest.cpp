@@ -249,6 +249,51 @@ TEST_F(PropertyBarControls, ChoicesWithNothingSelectedBecomeTheDefaults)
     EXPECT_EQ(rectangle->getProperty(infDesignObject::pidOutlinePattern).toInt(), pattern->getDrawPattern());
 }
 
+// A barcode's font set here is what its dialog then shows. The dialog of a
+// barcode in the design offers Apply whatever changed before (a new one's
+// never does), and an Apply with nothing changed in the dialog leaves the
+// barcode as this bar left it.
+TEST_F(PropertyBarControls, ABarcodesDialogShowsTheFontSetHereAndAnApplyOfNothingKeepsIt)
+{
+    bool newOffersApply = true;
+    whenDialogShows<frmBarcode>([&newOffersApply](frmBarcode* d) {
+        newOffersApply = d->cmdApply->isEnabled();
+        d->cmdOK->click();
+    });
+    click("tlbToolboxObjects", "BARCODE");
+    drag(w, {200, 200}, {1500, 700});
+    ASSERT_EQ(w->selectedCount(), 1);
+    EXPECT_FALSE(newOffersApply);
+    const ObjectPtr barcode = objectAt(1);
+    ASSERT_TRUE(barcode);
+    const QString firstName = barcode->getProperty(infDesignObject::pidFontName).toString();
+    typeInto(control<jFontSize>("jFontSize1")->cboFontSize, QStringLiteral("14"));
+    stepDown(control<jFontName>("jFontName1")->cboFontName);
+    QApplication::processEvents();
+    const QString fontName = barcode->getProperty(infDesignObject::pidFontName).toString();
+    ASSERT_NE(fontName, firstName);
+    ASSERT_EQ(barcode->getProperty(infDesignObject::pidFontSize).toInt(), 14);
+    const QString before = barcode->writeObject();
+
+    bool offersApply = false;
+    QString shownName;
+    int32_t shownSize = 0;
+    QString applied;
+    whenDialogShows<frmBarcode>([&](frmBarcode* d) {
+        offersApply = d->cmdApply->isEnabled();
+        shownName = d->jFontName1->getFontName();
+        shownSize = d->jFontSize1->getFontSize();
+        d->cmdApply->click();
+        applied = objectAt(1)->writeObject();
+        d->cmdCancel->click();
+    });
+    main->action(QStringLiteral("EditProperties"))->trigger();
+    EXPECT_TRUE(offersApply);
+    EXPECT_EQ(shownName, fontName);
+    EXPECT_EQ(shownSize, 14);
+    EXPECT_EQ(applied, before);
+}
+
 TEST_F(PropertyBarControls, LockedObjectsAreNeverChanged)
 {
     ObjectPtr rectangle = draw("RECTANGLE", {200, 200}, {900, 900});
