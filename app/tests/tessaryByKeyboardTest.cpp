@@ -10,6 +10,10 @@
 #include "document/clsObject.h"
 #include "dialogs/fields/frmVFDatabase.h"
 #include "records/source/frmDBSource.h"
+#include "records/find/frmZDOFind.h"
+#include "data/session/clsZDOSession.h"
+#include "data/sources/clsZDOAddress.h"
+#include "data/command/clsZDOCommand.h"
 #include "designer/layers/frmLayers.h"
 #include "designer/dialogs/frmEllipse.h"
 #include "objects/shapes/clsEllipse.h"
@@ -483,6 +487,51 @@ TEST_F(TessaryByKeyboard, TheDatabaseFieldDialogsDatabaseSourceOpensByItsAccessK
         menu(Qt::Key_A, Qt::Key_T);
         WAIT_FOR_TRUE(text);
         EXPECT_TRUE(source) << "Database Source did not open";
+        WAIT_FOR_TRUE(!QApplication::activeModalWidget());
+    }
+}
+
+// Database Setup over a text file shows Text Format beside Sort and Find:
+// Find's access key, which Text Format must not share, opens Find in every
+// language.
+TEST_F(TessaryByKeyboard, DatabaseSetupOverATextFileOpensFindByItsKeyInEveryLanguage)
+{
+    QTemporaryDir dir;
+    const QString csv = dir.filePath(QStringLiteral("guests.csv"));
+    {
+        QFile file(csv);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("Name,Badge\r\nBo,7\r\nCy,8\r\n");
+    }
+    newDefaultCard();
+    frmOUDoc* w = main->activeDocumentWindow();
+    ASSERT_TRUE(w);
+    const auto session = w->getDocumentData()->getZDOSession();
+    session->getAddress()->setDBType(3);
+    session->getAddress()->setConnectionSettings(csv);
+    session->getCommand()->setLinkedTable(QStringLiteral("guests.csv"));
+    ASSERT_TRUE(session->synchronize(true));
+    for (int32_t language = 0; language <= 4; ++language) {
+        SCOPED_TRACE(language);
+        const auto guard = inLanguage(language);
+        activate(main);
+        bool setup = false;
+        byKeys<QDialog>(setup, [&](QDialog* shown) {
+            auto* d = qobject_cast<frmDBSetup*>(shown);
+            ASSERT_TRUE(d && d->cmdTextFormat->isVisible());
+            // Find opens beside the records, where the user types on.
+            ASSERT_NO_FATAL_FAILURE(accessKey(d->cmdFindDialog->text()));
+            QWidget* find = nullptr;
+            ASSERT_TRUE(QTest::qWaitFor([&] {
+                find = d->findChild<frmZDOFind*>();
+                return find && find->isVisible();
+            })) << "Find's key opens no Find";
+            find->close();
+            activate(d);
+            key(Qt::Key_Escape);
+        });
+        key(Qt::Key_D, Qt::ControlModifier);
+        WAIT_FOR_TRUE(setup);
         WAIT_FOR_TRUE(!QApplication::activeModalWidget());
     }
 }
