@@ -36,7 +36,7 @@ frmRecords::frmRecords(QWidget* parent) : QDialog(parent)
     cmdFindDialog->setObjectName(QStringLiteral("cmdFindDialog"));
     cmdFindDialog->setToolTip(QStringLiteral("Find a record by its text (Ctrl+F)"));
     cmdFindDialog->setAutoDefault(false);
-    cmdTextFormat = new QPushButton(QStringLiteral("Te&xt Format..."), this);
+    cmdTextFormat = new QPushButton(QStringLiteral("Text For&mat..."), this);
     cmdTextFormat->setObjectName(QStringLiteral("cmdTextFormat"));
     cmdTextFormat->setAutoDefault(false);
     cmdTextFormat->hide();

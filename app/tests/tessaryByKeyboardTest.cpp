@@ -11,6 +11,7 @@
 #include "dialogs/fields/frmVFDatabase.h"
 #include "records/source/frmDBSource.h"
 #include "records/find/frmZDOFind.h"
+#include "records/textfile/frmZDODefineTextFormat.h"
 #include "data/session/clsZDOSession.h"
 #include "data/sources/clsZDOAddress.h"
 #include "data/command/clsZDOCommand.h"
@@ -492,9 +493,9 @@ TEST_F(TessaryByKeyboard, TheDatabaseFieldDialogsDatabaseSourceOpensByItsAccessK
 }
 
 // Database Setup over a text file shows Text Format beside Sort and Find:
-// Find's access key, which Text Format must not share, opens Find in every
-// language.
-TEST_F(TessaryByKeyboard, DatabaseSetupOverATextFileOpensFindByItsKeyInEveryLanguage)
+// in every language Find's access key opens Find and Text Format's opens
+// Text File Format, neither sharing its key with another control.
+TEST_F(TessaryByKeyboard, DatabaseSetupOverATextFileOpensFindAndTextFormatByTheirKeysInEveryLanguage)
 {
     QTemporaryDir dir;
     const QString csv = dir.filePath(QStringLiteral("guests.csv"));
@@ -527,6 +528,15 @@ TEST_F(TessaryByKeyboard, DatabaseSetupOverATextFileOpensFindByItsKeyInEveryLang
                 return find && find->isVisible();
             })) << "Find's key opens no Find";
             find->close();
+            activate(d);
+            bool format = false;
+            whenDialogShows<frmZDODefineTextFormat>([&](frmZDODefineTextFormat* f) {
+                format = true;
+                activate(f);
+                key(Qt::Key_Escape);
+            });
+            ASSERT_NO_FATAL_FAILURE(accessKey(d->cmdTextFormat->text()));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return format; })) << "Text Format's key opens no Text File Format";
             activate(d);
             key(Qt::Key_Escape);
         });
