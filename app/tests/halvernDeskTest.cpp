@@ -3268,6 +3268,47 @@ TEST_F(EquipmentDesk, CompanySetupListsTheEquipmentAndDeletesAfterAsking)
               "L-1,K-3");
 }
 
+// Two items may share a name (two laptops, told apart by their tags): the
+// one chosen stays chosen when the page is left and shown again, and Edit
+// opens that one, not the first of its name.
+TEST_F(EquipmentDesk, CompanySetupKeepsTheChosenOfTwoItemsOfOneName)
+{
+    frmHalvern* w = openEquipmentDesk();
+    ASSERT_TRUE(w);
+    runSql(company, {QStringLiteral("INSERT INTO resEquipment (ID, AssetID, LocationID, IsInternal, Name, Description, "
+                                    "LoanPeriod, AllowCheckOut) VALUES (4, 'L-4', 6, 1, 'Laptop', 'spare', 3, 1)")});
+    bool opened = false;
+    onDialog<frmCompanySetup>([&opened](frmCompanySetup* d) {
+        opened = true;
+        jAdminResEquipmentList* list = d->ctlEquipment;
+        d->lsvCategories->setCurrentRow(d->categoryRow(list));
+        QTreeWidget* rows = list->jItemDescList1->lsvItemDescs;
+        ASSERT_EQ(rows->topLevelItemCount(), 4);
+        ASSERT_EQ(rows->topLevelItem(3)->text(0), QStringLiteral("Laptop"));
+        QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, rows->visualItemRect(rows->topLevelItem(3)).center());
+        EXPECT_EQ(list->lblDescription->text(), QStringLiteral("spare"));
+        d->lsvCategories->setCurrentRow(d->categoryRow(d->ctlEquipmentTags));
+        d->lsvCategories->setCurrentRow(d->categoryRow(list));
+        EXPECT_EQ(list->jItemDescList1->getSelectedIndex(), 4);
+        EXPECT_EQ(list->lblDescription->text(), QStringLiteral("spare"));
+        EXPECT_EQ(list->lblLocationName->text(), QStringLiteral("Dock"));
+        QString tag;
+        onDialog<frmAdminResEquipment>([&tag](frmAdminResEquipment* e) {
+            tag = e->txtAssetID->text();
+            e->txtDescription->setText(QStringLiteral("kept"));
+            QTest::mouseClick(e->cmdOK, Qt::LeftButton);
+        });
+        QTest::mouseClick(list->jItemDescList1->cmdEdit, Qt::LeftButton);
+        EXPECT_EQ(tag, QStringLiteral("L-4"));
+        QTest::mouseClick(d->cmdClose, Qt::LeftButton);
+    });
+    w->mnuCompanySetup->trigger();
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(sqlite3(company, QStringLiteral("SELECT group_concat(Description, ',') FROM (SELECT IFNULL(Description, '') "
+                                              "AS Description FROM resEquipment WHERE Name = 'Laptop' ORDER BY ID)")),
+              ",kept");
+}
+
 } // namespace
 
 

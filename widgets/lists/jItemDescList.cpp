@@ -124,10 +124,10 @@ bool jItemDescList::containsItems() const
 
 ItemDescPtr jItemDescList::getSelectedItem() const
 {
-    const QList<QTreeWidgetItem*> selected = lsvItemDescs->selectedItems();
-    if (lsvItemDescs->topLevelItemCount() == 0 || selected.isEmpty())
-        return nullptr;
-    return m_itemDescList->getItemDescByName(selected.first()->text(0));
+    // By its row: two entries may bear the same name (two items of
+    // equipment called "Laptop"), and the one chosen is the one meant.
+    const int32_t position = getSelectedIndex();
+    return position > 0 ? m_itemDescList->getItemDescAtPosition(position) : nullptr;
 }
 
 int32_t jItemDescList::getSelectedIndex() const
@@ -150,8 +150,9 @@ void jItemDescList::setEnabledState(bool enabled)
 
 void jItemDescList::setSelectedFromID(int32_t id)
 {
-    if (const ItemDescPtr desc = m_itemDescList->getItemDescByID(id))
-        setSelectedFromName(desc->getName());
+    // The entry of that ID, not the first one of its name.
+    if (m_itemDescList->getItemDescByID(id))
+        selectRow(m_itemDescList->getItemDescPositionByID(id));
 }
 
 void jItemDescList::setSelectedFromName(const QString& name)
