@@ -511,6 +511,7 @@ TEST_F(DesignerUser, AddImageAsksTheSourceFromTheUsersLastChoice)
     whenDialogShows<frmAddImageOptions>([&](frmAddImageOptions* source) {
         ++shown;
         EXPECT_TRUE(source->optImageFromDB->isChecked());
+        EXPECT_EQ(source->focusWidget(), source->optImageFromDB) << "the focus is not on the choice Enter takes";
         QTest::mouseDClick(source->imgFromUser, Qt::LeftButton);
     });
     // Then the print-time picture's own dialog: the name the operator is

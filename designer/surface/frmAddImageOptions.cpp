@@ -114,8 +114,10 @@ frmAddImageOptions::frmAddImageOptions(QWidget* parent) : QDialog(parent)
     // ones selects the file.
     const auto user = userPreferences();
     const int32_t last = user ? user->getImageSourceChoice() : kFromFile;
-    (last == kFromDatabase ? optImageFromDB : last == kFromUser ? optImageFromUser : optImageFromFile)
-        ->setChecked(true);
+    QRadioButton* chosen = last == kFromDatabase ? optImageFromDB : last == kFromUser ? optImageFromUser : optImageFromFile;
+    chosen->setChecked(true);
+    // The focus starts on the choice Enter takes, not on the first one.
+    chosen->setFocus();
     modL10::localizeForm(this);
 }
 
