@@ -17,6 +17,7 @@
 #include "windows/operator/frmHistory.h"
 #include "windows/operator/jAdminResCardSourceCombo.h"
 #include "windows/print/frmPreview.h"
+#include "windows/print/jPrintPreview.h"
 #include "windows/report/frmReportPrint.h"
 
 #include <QLineEdit>
@@ -138,6 +139,36 @@ TEST_F(OperatorByKeyboard, ARecordFoundAndMovedToIsPreviewedAndPrintedToAPdf)
     EXPECT_TRUE(pages.front().contains(shownLast)) << pages.front().toStdString();
     EXPECT_EQ(sqlite3(modFilePathsCommon::getAdminDBPath(), QStringLiteral("SELECT CardHolderID FROM logPerson")),
               shownID.toStdString());
+}
+
+// The operator window shows no side of the card: a two-sided badge whose
+// design was left on its back side is previewed from its front.
+TEST_F(OperatorByKeyboard, APreviewOfATwoSidedBadgeOpensOnItsFront)
+{
+    frmOperator* w = showOperator();
+    ASSERT_TRUE(w);
+    const auto document = w->getSelectedCardSource()->getDocument();
+    ASSERT_TRUE(document);
+    clsDesign& design = *clsCollDesigns::ofDocument(*document)->getCurrentDesign();
+    design.setDoubleSided(true);
+    design.setDesignSide(DesignSide::back);
+    int32_t side = -1;
+    bool printed = false;
+    bool previewed = false;
+    byKeys<QDialog>(printed, [&](QDialog* print) {
+        byKeys<frmPreview>(previewed, [&side](frmPreview* d) {
+            side = d->preview()->currentSide();
+            key(Qt::Key_Escape);
+        });
+        accessKey(print->findChild<QPushButton*>(QStringLiteral("cmdPreview"))->text());
+        WAIT_FOR_TRUE(previewed);
+        activate(print);
+        key(Qt::Key_Escape);
+    });
+    key(Qt::Key_P, Qt::ControlModifier);
+    WAIT_FOR_TRUE(printed);
+    ASSERT_TRUE(previewed);
+    EXPECT_EQ(side, 0) << "the preview opened on the back";
 }
 
 // History... by its key: Tab goes from the list of entries on to Export,

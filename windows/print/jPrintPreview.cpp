@@ -18,6 +18,7 @@
 #include "print/printers/clsPrinterSettings.h"
 #include "print/printers/modKVH.h"
 #include "print/printers/modPrint.h"
+#include "shell/startup/modProductBuildCommon.h"
 #include "widgets/controls/jHyperLabel.h"
 #include "texts/modCLShare.h"
 #include "texts/modCaptionsCommon.h"
@@ -198,9 +199,11 @@ void jPrintPreview::setDocument(const std::shared_ptr<clsDocument>& document)
         clsPrintController plan;
         plan.setDocument(m_document);
         m_pages = std::max(1, plan.getTotalPagesToPrint());
+        // The designer previews the side its design window shows; the
+        // operator window shows no side of its own, and previews the front.
         const auto designs = clsCollDesigns::ofDocument(*m_document);
         const auto design = designs ? designs->getCurrentDesign() : nullptr;
-        if (design && design->getDoubleSided())
+        if (design && design->getDoubleSided() && !modProductBuildCommon::isOperatorInterface())
             m_side = design->getDesignSide() == DesignSide::back ? 1 : 0;
     }
     updatePrintAsGraphicsWarning();
