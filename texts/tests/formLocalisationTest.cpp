@@ -266,7 +266,7 @@ TEST_F(FormLocalisation, ACaptionOfTwoMeaningsShowsTheMeaningItsButtonNames)
     };
     static const Case cases[] = {
         {0, u"&Edit", u"&Edit"},
-        {1, u"&\u00C9diter", u"&\u00C9dition"},
+        {1, u"&\u00C9diter", u"\u00C9di&tion"},
         {2, u"E&ditar", u"E&ditar"},
         {3, u"Be&werken", u"Be&werken"},
         {4, u"\u0938\u0902\u092A\u093E\u0926\u093F\u0924 \u0915\u0930\u0947\u0902 (&E)",
