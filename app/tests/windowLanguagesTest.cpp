@@ -2066,6 +2066,27 @@ std::shared_ptr<clsDocument> linkedDocument()
     return document;
 }
 
+// A card document bound to a small text file (a CSV of three guests):
+// Database Setup then offers Text Format beside Find.
+std::shared_ptr<clsDocument> textFileDocument()
+{
+    static QTemporaryDir dir;
+    const QString csv = dir.filePath(QStringLiteral("guests.csv"));
+    if (!QFile::exists(csv)) {
+        QFile file(csv);
+        file.open(QIODevice::WriteOnly);
+        file.write("Guest,Host\nAnn,Raj\nLi,Mo\nSam,Kim\n");
+    }
+    auto document = std::make_shared<clsDocument>();
+    const auto session = document->getZDOSession();
+    session->getAddress()->setDBType(3);
+    session->getAddress()->setConnectionSettings(csv);
+    session->getCommand()->setLinkedTable(QStringLiteral("guests.csv"));
+    session->synchronize(true);
+    document->setCaption(QStringLiteral("Guests"));
+    return document;
+}
+
 QWidget* recordsWindow()
 {
     auto* w = new frmRecords;
@@ -2899,6 +2920,13 @@ const std::vector<WindowCase>& windows()
              auto* f = new frmDBSetup;
              f->initializeEditor(linkedDocument(), false, true, true, false);
              // Its title names the table as the code composes it.
+             modL10::setDoNotTranslate(f);
+             return f;
+         }},
+        // Over a text file: Text Format beside Find.
+        {"frmDBSetup text file", [] {
+             auto* f = new frmDBSetup;
+             f->initializeEditor(textFileDocument(), false, true, true, false);
              modL10::setDoNotTranslate(f);
              return f;
          }},
