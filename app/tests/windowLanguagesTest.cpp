@@ -3513,7 +3513,8 @@ TEST_F(WindowLanguages, ACounterInEnglishAndAYearOfTwoDigitsAreFound)
 }
 
 // Database Setup made as small as it lets itself be, in every language:
-// empty, over a table with records, and over the records with the row of
+// empty, over a table with records, over a text file (Text Format beside
+// Find), and over the records with the row of
 // buttons a user with every right has (New, Edit, Delete and Print beside
 // Find and Database Source, widest in French). It is no smaller than its
 // rows need, so each button shows its whole caption, and the record form
@@ -3524,7 +3525,7 @@ TEST_F(WindowLanguages, DatabaseSetupAtItsSmallestShowsEveryButtonWholeInEveryLa
     for (const WindowCase& c : windows())
         if (QString::fromLatin1(c.name).startsWith(QStringLiteral("frmDBSetup")))
             cases.push_back(c);
-    ASSERT_EQ(cases.size(), 2U);
+    ASSERT_EQ(cases.size(), 3U);
     cases.push_back({"frmDBSetup every right", [] {
                          auto* f = new frmDBSetup;
                          f->initializeEditor(linkedDocument(), true, true, true, false);
