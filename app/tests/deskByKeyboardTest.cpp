@@ -65,6 +65,18 @@ protected:
         return w;
     }
 
+    // The Lobby desk with a laptop to lend, on its Equipment In/Out tab and
+    // taking the keys.
+    void showEquipmentTabWithALaptop(frmHalvern*& w)
+    {
+        w = showLobbyDeskWithAda();
+        ASSERT_TRUE(w);
+        ASSERT_NO_FATAL_FAILURE(addLaptop());
+        w->selectTab(frmHalvern::EquipmentInOut);
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    }
+
     // Database Source as a new cardholder group in Company Setup opens it:
     // the action runs on it, then it and the windows under it are left.
     static void onDatabaseSource(frmHalvern* w, std::function<void(frmDBSource*)> action)
@@ -367,12 +379,8 @@ TEST_F(DeskByKeyboard, AnUnusedAltLetterTypesNothingInTheDesksBoxes)
 // does it.
 TEST_F(DeskByKeyboard, EquipmentIsLentAndTakenBackWithEnterOnTheSuggestedCommand)
 {
-    frmHalvern* w = showLobbyDeskWithAda();
-    ASSERT_TRUE(w);
-    ASSERT_NO_FATAL_FAILURE(addLaptop());
-    w->selectTab(frmHalvern::EquipmentInOut);
-    w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    frmHalvern* w = nullptr;
+    ASSERT_NO_FATAL_FAILURE(showEquipmentTabWithALaptop(w));
     jEquipmentTracker* t = w->jEquipmentTracker1;
     for (const bool lending : {true, false}) {
         SCOPED_TRACE(lending ? "lending" : "taking back");
@@ -408,12 +416,8 @@ TEST_F(DeskByKeyboard, EquipmentIsLentAndTakenBackWithEnterOnTheSuggestedCommand
 // outcome of the item being typed.
 TEST_F(DeskByKeyboard, TheLastEquipmentOutcomeGoesAsTheNextEntryStarts)
 {
-    frmHalvern* w = showLobbyDeskWithAda();
-    ASSERT_TRUE(w);
-    ASSERT_NO_FATAL_FAILURE(addLaptop());
-    w->selectTab(frmHalvern::EquipmentInOut);
-    w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    frmHalvern* w = nullptr;
+    ASSERT_NO_FATAL_FAILURE(showEquipmentTabWithALaptop(w));
     jEquipmentTracker* t = w->jEquipmentTracker1;
     const auto lend = [t] {
         QTest::keyClicks(t->jEquipmentTrackList1->txtAssetID, QStringLiteral("L3"));
