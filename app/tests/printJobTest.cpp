@@ -94,6 +94,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QScopeGuard>
+#include "shell/launch/modLaunch.h"
 #include <QTest>
 #include <QGroupBox>
 #include <QStatusBar>
@@ -3294,6 +3296,88 @@ TEST_F(PrintJob, PrintDialogPrintsThePageRangeTyped)
     ASSERT_EQ(texts.size(), 3);
     for (int page = 0; page < 3; ++page)
         EXPECT_TRUE(texts[page].contains(firstName(page + 3))) << texts[page].toStdString();
+}
+
+// The page range by its keys alone: Alt+A clears "All" at once, so Alt+F
+// finds the From box already enabled; a start typed past the end leaves
+// the pages line at the count of all pages (not "0 of 12"); Alt+A again
+// sets the whole range back.
+TEST_F(PrintJob, PrintDialogTakesItsPageRangeByItsKeys)
+{
+    constexpr int kCount = 12;
+    database = makeCardholders(dir, kCount);
+    std::shared_ptr<clsDocument> document = boundDocument(database, kCard, false, dir.filePath(QStringLiteral("k.pdf")));
+    selectAll(*document, kCount);
+    struct Seen {
+        bool allChecked = true;
+        bool startEnabled = false;
+        QString focus;
+        QString pages;
+    };
+    Seen cleared, reversed, mended, all;
+    QTimer::singleShot(0, [&] {
+        QWidget* window = QApplication::activeModalWidget();
+        ASSERT_TRUE(window);
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        auto* box = child<QCheckBox>(window, "chkAllPages");
+        auto* first = child<QSpinBox>(window, "jSpinText_StartPage");
+        auto* last = child<QSpinBox>(window, "jSpinText_EndPage");
+        auto* pages = child<QLabel>(window, "lblPages");
+        const auto look = [&] {
+            QWidget* focus = QApplication::focusWidget();
+            return Seen{box->isChecked(), first->isEnabled(), focus ? focus->objectName() : QString(), pages->text()};
+        };
+        const auto alt = [](Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k, Qt::AltModifier); };
+        const auto type = [](QSpinBox* spin, int value) {
+            spin->selectAll();
+            QTest::keyClicks(spin, QString::number(value));
+        };
+        alt(Qt::Key_A);
+        alt(Qt::Key_F);
+        cleared = look();
+        type(first, 5);
+        QTest::keyClick(first, Qt::Key_Tab);
+        type(last, 3);
+        reversed = look();
+        first->setFocus();
+        type(first, 3);
+        mended = look();
+        alt(Qt::Key_A);
+        all = look();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    });
+    modServices::Service<infPrintDialogs>::get("test")->showPrintDialog(document, nullptr);
+    EXPECT_FALSE(cleared.allChecked);
+    EXPECT_TRUE(cleared.startEnabled);
+    EXPECT_EQ(cleared.focus, QStringLiteral("jSpinText_StartPage"));
+    EXPECT_EQ(reversed.pages, QString::number(kCount));
+    EXPECT_EQ(mended.pages, QStringLiteral("1 of %1").arg(kCount));
+    EXPECT_TRUE(all.allChecked);
+    EXPECT_FALSE(all.startEnabled);
+    EXPECT_EQ(all.pages, QString::number(kCount));
+}
+
+// A preview that fails while it opens still counts as previewed: the
+// design window is redrawn for whatever it may have changed.
+TEST_F(PrintJob, APreviewThatFailsStillCountsAsPreviewed)
+{
+    auto document = std::make_shared<clsDocument>();
+    modDialogs::setBeforeShow([](QDialog& dialog) {
+        if (dialog.objectName() == QLatin1String("frmPreview"))
+            throw std::runtime_error("the preview failed");
+    });
+    const auto reset = qScopeGuard([] { modDialogs::setBeforeShow({}); });
+    QTimer::singleShot(0, [] {
+        QWidget* window = QApplication::activeModalWidget();
+        ASSERT_TRUE(window);
+        QTest::mouseClick(child<QPushButton>(window, "cmdPreview"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(window, "cmdCancel"), Qt::LeftButton);
+    });
+    const auto result = modServices::Service<infPrintDialogs>::get("test")->showPrintDialog(document, nullptr);
+    EXPECT_FALSE(result.printed);
+    EXPECT_TRUE(result.previewed);
+    ASSERT_FALSE(shown().empty());
 }
 
 // The arrows of the copies box count the pages at once, as a value typed

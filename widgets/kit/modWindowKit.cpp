@@ -3,6 +3,7 @@
 #include "texts/modL10.h"
 #include "texts/modOperatorTextsKeys.h"
 
+#include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAction>
 #include <QScrollBar>
@@ -11,8 +12,32 @@
 #include <QStringList>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcutEvent>
 
 namespace modWindowKit {
+namespace {
+
+class ClickAtOnce : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // A key two controls share only moves the focus: Qt does that.
+        if (event->type() != QEvent::Shortcut || static_cast<QShortcutEvent*>(event)->isAmbiguous())
+            return false;
+        auto* button = static_cast<QAbstractButton*>(watched);
+        if (!button->isEnabled())
+            return true;
+        if (button->focusPolicy() & Qt::TabFocus)
+            button->setFocus(Qt::ShortcutFocusReason);
+        button->click();
+        return true;
+    }
+};
+
+} // namespace
 
 QLabel* buddyLabel(QWidget* parent, const char* name, const QString& caption, QWidget* buddy)
 {
@@ -109,6 +134,11 @@ void stopForTabWhileScrollable(QAbstractScrollArea* area)
     };
     QObject::connect(area->verticalScrollBar(), &QScrollBar::rangeChanged, area, follow);
     QObject::connect(area->horizontalScrollBar(), &QScrollBar::rangeChanged, area, follow);
+}
+
+void clickOnAccessKeyAtOnce(QAbstractButton* button)
+{
+    button->installEventFilter(new ClickAtOnce(button));
 }
 
 } // namespace modWindowKit

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 
+class QAbstractButton;
 class QAbstractScrollArea;
 class QAction;
 class QLabel;
@@ -43,5 +44,10 @@ bool focusNextInTabbedDialog(QWidget* dialog, QWidget* tabBar, const QList<QWidg
 // (its arrow keys scroll it then): with everything in view it would take
 // the focus and show nothing of it.
 void stopForTabWhileScrollable(QAbstractScrollArea* area);
+// Makes a check box or option button act on its access key at once, as a
+// click does, instead of after the pressed look Qt shows for a while: a
+// box whose choice enables the controls a user goes on to (by the next
+// access key or Tab) has them ready when the next key arrives.
+void clickOnAccessKeyAtOnce(QAbstractButton* button);
 
 } // namespace modWindowKit

@@ -35,6 +35,7 @@
 #include "texts/modPrintDialogTextsKeys.h"
 #include "widgets/controls/jHyperLabel.h"
 #include "widgets/kit/clsDialogButtons.h"
+#include "widgets/kit/modWindowKit.h"
 #include "widgets/lists/modListBox.h"
 
 #include <QApplication>
@@ -196,6 +197,8 @@ frmPrint::frmPrint(QWidget* parent) : QDialog(parent)
 
     fraPages = named(new QGroupBox(QStringLiteral("Pages"), this), "fraPages");
     chkAllPages = named(new QCheckBox(QStringLiteral("&All"), fraPages), "chkAllPages");
+    // Cleared by its key, the page boxes are ready for the From key next.
+    modWindowKit::clickOnAccessKeyAtOnce(chkAllPages);
     auto* lblFrom = named(new QLabel(QStringLiteral("&From:"), fraPages), "lblFrom");
     jSpinText_StartPage = spinBox(fraPages, "jSpinText_StartPage", 1);
     lblFrom->setBuddy(jSpinText_StartPage);
@@ -543,7 +546,9 @@ void frmPrint::showPagesToPrint()
 {
     const int32_t first = jSpinText_StartPage->value();
     const int32_t last = jSpinText_EndPage->value();
-    if (chkAllPages->isChecked() || (first == 1 && last == m_pages))
+    // A start past the end is no range (Print refuses it): the count of all
+    // pages stands until the range is mended.
+    if (chkAllPages->isChecked() || first > last || (first == 1 && last == m_pages))
         lblPages->setText(QString::number(m_pages));
     else
         lblPages->setText(modCatalogue::text(key::recordsOfList, {QString::number(std::max(0, last - first + 1)),
@@ -698,7 +703,10 @@ void frmPrint::cmdPreview_Click()
     commitTypedValues();
     if (!isReadyToPrint())
         return;
-    m_previewed = modDialogs::showPreviewDialog(m_document, this);
+    // Previewed whatever the preview answers: one that failed part way may
+    // still have changed the document, which the design window then redraws.
+    modDialogs::showPreviewDialog(m_document, this);
+    m_previewed = true;
     // The preview's own fix may have switched the document to the bitmap
     // method.
     showPrintAsGraphicsWarning();
