@@ -307,17 +307,11 @@ namespace {
 class DelimitedSplitter {
 public:
     using Emit = std::function<bool(QStringList&&)>;
-    using Count = std::function<bool(qsizetype)>;
 
     DelimitedSplitter(QChar delimiter, QChar qualifier, bool hasQualifier)
         : m_delimiter(delimiter), m_qualifier(qualifier), m_hasQualifier(hasQualifier)
     {
     }
-
-    // From the next record on, only each record's number of fields is told,
-    // to count (false to stop), instead of the record to the sink: the
-    // fields are not made.
-    void countOnly(Count count) { m_count = std::move(count); }
 
     // False when sink asked to stop (then nothing more is split).
     bool feed(QStringView text, const Emit& sink)
@@ -335,8 +329,7 @@ public:
                 // itself, else it closed the field and c is read as usual.
                 m_afterQualifier = false;
                 if (c == m_qualifier) {
-                    if (!m_count)
-                        m_field += c;
+                    take(text.data() + i, 1);
                     continue;
                 }
                 m_quoted = false;
@@ -349,8 +342,7 @@ public:
                     qsizetype end = i + 1;
                     while (end < n && text[end] != m_qualifier)
                         ++end;
-                    if (!m_count)
-                        m_field.append(text.data() + i, end - i);
+                    take(text.data() + i, end - i);
                     i = end - 1;
                 }
                 continue;
@@ -365,11 +357,11 @@ public:
                 m_any = true;
             } else if (c == u'\n' || c == u'\r') {
                 m_afterCR = c == u'\r';
-                const bool record = m_any || !m_field.isEmpty();
+                const bool record = m_any || !fieldIsEmpty();
                 if (record && !endRecord(sink))
                     return false;
                 m_used = 0;
-                m_field.resize(0);
+                clearField();
                 m_fieldStarted = false;
                 m_any = false;
             } else {
@@ -382,13 +374,14 @@ public:
                         break;
                     ++end;
                 }
-                if (!m_count)
-                    m_field.append(text.data() + i, end - i);
+                take(text.data() + i, end - i);
                 i = end - 1;
                 m_fieldStarted = true;
                 m_any = true;
             }
         }
+        // The piece goes: what the field holds of it is kept.
+        keepRun();
         return true;
     }
 
@@ -400,19 +393,44 @@ public:
     bool finish(const Emit& sink)
     {
         m_afterQualifier = false;
-        if (m_any || !m_field.isEmpty())
+        if (m_any || !fieldIsEmpty())
             return endRecord(sink);
         return true;
     }
 
 private:
+    // The field's characters so far are m_field and then m_run, a run of
+    // the piece being split left where it lies: most fields are one run of
+    // one piece and are copied once, into the record's string.
+    void take(const QChar* at, qsizetype n)
+    {
+        if (!m_run.isEmpty() && m_run.data() + m_run.size() == at) {
+            m_run = QStringView(m_run.data(), m_run.size() + n);
+            return;
+        }
+        keepRun();
+        if (m_field.isEmpty())
+            m_run = QStringView(at, n);
+        else
+            m_field.append(at, n);
+    }
+    void keepRun()
+    {
+        if (!m_run.isEmpty())
+            m_field.append(m_run);
+        m_run = QStringView();
+    }
+    bool fieldIsEmpty() const { return m_field.isEmpty() && m_run.isEmpty(); }
+    void clearField()
+    {
+        if (!m_field.isEmpty())
+            m_field.resize(0);
+        m_run = QStringView();
+    }
     void endField()
     {
-        if (m_count)
-            ++m_counted;
-        else
-            keepField();
-        m_field.resize(0);
+        keepField();
+        clearField();
     }
     // The field into the record's next string. The strings of the record
     // before are written over where the sink left them unshared: a file of
@@ -425,21 +443,19 @@ private:
             m_fields.emplaceBack();
         }
         QString& f = m_fields[m_used++];
-        if (m_field.isEmpty()) {
+        if (fieldIsEmpty()) {
             f = QString();
             return;
         }
-        f.resize(m_field.size());
-        std::copy_n(m_field.constData(), m_field.size(), f.data());
+        if (!m_field.isEmpty())
+            keepRun();
+        const QStringView field = m_field.isEmpty() ? m_run : QStringView(m_field);
+        f.resize(field.size());
+        std::copy_n(field.data(), field.size(), f.data());
     }
     bool endRecord(const Emit& sink)
     {
         endField();
-        if (m_count) {
-            const qsizetype fields = std::exchange(m_counted, 0);
-            m_width = std::max(m_width, fields);
-            return m_count(fields);
-        }
         // Slots of a longer record before are not this record's.
         m_fields.resize(m_used);
         m_width = std::max(m_width, m_used);
@@ -456,9 +472,8 @@ private:
     QStringList m_fields;
     qsizetype m_used = 0;
     QString m_field;
+    QStringView m_run;
     qsizetype m_width = 0;
-    Count m_count;
-    qsizetype m_counted = 0;
     bool m_quoted = false, m_fieldStarted = false, m_any = false;
     bool m_afterCR = false, m_afterQualifier = false;
 };
@@ -502,36 +517,35 @@ public:
     bool start(QString* error)
     {
         const ado::Dialect& d = m_target.dialect();
-        QStringList defs, marks;
-        for (int32_t i = 1; i <= m_columns.getNumberOfColumns(); ++i) {
-            clsZDOXColumn c = *m_columns.getColumnAtIndex(i);
-            if (ado::sqlTypeFor(d.driver(), c.getColumnType(), c.getColumnSize(), false).isEmpty())
-                c.setColumnType(ado::adVarWChar);
-            defs << c.getColumnDefinitionSQL(d, false);
-            marks << QStringLiteral("?");
-        }
+        QStringList defs;
+        for (int32_t i = 1; i <= m_columns.getNumberOfColumns(); ++i)
+            defs << definition(i);
         if (!m_query.exec(QStringLiteral("CREATE TABLE ") + d.quote(m_table) + QStringLiteral(" (")
                           + defs.join(QStringLiteral(", ")) + u')'))
             return failed(error);
         m_db.transaction();
         m_open = true;
-        const QString insert = QStringLiteral("INSERT INTO ") + d.quote(m_table) + QStringLiteral(" VALUES (")
-            + marks.join(QStringLiteral(", ")) + u')';
-        // On SQLite, the engine's own statement: the driver's binding costs
-        // more per value than the engine's insert.
-        if (d.driver() == ado::Driver::SQLite) {
-            QString refusal;
-            m_rows = ado::SQLiteRowWriter::prepare(m_db, insert, &refusal);
-            if (!m_rows && !refusal.isEmpty()) {
-                abandon();
-                if (error)
-                    *error = refusal;
+        return prepareInsert(error);
+    }
+
+    // The columns of the list from number `from` on are new: they are added
+    // at the end of the table, the rows written before holding NULL there,
+    // and the rows from now on are written with them.
+    bool widen(int32_t from)
+    {
+        m_rows.reset();
+        const QString alter = QStringLiteral("ALTER TABLE ") + m_target.dialect().quote(m_table)
+            + QStringLiteral(" ADD COLUMN ");
+        for (int32_t i = from; i <= m_columns.getNumberOfColumns(); ++i)
+            if (!m_query.exec(alter + definition(i))) {
+                m_refusal = ado::sqlErrorText(m_query.lastError());
                 return false;
             }
-        }
-        if (!m_rows && !m_query.prepare(insert))
-            return failed(error);
-        return true;
+        QString error;
+        if (prepareInsert(&error))
+            return true;
+        m_refusal = error;
+        return false;
     }
 
     // False when the row was refused; the reason is kept for finish.
@@ -570,6 +584,40 @@ public:
     }
 
 private:
+    QString definition(int32_t i) const
+    {
+        const ado::Dialect& d = m_target.dialect();
+        clsZDOXColumn c = *m_columns.getColumnAtIndex(i);
+        if (ado::sqlTypeFor(d.driver(), c.getColumnType(), c.getColumnSize(), false).isEmpty())
+            c.setColumnType(ado::adVarWChar);
+        return c.getColumnDefinitionSQL(d, false);
+    }
+
+    bool prepareInsert(QString* error)
+    {
+        const ado::Dialect& d = m_target.dialect();
+        QStringList marks;
+        for (int32_t i = 1; i <= m_columns.getNumberOfColumns(); ++i)
+            marks << QStringLiteral("?");
+        const QString insert = QStringLiteral("INSERT INTO ") + d.quote(m_table) + QStringLiteral(" VALUES (")
+            + marks.join(QStringLiteral(", ")) + u')';
+        // On SQLite, the engine's own statement: the driver's binding costs
+        // more per value than the engine's insert.
+        if (d.driver() == ado::Driver::SQLite) {
+            QString refusal;
+            m_rows = ado::SQLiteRowWriter::prepare(m_db, insert, &refusal);
+            if (!m_rows && !refusal.isEmpty()) {
+                abandon();
+                if (error)
+                    *error = refusal;
+                return false;
+            }
+        }
+        if (!m_rows && !m_query.prepare(insert))
+            return failed(error);
+        return true;
+    }
+
     bool failed(QString* error)
     {
         abandon();
@@ -695,17 +743,6 @@ public:
                 return fail(error, key::fileIsDamaged, {path});
             finish(sink);
         }
-        return true;
-    }
-
-    // From the next record on, only each record's number of fields is
-    // told, to count; false where the format splits no fields (fixed
-    // width), which then goes on handing whole records.
-    bool countOnly(DelimitedSplitter::Count count)
-    {
-        if (!m_splitter)
-            return false;
-        m_splitter->countOnly(std::move(count));
         return true;
     }
 
@@ -841,11 +878,9 @@ private:
 };
 
 // A text file's columns as its schema.ini describes them, then those
-// guessed from its records (every record counts for the number of fields;
-// the first MaxScanRows, or all for 0, for their types). With sample, only
-// the records the types are guessed from are read.
-bool readTextColumns(const QString& path, const clsTextSchema& schema, clsZDOXColumnList& columns, QString* error,
-                     bool sample)
+// guessed from the records the types are guessed from (the first
+// MaxScanRows, or all for 0): only those records are read.
+bool readTextColumns(const QString& path, const clsTextSchema& schema, clsZDOXColumnList& columns, QString* error)
 {
     columns.assignObject(schema.getColumnList());
     const bool headers = schema.getColumnHeadersPresent();
@@ -863,25 +898,12 @@ bool readTextColumns(const QString& path, const clsTextSchema& schema, clsZDOXCo
         }
         first = false;
         width = std::max(width, record.size());
-        if (scanned < 0 || records < scanned) {
-            if (guesses.size() < record.size())
-                guesses.resize(record.size());
-            for (qsizetype i = 0; i < record.size(); ++i)
-                guesses[i].take(record[i], schema);
-        }
+        if (guesses.size() < record.size())
+            guesses.resize(record.size());
+        for (qsizetype i = 0; i < record.size(); ++i)
+            guesses[i].take(record[i], schema);
         ++records;
-        if (scanned >= 0 && records >= scanned) {
-            if (sample)
-                return false;
-            // The records after those the types are guessed from count
-            // only for their number of fields.
-            text.countOnly([&](qsizetype fields) {
-                width = std::max(width, fields);
-                ++records;
-                return true;
-            });
-        }
-        return true;
+        return scanned < 0 || records < scanned;
     };
     if (!text.read(path, take, error))
         return false;
@@ -919,18 +941,20 @@ bool scanTextFileColumns(const QString& path, clsZDOXColumnList& columns, QStrin
 {
     clsTextSchema schema;
     schema.readSchemaAsRead(path);
-    return readTextColumns(path, schema, columns, error, true);
+    return readTextColumns(path, schema, columns, error);
 }
 
 bool importTextFile(const QString& path, ado::Connection& target, QString* error)
 {
-    // Two passes over the file: its columns from every record first, then
-    // each record typed and written as it is read, so the memory a file
-    // takes does not grow with its length.
+    // The columns from the records the types are guessed from first (all
+    // of them where MaxScanRows is 0), then each record typed and written
+    // as it is read, so the memory a file takes does not grow with its
+    // length. A later record with more fields than any before adds text
+    // columns at the end, as a first pass over every record would have.
     clsTextSchema schema;
     schema.readSchemaAsRead(path);
     clsZDOXColumnList columns;
-    if (!readTextColumns(path, schema, columns, error, false))
+    if (!readTextColumns(path, schema, columns, error))
         return false;
     clsZDOXColumnList typed;
     typed.assignObject(&columns);
@@ -946,9 +970,30 @@ bool importTextFile(const QString& path, ado::Connection& target, QString* error
     TextRecords text(schema, typed);
     bool skipHeader = schema.getColumnHeadersPresent();
     QVariantList row;
+    const auto widenTo = [&](qsizetype fields) {
+        const int32_t had = typed.getNumberOfColumns();
+        QList<clsZDOXColumn> added;
+        for (qsizetype i = had; i < fields; ++i) {
+            clsZDOXColumn c;
+            c.setColumnName(QStringLiteral("F%1").arg(i + 1));
+            c.setColumnType(ado::adVarWChar);
+            c.setColumnSize(clsTextSchema::getDefaultColumnWidth(ado::adVarWChar));
+            added << c;
+        }
+        QList<const clsZDOXColumn*> each;
+        for (const clsZDOXColumn& c : std::as_const(added))
+            each << &c;
+        typed.addColumns(each);
+        for (clsZDOXColumn& c : added)
+            c.setColumnType(ado::adLongVarWChar);
+        columns.addColumns(each);
+        return writer.widen(had + 1);
+    };
     const DelimitedSplitter::Emit write = [&](QStringList&& r) {
         if (std::exchange(skipHeader, false))
             return true;
+        if (r.size() > typed.getNumberOfColumns() && !widenTo(r.size()))
+            return false;
         row.clear();
         row.reserve(typed.getNumberOfColumns());
         for (int32_t i = 1; i <= typed.getNumberOfColumns(); ++i)

@@ -529,15 +529,17 @@ TEST(FileSourceCatalog, CsvScanReadsOnlyTheRecordsItTypesFrom)
     }
 }
 
-// The import reads past the records it types the fields from for their
-// number of fields alone: a record there with more fields than the others
-// adds a column, a quoted field holding the delimiter or a doubled quote
-// counting once; the values of every record are kept.
+// Past the records it types the fields from, a record with more fields
+// than any before adds text columns at the end (twice here, the second
+// time two at once), a quoted field holding the delimiter or a doubled
+// quote counting once; the values of every record are kept, the records
+// before holding NULL in the added columns.
 TEST(FileSourceCatalog, CsvImportCountsTheFieldsOfTheRecordsPastThoseItTypesFrom)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("cards.csv"));
-    writeFile(path, "Name,Badge\r\nAna,9\r\nBo,100\r\nCy,X1,late\r\n\"Di, \"\"Jr\"\"\",7,\"a,b\"\r\nEd,8\r\n");
+    writeFile(path, "Name,Badge\r\nAna,9\r\nBo,100\r\nCy,X1,late\r\n\"Di, \"\"Jr\"\"\",7,\"a,b\"\r\nEd,8\r\n"
+                    "Fa,1,,\"x,y\",12\r\n");
     writeFile(dir.filePath(QStringLiteral("schema.ini")),
               "[cards.csv]\r\nColNameHeader=True\r\nFormat=CSVDelimited\r\nMaxScanRows=2\r\n");
     ado::Connection c;
@@ -551,7 +553,7 @@ TEST(FileSourceCatalog, CsvImportCountsTheFieldsOfTheRecordsPastThoseItTypesFrom
     QStringList names;
     for (const ado::FieldInfo& f : r.fields)
         names << f.name;
-    EXPECT_EQ(names, (QStringList{"Name", "Badge", "F3"}));
+    EXPECT_EQ(names, (QStringList{"Name", "Badge", "F3", "F4", "F5"}));
     QStringList rows;
     for (const QVariantList& row : r.rows) {
         QStringList cells;
@@ -559,7 +561,8 @@ TEST(FileSourceCatalog, CsvImportCountsTheFieldsOfTheRecordsPastThoseItTypesFrom
             cells << (rt::isNull(v) ? QStringLiteral("null") : v.toString());
         rows << cells.join(u'|');
     }
-    EXPECT_EQ(rows, (QStringList{"Ana|9|null", "Bo|100|null", "Cy|null|late", "Di, \"Jr\"|7|a,b", "Ed|8|null"}));
+    EXPECT_EQ(rows, (QStringList{"Ana|9|null|null|null", "Bo|100|null|null|null", "Cy|null|late|null|null",
+                                 "Di, \"Jr\"|7|a,b|null|null", "Ed|8|null|null|null", "Fa|1|null|x,y|12"}));
 }
 
 // A schema.ini of thousands of column entries is read whole; a file of
