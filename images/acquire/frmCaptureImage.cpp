@@ -1,5 +1,6 @@
 #include "images/acquire/frmCaptureImage.h"
 
+#include "images/acquire/clsCaptureDeviceChoice.h"
 #include "images/acquire/modCaptureImage.h"
 #include "shell/help/modHelp.h"
 #include "shell/preferences/clsAdminPrdLocal.h"
@@ -64,67 +65,56 @@ frmCaptureImage::frmCaptureImage(QWidget* parent) : QDialog(parent)
     connect(cmdHelp, &QPushButton::clicked, this,
             [this] { modHelp::showHelpTopic(property(modL10::kHelpContextProperty).toInt()); });
 
-    // What the user picks stays chosen when the list is read again.
-    connect(cboDeviceList, &QComboBox::activated, this, [this] { m_chosen = cboDeviceList->currentText(); });
-
-    if (const auto local = workstation())
-        m_chosen = local->getAcquisitionDevice();
     // The list is read off this thread the first time (SANE can take
     // seconds): the window shows at once and fills its list when told.
-    connect(&modCaptureImage::devicesListed(), &modCaptureImage::clsAcquisitionDevicesListed::listed, this,
-            &frmCaptureImage::fillDeviceList);
-    if (modCaptureImage::beginAcquisitionDevices())
-        fillDeviceList();
-    else
-        showListBeingRead();
+    m_devices = new clsCaptureDeviceChoice(cboDeviceList);
+    if (const auto local = workstation())
+        m_devices->setDevice(local->getAcquisitionDevice());
+    connect(m_devices, &clsCaptureDeviceChoice::changed, this, &frmCaptureImage::deviceListChanged);
+    enableControls();
     modL10::localizeForm(this);
 }
 
-void frmCaptureImage::fillDeviceList()
+void frmCaptureImage::acquireWhenListed(const QString& device)
 {
-    m_listBeingRead = false;
-    cboDeviceList->clear();
-    cboDeviceList->setPlaceholderText(QString());
-    cboDeviceList->addItems(modCaptureImage::getAcquisitionDevices());
-    // A device that is not listed leaves the first one selected.
-    const int chosen = cboDeviceList->findText(m_chosen);
-    cboDeviceList->setCurrentIndex(chosen >= 0 ? chosen : (cboDeviceList->count() ? 0 : -1));
-    enableControls();
+    m_directDevice = device;
+    m_devices->setDevice(device);
 }
 
-void frmCaptureImage::showListBeingRead()
+void frmCaptureImage::deviceListChanged()
 {
-    m_listBeingRead = true;
-    cboDeviceList->clear();
-    cboDeviceList->setPlaceholderText(modL10::tr(QStringLiteral("Looking for capture devices...")));
     enableControls();
+    if (m_directDevice.isEmpty() || m_devices->listBeingRead())
+        return;
+    // Taken once the list is in, from the event loop rather than inside
+    // the list's notice; a device not listed, or a capture that failed,
+    // leaves the window for the user's choice.
+    const bool listed = cboDeviceList->currentText() == m_directDevice;
+    m_directDevice.clear();
+    if (listed)
+        QMetaObject::invokeMethod(
+            this, [this] {
+                if (isVisible() && acquireFromSelectedDevice())
+                    QDialog::accept();
+            },
+            Qt::QueuedConnection);
 }
 
 void frmCaptureImage::enableControls()
 {
-    const bool idle = !m_capturing && !m_listBeingRead;
+    const bool idle = !m_capturing && !m_devices->listBeingRead();
     cboDeviceList->setEnabled(idle);
     cmdRefresh->setEnabled(idle);
     cmdCapture->setEnabled(idle && cboDeviceList->count() > 0);
 }
 
-bool frmCaptureImage::setAcquisitionDevice(const QString& device)
-{
-    m_chosen = device;
-    if (m_listBeingRead)
-        return false;
-    // A device that is no longer listed leaves the first one chosen.
-    const int index = cboDeviceList->findText(device);
-    cboDeviceList->setCurrentIndex(index >= 0 ? index : (cboDeviceList->count() ? 0 : -1));
-    return index >= 0;
-}
+bool frmCaptureImage::setAcquisitionDevice(const QString& device) { return m_devices->setDevice(device); }
 
 bool frmCaptureImage::acquireFromSelectedDevice()
 {
     const QString device = cboDeviceList->currentText();
-    if (device.isEmpty() || m_listBeingRead)
+    if (device.isEmpty() || m_devices->listBeingRead())
         return false;
-    m_chosen = device;
     m_cancel = false;
     m_capturing = true;
     enableControls();
@@ -152,7 +142,7 @@ void frmCaptureImage::cmdCapture_Click()
     if (!acquireFromSelectedDevice())
         return;
     if (const auto local = workstation())
-        local->setAcquisitionDevice(m_chosen);
+        local->setAcquisitionDevice(cboDeviceList->currentText());
     accept();
 }
 
@@ -169,13 +159,4 @@ void frmCaptureImage::cmdCancel_Click()
 
 void frmCaptureImage::reject() { cmdCancel_Click(); }
 
-void frmCaptureImage::cmdRefresh_Click()
-{
-    if (!cboDeviceList->currentText().isEmpty())
-        m_chosen = cboDeviceList->currentText();
-    modCaptureImage::refreshAcquisitionDevices();
-    if (modCaptureImage::readingAcquisitionDevices())
-        showListBeingRead();
-    else
-        fillDeviceList();
-}
+void frmCaptureImage::cmdRefresh_Click() { m_devices->refresh(); }

@@ -11,6 +11,7 @@
 #include <atomic>
 
 class QComboBox;
+class clsCaptureDeviceChoice;
 class QLabel;
 class QPushButton;
 
@@ -24,6 +25,10 @@ public:
     bool setAcquisitionDevice(const QString& device);
     // Takes a picture from the selected device without showing the dialog.
     bool directAcquisition();
+    // For a window shown while the list is being read: once the list is in
+    // and holds the device, the picture is taken from it and the window
+    // closes; otherwise the window stays for the user's choice.
+    void acquireWhenListed(const QString& device);
     QImage getAcquiredImage() const { return m_image; }
 
     QComboBox* cboDeviceList = nullptr;
@@ -43,15 +48,16 @@ protected:
     void reject() override;
 
 private:
-    void fillDeviceList();
-    void showListBeingRead();
+    void deviceListChanged();
     void enableControls();
     bool acquireFromSelectedDevice();
 
     QImage m_image;
-    // The device to select: the saved one, then the one set or picked last.
-    QString m_chosen;
-    bool m_listBeingRead = false;
+    // The device list, holding the saved device, then the one set or
+    // picked last.
+    clsCaptureDeviceChoice* m_devices = nullptr;
+    // The device to take a picture from once the list is in.
+    QString m_directDevice;
     bool m_capturing = false;
     std::atomic<bool> m_cancel{false};
 };

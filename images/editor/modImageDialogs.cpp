@@ -32,17 +32,21 @@ PicturePtr showImageEditorDialog(PicturePtr picture, bool enableCrop, clsImageAt
 
 PicturePtr showCaptureImageDialog(const QString& device, bool showDialog, bool edit, QWidget* parent)
 {
-    // A picture taken at once from a named device shows no window: whether
-    // the device is listed is known only once the list is in, so it is
-    // waited for here. A window that is shown fills its list when it comes.
-    if (!device.isEmpty() && !showDialog)
-        modCaptureImage::initializeAcquisitionDevices();
     frmCaptureImage dialog(parent);
-    const bool found = !device.isEmpty() && dialog.setAcquisitionDevice(device);
-    if (!found || showDialog)
+    if (!device.isEmpty() && !showDialog && !modCaptureImage::beginAcquisitionDevices()) {
+        // A picture taken at once from a named device shows no window, but
+        // whether the device is listed is known only once the list is in:
+        // meanwhile the window shows that the devices are being looked for
+        // and can be cancelled, and takes the picture when the list comes.
+        dialog.acquireWhenListed(device);
         dialog.exec();
-    else
-        dialog.directAcquisition();
+    } else {
+        const bool found = !device.isEmpty() && dialog.setAcquisitionDevice(device);
+        if (!found || showDialog)
+            dialog.exec();
+        else
+            dialog.directAcquisition();
+    }
     const QImage image = dialog.getAcquiredImage();
     if (image.isNull())
         return nullptr;

@@ -173,14 +173,65 @@ TEST(Capture, TheWindowShowsWhileTheDevicesAreReadAndKeepsTheDeviceChosen)
     EXPECT_FALSE(dialog.cmdCapture->isEnabled());
     ASSERT_TRUE(listed.wait(kWaitForDefaultMs));
     EXPECT_EQ(dialog.cboDeviceList->currentText(), picked);
+    modCaptureImage::removeSource(camera);
+}
 
-    // Taken at once from the camera, the picture waits for no window.
-    modCaptureImage::refreshAcquisitionDevices();
-    const PicturePtr direct = modImageDialogs::showCaptureImageDialog(camera, false, false, nullptr);
-    ASSERT_NE(direct, nullptr);
-    EXPECT_EQ(direct->image().size(), photo.size());
-    if (modCaptureImage::readingAcquisitionDevices())
-        ASSERT_TRUE(listed.wait(kWaitForDefaultMs));
+// A picture taken at once from a named device while the list is being read
+// (a run's first capture) never holds the program up: the window shows
+// meanwhile, saying the devices are being looked for, and takes the picture
+// as soon as the list holds the device. A device the list lacks leaves the
+// window for the user's choice; a window cancelled before the list came
+// takes nothing.
+TEST(Capture, APictureTakenAtOnceBeforeTheListIsInShowsTheWindowMeanwhile)
+{
+    const QString camera = QStringLiteral("Front desk camera");
+    QImage photo(32, 24, QImage::Format_RGB32);
+    photo.fill(Qt::darkYellow);
+    modCaptureImage::addSource(std::make_shared<FileSource>(camera, photo));
+    struct Case {
+        const char* name;
+        const char* device;
+        bool cancelWhileRead;
+        bool taken;
+    } cases[] = {{"listed", "Front desk camera", false, true},
+                 {"not listed", "Unplugged scanner", false, false},
+                 {"cancelled", "Front desk camera", true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        modCaptureImage::refreshAcquisitionDevices();
+        ASSERT_TRUE(modCaptureImage::readingAcquisitionDevices());
+        bool shownWhileRead = false;
+        bool leftForChoice = false;
+        // Told before the window is, so it sees the window as it waited.
+        const QMetaObject::Connection seen = QObject::connect(
+            &modCaptureImage::devicesListed(), &modCaptureImage::clsAcquisitionDevicesListed::listed, [&] {
+                auto* window = qobject_cast<frmCaptureImage*>(QApplication::activeModalWidget());
+                if (!window)
+                    return;
+                shownWhileRead = window->isVisible() && window->cboDeviceList->count() == 0
+                                 && window->cboDeviceList->placeholderText()
+                                        == QStringLiteral("Looking for capture devices...");
+                if (c.cancelWhileRead)
+                    QTest::keyClick(window, Qt::Key_Escape);
+                else if (!c.taken)
+                    QMetaObject::invokeMethod(
+                        window, [&, window] {
+                            leftForChoice = window->isVisible() && window->cboDeviceList->isEnabled()
+                                            && window->cmdCapture->isEnabled();
+                            QTest::keyClick(window, Qt::Key_Escape);
+                        },
+                        Qt::QueuedConnection);
+            });
+        const PicturePtr picture =
+            modImageDialogs::showCaptureImageDialog(QString::fromLatin1(c.device), false, false, nullptr);
+        QObject::disconnect(seen);
+        EXPECT_TRUE(shownWhileRead);
+        EXPECT_EQ(picture != nullptr, c.taken);
+        if (picture) {
+            EXPECT_EQ(picture->image().pixel(5, 5), photo.pixel(5, 5));
+        }
+        EXPECT_EQ(leftForChoice, !c.taken && !c.cancelWhileRead);
+    }
     modCaptureImage::removeSource(camera);
 }
 

@@ -1,7 +1,7 @@
 #include "records/format/frmZDOColumnFormatBinary.h"
 
 #include "data/format/clsDBColumnFormatBinary.h"
-#include "images/acquire/modCaptureImage.h"
+#include "images/acquire/clsCaptureDeviceChoice.h"
 #include "images/editor/modImageDialogs.h"
 #include "objects/images/clsImageAttributes.h"
 #include "records/format/jAutoUpdateEditors.h"
@@ -83,9 +83,8 @@ frmZDOColumnFormatBinary::frmZDOColumnFormatBinary(QWidget* parent)
     layout->addWidget(imgDefaultImage);
     layout->addStretch(1);
 
-    // The capture devices, found once per run.
-    modCaptureImage::initializeAcquisitionDevices();
-    cboDeviceList->addItems(modCaptureImage::getAcquisitionDevices());
+    // The capture devices, read off this thread the first time.
+    m_devices = new clsCaptureDeviceChoice(cboDeviceList);
     optEditOnCapture->setChecked(true);
     cmdColumnImageFormat->setEnabled(false);
     jAUBinary = new jAutoUpdateBinary(this);
@@ -115,8 +114,7 @@ void frmZDOColumnFormatBinary::writeTypeToUI()
     const clsDBColumnFormatBinary* format = formatOf(working());
     if (!format)
         return;
-    const int32_t device = cboDeviceList->findText(format->getDeviceName());
-    cboDeviceList->setCurrentIndex(device >= 0 ? device : (cboDeviceList->count() > 0 ? 0 : -1));
+    m_devices->setDevice(format->getDeviceName());
     chkDisplayDeviceSelectionDialog->setChecked(format->getShowDeviceSelection());
     const int32_t action = format->getActionAfterCapture();
     (action == 2 ? optAutoEdit : action == 1 ? optEditOnCapture : optDoNotEditOnCapture)->setChecked(true);
@@ -138,7 +136,7 @@ void frmZDOColumnFormatBinary::readTypeFromUI()
     clsDBColumnFormatBinary* format = formatOf(working());
     if (!format)
         return;
-    format->setDeviceName(cboDeviceList->currentIndex() >= 0 ? cboDeviceList->currentText() : QString());
+    format->setDeviceName(m_devices->device());
     format->setShowDeviceSelection(chkDisplayDeviceSelectionDialog->isChecked());
     storeActionAfterCapture();
     format->setDefaultImage(chkDefaultImage->isChecked() && !m_defaultImage.isNull()

@@ -6,6 +6,7 @@
 #include "records/format/frmZDOColumnFormat.h"
 
 class QRadioButton;
+class clsCaptureDeviceChoice;
 class jAutoUpdateBinary;
 
 class frmZDOColumnFormatBinary : public frmZDOColumnFormat {
@@ -37,4 +38,5 @@ private:
     void showDefaultImage(const QImage& image);
 
     QImage m_defaultImage;
+    clsCaptureDeviceChoice* m_devices = nullptr;
 };

@@ -6,7 +6,7 @@
 #include "core/collections/clsEventLock.h"
 #include "core/taggedtext/modBufferIO.h"
 #include "data/format/clsDBColumnFormatText.h"
-#include "images/acquire/modCaptureImage.h"
+#include "images/acquire/clsCaptureDeviceChoice.h"
 #include "records/format/jAutoUpdateByEntryType.h"
 #include "shell/filedialogs/modBrowse.h"
 #include "shell/startup/modShellUiHost.h"
@@ -219,8 +219,8 @@ QWidget* frmZDOColumnFormatText::buildFormatTab()
     auto* deviceRow = new QHBoxLayout;
     cboDeviceList = named(new QComboBox(image), "cboDeviceList");
     modL10::setDoNotTranslate(cboDeviceList);
-    modCaptureImage::initializeAcquisitionDevices();
-    cboDeviceList->addItems(modCaptureImage::getAcquisitionDevices());
+    // The capture devices, read off this thread the first time.
+    m_devices = new clsCaptureDeviceChoice(cboDeviceList);
     auto* lblCaptureDevice = modWindowKit::buddyLabel(image, "lblCaptureDevice", QStringLiteral("&Capture Device:"), cboDeviceList);
     deviceRow->addWidget(lblCaptureDevice);
     deviceRow->addWidget(cboDeviceList, 1);
@@ -329,8 +329,7 @@ void frmZDOColumnFormatText::writeTypeToUI()
         cboFileType->setCurrentIndex(fileType >= 0 && fileType < 4 ? fileType : 0);
         chkDisplayDeviceSelectionDialog->setChecked(format->getShowDeviceSelection());
         chkDisplayImageEditor->setChecked(format->getShowImageEditor());
-        const int32_t device = cboDeviceList->findText(format->getDeviceName());
-        cboDeviceList->setCurrentIndex(device >= 0 ? device : (cboDeviceList->count() ? 0 : -1));
+        m_devices->setDevice(format->getDeviceName());
         const clsDBColumnFormatNumeric* numeric = format->getNumericFormatting();
         if (position == 1)
             txtDefaultNumericValue->setText(defaultValue);
@@ -370,7 +369,7 @@ void frmZDOColumnFormatText::readTypeFromUI()
         format->setDropDownListName(cboDropDownList->currentIndex() >= 0 ? cboDropDownList->currentText() : QString());
         break;
     case 3:
-        format->setDeviceName(cboDeviceList->currentText());
+        format->setDeviceName(m_devices->device());
         format->setAutonameFormat(chkAutonameImageFile->isChecked() ? txtImagePath->text() : QString());
         format->setImageFileType(std::max(0, cboFileType->currentIndex()));
         format->setShowDeviceSelection(chkDisplayDeviceSelectionDialog->isChecked());

@@ -10,6 +10,7 @@
 
 class QRadioButton;
 class QStackedWidget;
+class clsCaptureDeviceChoice;
 class clsDBColumnFormatText;
 class jAutoUpdateByEntryType;
 class jHyperLabel;
@@ -97,4 +98,5 @@ private:
     QStringList m_columnNames;
     QList<QWidget*> m_formatControls;
     QList<QWidget*> m_numericControls;
+    clsCaptureDeviceChoice* m_devices = nullptr;
 };

@@ -4,6 +4,7 @@
 // in the card program, decimal places held to what the box shows, and the
 // dialog chosen by column type.
 #include "data/attributes/clsZDOColumnAttributes.h"
+#include "data/format/clsDBColumnFormatBinary.h"
 #include "data/format/clsDBColumnFormatNumeric.h"
 #include "data/format/clsDBColumnFormatText.h"
 #include "data/modDataRegistration.h"
@@ -27,6 +28,7 @@
 #include "widgets/controls/jFilteredText.h"
 #include "widgets/controls/jSpinText.h"
 #include "widgets/controls/modTwips.h"
+#include "testsupport/waitFor.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -35,6 +37,7 @@
 #include <QPushButton>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -332,6 +335,81 @@ TEST_F(ColumnFormat, TextColumnsChooseHowTheirEntriesAreMade)
     n.cmdOK_Click();
     EXPECT_EQ(a.getDataEntryType(), 1);
     EXPECT_EQ(a.getDefaultValue(), "12");
+}
+
+// A picture column's dialog shows at once while the capture devices are
+// read (a run's first use): its device box is empty and says so, and OK
+// given then keeps the device the column holds. Opened once the list is in,
+// the box shows that device. Both dialogs that name a device: an image
+// column's and a text column that stores image paths.
+TEST_F(ColumnFormat, APictureColumnShowsWhileTheDevicesAreReadAndKeepsItsDevice)
+{
+    modCaptureImage::initializeAcquisitionDevices();
+    const QStringList devices = modCaptureImage::getAcquisitionDevices();
+    ASSERT_GE(devices.size(), 2);
+    // Not the first: a box that fell back to the first would change it.
+    const QString stored = devices.last();
+    struct Case {
+        const char* name;
+        int32_t type;
+    } cases[] = {{"image column", 205}, {"image path column", 202}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        clsZDOColumnAttributes a = column(c.type);
+        if (auto* binary = dynamic_cast<clsDBColumnFormatBinary*>(a.getColumnFormatObject()))
+            binary->setDeviceName(stored);
+        if (auto* text = dynamic_cast<clsDBColumnFormatText*>(a.getColumnFormatObject())) {
+            text->setFormattingEnabled(true);
+            text->setDeviceName(stored);
+            a.setDataEntryType(3);
+        }
+        const auto deviceOf = [&a] {
+            if (auto* binary = dynamic_cast<clsDBColumnFormatBinary*>(a.getColumnFormatObject()))
+                return binary->getDeviceName();
+            auto* text = dynamic_cast<clsDBColumnFormatText*>(a.getColumnFormatObject());
+            return text ? text->getDeviceName() : QString();
+        };
+        QSignalSpy listed(&modCaptureImage::devicesListed(), &modCaptureImage::clsAcquisitionDevicesListed::listed);
+        // Run by the dialog's own event loop before the list's notice,
+        // which the look-up started below posts after it (once a notice
+        // of an earlier look-up, still queued, is out of the way).
+        QApplication::processEvents();
+        bool shownWhileRead = false;
+        QMetaObject::invokeMethod(
+            qApp, [&] {
+                auto* dialog = qobject_cast<frmZDOColumnFormat*>(QApplication::activeModalWidget());
+                ASSERT_NE(dialog, nullptr);
+                auto* box = dialog->findChild<QComboBox*>(QStringLiteral("cboDeviceList"));
+                ASSERT_NE(box, nullptr);
+                shownWhileRead = modCaptureImage::readingAcquisitionDevices() && box->count() == 0
+                                 && box->placeholderText() == QStringLiteral("Looking for capture devices...");
+                dialog->txtCaption->setText(QStringLiteral("Photo"));
+                QTest::mouseClick(dialog->cmdOK, Qt::LeftButton);
+            },
+            Qt::QueuedConnection);
+        modCaptureImage::refreshAcquisitionDevices();
+        EXPECT_TRUE(modZDOColumnDialogs::showZDOColumnAttributesDialog(&a, nullptr));
+        EXPECT_TRUE(shownWhileRead);
+        EXPECT_EQ(a.getCaption(), "Photo");
+        EXPECT_EQ(deviceOf(), stored);
+        if (modCaptureImage::readingAcquisitionDevices()) {
+            ASSERT_TRUE(listed.wait(kWaitForDefaultMs));
+        }
+
+        // With the list in, the box shows the column's device.
+        QString shown;
+        QMetaObject::invokeMethod(
+            qApp, [&] {
+                auto* dialog = qobject_cast<frmZDOColumnFormat*>(QApplication::activeModalWidget());
+                ASSERT_NE(dialog, nullptr);
+                shown = dialog->findChild<QComboBox*>(QStringLiteral("cboDeviceList"))->currentText();
+                QTest::mouseClick(dialog->cmdOK, Qt::LeftButton);
+            },
+            Qt::QueuedConnection);
+        EXPECT_TRUE(modZDOColumnDialogs::showZDOColumnAttributesDialog(&a, nullptr));
+        EXPECT_EQ(shown, stored);
+        EXPECT_EQ(deviceOf(), stored);
+    }
 }
 
 } // namespace
