@@ -355,6 +355,52 @@ TEST_F(RuleWindows, TheListsSummarizeTheSelectedRuleOrAlert)
     w->mnuPersonAlerts->trigger();
 }
 
+// A cardholder record whose ID field is empty has no personal rules,
+// alerts or history: each button beside it says why and opens nothing, and
+// nothing is stored for the group as a whole.
+TEST_F(RuleWindows, TheButtonsBesideARecordWithoutAnIDSayWhyTheyOpenNothing)
+{
+    frmHalvern* w = openDesk();
+    ASSERT_TRUE(w);
+    runSql(appData() + QStringLiteral("/cards.db"), {QStringLiteral("INSERT INTO Visitors VALUES ('  ', 'Nobody')")});
+    w->reloadUI();
+    w->jHVTabs1->setCurrentIndex(frmHalvern::PersonRecords);
+    w->edtRecords->moveToLast();
+    auto& box = modMessageBox::recorder();
+    bool opened = false;
+    const auto watch = [&opened] {
+        return QList<QPointer<QTimer>>{
+            onDialog<frmAdminResAccessRuleList>([&opened](frmAdminResAccessRuleList* d) { opened = true; d->reject(); }),
+            onDialog<frmAdminResAlertList>([&opened](frmAdminResAlertList* d) { opened = true; d->reject(); })};
+    };
+    for (QPushButton* button : {w->cmdAccessRules, w->cmdPersonalAlerts, w->cmdPersonHistory}) {
+        SCOPED_TRACE(button->objectName().toStdString());
+        ASSERT_TRUE(button->isVisible() && button->isEnabled());
+        box.clear();
+        const auto timers = watch();
+        QTest::mouseClick(button, Qt::LeftButton);
+        for (const auto& t : timers)
+            if (t)
+                t->deleteLater();
+        EXPECT_FALSE(opened);
+        ASSERT_EQ(box.shown().size(), 1u);
+        EXPECT_EQ(box.last().text, QStringLiteral("This record has no cardholder ID: its field \"CardID\" is empty. "
+                                                  "Enter the ID and save the record first."));
+    }
+    EXPECT_EQ(query(QStringLiteral("SELECT COUNT(*) FROM resAccessRuleScope")), "0");
+
+    // The record before it has its ID: its rules open.
+    w->edtRecords->moveToPrevious();
+    box.clear();
+    const auto timers = watch();
+    QTest::mouseClick(w->cmdAccessRules, Qt::LeftButton);
+    for (const auto& t : timers)
+        if (t)
+            t->deleteLater();
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(box.shown().empty());
+}
+
 // A personal alert with a clearance code: the code box is masked, the code
 // is stored only as a hash, and the list shows what was stored. An e-mail
 // alert needs its recipient.

@@ -1828,6 +1828,16 @@ QString frmHalvern::presentedCardholderID() const
     return getSelectedTab() == PersonRecords ? currentRecordCardholderID() : m_checkIn->presentedID();
 }
 
+QString frmHalvern::presentedCardholderIDOrSay() const
+{
+    const QString id = presentedCardholderID();
+    if (id.isEmpty() && m_group && getSelectedTab() == PersonRecords && edtRecords && edtRecords->table())
+        modCLShare::showMessage(QStringLiteral("This record has no cardholder ID: its field \"{%s}\" is empty. "
+                                               "Enter the ID and save the record first."),
+                                mb::OKOnly | mb::Exclamation, QString(), true, {m_group->getIDField()});
+    return id;
+}
+
 QString frmHalvern::currentRecordCardholderID() const
 {
     clsKeyedTable* table = edtRecords ? edtRecords->table() : nullptr;
@@ -2186,8 +2196,10 @@ void frmHalvern::mnuPersonAlerts_Click() { showPersonalList(true); }
 
 void frmHalvern::mnuPersonHistory_Click()
 {
-    const QString cardHolderID = presentedCardholderID();
-    if (isCheckInBusy() || !m_group || cardHolderID.isEmpty())
+    if (isCheckInBusy() || !m_group)
+        return;
+    const QString cardHolderID = presentedCardholderIDOrSay();
+    if (cardHolderID.isEmpty())
         return;
     if (!mayViewLogs()) {
         modDeskTexts::showNotPermitted();
@@ -2199,8 +2211,12 @@ void frmHalvern::mnuPersonHistory_Click()
 
 void frmHalvern::showPersonalList(bool alerts)
 {
-    const QString cardHolderID = presentedCardholderID();
-    if (isCheckInBusy() || !m_group || cardHolderID.isEmpty())
+    // Personal rules and alerts are kept under the cardholder's ID: without
+    // one they would apply to the whole group.
+    if (isCheckInBusy() || !m_group)
+        return;
+    const QString cardHolderID = presentedCardholderIDOrSay();
+    if (cardHolderID.isEmpty())
         return;
     if (!(alerts ? modAdminAccRoles::getAllowManagePersonalAlerts() : modAdminAccRoles::getAllowManagePersonalAccess())) {
         modDeskTexts::showNotPermitted();

@@ -313,6 +313,9 @@ private:
     // The cardholder the Person commands work on.
     QString presentedCardholderID() const;
     QString currentRecordCardholderID() const;
+    // The presented cardholder's ID; when there is none, a record shown
+    // without one says so, and the text is empty.
+    QString presentedCardholderIDOrSay() const;
     // The Check In/Out page, the first of stkViews: built when the work area
     // first shows or when a scan, a check-in or its messages need it (until
     // then its members are null).
