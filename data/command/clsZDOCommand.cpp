@@ -3,6 +3,7 @@
 #include "core/collections/clsEventLock.h"
 #include "core/taggedtext/modBufferIO.h"
 #include "data/command/modZDOEngine.h"
+#include "data/select/modDBConstants.h"
 #include "data/select/modZDOSQL.h"
 #include "platform/ado/adoConnection.h"
 #include "platform/ado/adoReadOnlyScope.h"
@@ -39,6 +40,41 @@ void clsZDOCommand::addListener(infZDOCommandEvents* listener)
 
 void clsZDOCommand::removeListener(infZDOCommandEvents* listener) { m_listeners.removeAll(listener); }
 
+clsZDOCommand::TextsStand::TextsStand(clsZDOCommand& command) : m_command(command)
+{
+    if (m_command.m_textsStand++ == 0)
+        m_command.m_standing = {};
+}
+
+clsZDOCommand::TextsStand::~TextsStand()
+{
+    if (--m_command.m_textsStand == 0)
+        m_command.m_standing = {};
+}
+
+bool clsZDOCommand::isFilterApplied() const
+{
+    if (m_type != 2)
+        return false;
+    if (m_textsStand == 0)
+        return m_statement->isFilterOn();
+    if (!m_standing.filterOn)
+        m_standing.filterOn = m_statement->isFilterOn();
+    return *m_standing.filterOn;
+}
+
+QString clsZDOCommand::comparisonText() const
+{
+    const auto build = [this] {
+        return m_statement->getSQLQueryForComparison(QStringLiteral("["), QStringLiteral("]"));
+    };
+    if (m_textsStand == 0)
+        return build();
+    if (!m_standing.comparison)
+        m_standing.comparison = build();
+    return *m_standing.comparison;
+}
+
 void clsZDOCommand::setActiveConnection(clsZDOConnection* connection)
 {
     if (m_connection)
@@ -46,6 +82,7 @@ void clsZDOCommand::setActiveConnection(clsZDOConnection* connection)
     m_connection = connection;
     if (m_connection)
         m_connection->addListener(this);
+    m_standing = {};
 }
 
 QString clsZDOCommand::writeObject() const
@@ -63,6 +100,7 @@ bool clsZDOCommand::readObject(const QString& buffer)
 {
     if (buffer.isEmpty())
         return false;
+    m_standing = {};
     m_type = rt::roundToInt32(modBufferIO::readValue(buffer, u"CommandType", 2));
     m_string = modBufferIO::readText(buffer, u"CommandString");
     m_statement->readObject(modBufferIO::readElement(buffer, m_statement->getSaveTag()).toString());
@@ -77,6 +115,7 @@ void clsZDOCommand::assignObject(const clsZDOCommand* other)
 {
     if (!other || other == this)
         return;
+    m_standing = {};
     m_type = other->m_type;
     m_string = other->m_string;
     m_statement->assignObject(other->m_statement.get());
@@ -101,18 +140,21 @@ void clsZDOCommand::setSelectStatement(const clsZDOSelectStatement* statement)
 {
     const clsZDOSelectStatement fresh;
     m_statement->assignObject(statement ? statement : &fresh);
+    m_standing = {};
 }
 
 void clsZDOCommand::setCommandOptions(const clsZDOCommandOptions* options)
 {
     const clsZDOCommandOptions fresh;
     m_options.assignObject(options ? options : &fresh);
+    m_standing = {};
 }
 
 void clsZDOCommand::setParameterList(const clsZDOParameterList* list)
 {
     const clsZDOParameterList fresh;
     m_parameters->assignObject(list ? list : &fresh);
+    m_standing = {};
 }
 
 ZDOXTableListPtr clsZDOCommand::getZDOXTableList() const
@@ -140,15 +182,18 @@ void clsZDOCommand::renameTable(const QString& oldName, const QString& newName)
     if ((m_type == 0 || m_type == 1) && m_string.compare(oldName, Qt::CaseInsensitive) == 0)
         m_string = newName;
     m_statement->renameTable(oldName, newName);
+    m_standing = {};
 }
 
 void clsZDOCommand::renameColumn(const QString& table, const QString& oldName, const QString& newName)
 {
     m_statement->renameColumn(table, oldName, newName);
+    m_standing = {};
 }
 
 bool clsZDOCommand::setLinkedTable(const QString& tableName)
 {
+    m_standing = {};
     QString name = tableName;
     enum class Form { List, Join, Text } form = Form::List;
     if (m_connection && !m_connection->isConnectionOpen()) {
@@ -216,6 +261,7 @@ void clsZDOCommand::clearHistory()
     setCommandOptions(nullptr);
     setParameterList(nullptr);
     m_synchronized = false;
+    m_built.reset();
     m_error.clear();
 }
 
@@ -229,6 +275,22 @@ QString clsZDOCommand::getADOCommandTextForComparison(const QString& prefix, con
     return m_type == 2 ? m_statement->getSQLQueryForComparison(prefix, suffix) : m_string;
 }
 
+namespace {
+
+// The same values of the same types: a value of another type may bind and
+// compare otherwise.
+bool sameValues(const QVariantList& a, const QVariantList& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (a.at(i).metaType() != b.at(i).metaType() || a.at(i) != b.at(i))
+            return false;
+    return true;
+}
+
+} // namespace
+
 bool clsZDOCommand::getEngineStatement(ado::EngineStatement& out)
 {
     if (!m_connection || !m_connection->isConnectionOpen())
@@ -236,28 +298,37 @@ bool clsZDOCommand::getEngineStatement(ado::EngineStatement& out)
     clsZDOSchema* schema = getActiveSchema();
     const QString p = schema ? schema->getIdentifierPrefix() : QStringLiteral("[");
     const QString s = schema ? schema->getIdentifierSuffix() : QStringLiteral("]");
-    QString text;
-    switch (m_type) {
-    case 0:
-    case 1:
-        // A table or a stored query (a view on our engines) by name.
-        text = QStringLiteral("select * from ") + modZDOSQL::getQuotedNamePart(m_string, p, s);
-        break;
-    case 2:
-    case 3: text = getADOCommandText(p, s); break;
-    default: return raiseError(QStringLiteral("Commands of type %1 cannot be run here.").arg(m_type));
-    }
-    if (m_type == 2 && !conditionsAllowed(nullptr, nullptr))
-        return false;
+    if (m_type < 0 || m_type > 3)
+        return raiseError(QStringLiteral("Commands of type %1 cannot be run here.").arg(m_type));
     QVariantList values;
     if (m_type == 2 || m_type == 3)
         for (int32_t i = 1; i <= m_parameters->getNumberOfParameters(); ++i)
             values << m_parameters->getParameterAtIndex(i)->getParameterValue();
+    // While the texts stand the SELECT model's comparison text is at hand:
+    // the statement built last from the same text is the one it builds.
+    const ado::Connection* connection = m_connection->getAdoConnection().get();
+    const bool storedOrigin = m_connection->isStoredOrigin();
+    const bool reusable = m_type == 2 && m_textsStand > 0;
+    const QString comparison = reusable ? comparisonText() : QString();
+    if (reusable && m_built && m_built->comparison == comparison && m_built->prefix == p && m_built->suffix == s
+        && m_built->connection == connection && sameValues(m_built->values, values)
+        && m_built->storedOrigin == storedOrigin) {
+        out = m_built->statement;
+        return true;
+    }
+    // A table or a stored query (a view on our engines) by name.
+    const QString text = m_type == 0 || m_type == 1
+        ? QStringLiteral("select * from ") + modZDOSQL::getQuotedNamePart(m_string, p, s)
+        : getADOCommandText(p, s);
+    if (m_type == 2 && !conditionsAllowed(nullptr, nullptr))
+        return false;
     QString error;
     if (!modZDOEngine::translate(*m_connection->getAdoConnection(), text, values, out, &error))
         return raiseError(error);
-    if (m_connection->isStoredOrigin() && !out.isReadOnlySelect())
+    if (storedOrigin && !out.isReadOnlySelect())
         return raiseError(modZDOEngine::notASelectMessage());
+    if (reusable && !comparison.contains(modDBConstants::getDBConstantPrefix()))
+        m_built = BuiltStatement{comparison, p, s, connection, values, storedOrigin, out};
     return true;
 }
 
@@ -304,10 +375,8 @@ bool clsZDOCommand::hasChangedSinceHistory() const
     // one built when the copy was taken instead.
     if (!m_history || !m_synchronized)
         return true;
-    const QString p = QStringLiteral("[");
-    const QString s = QStringLiteral("]");
     return m_type != m_history->m_type || m_string != m_history->m_string
-        || m_statement->getSQLQueryForComparison(p, s).compare(m_historyText, Qt::CaseInsensitive) != 0
+        || comparisonText().compare(m_historyText, Qt::CaseInsensitive) != 0
         || !m_parameters->isSameAs(m_history->m_parameters.get()) || !m_options.isSameAs(&m_history->m_options);
 }
 
@@ -316,7 +385,7 @@ void clsZDOCommand::updateHistory()
     if (!m_history)
         m_history = std::make_unique<clsZDOCommand>();
     m_history->assignObject(this);
-    m_historyText = m_statement->getSQLQueryForComparison(QStringLiteral("["), QStringLiteral("]"));
+    m_historyText = comparisonText();
     m_synchronized = true;
 }
 
@@ -325,6 +394,7 @@ bool clsZDOCommand::synchronize()
     if (m_events->areEventsLocked())
         return false;
     clsEventLock lock(m_events);
+    const TextsStand stand(*this);
     if (!m_connection || !m_connection->isConnectionOpen())
         return false;
     if (!synchronizeCommandText() || !synchronizeParameterList())
@@ -484,6 +554,7 @@ bool clsZDOCommand::isSortValid(const infZDOCondition* sort)
 
 void clsZDOCommand::connectionModified()
 {
+    m_built.reset();
     if (!m_events->areEventsLocked() && m_autoUpdate)
         synchronize();
 }
@@ -491,6 +562,7 @@ void clsZDOCommand::connectionModified()
 void clsZDOCommand::connectionFree()
 {
     m_synchronized = false;
+    m_built.reset();
     raise([](infZDOCommandEvents& l) { l.commandFree(); });
 }
 

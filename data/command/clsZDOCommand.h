@@ -27,6 +27,7 @@
 #include <QString>
 #include <QVariantList>
 #include <memory>
+#include <optional>
 
 class clsZDOCommand;
 
@@ -53,9 +54,17 @@ public:
     bool isSameAs(const clsZDOCommand* other) const;
     bool isSimilarAs(const clsZDOCommand* other) const { return isSameAs(other); }
 
-    void setCommandType(int32_t type) { m_type = type; }
+    void setCommandType(int32_t type)
+    {
+        m_type = type;
+        m_standing = {};
+    }
     int32_t getCommandType() const { return m_type; }
-    void setCommandString(const QString& text) { m_string = text; }
+    void setCommandString(const QString& text)
+    {
+        m_string = text;
+        m_standing = {};
+    }
     QString getCommandString() const { return m_string; }
     void setSelectStatement(const clsZDOSelectStatement* statement);
     clsZDOSelectStatement* getSelectStatement() const { return m_statement.get(); }
@@ -69,7 +78,7 @@ public:
     clsZDOSchema* getActiveSchema() const { return m_connection ? m_connection->getSchema() : nullptr; }
     ZDOXTableListPtr getZDOXTableList() const;
     ZDOXColumnListPtr getZDOXColumnList() const;
-    bool isFilterApplied() const { return m_type == 2 && m_statement->isFilterOn(); }
+    bool isFilterApplied() const;
 
     void renameTable(const QString& oldName, const QString& newName);
     void renameColumn(const QString& table, const QString& oldName, const QString& newName);
@@ -109,6 +118,24 @@ public:
     void addListener(infZDOCommandEvents* listener);
     void removeListener(infZDOCommandEvents* listener);
 
+    // While one stands, nothing changes the command or its SELECT model:
+    // the text the model is compared by (and whether it filters) is built
+    // once for that while instead of at each ask, and an engine statement
+    // built before from the same text is given again rather than built
+    // anew. The command's synchronize stands for its run (its listeners
+    // only read the command), the session's for the command's and the
+    // records' synchronize it runs in a row.
+    class TextsStand {
+    public:
+        explicit TextsStand(clsZDOCommand& command);
+        ~TextsStand();
+        TextsStand(const TextsStand&) = delete;
+        TextsStand& operator=(const TextsStand&) = delete;
+
+    private:
+        clsZDOCommand& m_command;
+    };
+
 private:
     void connectionModified() override;
     void connectionFree() override;
@@ -116,6 +143,9 @@ private:
     void connectionColumnRenamed(const QString& table, const QString& oldName, const QString& newName) override;
 
     bool raiseError(const QString& message);
+    // The SELECT model's text for comparison (names in brackets, database
+    // constants as written), kept while the texts stand.
+    QString comparisonText() const;
     bool hasChangedSinceHistory() const;
     void updateHistory();
     // typedSql: the text holds SQL a user typed; it runs only read-only.
@@ -140,4 +170,26 @@ private:
     std::shared_ptr<clsEventQueue> m_events = std::make_shared<clsEventQueue>();
     clsZDOConnection* m_connection = nullptr;
     QList<infZDOCommandEvents*> m_listeners;
+    // What was built while the texts stand; reset by every change of the
+    // command and when the last stand ends.
+    struct Standing {
+        std::optional<QString> comparison;
+        std::optional<bool> filterOn;
+    };
+    int m_textsStand = 0;
+    mutable Standing m_standing;
+    // The SELECT model's engine statement built last, with what it was
+    // built from: it is given again only for the same comparison text
+    // (compared exactly), identifier quotes, connection and values, and
+    // never for a text with a database constant, which reads the clock.
+    struct BuiltStatement {
+        QString comparison;
+        QString prefix;
+        QString suffix;
+        const ado::Connection* connection = nullptr;
+        QVariantList values;
+        bool storedOrigin = false;
+        ado::EngineStatement statement;
+    };
+    std::optional<BuiltStatement> m_built;
 };

@@ -267,6 +267,8 @@ bool clsZDOSession::synchronize(bool fetchRecordset)
     // A changed address reopens the connection, as does a closed one.
     if (!m_connection->isConnectionOpen() || !m_address->isSameAs(m_connection->getOpenedOnAddress()))
         m_connection->synchronize();
+    // The records run what the command has just built.
+    const clsZDOCommand::TextsStand stand(*m_command);
     const bool result = m_command->synchronize();
     if (fetchRecordset) {
         if (m_connection->isConnectionOpen() && getSchema()->containsTables())

@@ -42,8 +42,11 @@
 
 namespace ado {
 
-bool topLevelWords(const QString& sql, QueryWords& words)
+namespace {
+
+bool readTopLevelWords(const QString& sql, QueryWords& words)
 {
+    const QStringView text(sql);
     int depth = 0;
     for (qsizetype i = 0; i < sql.size(); ++i) {
         const QChar c = sql.at(i);
@@ -55,7 +58,7 @@ bool topLevelWords(const QString& sql, QueryWords& words)
             if (depth == 0)
                 words.append({QStringLiteral("\""), i});
             i = end;
-        } else if (sql.mid(i, 2) == QLatin1String("--") || sql.mid(i, 2) == QLatin1String("/*")) {
+        } else if (text.mid(i, 2) == QLatin1String("--") || text.mid(i, 2) == QLatin1String("/*")) {
             return false;
         } else if (c == u'(') {
             ++depth;
@@ -67,11 +70,32 @@ bool topLevelWords(const QString& sql, QueryWords& words)
             qsizetype j = i;
             while (j < sql.size() && (sql.at(j).isLetterOrNumber() || sql.at(j) == u'_' || sql.at(j) == u'$'))
                 ++j;
-            words.append({sql.mid(i, j - i).toLower(), i});
+            words.append({text.mid(i, j - i).toString().toLower(), i});
             i = j - 1;
         }
     }
     return depth == 0;
+}
+
+} // namespace
+
+bool topLevelWords(const QString& sql, QueryWords& words)
+{
+    // An open of records reads the words of its query several times over
+    // (its keys, its page, its fields): the last text read is kept.
+    struct Read {
+        QString sql;
+        bool ok = false;
+        QueryWords words;
+    };
+    thread_local std::optional<Read> last;
+    if (!last || last->sql != sql) {
+        Read read{sql, false, {}};
+        read.ok = readTopLevelWords(sql, read.words);
+        last = std::move(read);
+    }
+    words.append(last->words);
+    return last->ok;
 }
 
 namespace {

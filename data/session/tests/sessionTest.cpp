@@ -4,6 +4,7 @@
 // engine's text, refuses anything but one SELECT when it came in a
 // document, and writes back the block it read.
 #include "data/modDataRegistration.h"
+#include "data/filter/clsZDOFilter.h"
 #include "data/select/clsZDOSchemaJoin.h"
 #include "data/session/clsZDOSession.h"
 #include "data/session/clsZDORecordset.h"
@@ -695,4 +696,68 @@ TEST(DataSession, ACommandIsToldChangedOnlyWhenWhatItRunsChanged)
         EXPECT_EQ(counter.modified, told) << c.change << " synchronized again";
     }
     s->getCommand()->removeListener(&counter);
+}
+
+// Each synchronize reads the filter as it is then, however it was changed
+// since the last: a value that differs in letter case alone, a criterion
+// changed through a pointer kept from before the last synchronize, a
+// criterion added, and back to the first filter.
+TEST(DataSession, TheRecordsFollowEveryChangeOfTheFilterBetweenSynchronizes)
+{
+    installPrompt();
+    QTemporaryDir dir;
+    auto s = openSession(makeCardholders(dir));
+    ASSERT_TRUE(s->synchronize(true)) << s->peekErrorMessage().toStdString();
+    clsZDOSelectStatement* st = s->getCommand()->getSelectStatement();
+    st->getSelectFilterChoice()->setFilterChoice(1);
+    auto* filter = dynamic_cast<clsZDOFilter*>(st->getSelectFilterChoice()->getFilterObject());
+    ASSERT_NE(filter, nullptr);
+    filter->setFilterOption(1);
+    clsZDOFilterCriteria begins;
+    begins.setColumnName(QStringLiteral("Last Name"));
+    begins.setCompareMethod(12);
+    begins.getColumnValue()->setValue(QStringLiteral("Sm"));
+    begins.setLogicalOperation(1);
+    filter->getFilterCriteriaList()->addFilterCriteria(&begins);
+    ASSERT_TRUE(s->synchronize(true)) << s->peekErrorMessage().toStdString();
+    EXPECT_EQ(column(s->getRecordset(), QStringLiteral("Last Name")), (QStringList{"Smith", "Smythe"}));
+    clsZDOFilterCriteria* kept = filter->getFilterCriteriaList()->getFilterCriteria(1);
+    ASSERT_NE(kept, nullptr);
+
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+        QStringList rows;
+    } cases[] = {
+        {"a custom filter", [&] {
+             filter->setFilterOption(2);
+             filter->setCustomSQL(QStringLiteral("[Last Name] < 'a'"));
+         }, QStringList{"Smith", "O'Neil", "Smythe", "Jones"}},
+        {"its value in another letter case", [&] { filter->setCustomSQL(QStringLiteral("[Last Name] < 'A'")); },
+         QStringList{}},
+        {"the criteria again, through the pointer kept", [&] {
+             filter->setFilterOption(1);
+             kept->getColumnValue()->setValue(QStringLiteral("J"));
+         }, QStringList{"Jones"}},
+        {"a criterion added", [&] {
+             clsZDOFilterCriteria other;
+             other.setColumnName(QStringLiteral("Last Name"));
+             other.setCompareMethod(12);
+             other.getColumnValue()->setValue(QStringLiteral("O"));
+             other.setLogicalOperation(1);
+             kept->setLogicalOperation(3);
+             filter->getFilterCriteriaList()->addFilterCriteria(&other);
+         }, QStringList{"O'Neil", "Jones"}},
+        {"back to the first", [&] {
+             filter->getFilterCriteriaList()->removeFilterCriteria(2);
+             kept->setLogicalOperation(1);
+             kept->getColumnValue()->setValue(QStringLiteral("Sm"));
+         }, QStringList{"Smith", "Smythe"}},
+    };
+    for (const auto& c : cases) {
+        c.apply();
+        ASSERT_TRUE(s->synchronize(true)) << c.change << ": " << s->peekErrorMessage().toStdString();
+        EXPECT_EQ(column(s->getRecordset(), QStringLiteral("Last Name")), c.rows) << c.change;
+        EXPECT_EQ(s->getRecordset()->getRecordCount(), c.rows.size()) << c.change;
+    }
 }
