@@ -29,9 +29,11 @@ public:
         bool overlay = false;
         modPictureFile::Picture picture;
         int32_t opacity = 100;
-        // Pixels of this colour are left out of the mark when applyMask.
+        // Pixels within maskTolerance of this colour (on each of red,
+        // green and blue) are left out of the mark when applyMask.
         bool applyMask = false;
         int32_t maskColor = 0;
+        int32_t maskTolerance = 0;
     };
     // The server mark of the company's security policy (none drawn while no
     // company file is open).

@@ -12,6 +12,7 @@
 #include "graphics/clsDrawTarget.h"
 #include "graphics/clsUpdateArea.h"
 #include "graphics/modColor.h"
+#include "graphics/modPictureBox.h"
 #include "platform/kvqimg/kvqImg.h"
 #include "platform/runtime/rtError.h"
 #include "platform/runtime/rtVariant.h"
@@ -20,6 +21,7 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <exception>
 
 namespace {
@@ -109,7 +111,13 @@ clsCollLayers::ServerMark clsCollLayers::companyServerMark()
     mark.opacity = policy->getServerMarkOpacity();
     if (const auto mask = policy->getServerMarkMaskProperties()) {
         mark.applyMask = mask->getApplyMaskColor();
-        mark.maskColor = mask->getMaskColor();
+        // As an image object masks: the colour is found on the picture
+        // itself unless the user picked one.
+        const bool detect = mark.applyMask && mask->getMaskColorOption() == clsMaskProperties::kAutoDetect
+                            && isValidPicture(mark.picture);
+        mark.maskColor = detect ? static_cast<int32_t>(modPictureBox::detectBackgroundColor(makePicture(*mark.picture)))
+                                : mask->getMaskColor();
+        mark.maskTolerance = mask->getMaskTolerance();
     }
     return mark;
 }
@@ -188,11 +196,13 @@ void clsCollLayers::drawServerMark(clsDrawContext& context)
     if (mark.applyMask) {
         // The mark's background colour is left out.
         picture = picture.convertToFormat(QImage::Format_ARGB32);
-        const QRgb key = qRgb(gdi::redOf(mark.maskColor), gdi::greenOf(mark.maskColor), gdi::blueOf(mark.maskColor));
+        const int r = gdi::redOf(mark.maskColor), g = gdi::greenOf(mark.maskColor), b = gdi::blueOf(mark.maskColor);
+        const int tolerance = std::max(mark.maskTolerance, 0);
         for (int y = 0; y < picture.height(); ++y) {
             auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
             for (int x = 0; x < picture.width(); ++x)
-                if ((line[x] & 0xFFFFFF) == (key & 0xFFFFFF))
+                if (std::abs(qRed(line[x]) - r) <= tolerance && std::abs(qGreen(line[x]) - g) <= tolerance
+                    && std::abs(qBlue(line[x]) - b) <= tolerance)
                     line[x] = 0;
         }
     }

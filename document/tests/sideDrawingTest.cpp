@@ -115,6 +115,24 @@ protected:
         return canvas;
     }
 
+    // Runs with the security policy of the company opened on a fresh
+    // application data folder, where the drawing finds it.
+    static void withCompanyPolicy(const std::function<void(clsSecurityPolicy&)>& run)
+    {
+        QTemporaryDir appData;
+        const QByteArray saved = qgetenv("QUILLORY_APPDATA");
+        qputenv("QUILLORY_APPDATA", appData.path().toUtf8());
+        ASSERT_TRUE(modAppDataFiles::prepareApplicationDataFolder());
+        ASSERT_TRUE(modApp::initApp());
+        const auto global = modApp::getPrdGlobal();
+        const auto policy = global ? global->getSecurityPolicy() : nullptr;
+        EXPECT_TRUE(policy);
+        if (policy)
+            run(*policy);
+        modApp::terminateApp(false);
+        qputenv("QUILLORY_APPDATA", saved);
+    }
+
     std::shared_ptr<clsDocument> document;
     std::shared_ptr<clsCollDesigns> designs;
 };
@@ -254,31 +272,67 @@ TEST_F(SideDrawing, BackgroundAndPanelRules)
 
 TEST_F(SideDrawing, ServerMarkIsBlendedWithItsOpacity)
 {
-    // The mark comes from the open company file's security policy.
-    QTemporaryDir appData;
-    const QByteArray saved = qgetenv("QUILLORY_APPDATA");
-    qputenv("QUILLORY_APPDATA", appData.path().toUtf8());
-    ASSERT_TRUE(modAppDataFiles::prepareApplicationDataFolder());
-    ASSERT_TRUE(modApp::initApp());
-    const auto global = modApp::getPrdGlobal();
-    ASSERT_TRUE(global);
-    const auto policy = global->getSecurityPolicy();
-    ASSERT_TRUE(policy);
-    auto mark = std::make_shared<QImage>(1, 1, QImage::Format_RGB32);
-    mark->fill(qRgb(0, 0, 0));
-    policy->setOverlayServerMark(true);
-    policy->setServerMark(mark);
-    policy->setServerMarkOpacity(50);
-    clsCollLayers side;
-    EXPECT_TRUE(side.isTranslucent());
-    const QImage half = render([&](clsDrawContext& c) { side.translucentDraw(c, nullptr); });
-    EXPECT_TRUE(near(half, 50, 30, 0x808080));
-    policy->setServerMarkOpacity(100);
-    EXPECT_FALSE(side.isTranslucent());
-    const QImage full = render([&](clsDrawContext& c) { side.translucentDraw(c, nullptr); });
-    EXPECT_TRUE(near(full, 50, 30, 0x000000));
-    modApp::terminateApp(false);
-    qputenv("QUILLORY_APPDATA", saved);
+    withCompanyPolicy([&](clsSecurityPolicy& policy) {
+        auto mark = std::make_shared<QImage>(1, 1, QImage::Format_RGB32);
+        mark->fill(qRgb(0, 0, 0));
+        policy.setOverlayServerMark(true);
+        policy.setServerMark(mark);
+        policy.setServerMarkOpacity(50);
+        clsCollLayers side;
+        EXPECT_TRUE(side.isTranslucent());
+        const QImage half = render([&](clsDrawContext& c) { side.translucentDraw(c, nullptr); });
+        EXPECT_TRUE(near(half, 50, 30, 0x808080));
+        policy.setServerMarkOpacity(100);
+        EXPECT_FALSE(side.isTranslucent());
+        const QImage full = render([&](clsDrawContext& c) { side.translucentDraw(c, nullptr); });
+        EXPECT_TRUE(near(full, 50, 30, 0x000000));
+    });
+}
+
+// The mark's background is left out as its mask says: the colour found on
+// the picture's border, or the one picked, within the tolerance; the
+// design's own background shows there, and the mark's drawing stays.
+TEST_F(SideDrawing, ServerMarkLeavesOutItsBackgroundAsItsMaskSays)
+{
+    constexpr int32_t kOffWhite = 0xFAFAFA;
+    withCompanyPolicy([&](clsSecurityPolicy& policy) {
+        // An off-white picture with a black square in its middle.
+        auto mark = std::make_shared<QImage>(6, 6, QImage::Format_RGB32);
+        mark->fill(qRgb(250, 250, 250));
+        for (int y = 2; y < 4; ++y)
+            for (int x = 2; x < 4; ++x)
+                mark->setPixel(x, y, qRgb(0, 0, 0));
+        policy.setOverlayServerMark(true);
+        policy.setServerMark(mark);
+        policy.setServerMarkOpacity(100);
+        struct Case {
+            const char* name;
+            bool apply;
+            int32_t option;
+            int32_t colour;
+            int32_t tolerance;
+            int32_t background;  // where the mark has its background
+        } cases[] = {
+            {"no mask", false, clsMaskProperties::kAutoDetect, 0, 0, kOffWhite},
+            {"colour found on the picture", true, clsMaskProperties::kAutoDetect, 0, 0, kBlue},
+            {"white picked, no tolerance", true, clsMaskProperties::kFixed, 0xFFFFFF, 0, kOffWhite},
+            {"white picked, within the tolerance", true, clsMaskProperties::kFixed, 0xFFFFFF, 5, kBlue},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            const auto mask = policy.getServerMarkMaskProperties();
+            mask->setApplyMaskColor(c.apply);
+            mask->setMaskColorOption(c.option);
+            mask->setMaskColor(c.colour);
+            mask->setMaskTolerance(c.tolerance);
+            clsCollLayers side;
+            side.setApplyBackgroundColor(true);
+            side.setBackgroundColor(kBlue);
+            const QImage drawn = render([&](clsDrawContext& ctx) { side.translucentDraw(ctx, nullptr); });
+            EXPECT_TRUE(near(drawn, 5, 5, c.background));
+            EXPECT_TRUE(near(drawn, 50, 30, 0x000000));
+        }
+    });
 }
 
 TEST_F(SideDrawing, SnapshotShowsTheFrontOnWhiteAndLeavesTheSideAsItWas)
