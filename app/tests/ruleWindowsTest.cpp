@@ -355,6 +355,67 @@ TEST_F(RuleWindows, TheListsSummarizeTheSelectedRuleOrAlert)
     w->mnuPersonAlerts->trigger();
 }
 
+// The list remembers a change only when the company file took it: a
+// cancelled Add and a Delete the database refuses change nothing, in the
+// list or in the file; a rule added and deleted again is still a change,
+// and the summary is cleared with the last rule. The title bar's close box
+// closes the list as Close does.
+TEST_F(RuleWindows, TheAccessRuleListCountsOnlyWhatTheCompanyFileTook)
+{
+    frmHalvern* w = openDesk();
+    ASSERT_TRUE(w);
+    clsAdminResAccessRule kept;
+    kept.name = QStringLiteral("Kept");
+    ASSERT_TRUE(store()->addAccessRule(kept, {scopeAt(0, group, QStringLiteral("7"))}));
+    runSql(company, {QStringLiteral("CREATE TRIGGER refuseDelete BEFORE DELETE ON resAccessRuleScope "
+                                    "WHEN OLD.AccessRuleID = %1 BEGIN SELECT RAISE(ABORT, 'kept by the file'); END")
+                         .arg(kept.id)});
+    scan(w, QStringLiteral("7"));
+    auto& box = modMessageBox::recorder();
+    bool closedByTitleBar = false;
+    onDialog<frmAdminResAccessRuleList>([&](frmAdminResAccessRuleList* list) {
+        jAdminResAccessRuleList* rules = list->jAdminResAccessRuleList1;
+        jItemDescList* names = rules->jItemDescList1;
+        onDialog<frmAdminResAccessRule>([](frmAdminResAccessRule* d) { QTest::keyClick(d, Qt::Key_Escape); });
+        QTest::mouseClick(names->cmdAdd, Qt::LeftButton);
+        EXPECT_EQ(names->lsvItemDescs->topLevelItemCount(), 1);
+        EXPECT_EQ(rules->fraAccessRuleInfo->title(), QStringLiteral("Kept"));
+        EXPECT_FALSE(rules->areRulesChanged());
+
+        box.clear();
+        box.queueReply(mb::Yes);
+        QTest::mouseClick(names->cmdDelete, Qt::LeftButton);
+        EXPECT_TRUE(lastShown().contains(QStringLiteral("kept by the file"))) << lastShown().toStdString();
+        EXPECT_EQ(names->lsvItemDescs->topLevelItemCount(), 1);
+        EXPECT_FALSE(rules->areRulesChanged());
+
+        onDialog<frmAdminResAccessRule>([](frmAdminResAccessRule* d) {
+            d->txtAccessRuleName->setText(QStringLiteral("Brief"));
+            QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+        });
+        QTest::mouseClick(names->cmdAdd, Qt::LeftButton);
+        EXPECT_EQ(rules->fraAccessRuleInfo->title(), QStringLiteral("Brief"));
+        box.queueReply(mb::Yes);
+        QTest::mouseClick(names->cmdDelete, Qt::LeftButton);
+        EXPECT_TRUE(rules->areRulesChanged());
+        ASSERT_EQ(names->lsvItemDescs->topLevelItemCount(), 1);
+        EXPECT_EQ(names->lsvItemDescs->topLevelItem(0)->text(0), QStringLiteral("Kept"));
+
+        runSql(company, {QStringLiteral("DROP TRIGGER refuseDelete")});
+        box.queueReply(mb::Yes);
+        QTest::mouseClick(names->cmdDelete, Qt::LeftButton);
+        EXPECT_EQ(names->lsvItemDescs->topLevelItemCount(), 0);
+        EXPECT_TRUE(rules->fraAccessRuleInfo->title().isEmpty());
+        EXPECT_TRUE(rules->lblIsAllowed->text().isEmpty());
+        EXPECT_TRUE(rules->getAccessRuleList().isEmpty());
+        list->close();
+        closedByTitleBar = !list->isVisible();
+    });
+    w->mnuPersonAccess->trigger();
+    EXPECT_TRUE(closedByTitleBar);
+    EXPECT_EQ(query(QStringLiteral("SELECT COUNT(*) FROM resAccessRule")), "0");
+}
+
 // A cardholder record whose ID field is empty has no personal rules,
 // alerts or history: each button beside it says why and opens nothing, and
 // nothing is stored for the group as a whole.
