@@ -26,6 +26,9 @@
 #include "texts/modL10.h"
 #include "templates/welcome/jWizardDataSource.h"
 #include "templates/welcome/frmWelcome.h"
+#include "templates/pagesetup/frmPageSettings.h"
+#include "templates/pagesetup/frmSelectTemplate.h"
+#include "templates/pagesetup/jPageSetup.h"
 #include "windows/print/frmPreview.h"
 #include "windows/print/jPrintPreview.h"
 #include "records/editor/jDBFind.h"
@@ -48,6 +51,7 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QCheckBox>
+#include <QTabWidget>
 #include <QMenu>
 #include <QTableView>
 #include <QRadioButton>
@@ -542,6 +546,41 @@ TEST_F(TessaryByKeyboard, DatabaseSetupOverATextFileOpensFindAndTextFormatByThei
         });
         key(Qt::Key_D, Qt::ControlModifier);
         WAIT_FOR_TRUE(setup);
+        WAIT_FOR_TRUE(!QApplication::activeModalWidget());
+    }
+}
+
+// Page Setup's Select Template stands beside every tab of the page setup:
+// in every language its access key opens Select A Template whichever tab
+// is shown, and outside Hindi the key is a letter of its words.
+TEST_F(TessaryByKeyboard, PageSetupsSelectTemplateOpensByItsKeyOnEveryTabInEveryLanguage)
+{
+    newDefaultCard();
+    for (int32_t language = 0; language <= 4; ++language) {
+        SCOPED_TRACE(language);
+        const auto guard = inLanguage(language);
+        activate(main);
+        bool paged = false;
+        byKeys<QDialog>(paged, [&](QDialog* shown) {
+            auto* d = qobject_cast<frmPageSettings*>(shown);
+            ASSERT_TRUE(d) << shown->objectName().toStdString();
+            const QString caption = d->cmdChangeTemplate->text();
+            if (language != 4)
+                EXPECT_FALSE(caption.contains(QStringLiteral("(&"))) << caption.toStdString();
+            QTabWidget* tabs = d->jPageSetup1->SSTab1;
+            for (int tab = 0; tab < tabs->count(); ++tab) {
+                SCOPED_TRACE(tabs->tabText(tab).toStdString());
+                tabs->setCurrentIndex(tab);
+                bool chosen = false;
+                byKeys<frmSelectTemplate>(chosen, [](frmSelectTemplate*) { key(Qt::Key_Escape); });
+                ASSERT_NO_FATAL_FAILURE(accessKey(caption));
+                ASSERT_TRUE(QTest::qWaitFor([&] { return chosen; })) << "the key opens no Select A Template";
+                activate(d);
+            }
+            key(Qt::Key_Escape);
+        });
+        key(Qt::Key_G, Qt::ControlModifier);
+        WAIT_FOR_TRUE(paged);
         WAIT_FOR_TRUE(!QApplication::activeModalWidget());
     }
 }

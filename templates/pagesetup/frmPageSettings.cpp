@@ -25,8 +25,9 @@ frmPageSettings::frmPageSettings(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("frmPageSettings"));
     setWindowTitle(QStringLiteral("Page Settings"));
     jPageSetup1 = new jPageSetup(this);
-    // Each letter of "Select Template" is a key of the page setup beside it.
-    cmdChangeTemplate = new QPushButton(QStringLiteral("Select Template (&N) ..."), this);
+    // Shown beside every tab of the page setup: M is the one letter of
+    // "Select Template" that none of them takes (Combine Mode takes B).
+    cmdChangeTemplate = new QPushButton(QStringLiteral("Select Te&mplate ..."), this);
     cmdChangeTemplate->setObjectName(QStringLiteral("cmdChangeTemplate"));
     cmdChangeTemplate->setAutoDefault(false);
     clsDialogButtons dialogButtons(this);

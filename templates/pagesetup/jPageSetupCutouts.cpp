@@ -98,7 +98,7 @@ QWidget* jPageSetup::buildCutoutTab()
         {"&Shape", cboCutoutShape, nullptr},          {"Le&ft", txt_cutoutXpos, nullptr},
         {"&Top", txt_cutoutYpos, nullptr},            {"&Width", txt_cutoutwidth, nullptr},
         {"&Height", txt_cutoutheight, nullptr},       {"Corner W&idth", txt_CutoutRDW, &lblCutoutRDW},
-        {"Corner H&eight", txt_CutoutRDH, &lblCutoutRDH}, {"Combine &Mode", cboCombineMode, nullptr},
+        {"Corner H&eight", txt_CutoutRDH, &lblCutoutRDH}, {"Com&bine Mode", cboCombineMode, nullptr},
     };
     int r = 0;
     for (const auto& row : rows) {
