@@ -3,6 +3,7 @@
 // passwords, the refusals of the store shown with the dialog kept open,
 // and the login that follows.
 #include "app/modMainCommon.h"
+#include "app/tests/keyboardDriving.h"
 #include "core/helpers/modLocale.h"
 #include "app/modMainHalvern.h"
 #include "shell/databases/modPasswordHash.h"
@@ -50,6 +51,7 @@
 #include <QTreeWidget>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLocale>
 #include <QRegularExpression>
@@ -812,6 +814,46 @@ TEST_F(AccountWindows, TheSetupInvitationKeepsItsShowAtStartupChoiceByAnswer)
 // Modifying an account: password boxes left alone keep the stored password;
 // boxes typed in and emptied again remove it, so the account then logs on
 // with an empty password only; a typed entry becomes the new password.
+// In every language the user setup's group list is reached by its label's
+// access key, which no other control of the window shares, and Space there
+// puts the user in the group the list shows first.
+TEST_F(AccountWindows, UserSetupsGroupListIsReachedByItsKeyInEveryLanguage)
+{
+    QWidget* main = modMainCommon::mainWindow();
+    for (int32_t language = 0; language <= 4; ++language) {
+        SCOPED_TRACE(language);
+        const auto guard = KeyboardDriving::inLanguage(language);
+        whenModalShows([&](QWidget* w) {
+            auto* setup = qobject_cast<frmAdminAccUserSetup*>(w);
+            ASSERT_TRUE(setup);
+            KeyboardDriving::activate(setup);
+            QMap<QString, QString> keys;
+            for (QWidget* c : setup->findChildren<QWidget*>()) {
+                QString text;
+                if (auto* l = qobject_cast<QLabel*>(c); l && l->buddy())
+                    text = l->text();
+                else if (auto* b = qobject_cast<QAbstractButton*>(c); b && b->isVisibleTo(setup))
+                    text = b->text();
+                const QString key = QKeySequence::mnemonic(text).toString();
+                if (key.isEmpty())
+                    continue;
+                EXPECT_FALSE(keys.contains(key)) << "\"" << text.toStdString() << "\" and \""
+                                                 << keys.value(key).toStdString() << "\" share " << key.toStdString();
+                keys.insert(key, text);
+            }
+            setup->txtFullname->setFocus();
+            ASSERT_NO_FATAL_FAILURE(KeyboardDriving::accessKey(setup->lblUserFunctionalGroupsCaption->text()));
+            ASSERT_EQ(QApplication::focusWidget(), setup->lstFunctionalGroups) << KeyboardDriving::focusName();
+            ASSERT_GT(setup->lstFunctionalGroups->count(), 0);
+            setup->lstFunctionalGroups->setCurrentRow(0);
+            KeyboardDriving::key(Qt::Key_Space);
+            EXPECT_EQ(setup->lstFunctionalGroups->item(0)->checkState(), Qt::Checked);
+            KeyboardDriving::key(Qt::Key_Escape);
+        });
+        EXPECT_EQ(modDialogs::showUserDialog(0, main), 0);
+    }
+}
+
 TEST_F(AccountWindows, UserSetupKeepsRemovesOrReplacesAPasswordByWhatWasTyped)
 {
     const auto acc = modVisitorWindows::accountStore();

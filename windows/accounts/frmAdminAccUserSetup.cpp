@@ -46,8 +46,11 @@ frmAdminAccUserSetup::frmAdminAccUserSetup(QWidget* parent) : QDialog(parent)
     lstFunctionalGroups = new QListWidget(fraUserFunctionalGroups);
     lstFunctionalGroups->setObjectName(QStringLiteral("lstFunctionalGroups"));
     lstFunctionalGroups->setMinimumHeight(120);
-    lblUserFunctionalGroupsCaption = new QLabel(
-        QStringLiteral("Select the functional groups from below list to which the user belongs"), fraUserFunctionalGroups);
+    // G is free beside the name and password boxes in every language but
+    // Dutch, whose user name box takes it: there the key is F.
+    lblUserFunctionalGroupsCaption =
+        new QLabel(QStringLiteral("Select the functional &groups from below list to which the user belongs"),
+                   fraUserFunctionalGroups);
     lblUserFunctionalGroupsCaption->setObjectName(QStringLiteral("lblUserFunctionalGroupsCaption"));
     lblUserFunctionalGroupsCaption->setBuddy(lstFunctionalGroups);
     lblUserFunctionalGroupsCaption->setWordWrap(true);
