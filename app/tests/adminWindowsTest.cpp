@@ -289,6 +289,44 @@ TEST_F(AdminWindows, AUserChangesTheirOwnPasswordWhichIsStoredOnlyAsAHash)
     }
 }
 
+// A new password the company file refuses is not taken: the user is told,
+// and the old password still opens the account, in the file and in the
+// next Change Password.
+TEST_F(AdminWindows, ANewPasswordTheCompanyFileRefusesLeavesTheOldOne)
+{
+    frmHalvern* w = start();
+    ASSERT_TRUE(w);
+    const QString file = modFilePathsCommon::getAdminDBPath();
+    runSql(file, {QStringLiteral(R"(UPDATE accUser SET "Password" = ? WHERE UserName = 'Administrator')"),
+                  QStringLiteral("CREATE TRIGGER refusePasswords BEFORE UPDATE ON accUser "
+                                 "BEGIN SELECT RAISE(ABORT, 'read only'); END")},
+           {{modPasswordHash::hashPassword(QStringLiteral("front desk"))}, {}});
+    auto& box = modMessageBox::recorder();
+    const auto change = [&](const char* oldPassword, const char* newPassword) {
+        box.clear();
+        onDialog<frmAdminAccChangePassword>([&](frmAdminAccChangePassword* d) {
+            QTest::keyClicks(d->txtOldPassword, QString::fromUtf8(oldPassword));
+            QTest::keyClicks(d->txtNewPassword, QString::fromUtf8(newPassword));
+            QTest::keyClicks(d->txtConfirmNewPassword, QString::fromUtf8(newPassword));
+            QTest::keyClick(d->txtConfirmNewPassword, Qt::Key_Return);
+        });
+        w->mnuChangePassword->trigger();
+    };
+    change("front desk", "Secret 1");
+    ASSERT_EQ(box.shown().size(), 1u);
+    EXPECT_EQ(box.last().title, QStringLiteral("Password Could Not Be Changed"));
+    const QString stored =
+        QString::fromStdString(company(QStringLiteral(R"(SELECT "Password" FROM accUser WHERE UserName = 'Administrator')")));
+    EXPECT_TRUE(modPasswordHash::verifyPassword(QStringLiteral("front desk"), stored));
+
+    runSql(file, {QStringLiteral("DROP TRIGGER refusePasswords")});
+    change("front desk", "Secret 2");
+    EXPECT_TRUE(box.shown().empty()) << box.last().text.toStdString();
+    EXPECT_TRUE(modPasswordHash::verifyPassword(
+        QStringLiteral("Secret 2"),
+        QString::fromStdString(company(QStringLiteral(R"(SELECT "Password" FROM accUser WHERE UserName = 'Administrator')")))));
+}
+
 // Report field captions: Add appends, Delete moves the captions after it
 // up one place. Once a visit was logged with values in a place, moving
 // would show those values under another caption: the window says so, a
