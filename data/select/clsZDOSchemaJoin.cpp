@@ -132,9 +132,17 @@ bool clsZDOSchemaJoin::isJoinValid(clsZDOSchema* schema, bool suppressMessages)
     const QString p = schema->getIdentifierPrefix();
     const QString s = schema->getIdentifierSuffix();
     QStringList names;
+    // The join's columns, each with its table: a column whose own name
+    // holds a dot is one identifier in the condition.
+    QList<modZDOSQL::SourceColumn> columns;
     if (const ZDOXTableListPtr tables = getZDOXTableList(schema))
-        for (int32_t i = 1; i <= tables->getNumberOfTables(); ++i)
-            names << tables->getTableAtIndex(i)->getTableName();
+        for (int32_t i = 1; i <= tables->getNumberOfTables(); ++i) {
+            const clsZDOXTable* t = tables->getTableAtIndex(i);
+            names << t->getTableName();
+            if (const ZDOXColumnListPtr list = t->getZDOXColumnList(schema, false))
+                for (int32_t c = 1; c <= list->getNumberOfColumns(); ++c)
+                    columns.append({t->getTableName(), list->getColumnAtIndex(c)->getColumnName()});
+        }
     if (!modZDOEngine::checkCondition(connection->getAdoConnection()->dialect(), m_filter->getCondition(p, s),
                                       ado::ConditionPart::Filter, &m_error)) {
         if (!suppressMessages)
@@ -142,7 +150,8 @@ bool clsZDOSchemaJoin::isJoinValid(clsZDOSchema* schema, bool suppressMessages)
         return false;
     }
     const QString sql = QStringLiteral("Select * FROM ") + modZDOSQL::getQuotedNameList(names, p, s)
-        + QStringLiteral(" WHERE ") + modZDOConditions::getMatchConditionForValidation(*m_filter, p, s);
+        + QStringLiteral(" WHERE ")
+        + modZDOSQL::joinDottedColumnNames(modZDOConditions::getMatchConditionForValidation(*m_filter, p, s), columns, p, s);
     ado::QueryResult rows;
     if (modZDOEngine::query(*connection->getAdoConnection(), sql, {}, rows, &m_error, true))
         return true;

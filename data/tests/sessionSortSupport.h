@@ -13,7 +13,8 @@
 namespace sessionTest {
 
 // Sorts the session's records by the columns, each with its order (1
-// ascending, 2 descending), and reads them again.
+// ascending, 2 descending), in place of any sort before, and reads them
+// again.
 inline void sortBy(clsZDOSession& s, const QList<std::pair<QString, int32_t>>& columns)
 {
     clsZDOSelectStatement* st = s.getCommand()->getSelectStatement();
@@ -21,6 +22,7 @@ inline void sortBy(clsZDOSession& s, const QList<std::pair<QString, int32_t>>& c
     auto* sort = dynamic_cast<clsZDOSort*>(st->getSelectSortChoice()->getSortObject());
     ASSERT_NE(sort, nullptr);
     sort->setSortOption(1);
+    sort->getSortCriteriaList()->clearSortCriteriaList();
     for (qsizetype i = 0; i < columns.size(); ++i) {
         clsZDOSortCriteria c;
         c.setColumnName(columns[i].first);

@@ -7,6 +7,8 @@
 #include "data/filter/clsZDOSort.h"
 #include "data/filter/modZDOMatch.h"
 #include "data/modDataRegistration.h"
+#include "data/catalog/clsZDOSchema.h"
+#include "data/select/clsZDOSchemaJoin.h"
 #include "data/session/clsZDORecordset.h"
 #include "data/session/clsZDOSession.h"
 #include "data/session/infZDOConnectPrompt.h"
@@ -444,13 +446,36 @@ void runDottedColumnScenario(int32_t dbType, const QString& settings)
     ASSERT_TRUE(s->synchronize(true)) << s->peekErrorMessage().toStdString();
     ASSERT_TRUE(r->moveToFirstRecord()) << r->peekErrorMessage().toStdString();
     EXPECT_EQ(r->getFieldValue(QStringLiteral("E.Mail")).toString(), QStringLiteral("c@y"));
+
+    // A custom join on the column, its name qualified by its table.
+    auto* joins = dynamic_cast<clsZDOSchemaJoinList*>(s->getSchema()->getJoinSources());
+    ASSERT_NE(joins, nullptr);
+    clsZDOSchemaJoin join;
+    join.setLHSTableName(QStringLiteral("Mail"));
+    join.setRHSTableName(QStringLiteral("Lists"));
+    join.getFilter()->setOption(1);
+    auto on = criterion("Mail.E.Mail", 15, QStringLiteral("Lists.E.Mail"), 1);
+    on.getColumnValue()->setValueType(1);
+    dynamic_cast<clsZDOFilter*>(join.getFilter())->getFilterCriteriaList()->addFilterCriteria(&on);
+    ASSERT_TRUE(joins->addJoin(QStringLiteral("$Listed"), &join));
+    EXPECT_TRUE(joins->getJoinByName(QStringLiteral("$Listed"))->isJoinValid(s->getSchema(), true));
+    s->getCommand()->getSelectStatement()->getSelectColumnChoice()->setColumnChoice(0);
+    s->getCommand()->setLinkedTable(QStringLiteral("$Listed"));
+    // Over two tables the sort names its column's table too.
+    setFilter(*s, {criterion("Lists.E.Mail", 13, QStringLiteral("@x"), 1)});
+    sortBy(*s, {{QStringLiteral("Lists.E.Mail"), 2}});
+    ASSERT_TRUE(s->synchronize(true)) << s->peekErrorMessage().toStdString();
+    EXPECT_EQ(r->getRecordCount(), 1) << r->peekErrorMessage().toStdString();
+    EXPECT_EQ(names(r), (QStringList{"Jones"}));
 }
 
 QStringList mailSql()
 {
     return {QStringLiteral("CREATE TABLE \"Mail\" (\"ID\" INTEGER PRIMARY KEY, \"Last Name\" TEXT, \"E.Mail\" TEXT)"),
             QStringLiteral("INSERT INTO \"Mail\" (\"ID\", \"Last Name\", \"E.Mail\") VALUES "
-                           "(1, 'Smith', 'b@x'), (2, 'Jones', 'a@x'), (3, 'Adams', 'c@y')")};
+                           "(1, 'Smith', 'b@x'), (2, 'Jones', 'a@x'), (3, 'Adams', 'c@y')"),
+            QStringLiteral("CREATE TABLE \"Lists\" (\"ListID\" INTEGER PRIMARY KEY, \"E.Mail\" TEXT)"),
+            QStringLiteral("INSERT INTO \"Lists\" (\"ListID\", \"E.Mail\") VALUES (1, 'a@x'), (2, 'c@y')")};
 }
 
 } // namespace
