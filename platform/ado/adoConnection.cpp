@@ -194,6 +194,7 @@ void Connection::readSchemaIfChanged(bool holdRead)
     m_prepared.clear();
     dropStatements();
     sqliteReadSchema(*this);
+    sqlitePlanWithValuesOnlyOverIndexes(*this);
     // What scopes read of this version stays; the first version read on
     // the connection is no change.
     schemaVersionRead(*this, *now);
@@ -442,8 +443,10 @@ bool Connection::open(const QString& connectionString, const QString& password)
     // The schema's version the statements kept from now on are compiled
     // against: the first command's look at it (readSchemaIfChanged) then
     // keeps them, unless another connection changed the schema meanwhile.
-    if (driver == Driver::SQLite)
+    if (driver == Driver::SQLite) {
+        sqlitePlanWithValuesOnlyOverIndexes(*this);
         m_seenSchema = sqliteSchemaVersion(*this);
+    }
     return true;
 }
 

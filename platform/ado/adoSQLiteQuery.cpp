@@ -1425,6 +1425,28 @@ void sqliteReadSchema(const Connection& connection)
         sqlite3_step(st.st);
 }
 
+void sqlitePlanWithValuesOnlyOverIndexes(const Connection& connection)
+{
+    sqlite3* db = handleOf(connection);
+    Statement st;
+    if (!db || !prepare(db, QStringLiteral("SELECT 1 FROM main.sqlite_master WHERE type = 'index' OR sql LIKE "
+                                           "'%without%rowid%' UNION ALL SELECT 1 FROM temp.sqlite_master WHERE "
+                                           "type = 'index' OR sql LIKE '%without%rowid%' LIMIT 1"),
+                        st))
+        return;
+    // Looked at without waiting on another connection's lock: a schema that
+    // cannot be read now is taken to have indexes, as the engine plans by
+    // default.
+    const int waits = busyTimeout(connection, db);
+    sqlite3_busy_timeout(db, 0);
+    const bool withoutValues = sqlite3_step(st.st) == SQLITE_DONE;
+    sqlite3_busy_timeout(db, waits);
+    // The engine compiles its statements again once the setting changes.
+    int now = -1;
+    if (sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_QPSG, -1, &now) == SQLITE_OK && now != int(withoutValues))
+        sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_QPSG, int(withoutValues), nullptr);
+}
+
 bool sqliteRecoverJournal(const QString& path)
 {
     const QFileInfo journal(path + QStringLiteral("-journal"));

@@ -255,6 +255,17 @@ void sqliteReadSchema(const Connection& connection);
 // rolled back (the file or its folder cannot be written); true otherwise.
 bool sqliteRecoverJournal(const QString& path);
 
+// Has the connection's engine plan its statements without the values bound
+// to them where the database has no index, and with them where it has one.
+// The engine plans with a value only for an index (a prefix LIKE of a bound
+// pattern reads a range of one, a partial index's condition met by a value,
+// an index's samples), and compiles such a statement again as it first
+// runs with its values bound: without an index that second compile changes
+// nothing. Set as the connection opens and each time it read a schema
+// another connection changed (a statement compiled since runs on a plan
+// without values, as it did without the index, until then).
+void sqlitePlanWithValuesOnlyOverIndexes(const Connection& connection);
+
 // The words of a query outside quotes, brackets and parentheses, lower
 // case, each with where it starts (a quoted name as "\"", a comma as ","),
 // for finding its clauses. False for a text with a comment, or a quote or

@@ -9,6 +9,9 @@
 
 #include <QFile>
 #include <QSqlDatabase>
+#include <sqlite3.h>
+
+#include <algorithm>
 
 TEST(AdoConnection, OpensSQLiteFileAndReleasesItsQtConnection)
 {
@@ -267,4 +270,53 @@ TEST(AdoConnection, DriversAreToldInstalledAsQtTellsThem)
             EXPECT_EQ(ado::isDriverInstalled(name), QSqlDatabase::isDriverAvailable(name)) << name.toStdString();
     }
     EXPECT_TRUE(ado::isDriverInstalled(QStringLiteral("QSQLITE")));
+}
+
+// A LIKE of a bound pattern over a database without an index is compiled
+// once, not again as it first runs; the same read goes through an index
+// that serves its prefix once another connection made one and this one's
+// next command read the schema, and on a connection opened on the file
+// with the index; it finds the same rows all along.
+TEST(AdoConnection, ABoundPrefixLikeIsCompiledOnceWithoutAnIndexAndReadsThroughOneThatServesIt)
+{
+    AdoTestDatabase db({QStringLiteral("CREATE TABLE t (id INTEGER PRIMARY KEY, name TEXT)"),
+                        QStringLiteral("INSERT INTO t (name) VALUES ('Ann'), ('Bob'), ('anna'), ('Andy'), ('Cy')")});
+    auto c = db.connect();
+    const QString sql = QStringLiteral("SELECT id FROM t WHERE name LIKE ? ESCAPE '\\'");
+    const auto run = [&](const QString& pattern) {
+        QList<QVariant> ids;
+        EXPECT_TRUE(ado::sqliteQueryFlat(*c, sql, {pattern}, ids));
+        // In the order the plan reads them: an index gives its own.
+        std::sort(ids.begin(), ids.end(), [](const QVariant& a, const QVariant& b) { return a.toInt() < b.toInt(); });
+        return ids;
+    };
+    // What the statement kept for the next run did on its runs since the
+    // last look: how often it was compiled again, and whether it went over
+    // the whole table.
+    const auto kept = [&] {
+        sqlite3_stmt* st = c->takeStatement(sql);
+        EXPECT_NE(st, nullptr);
+        const std::pair<int, int> counts{sqlite3_stmt_status(st, SQLITE_STMTSTATUS_REPREPARE, 1),
+                                         sqlite3_stmt_status(st, SQLITE_STMTSTATUS_FULLSCAN_STEP, 1)};
+        c->keepStatement(sql, st);
+        return counts;
+    };
+    EXPECT_EQ(run(QStringLiteral("An%")), (QList<QVariant>{1, 3, 4}));
+    EXPECT_EQ(run(QStringLiteral("b%")), (QList<QVariant>{2}));
+    const auto [recompiled, scanned] = kept();
+    EXPECT_EQ(recompiled, 0);
+    EXPECT_GT(scanned, 0);
+
+    execAll(db.connect(), {QStringLiteral("CREATE INDEX t_name ON t (name COLLATE NOCASE)")});
+    ado::Command look(c, QStringLiteral("SELECT COUNT(*) FROM t"));
+    ado::QueryResult counted;
+    ASSERT_TRUE(look.executeQuery(counted)) << look.lastError().toStdString();
+    for (const QString& pattern : {QStringLiteral("An%"), QStringLiteral("an%")}) {
+        EXPECT_EQ(run(pattern), (QList<QVariant>{1, 3, 4})) << pattern.toStdString();
+        EXPECT_EQ(kept().second, 0) << pattern.toStdString() << ": the index was not read";
+    }
+    // A connection opened on the file with the index plans with the value.
+    c = db.connect();
+    EXPECT_EQ(run(QStringLiteral("an%")), (QList<QVariant>{1, 3, 4}));
+    EXPECT_EQ(kept().second, 0);
 }
