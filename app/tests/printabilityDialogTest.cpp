@@ -8,9 +8,12 @@
 #include "designer/layers/frmPrintability.h"
 #include "dialogs/launcher/modDialogs.h"
 #include "widgets/printability/jPrintability.h"
+#include "widgets/controls/modTwips.h"
+#include "testsupport/waitFor.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -98,6 +101,53 @@ TEST_F(PrintabilityDialog, OnlyOkHandsTheEditBack)
         EXPECT_EQ(record.getPrintCriteria(), ok ? 1 : 0);
         EXPECT_EQ(record.getPrintInKPanel(), !ok);
     }
+}
+
+// By keys alone: Alt+S chooses printing by condition and Alt+I straight
+// after opens Condition (here over no table, which it says), and Ok keeps
+// the choice.
+TEST_F(PrintabilityDialog, ConditionOpensByItsKeyStraightAfterItsChoice)
+{
+    clsPrintability record;
+    bool conditionEnabled = false;
+    const bool accepted = run(QString(), record, [&](frmPrintability* d) {
+        QApplication::setActiveWindow(d);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+        modMessageBox::recorder().clear();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+        conditionEnabled = d->jPrintability1->cmdPrintCondition->isEnabled();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_I, Qt::AltModifier);
+        // A push button shows itself pressed a moment before it acts.
+        WAIT_FOR_TRUE(!shown().empty());
+        d->cmdOK->click();
+    });
+    EXPECT_TRUE(conditionEnabled);
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown().front().text, QStringLiteral("No table is selected to filter."));
+    EXPECT_TRUE(accepted);
+    EXPECT_EQ(record.getPrintCriteria(), 2);
+}
+
+// The dialog shrunk by the user as far as it goes still shows each choice
+// whole inside its frame, and the editor keeps its 3615 x 990 twips.
+TEST_F(PrintabilityDialog, ShrunkItKeepsEveryChoiceWhole)
+{
+    clsPrintability record;
+    run(QString(), record, [&](frmPrintability* d) {
+        d->resize(10, 10);
+        QApplication::processEvents();
+        jPrintability* p = d->jPrintability1;
+        EXPECT_GE(p->width(), modTwips::toPixels(3615));
+        EXPECT_GE(p->height(), modTwips::toPixels(990));
+        for (QWidget* w : std::initializer_list<QWidget*>{p->optAlwaysPrint, p->optDoNotPrint, p->optPrintConditionally,
+                                                          p->cmdPrintCondition, p->chkPrintInKPanel}) {
+            SCOPED_TRACE(w->objectName().toStdString());
+            EXPECT_GE(w->height(), w->minimumSizeHint().height());
+            EXPECT_TRUE(w->parentWidget()->rect().contains(w->geometry()));
+        }
+        EXPECT_TRUE(p->rect().contains(p->fraPrintCondition->geometry()));
+        d->cmdCancel->click();
+    });
 }
 
 } // namespace

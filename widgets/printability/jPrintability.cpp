@@ -10,6 +10,7 @@
 #include "texts/modCatalogue.h"
 #include "texts/modL10.h"
 #include "widgets/controls/modTwips.h"
+#include "widgets/kit/modWindowKit.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -26,7 +27,6 @@ jPrintability::jPrintability(QWidget* parent)
     , m_printability(std::make_unique<clsPrintability>())
 {
     setObjectName(QStringLiteral("jPrintability1"));
-    setMinimumSize(modTwips::toPixels(3615), modTwips::toPixels(990));
     fraPrintCondition = new QGroupBox(QStringLiteral("Print Condition"), this);
     fraPrintCondition->setObjectName(QStringLiteral("fraPrintCondition"));
     optAlwaysPrint = new QRadioButton(fraPrintCondition);
@@ -65,6 +65,10 @@ jPrintability::jPrintability(QWidget* parent)
     click(optAlwaysPrint, 0);
     click(optDoNotPrint, 1);
     click(optPrintConditionally, 2);
+    // A choice taken by its key enables or greys Condition and the K panel
+    // box at once, so their keys work straight after it.
+    for (QRadioButton* o : {optAlwaysPrint, optDoNotPrint, optPrintConditionally})
+        modWindowKit::clickOnAccessKeyAtOnce(o);
     connect(cmdPrintCondition, &QPushButton::clicked, this, &jPrintability::cmdPrintCondition_Click);
     connect(chkPrintInKPanel, &QCheckBox::toggled, this, [this](bool on) {
         if (!m_events->areEventsLocked())
@@ -75,6 +79,11 @@ jPrintability::jPrintability(QWidget* parent)
 }
 
 jPrintability::~jPrintability() = default;
+
+QSize jPrintability::minimumSizeHint() const
+{
+    return QWidget::minimumSizeHint().expandedTo(QSize(modTwips::toPixels(3615), modTwips::toPixels(990)));
+}
 
 void jPrintability::initializePrintability(clsZDOSession* session, const clsPrintability* printability)
 {

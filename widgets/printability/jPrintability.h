@@ -35,6 +35,10 @@ public:
     QPushButton* cmdPrintCondition = nullptr;
     QCheckBox* chkPrintInKPanel = nullptr;
 
+    // Never less than 3615 x 990 twips, nor less than its choices need in
+    // the language shown: a host shrunk further keeps every choice whole.
+    QSize minimumSizeHint() const override;
+
 private:
     void writeValuesToUI();
     void setCriteria(int32_t criteria);
