@@ -10,6 +10,9 @@
 #include "document/clsObject.h"
 #include "dialogs/fields/frmVFDatabase.h"
 #include "records/source/frmDBSource.h"
+#include "records/source/frmZDOOptions.h"
+#include "data/session/clsZDOOptions.h"
+#include "widgets/controls/jDBOptions.h"
 #include "records/find/frmZDOFind.h"
 #include "records/textfile/frmZDODefineTextFormat.h"
 #include "data/session/clsZDOSession.h"
@@ -582,6 +585,31 @@ TEST_F(TessaryByKeyboard, PageSetupsSelectTemplateOpensByItsKeyOnEveryTabInEvery
         key(Qt::Key_G, Qt::ControlModifier);
         WAIT_FOR_TRUE(paged);
         WAIT_FOR_TRUE(!QApplication::activeModalWidget());
+    }
+}
+
+// Database Options, as Database Source opens it over a database that keeps
+// pictures: in every language "Store Images As:" takes the user to its list
+// by its key, the arrows choose uncompressed BMP and Enter keeps it.
+TEST_F(TessaryByKeyboard, DatabaseOptionsStoreImagesAsIsChosenByItsKeyInEveryLanguage)
+{
+    for (int32_t language = 0; language <= 4; ++language) {
+        SCOPED_TRACE(language);
+        const auto guard = inLanguage(language);
+        clsZDOOptions options;
+        options.getRecordsetOptions()->setImageFormat(2);
+        bool chosen = false;
+        byKeys<frmZDOOptions>(chosen, [](frmZDOOptions* d) {
+            jDBOptions* page = d->jDBOptions1;
+            ASSERT_TRUE(page->cboImageFormat->isVisible());
+            ASSERT_NO_FATAL_FAILURE(accessKey(page->lblImageFormat->text()));
+            ASSERT_EQ(QApplication::focusWidget(), page->cboImageFormat) << focusName();
+            key(Qt::Key_Down);
+            key(Qt::Key_Return);
+        });
+        EXPECT_TRUE(modZDODialogs::showZDOOptionsDialog(&options, 1, main));
+        EXPECT_TRUE(chosen);
+        EXPECT_EQ(options.getRecordsetOptions()->getImageFormat(), 0);
     }
 }
 

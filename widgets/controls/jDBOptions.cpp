@@ -18,7 +18,7 @@ jDBOptions::jDBOptions(QWidget* parent) : QWidget(parent)
     chkReadOnly->setObjectName(QStringLiteral("chkReadOnly"));
     chkOptimize = new QCheckBox(QStringLiteral("&Optimize Data Access"), this);
     chkOptimize->setObjectName(QStringLiteral("chkOptimize"));
-    lblImageFormat = new QLabel(QStringLiteral("Store Images As:"), this);
+    lblImageFormat = new QLabel(QStringLiteral("Store &Images As:"), this);
     lblImageFormat->setObjectName(QStringLiteral("lblImageFormat"));
     cboImageFormat = new QComboBox(this);
     cboImageFormat->setObjectName(QStringLiteral("cboImageFormat"));
