@@ -83,7 +83,13 @@ void frmCaptureImage::acquireWhenListed(const QString& device)
 
 void frmCaptureImage::deviceListChanged()
 {
+    // While the list was read only Cancel and Help took the focus: left on
+    // Cancel, Enter would close the window instead of starting the capture.
+    const bool focusWasParked = !m_devices->listBeingRead() && !cboDeviceList->isEnabled()
+                                && (!focusWidget() || focusWidget() == cmdCancel || focusWidget() == cmdHelp);
     enableControls();
+    if (focusWasParked)
+        cboDeviceList->setFocus();
     if (m_directDevice.isEmpty() || m_devices->listBeingRead())
         return;
     // Taken once the list is in, from the event loop rather than inside

@@ -235,6 +235,61 @@ TEST(Capture, APictureTakenAtOnceBeforeTheListIsInShowsTheWindowMeanwhile)
     modCaptureImage::removeSource(camera);
 }
 
+// Opened while the list is being read, the window can give the focus only
+// to Cancel and Help; once the list is in, the focus is on the device box,
+// so that the arrows choose a device and Enter starts the capture rather
+// than closing the window.
+TEST(Capture, OnceTheListIsInTheKeysChooseADeviceAndEnterCaptures)
+{
+    const QString camera = QStringLiteral("Front desk camera");
+    QImage photo(16, 12, QImage::Format_RGB32);
+    photo.fill(Qt::darkGreen);
+    modCaptureImage::addSource(std::make_shared<FileSource>(camera, photo));
+    // The window is active from the moment it shows, as the window
+    // manager makes it: run first in its own event loop, before the
+    // list's notice, which the look-up below posts after it.
+    QApplication::processEvents();
+    QString focusedWhileRead;
+    QMetaObject::invokeMethod(
+        qApp, [&] {
+            if (auto* window = qobject_cast<frmCaptureImage*>(QApplication::activeModalWidget())) {
+                QApplication::setActiveWindow(window);
+                focusedWhileRead = window->focusWidget() ? window->focusWidget()->objectName() : QString();
+            }
+        },
+        Qt::QueuedConnection);
+    modCaptureImage::refreshAcquisitionDevices();
+    ASSERT_TRUE(modCaptureImage::readingAcquisitionDevices());
+    QString focused;
+    const QMetaObject::Connection seen = QObject::connect(
+        &modCaptureImage::devicesListed(), &modCaptureImage::clsAcquisitionDevicesListed::listed, [&] {
+            auto* window = qobject_cast<frmCaptureImage*>(QApplication::activeModalWidget());
+            if (!window)
+                return;
+            // After the window has taken the list in.
+            QMetaObject::invokeMethod(
+                window, [&, window] {
+                    QWidget* focus = window->focusWidget();
+                    focused = focus ? focus->objectName() : QString();
+                    if (!focus)
+                        return static_cast<QDialog*>(window)->reject();
+                    // The added camera is listed last.
+                    QTest::keyClick(focus, Qt::Key_End);
+                    QTest::keyClick(window->focusWidget(), Qt::Key_Return);
+                    if (window->isVisible())
+                        static_cast<QDialog*>(window)->reject();
+                },
+                Qt::QueuedConnection);
+        });
+    const PicturePtr picture = modImageDialogs::showCaptureImageDialog(QString(), true, false, nullptr);
+    QObject::disconnect(seen);
+    EXPECT_EQ(focusedWhileRead, QStringLiteral("cmdCancel"));
+    EXPECT_EQ(focused, QStringLiteral("cboDeviceList"));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->image().pixel(3, 3), photo.pixel(3, 3));
+    modCaptureImage::removeSource(camera);
+}
+
 TEST(Capture, CamerasComeThroughTheCameraStackLoadedOnFirstUse)
 {
     QString reason;
