@@ -8,11 +8,13 @@
 #include "document/clsTemplateInfo.h"
 #include "templates/pagesetup/frmContinuousFeed.h"
 #include "print/printers/clsPrinter.h"
+#include "widgets/controls/jMeasuringUnit.h"
 #include "widgets/controls/jTextbox.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -129,6 +131,50 @@ TEST_F(ContinuousFeed, ALabelOfNoHeightIsRefusedAndOneTooWideFindsNoPaper)
     EXPECT_TRUE(noMatchShown);
     EXPECT_EQ(tpl.getRows(), 3);
     EXPECT_EQ(tpl.getOutlineObject()->getLabelHeight(), 2000);
+}
+
+// A printer name handed in that is not installed leaves the first printer
+// chosen; a unit changed on the first step shows the same lengths; going
+// back from the papers to the first step and on again offers the papers
+// anew with the one chosen before still chosen. Finish hands the unit and
+// the printer back with the template.
+TEST_F(ContinuousFeed, TheChosenPaperSurvivesGoingBackAndTheUnitAndPrinterGoBack)
+{
+    auto tpl = std::make_shared<clsTemplateInfo>(sheet());
+    int32_t unit = 0;
+    QString printer = QStringLiteral("A printer long gone");
+    QString firstPrinter, widthInInches, paperAgain, downAgain;
+    QTimer::singleShot(0, [&] {
+        auto* w = qobject_cast<frmContinuousFeed*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(w);
+        ASSERT_GT(w->cboPrinterName->count(), 0);
+        firstPrinter = w->cboPrinterName->itemText(0);
+        EXPECT_EQ(w->cboPrinterName->currentText(), firstPrinter);
+        w->jmuUnits->cboUnits->setCurrentIndex(1);
+        widthInInches = w->jtxtLabelWidth->txtNumber->text();
+        toPaper(w, 4000, 1000);
+        const int legal = w->cboPaperSize->findText(QStringLiteral("Legal"));
+        ASSERT_GT(legal, 0);
+        w->cboPaperSize->setCurrentIndex(legal);
+        emit w->cboPaperSize->activated(legal);
+        QTest::mouseClick(w->cmdBack, Qt::LeftButton);
+        QTest::mouseClick(w->cmdBack, Qt::LeftButton);
+        EXPECT_EQ(w->getStep(), 0);
+        QTest::mouseClick(w->cmdNext, Qt::LeftButton);
+        QTest::mouseClick(w->cmdNext, Qt::LeftButton);
+        paperAgain = w->cboPaperSize->currentText();
+        downAgain = w->lblLabelsDownValue->text();
+        QTest::mouseClick(w->cmdFinish, Qt::LeftButton);
+    });
+    ASSERT_TRUE(modDialogs::showContinuousFeedDialog(tpl, unit, printer, nullptr));
+    EXPECT_EQ(widthInInches.toDouble(), 3.5) << widthInInches.toStdString();
+    EXPECT_EQ(paperAgain, QStringLiteral("Legal"));
+    EXPECT_EQ(downAgain, QStringLiteral("14"));
+    EXPECT_EQ(unit, 1);
+    EXPECT_EQ(printer, firstPrinter);
+    EXPECT_EQ(tpl->getRows(), 14);
+    EXPECT_EQ(tpl->getPageHeight(), 14000);
+    EXPECT_EQ(tpl->getOutlineObject()->getLabelWidth(), 4000);
 }
 
 } // namespace
