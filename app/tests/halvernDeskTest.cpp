@@ -3071,6 +3071,28 @@ TEST_F(EquipmentDesk, TheEquipmentDialogRefusesBlankAndTakenTagsAndTrims)
     EXPECT_TRUE(shown().empty());
     EXPECT_EQ(sqlite3(company, QStringLiteral("SELECT AssetID FROM resEquipment WHERE ID = 1")), "l-1");
     EXPECT_EQ(m->equipmentList()->index(0, jEquipmentManager::ColTag).data().toString(), QStringLiteral("l-1"));
+
+    // Another desk stored a spare key as "k-3": the key's tag changed to it
+    // in its letter case alone is not looked up by the dialog, and the
+    // company file's refusal is told as a taken tag, the dialog kept open.
+    runSql(company, {QStringLiteral("INSERT INTO resEquipment (ID, AssetID, LocationID, IsInternal, Name) "
+                                    "VALUES (9, 'k-3', 5, 1, 'Spare key')")});
+    m->setCurrentRow(3);
+    modMessageBox::recorder().clear();
+    bool keptOpen = false;
+    onDialog<frmAdminResEquipment>([&keptOpen](frmAdminResEquipment* d) {
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("Edit Equipment - [Key]"));
+        d->txtAssetID->setText(QStringLiteral("k-3"));
+        QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+        keptOpen = d->isVisible();
+        QTest::mouseClick(d->cmdCancel, Qt::LeftButton);
+    });
+    QTest::mouseClick(m->cmdEdit, Qt::LeftButton);
+    EXPECT_TRUE(keptOpen);
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown()[0].title, QStringLiteral("ID Tag Exists"));
+    EXPECT_EQ(shown()[0].text, QStringLiteral("ID tag \"k-3\" already exists.\r\nPlease enter a unique ID tag."));
+    EXPECT_EQ(sqlite3(company, QStringLiteral("SELECT AssetID FROM resEquipment WHERE ID = 3")), "K-3");
 }
 
 // Company Setup's equipment list deletes an item only for a user who

@@ -271,7 +271,16 @@ bool frmAdminResEquipment::saveValuesFromUI()
     else
         ok = store->addEquipment(item);
     if (!ok) {
-        modEquipmentDesk::showStoreError(store.get());
+        // A tag that only the company file's index found taken (another
+        // desk stored it meanwhile, or an edit changed its letter case onto
+        // another item's tag) is told as the dialog tells a taken tag.
+        const AdminResEquipmentPtr holder = store->getEquipmentFromAssetID(item.assetID);
+        if (holder && holder->id != item.id) {
+            modMessages::showIDTagExistsMessage(item.assetID);
+            txtAssetID->setFocus();
+        } else {
+            modEquipmentDesk::showStoreError(store.get());
+        }
         return false;
     }
     m_equipment.assignObject(item);
