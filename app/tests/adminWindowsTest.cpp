@@ -221,6 +221,43 @@ TEST_F(AdminWindows, LocationsAreAddedChangedAndDeletedFromCompanySetup)
     EXPECT_EQ(company(QStringLiteral("SELECT Name FROM resEquipment")), "Tablet");
 }
 
+// While one desk edits the Hall, another renames it and stores a new Hall.
+// The first desk changing only the letter case of the name is not looked
+// up by the dialog; the company file refuses it, and that is told as a taken
+// name with the dialog kept open.
+TEST_F(AdminWindows, ALocationNameStoredByAnotherDeskMeanwhileIsToldAsTaken)
+{
+    frmHalvern* w = start();
+    ASSERT_TRUE(w);
+    const QString file = modFilePathsCommon::getAdminDBPath();
+    runSql(file, {QStringLiteral("INSERT INTO resLocation (ID, Name) VALUES (8, 'Hall')"),
+                  QStringLiteral("INSERT INTO accLocationPermission (LocationID, FunctionalGroupID) VALUES (8, -1)")});
+    auto& box = modMessageBox::recorder();
+    inCompanySetup(w, 1, [&](frmCompanySetup* d) {
+        jAdminResLocationList* panel = d->jarllLocations;
+        panel->jItemDescList1->setSelectedFromName(QStringLiteral("Hall"));
+        box.clear();
+        bool keptOpen = false;
+        onDialog<frmAdminResLocation>([&](frmAdminResLocation* l) {
+            runSql(file, {QStringLiteral("UPDATE resLocation SET Name = 'Atrium' WHERE ID = 8"),
+                          QStringLiteral("INSERT INTO resLocation (ID, Name) VALUES (9, 'Hall')")});
+            l->txtLocationName->setText(QStringLiteral("HALL"));
+            QTest::mouseClick(l->cmdOK, Qt::LeftButton);
+            keptOpen = l->isVisible();
+            EXPECT_EQ(l->SSTab1->currentIndex(), 0);
+            QTest::mouseClick(l->cmdCancel, Qt::LeftButton);
+        });
+        QTest::mouseClick(panel->jItemDescList1->cmdEdit, Qt::LeftButton);
+        EXPECT_TRUE(keptOpen);
+        ASSERT_EQ(box.shown().size(), 1u);
+        EXPECT_EQ(box.last().title, QStringLiteral("Location Already Exists"));
+        EXPECT_EQ(box.last().text, QStringLiteral("Location name \"HALL\" already exists.\r\nPlease enter a unique location name."));
+        EXPECT_FALSE(panel->isSetupChanged());
+    });
+    EXPECT_EQ(company(QStringLiteral("SELECT group_concat(Name) FROM (SELECT Name FROM resLocation ORDER BY ID)")),
+              "Atrium,Hall");
+}
+
 TEST_F(AdminWindows, AUserChangesTheirOwnPasswordWhichIsStoredOnlyAsAHash)
 {
     frmHalvern* w = start();

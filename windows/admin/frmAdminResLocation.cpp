@@ -141,6 +141,22 @@ bool frmAdminResLocation::isInputValid()
     return true;
 }
 
+namespace {
+
+bool isNameOfAnotherLocation(clsAdminDBIRes& store, const clsAdminResLocation& location)
+{
+    const auto all = store.getAllLocations();
+    if (!all)
+        return false;
+    for (const AdminResLocationPtr& other : *all)
+        if (other && other->getID() != location.getID()
+            && other->getName().compare(location.getName(), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+} // namespace
+
 bool frmAdminResLocation::saveValuesFromUI()
 {
     if (!isInputValid())
@@ -163,7 +179,17 @@ bool frmAdminResLocation::saveValuesFromUI()
         option == clsAdminResLocation::kAllUserGroups ? QList<int32_t>{clsAdminDBIAcc::kEveryGroup} : groups;
     const bool stored = m_editMode ? store->modifyLocation(record, permissions) : store->addLocation(record, permissions);
     if (!stored) {
-        modAdminWindows::showStoreError(store->lastError(), modL10::tr(QStringLiteral("The location could not be stored.")));
+        // Another desk stored the name meanwhile (also where only its
+        // letter case differs from this location's old name, which the
+        // dialog does not look up): told as the dialog tells a taken name.
+        if (isNameOfAnotherLocation(*store, record)) {
+            SSTab1->setCurrentIndex(0);
+            modMessages::showLocationExistsMessage(record.getName());
+            txtLocationName->setFocus();
+        } else {
+            modAdminWindows::showStoreError(store->lastError(),
+                                            modL10::tr(QStringLiteral("The location could not be stored.")));
+        }
         return false;
     }
     m_location.assignObject(&record);
