@@ -46,6 +46,10 @@ constexpr int kFindBatch = 64;
 // every row to free it is work the user would wait for before the new rows
 // are shown. Fewer are let go at once, for less than waking the worker.
 constexpr qsizetype kRowsLetGoOffThread = 2048;
+// Waking the worker (and its freeing while the new rows are read) costs the
+// caller about as much as letting go itself of this many key rows of a
+// keyset that hold a number each.
+constexpr qsizetype kKeyRowsWorthAWake = 16384;
 
 // A column of the table, as a select list names it.
 QString d_quoted(const Connection& connection, const QString& table, const QString& column)
@@ -344,8 +348,12 @@ void Recordset::close()
     m_connection.reset();
     m_fields.clear();
     // A row holds values, Qt's shared data and shared batches only, which
-    // may be let go on another thread.
-    if (m_rows.size() >= kRowsLetGoOffThread)
+    // may be let go on another thread. The key rows of a keyset hold their
+    // key and, the few read, their values: fewer than kKeyRowsWorthAWake of
+    // them with number keys are let go here.
+    const bool fewKeyRows = m_keyset && m_rows.size() < kKeyRowsWorthAWake && !m_rows.isEmpty()
+        && m_rows.constFirst().key.holdsNothingToFree() && m_rows.constLast().key.holdsNothingToFree();
+    if (m_rows.size() >= kRowsLetGoOffThread && !fewKeyRows)
         rt::letGoOffThread(std::exchange(m_rows, QList<Row>()));
     m_rows.clear();
     m_pos = 0;

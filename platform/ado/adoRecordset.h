@@ -263,14 +263,12 @@ private:
         int typeId() const { return m_value.typeId(); }
         qlonglong toLongLong() const { return m_value.toLongLong(); }
         QVariantList toList() const { return m_value.toList(); }
-
-    private:
-        void release() noexcept
+        // A number is held in the variant's own bytes, with nothing to
+        // free; an invalid variant holds nothing. The type is read from the
+        // variant's own bytes, inline, rather than by the library's
+        // metaType() call for every row.
+        bool holdsNothingToFree() const noexcept
         {
-            // A number is held in the variant's own bytes, with nothing to
-            // free; an invalid variant holds nothing. The type is read from
-            // the variant's own bytes, inline, rather than by the library's
-            // metaType() call for every row.
             switch (m_value.data_ptr().typeId()) {
             case QMetaType::UnknownType:
             case QMetaType::LongLong:
@@ -278,9 +276,16 @@ private:
             case QMetaType::ULongLong:
             case QMetaType::UInt:
             case QMetaType::Double:
-                return;
-            default: m_value.~QVariant();
+                return true;
+            default: return false;
             }
+        }
+
+    private:
+        void release() noexcept
+        {
+            if (!holdsNothingToFree())
+                m_value.~QVariant();
         }
         union {
             QVariant m_value;

@@ -697,44 +697,49 @@ TEST(AdoRecordset, AnOpenLetsTheFileGoAsItEnds)
     QSqlDatabase::removeDatabase(desk);
 }
 
-// Rows that another open replaces are let go (their keys texts of their
-// own here), whatever the rows' number, while values read from them stay
-// the caller's: the memory held after many opens is that after the first.
+// Rows that another open replaces are let go, their keys texts of their
+// own or numbers, whatever the rows' number, while values read from them
+// stay the caller's: the memory held after many opens is that after the
+// first.
 TEST(AdoRecordset, RowsReplacedByAnotherOpenAreLetGoAndTheMemoryStaysFlat)
 {
-    QStringList values;
-    for (int i = 1; i <= 6000; ++i)
-        values << QStringLiteral("('C%1', %2)").arg(i, 5, 10, QChar(u'0')).arg(i % 10);
-    AdoTestDatabase db({QStringLiteral("CREATE TABLE tags (code TEXT PRIMARY KEY, n INTEGER)"),
-                        QStringLiteral("INSERT INTO tags VALUES ") + values.join(u',')});
-    auto mine = db.connect();
-    ado::Recordset rs;
-    const auto inUse = [] {
-        rt::waitUntilLetGo();
-        return qint64(mallinfo2().uordblks);
-    };
-    QVariant firstCode, lastKey;
-    qint64 settled = 0;
-    for (int round = 0; round < 24; ++round) {
-        SCOPED_TRACE(round);
-        // Every row, the rows of a filter, and a few of them.
-        const int limit = round % 3 == 0 ? 9 : round % 3 == 1 ? 1 : 0;
-        ASSERT_TRUE(rs.open(mine, QStringLiteral("SELECT * FROM tags WHERE n >= ?"), {limit}, QStringLiteral("tags")))
-            << rs.lastError().toStdString();
-        ASSERT_TRUE(rs.isKeyset());
-        ASSERT_EQ(rs.recordCount(), limit == 9 ? 600 : limit == 1 ? 5400 : 6000);
-        if (limit == 0) {
-            ASSERT_TRUE(rs.moveFirst());
-            firstCode = rs.value(QStringLiteral("code"));
-            lastKey = rs.rowIdentity(6000);
+    for (const bool numbered : {false, true}) {
+        SCOPED_TRACE(numbered ? "number keys" : "text keys");
+        QStringList values;
+        for (int i = 1; i <= 6000; ++i)
+            values << QStringLiteral("('C%1', %2)").arg(i, 5, 10, QChar(u'0')).arg(i % 10);
+        AdoTestDatabase db({numbered ? QStringLiteral("CREATE TABLE tags (id INTEGER PRIMARY KEY, code TEXT, n INTEGER)")
+                                     : QStringLiteral("CREATE TABLE tags (code TEXT PRIMARY KEY, n INTEGER)"),
+                            QStringLiteral("INSERT INTO tags (code, n) VALUES ") + values.join(u',')});
+        auto mine = db.connect();
+        ado::Recordset rs;
+        const auto inUse = [] {
+            rt::waitUntilLetGo();
+            return qint64(mallinfo2().uordblks);
+        };
+        QVariant firstCode, lastKey;
+        qint64 settled = 0;
+        for (int round = 0; round < 24; ++round) {
+            SCOPED_TRACE(round);
+            // Every row, the rows of a filter, and a few of them.
+            const int limit = round % 3 == 0 ? 9 : round % 3 == 1 ? 1 : 0;
+            ASSERT_TRUE(rs.open(mine, QStringLiteral("SELECT * FROM tags WHERE n >= ?"), {limit}, QStringLiteral("tags")))
+                << rs.lastError().toStdString();
+            ASSERT_TRUE(rs.isKeyset());
+            ASSERT_EQ(rs.recordCount(), limit == 9 ? 600 : limit == 1 ? 5400 : 6000);
+            if (limit == 0) {
+                ASSERT_TRUE(rs.moveFirst());
+                firstCode = rs.value(QStringLiteral("code"));
+                lastKey = rs.rowIdentity(6000);
+            }
+            if (round == 2)
+                settled = inUse();
         }
-        if (round == 2)
-            settled = inUse();
+        rs.close();
+        EXPECT_EQ(firstCode.toString(), QStringLiteral("C00001"));
+        EXPECT_EQ(lastKey.toString(), numbered ? QStringLiteral("6000") : QStringLiteral("C06000"));
+        EXPECT_LT(inUse() - settled, qint64(1) << 20) << "the rows replaced were not let go";
     }
-    rs.close();
-    EXPECT_EQ(firstCode.toString(), QStringLiteral("C00001"));
-    EXPECT_EQ(lastKey.toString(), QStringLiteral("C06000"));
-    EXPECT_LT(inUse() - settled, qint64(1) << 20) << "the rows replaced were not let go";
 }
 
 // Pictures in a keyset are read for the row that asks for them, and an
