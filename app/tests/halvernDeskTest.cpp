@@ -3095,6 +3095,43 @@ TEST_F(EquipmentDesk, TheEquipmentDialogRefusesBlankAndTakenTagsAndTrims)
     EXPECT_EQ(sqlite3(company, QStringLiteral("SELECT AssetID FROM resEquipment WHERE ID = 3")), "K-3");
 }
 
+// A tag that no item carries is offered for registering, also after the
+// company file refused something else earlier (the laptop's deletion while
+// it is out on loan): that refusal is not shown once more in its place.
+TEST_F(EquipmentDesk, AnUnknownTagIsOfferedForRegisteringAfterAnEarlierRefusal)
+{
+    frmHalvern* w = openEquipmentDesk();
+    ASSERT_TRUE(w);
+    runSql(company, {QStringLiteral("INSERT INTO logPerson (ID, ActionID, CardSourceID, CardHolderID) VALUES (40, 10, 3, '7')"),
+                     QStringLiteral("INSERT INTO logEquipment (PersonLogID, EquipmentID, DueDate, FlagID) VALUES (40, 1, '2026-12-21', 2)")});
+    w->selectTab(frmHalvern::EquipmentRecords);
+    jEquipmentManager* m = w->jEquipmentManager1;
+    m->setCurrentRow(1);
+    modMessageBox::recorder().clear();
+    modMessageBox::recorder().queueReply(mb::Yes);
+    QTest::mouseClick(m->cmdDelete, Qt::LeftButton);
+    ASSERT_EQ(shown().size(), 2u);
+    ASSERT_TRUE(shown()[1].text.contains(QStringLiteral("out on loan"))) << shown()[1].text.toStdString();
+
+    w->selectTab(frmHalvern::EquipmentInOut);
+    jEquipmentTracker* t = w->jEquipmentTracker1;
+    modMessageBox::recorder().clear();
+    modMessageBox::recorder().queueReply(mb::Yes);
+    QString proposed;
+    onDialog<frmAdminResEquipment>([&proposed](frmAdminResEquipment* d) {
+        proposed = d->txtAssetID->text();
+        QTest::keyClicks(d->txtEquipmentName, QStringLiteral("Phone"));
+        QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+    });
+    enterTag(t, QStringLiteral("P-9"));
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown()[0].text,
+              QStringLiteral("The piece of equipment with the ID P-9 could not be found.  Would you like to add it?"));
+    EXPECT_EQ(proposed, QStringLiteral("P-9"));
+    EXPECT_EQ(t->jEquipmentTrackList1->getNumberOfEntries(), 1);
+    EXPECT_EQ(sqlite3(company, QStringLiteral("SELECT Name FROM resEquipment WHERE AssetID = 'P-9'")), "Phone");
+}
+
 // Company Setup's equipment list deletes an item only for a user who
 // tracks equipment, as the equipment dialog stores one: for a user who may
 // set the company up but not track equipment the delete says so before

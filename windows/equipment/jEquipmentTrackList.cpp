@@ -106,11 +106,14 @@ void jEquipmentTrackList::submit(const QString& id)
     const auto store = modEquipmentDesk::resources();
     if (!store)
         return;
-    AdminResEquipmentPtr item = store->getEquipmentFromAssetID(id);
-    if (!item && !store->lastError().isEmpty()) {
+    // The store's last error may be that of an earlier refusal: whether
+    // this lookup failed is told by its own answer.
+    const std::optional<bool> present = store->isEquipmentPresent(id);
+    if (!present) {
         modEquipmentDesk::showStoreError(store.get());
         return;
     }
+    AdminResEquipmentPtr item = *present ? store->getEquipmentFromAssetID(id) : nullptr;
     if (!item && modMessages::confirmAddEquipmentNotFound(id)) {
         auto added = std::make_shared<clsAdminResEquipment>();
         if (!modDialogs::showAddEquipmentDialog(*added, false, id, this))
