@@ -3358,6 +3358,33 @@ TEST_F(PrintJob, PrintDialogTakesItsPageRangeByItsKeys)
     EXPECT_EQ(all.pages, QString::number(kCount));
 }
 
+// Copies read from a field by the keys alone: Alt+R enables the field
+// list at once, so Tab goes into it; Alt+N gives the copies box back.
+TEST_F(PrintJob, PrintDialogTakesTheCopiesFieldByItsKey)
+{
+    database = makeCardholders(dir, 3);
+    std::shared_ptr<clsDocument> document = boundDocument(database, kCard, false, dir.filePath(QStringLiteral("q.pdf")));
+    selectAll(*document, 3);
+    QString afterField, afterCopies;
+    QTimer::singleShot(0, [&] {
+        QWidget* window = QApplication::activeModalWidget();
+        ASSERT_TRUE(window);
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        const auto focusName = [] { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); };
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::AltModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        afterField = focusName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::AltModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        afterCopies = focusName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    });
+    modServices::Service<infPrintDialogs>::get("test")->showPrintDialog(document, nullptr);
+    EXPECT_EQ(afterField, QStringLiteral("cboQuantityField"));
+    EXPECT_EQ(afterCopies, QStringLiteral("jSpinText_Copies"));
+}
+
 // A preview that fails while it opens still counts as previewed: the
 // design window is redrawn for whatever it may have changed.
 TEST_F(PrintJob, APreviewThatFailsStillCountsAsPreviewed)

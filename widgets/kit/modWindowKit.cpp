@@ -30,7 +30,7 @@ protected:
         auto* button = static_cast<QAbstractButton*>(watched);
         if (!button->isEnabled())
             return true;
-        if (button->focusPolicy() & Qt::TabFocus)
+        if (button->focusPolicy() & Qt::ClickFocus)
             button->setFocus(Qt::ShortcutFocusReason);
         button->click();
         return true;

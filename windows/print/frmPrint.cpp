@@ -148,6 +148,10 @@ frmPrint::frmPrint(QWidget* parent) : QDialog(parent)
     optDBQuantity = named(new QRadioButton(QStringLiteral("&Read copies from database field:"), fraQuantity),
                           "optDBQuantity");
     cboQuantityField = named(new QComboBox(fraQuantity), "cboQuantityField");
+    // Chosen by its key, the field list (or the copies box) is enabled
+    // before the next key: Tab then goes into it.
+    for (QRadioButton* o : {optFixedQuantity, optDBQuantity})
+        modWindowKit::clickOnAccessKeyAtOnce(o);
     cboQuantityField->setProperty(modL10::kTagProperty, modL10::kTagDoNotTranslate);
     fraStartPosition = named(new QWidget(fraQuantity), "fraStartPosition");
     lblStart = named(new QLabel(QStringLiteral("&Start printing at:"), fraStartPosition), "lblStart");
