@@ -17,6 +17,7 @@
 #include "app/tests/designerWindowFixture.h"
 #include "app/tests/halvernTestSupport.h"
 #include "app/tests/headlessProgram.h"
+#include "app/tests/shownTexts.h"
 #include "barcode/object/clsBarcode.h"
 #include "barcode/symbologies/modBarcodeAttributes.h"
 #include "designer/docwindow/frmOUDoc.h"
@@ -49,7 +50,6 @@
 #include "shell/preferences/clsAdminPrdLocal.h"
 #include "shell/preferences/clsOptionsDialogs.h"
 #include "templates/welcome/frmWelcome.h"
-#include "texts/languageSeedRows.h"
 #include "texts/modL10.h"
 #include "windows/accounts/frmAdminAccUserList.h"
 #include "windows/accounts/frmAdminAccUserSetup.h"
@@ -78,62 +78,6 @@ struct Language {
 };
 
 const Language kLanguages[] = {{0, "English"}, {1, "French"}, {2, "Spanish"}, {3, "Dutch"}, {4, "Hindi"}};
-
-// Every shipped text, by its English, in the five languages.
-const QHash<QString, QStringList>& translations()
-{
-    static const QHash<QString, QStringList> all = [] {
-        QHash<QString, QStringList> out;
-        for (const auto& row : languageSeed::kRows) {
-            QStringList texts;
-            for (const char16_t* t : row.texts)
-                texts << modL10::decodeLineBreaks(QString::fromUtf16(t));
-            out.insert(texts[0], texts);
-        }
-        return out;
-    }();
-    return all;
-}
-
-// The shipped text in the language.
-QString inLanguage(const QString& english, int32_t code)
-{
-    const auto row = translations().find(english);
-    return row == translations().end() || row->value(code).isEmpty() ? english : row->value(code);
-}
-
-// What a shown window does wrong in the language: texts left in English
-// where the language has its own, and texts cut off by their control.
-QStringList textFaults(QWidget* window, int32_t code)
-{
-    QStringList faults;
-    const auto english = [&](const QObject* o, const QString& text) {
-        if (code == 0 || text.isEmpty() || o->property(modL10::kTagProperty).toString() == modL10::kTagDoNotTranslate)
-            return;
-        if (inLanguage(text, code) != text)
-            faults << QStringLiteral("%1 %2 shows \"%3\" in English")
-                          .arg(window->objectName(), o->objectName(), text);
-    };
-    english(window, window->windowTitle());
-    for (QWidget* w : window->findChildren<QWidget*>()) {
-        if (!w->isVisible())
-            continue;
-        if (auto* l = qobject_cast<QLabel*>(w); l && l->pixmap().isNull()) {
-            english(l, l->text());
-            const bool rich = l->textFormat() == Qt::RichText || Qt::mightBeRichText(l->text());
-            if (!l->wordWrap() && !rich && l->sizeHint().width() > l->width() + 1)
-                faults << QStringLiteral("%1 %2 \"%3\" is cut off").arg(window->objectName(), l->objectName(), l->text());
-        } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
-            english(b, b->text());
-        } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
-            english(g, g->title());
-        }
-    }
-    if (auto* main = qobject_cast<QMainWindow*>(window); main && main->menuBar())
-        for (QAction* a : main->menuBar()->actions())
-            english(a, a->text());
-    return faults;
-}
 
 // pdftotext's reading of a PDF file.
 QString pdfText(const QString& pdf)
@@ -780,15 +724,10 @@ TEST_P(HalvernFirstDay, AVisitorIsAddedCheckedInAndOutAndLogged)
     QTest::mouseClick(view->cmdDisplayLog, Qt::LeftButton);
     ASSERT_EQ(view->stkLog->currentWidget(), view->jrsLog);
     expectFitsAndTranslated(w);
-    const QAbstractItemModel* model = view->jrsLog->model();
     QStringList rows;
-    for (int r = 0; r < model->rowCount(); ++r) {
-        QStringList cells;
-        for (int c = 0; c < model->columnCount(); ++c)
-            cells << model->index(r, c).data().toString();
-        if (cells.contains(QStringLiteral("42")))
-            rows << cells.join(QLatin1Char('|'));
-    }
+    for (const QString& row : rowsOf(view->jrsLog->model()))
+        if (row.split(QLatin1Char('|')).contains(QStringLiteral("42")))
+            rows << row;
     EXPECT_TRUE(rows.filter(tr("Check In")).size() >= 1) << rows.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(rows.filter(tr("Check Out")).size() >= 1) << rows.join(QLatin1Char('\n')).toStdString();
 

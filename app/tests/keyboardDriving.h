@@ -7,6 +7,7 @@
 #include "texts/modL10.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QKeySequence>
 #include <QMenu>
 #include <QScopeGuard>
@@ -94,7 +95,8 @@ struct KeyboardDriving {
             // it pressed.
             if (!QTest::qWaitFor([d] { return !d->isVisible(); }, kWaitForDefaultMs)) {
                 ADD_FAILURE() << d->objectName().toStdString() << " stayed open after its keys; focus on " << focusName();
-                d->reject();
+                // Some dialogs keep their reject() protected: QDialog's is public.
+                static_cast<QDialog*>(d)->reject();
             }
             done = true;
         });

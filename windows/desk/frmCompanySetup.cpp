@@ -194,6 +194,11 @@ frmCompanySetup::frmCompanySetup(QWidget* parent)
     clsDialogButtons dialogButtons(this);
     dialogButtons.windowHandlesButtons();
     cmdClose = dialogButtons.close();
+    // Close is the dialog's one answer, so Enter is Close wherever the focus
+    // is but on a button: with no default of its own the dialog would take
+    // the first button after the category list (the groups page's Add),
+    // and Enter in a list would open a new cardholder group.
+    cmdClose->setDefault(true);
     cmdHelp = dialogButtons.help();
     cmdHelp->setAutoDefault(false);
     QHBoxLayout* buttons = dialogButtons.row();

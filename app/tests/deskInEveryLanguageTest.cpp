@@ -1,0 +1,677 @@
+// The visitor desk walked by a new receptionist by keyboard alone, in each
+// of its languages: the login, Company Setup (a location and a laptop), a
+// visitor checked in and out, the laptop lent and taken back, an alert set
+// up for the group and met at the next check-in, the logs and User
+// Accounts. Every window met is looked at as that user sees it: each
+// caption in the language and whole, no access key held twice, each label's
+// and check box's key reaching its control, and Tab reaching every control
+// and coming back; each box shown speaks the language.
+#include "app/tests/halvernTestSupport.h"
+#include "app/tests/headlessProgram.h"
+#include "app/tests/keyboardDriving.h"
+#include "app/tests/shownTexts.h"
+#include "shell/startup/modFirstUseDialogs.h"
+#include "texts/clsQtMessageBox.h"
+#include "widgets/lists/jItemDescList.h"
+#include "windows/accounts/frmAdminAccUserList.h"
+#include "windows/accounts/frmAdminAccUserSetup.h"
+#include "windows/admin/frmAdminResLocation.h"
+#include "windows/admin/jAdminResCardSourceList.h"
+#include "windows/admin/jAdminResLocationList.h"
+#include "windows/desk/frmCardholderGroup.h"
+#include "windows/desk/frmCompanySetup.h"
+#include "windows/equipment/frmAdminResEquipment.h"
+#include "windows/equipment/jAdminResEquipmentList.h"
+#include "windows/logs/frmAdminLogDefinition.h"
+#include "windows/logs/jAdminLogDefinitionList.h"
+#include "windows/logs/jLogView.h"
+#include "windows/rules/frmAdminResAlert.h"
+#include "windows/rules/jAdminResAlertList.h"
+
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QTextEdit>
+#include <QTreeWidget>
+
+namespace {
+
+struct Language {
+    int32_t code;
+    const char* name;
+};
+
+const Language kLanguages[] = {{0, "English"}, {1, "French"}, {2, "Spanish"}, {3, "Dutch"}, {4, "Hindi"}};
+
+using K = KeyboardDriving;
+
+QString nameOf(const QObject* o)
+{
+    return o->objectName().isEmpty() ? QString::fromLatin1(o->metaObject()->className()) : o->objectName();
+}
+
+// What stands for a control in the Tab round: one stop for a group of
+// option buttons, one for a list whatever cell has the focus.
+const QWidget* stopOf(const QWidget* w)
+{
+    if (auto* option = qobject_cast<const QRadioButton*>(w); option && option->autoExclusive())
+        return option->parentWidget();
+    for (const QWidget* up = w->parentWidget(); up && !up->isWindow(); up = up->parentWidget())
+        if (qobject_cast<const QAbstractItemView*>(up) || qobject_cast<const QComboBox*>(up) ||
+            qobject_cast<const QAbstractSpinBox*>(up))
+            return up;
+    return w;
+}
+
+// The controls of the window as it shows now that a user must reach by Tab.
+QSet<const QWidget*> controlsToReach(QWidget* window)
+{
+    QSet<const QWidget*> out;
+    for (QWidget* w : window->findChildren<QWidget*>())
+        if (w->window() == window && w->isVisible() && w->isEnabled() && !w->focusProxy() &&
+            (w->focusPolicy() & Qt::TabFocus) && !w->size().isEmpty() && stopOf(w) == w)
+            out << w;
+    for (QRadioButton* r : window->findChildren<QRadioButton*>())
+        if (r->window() == window && r->isVisible() && r->isEnabled() && r->autoExclusive())
+            out << r->parentWidget();
+    return out;
+}
+
+// A box where Tab types is left with Ctrl+Tab, as its user leaves it.
+bool typesTabs(const QWidget* w)
+{
+    if (auto* t = qobject_cast<const QTextEdit*>(w))
+        return !t->tabChangesFocus() && !t->isReadOnly();
+    if (auto* t = qobject_cast<const QPlainTextEdit*>(w))
+        return !t->tabChangesFocus() && !t->isReadOnly();
+    return false;
+}
+
+// Tab from the control with the focus round the window: every control the
+// window shows must be met before the focus comes back. The focus is put
+// back where it was.
+QStringList tabFaults(QWidget* window)
+{
+    QStringList faults;
+    const QString where = nameOf(window);
+    QWidget* start = QApplication::focusWidget();
+    if (!start || start->window() != window) {
+        faults << where + QStringLiteral(": no control of the window has the focus");
+        return faults;
+    }
+    QSet<const QWidget*> met;
+    QWidget* at = start;
+    for (int step = 0; step < 300; ++step) {
+        met << stopOf(at);
+        QWidget* next = at;
+        for (int part = 0; next == at && part < 30; ++part) {
+            QTest::keyClick(at, Qt::Key_Tab, typesTabs(at) ? Qt::ControlModifier : Qt::NoModifier);
+            next = QApplication::focusWidget();
+        }
+        if (!next || next->window() != window) {
+            faults << where + QStringLiteral(": Tab from ") + nameOf(at) + QStringLiteral(" leaves the window");
+            break;
+        }
+        if (next == at) {
+            if (controlsToReach(window).size() > 1)
+                faults << where + QStringLiteral(": Tab stays in ") + nameOf(at);
+            break;
+        }
+        if (next == start)
+            break;
+        at = next;
+    }
+    for (const QWidget* w : controlsToReach(window))
+        if (!met.contains(w))
+            faults << where + QStringLiteral(": Tab does not reach ") + nameOf(w);
+    start->setFocus(Qt::OtherFocusReason);
+    return faults;
+}
+
+// A control's key and what pressing it must do.
+struct KeyHolder {
+    QWidget* control;
+    int tab; // the tab of a tab bar, else -1
+    QString text;
+    const QObject* reaches; // what two holders of one key must not share
+};
+
+// The access keys of the window as it shows now: no key held by two
+// controls (a menu bar's menus count with them), and each label's key
+// moving the focus to its control, each check box's ticking it (pressed
+// again, it is left as it was) and each option button's choosing it.
+QStringList keyFaults(QWidget* window)
+{
+    QStringList faults;
+    const QString where = nameOf(window);
+    QMap<int, QList<KeyHolder>> byKey;
+    const auto add = [&](QWidget* control, int tab, const QString& text, const QObject* reaches) {
+        const QKeySequence key = QKeySequence::mnemonic(text);
+        if (key.isEmpty())
+            return;
+        QList<KeyHolder>& holders = byKey[key[0].key()];
+        for (const KeyHolder& h : holders)
+            if (h.reaches == reaches && h.tab == tab)
+                return;
+        holders << KeyHolder{control, tab, text, reaches};
+    };
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (w->window() != window || !w->isVisible())
+            continue;
+        if (auto* l = qobject_cast<QLabel*>(w)) {
+            if (l->buddy())
+                add(l, -1, l->text(), l->buddy());
+        } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+            add(b, -1, b->text(), b);
+        } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
+            add(g, -1, g->title(), g);
+        } else if (auto* t = qobject_cast<QTabBar*>(w)) {
+            for (int i = 0; i < t->count(); ++i)
+                if (t->isTabVisible(i) && t->isTabEnabled(i))
+                    add(t, i, t->tabText(i), t);
+        }
+    }
+    if (auto* main = qobject_cast<QMainWindow*>(window); main && main->menuBar())
+        for (QAction* a : main->menuBar()->actions())
+            if (a->isVisible() && !a->isSeparator())
+                add(main->menuBar(), -1, a->text(), a);
+    for (auto k = byKey.cbegin(); k != byKey.cend(); ++k)
+        if (k->size() > 1) {
+            QStringList texts;
+            for (const KeyHolder& h : *k)
+                texts << QLatin1Char('"') + h.text + QLatin1Char('"');
+            faults << where + QStringLiteral(": Alt+") + QKeySequence(k.key()).toString() +
+                          QStringLiteral(" is the key of ") + texts.join(QStringLiteral(" and "));
+        }
+    QWidget* before = QApplication::focusWidget();
+    for (auto k = byKey.cbegin(); k != byKey.cend(); ++k) {
+        if (k->size() != 1)
+            continue;
+        const KeyHolder& h = k->front();
+        const QString key = QStringLiteral("Alt+") + QKeySequence(k.key()).toString();
+        const auto pressKey = [&] {
+            QTest::keyClick(K::keysGoTo(), static_cast<Qt::Key>(k.key()), Qt::AltModifier);
+            QApplication::processEvents();
+        };
+        if (auto* l = qobject_cast<QLabel*>(h.control); l && l->buddy()->isEnabled()) {
+            pressKey();
+            QWidget* focus = QApplication::focusWidget();
+            QWidget* buddy = l->buddy();
+            if (!focus || (focus != buddy && !buddy->isAncestorOf(focus) && buddy->focusProxy() != focus))
+                faults << where + QStringLiteral(": ") + key + QStringLiteral(" of \"") + l->text() +
+                              QStringLiteral("\" puts the focus on ") + (focus ? nameOf(focus) : QStringLiteral("nothing")) +
+                              QStringLiteral(", not ") + nameOf(buddy);
+        } else if (auto* c = qobject_cast<QCheckBox*>(h.control); c && c->isEnabled()) {
+            // The key clicks the box a moment later, as a user sees it pressed.
+            const bool was = c->isChecked();
+            pressKey();
+            const bool ticked = QTest::qWaitFor([&] { return c->isChecked() != was; }, 1000) &&
+                QApplication::focusWidget() == c;
+            if (ticked) {
+                pressKey();
+                (void)QTest::qWaitFor([&] { return c->isChecked() == was; }, 1000);
+            }
+            if (!ticked || c->isChecked() != was)
+                faults << where + QStringLiteral(": ") + key + QStringLiteral(" does not tick \"") + c->text() +
+                              QStringLiteral("\" and untick it again");
+        } else if (auto* r = qobject_cast<QRadioButton*>(h.control); r && r->isEnabled() && r->isChecked()) {
+            pressKey();
+            if (!r->isChecked() || QApplication::focusWidget() != r)
+                faults << where + QStringLiteral(": ") + key + QStringLiteral(" does not reach \"") + r->text() +
+                              QLatin1Char('"');
+        }
+    }
+    if (before)
+        before->setFocus(Qt::OtherFocusReason);
+    return faults;
+}
+
+// A dialog answers Enter with its default button and Escape with Cancel
+// (or Close): the default is the button the window shows framed.
+QStringList buttonFaults(QDialog* dialog, QPushButton* wanted)
+{
+    QStringList faults;
+    // A button with the focus takes Enter itself, as every dialog's do.
+    if (auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget()); focused && focused->window() == dialog)
+        return faults;
+    QPushButton* framed = nullptr;
+    for (QPushButton* b : dialog->findChildren<QPushButton*>())
+        if (b->window() == dialog && b->isVisible() && b->isDefault())
+            framed = b;
+    if (framed != wanted)
+        faults << nameOf(dialog) + QStringLiteral(": Enter presses ") +
+                      (framed ? nameOf(framed) : QStringLiteral("no button")) + QStringLiteral(", not ") +
+                      (wanted ? nameOf(wanted) : QStringLiteral("none"));
+    return faults;
+}
+
+class DeskInLanguage : public HalvernProgram, public ::testing::WithParamInterface<Language> {
+protected:
+    void SetUp() override
+    {
+        HalvernProgram::SetUp();
+        headlessProgram::chooseLanguage(modMainHalvern::registerProgram, code());
+        modFirstUseDialogs::setWanted(false);
+    }
+    void TearDown() override
+    {
+        HalvernProgram::TearDown();
+        modFirstUseDialogs::setWanted(true);
+    }
+
+    int32_t code() const { return GetParam().code; }
+    QString tr(const char* english) const { return inLanguage(QString::fromUtf8(english), code()); }
+
+    // Everything wrong with the window as the user sees it now.
+    void look(QWidget* window)
+    {
+        // The window as it shows once its layouts have taken what changed.
+        QApplication::processEvents();
+        QStringList faults = textFaults(window, code());
+        faults << keyFaults(window) << tabFaults(window);
+        EXPECT_TRUE(faults.isEmpty()) << GetParam().name << ":\n" << faults.join(QLatin1Char('\n')).toStdString();
+    }
+    void lookAtDialog(QDialog* dialog, QPushButton* enter)
+    {
+        look(dialog);
+        const QStringList faults = buttonFaults(dialog, enter);
+        EXPECT_TRUE(faults.isEmpty()) << GetParam().name << ": " << faults.join(QLatin1Char('\n')).toStdString();
+    }
+
+    // The boxes shown since the last look speak the user's language.
+    void expectBoxesInLanguage()
+    {
+        for (const auto& box : shown())
+            for (const QString& text : {box.text, box.title})
+                for (const QString& line : text.split(QLatin1Char('\n')))
+                    EXPECT_TRUE(code() == 0 || inLanguage(line, code()) == line)
+                        << GetParam().name << ": a box says \"" << line.toStdString() << "\" in English";
+        modMessageBox::recorder().clear();
+    }
+
+    // The Lobby desk over Ada (card 1), showing and taking the keys.
+    frmHalvern* lobbyDesk()
+    {
+        frmHalvern* w = start();
+        if (!w)
+            return nullptr;
+        setUpLobbyDesk(w,
+                       {QStringLiteral("CREATE TABLE Visitors (CardID TEXT, Name TEXT)"),
+                        QStringLiteral("INSERT INTO Visitors VALUES ('1', 'Ada')")},
+                       true);
+        w->show();
+        K::activate(w);
+        return w;
+    }
+
+    // A menu's command by keys: Alt and the menu's key, then the item's.
+    static void command(QMenu* menu, QAction* item)
+    {
+        const QKeySequence title = QKeySequence::mnemonic(menu->title());
+        ASSERT_FALSE(title.isEmpty()) << menu->title().toStdString() << " has no access key";
+        K::key(title[0].key(), Qt::AltModifier);
+        ASSERT_EQ(QApplication::activePopupWidget(), menu) << menu->title().toStdString() << " did not open";
+        const QKeySequence key = QKeySequence::mnemonic(item->text());
+        ASSERT_FALSE(key.isEmpty()) << item->text().toStdString() << " has no access key";
+        K::key(key[0].key());
+        QApplication::processEvents();
+        // The window is active again once its menu has closed (the test's
+        // platform leaves that to the window manager there is not).
+        if (!QApplication::activeModalWidget())
+            K::activate(menu->parentWidget()->window());
+    }
+
+    // A button by its access key, once it has been clicked (a moment after
+    // the key, and after the window it opens has closed).
+    static void press(QAbstractButton* button)
+    {
+        ASSERT_TRUE(button->isVisible() && button->isEnabled()) << nameOf(button).toStdString();
+        QSignalSpy clicked(button, &QAbstractButton::clicked);
+        const QPointer<QAbstractButton> alive(button);
+        K::accessKey(button->text());
+        WAIT_FOR_TRUE(!alive || clicked.count() > 0);
+    }
+
+    // A dialog opened from the desk's menu by keys, driven by keys until
+    // they close it; the boxes it showed speak the language.
+    template <class Dialog>
+    void fromMenu(QMenu* menu, QAction* item, std::function<void(Dialog*)> keys)
+    {
+        bool done = false;
+        K::byKeys<Dialog>(done, keys);
+        ASSERT_NO_FATAL_FAILURE(command(menu, item));
+        WAIT_FOR_TRUE(done);
+        expectBoxesInLanguage();
+        K::activate(menu->parentWidget()->window());
+    }
+
+    // A dialog opened with the button's key and filled in by keys: looked
+    // at first (Enter must be its OK), closed with Enter; the window under
+    // it takes the keys again.
+    template <class Dialog>
+    void fillIn(QAbstractButton* opener, std::function<void(Dialog*)> keys)
+    {
+        bool done = false;
+        K::byKeys<Dialog>(done, [&](Dialog* d) {
+            lookAtDialog(d, d->cmdOK);
+            keys(d);
+            K::key(Qt::Key_Return);
+            expectBoxesInLanguage();
+        });
+        press(opener);
+        WAIT_FOR_TRUE(done);
+        K::activate(opener->window());
+    }
+
+    // Down the list to the row whose text is the shipped text in the language.
+    void toRow(QListWidget* list, const char* english)
+    {
+        const QString text = tr(english);
+        list->setFocus(Qt::TabFocusReason);
+        if (list->currentRow() < 0)
+            QTest::keyClick(list, Qt::Key_Home);
+        QTest::keyClick(list, Qt::Key_Home);
+        for (int i = 0; i < list->count() && list->currentItem() && list->currentItem()->text() != text; ++i)
+            QTest::keyClick(list, Qt::Key_Down);
+        ASSERT_TRUE(list->currentItem()) << english;
+        ASSERT_EQ(list->currentItem()->text(), text);
+    }
+};
+
+// The login: the keys of its two boxes, a wrong password refused in the
+// language with the user's typing left in place, then Enter logs in; User
+// Accounts adds a receptionist by keys and closes with Escape.
+TEST_P(DeskInLanguage, TheLoginAndUserAccountsAreUsedByKeys)
+{
+    frmHalvern* w = lobbyDesk();
+    ASSERT_TRUE(w);
+    runSql(modFilePathsCommon::getAdminDBPath(),
+           {QStringLiteral(R"(UPDATE accUser SET "Password" = ? WHERE UserName = 'Administrator')")},
+           {{modPasswordHash::hashPassword(QStringLiteral("front desk"))}});
+    bool loggedIn = false;
+    K::byKeys<frmLogin>(loggedIn, [&](frmLogin* d) {
+        lookAtDialog(d, d->cmdOK);
+        d->txtUserName->selectAll();
+        QTest::keyClicks(K::keysGoTo(), QStringLiteral("Administrator"));
+        K::tabTo(d->txtPassword);
+        QTest::keyClicks(d->txtPassword, QStringLiteral("wrong"));
+        K::key(Qt::Key_Return);
+        ASSERT_TRUE(d->isVisible()) << "a wrong password logs in";
+        ASSERT_EQ(shown().size(), 1u);
+        expectBoxesInLanguage();
+        EXPECT_EQ(d->txtUserName->text(), QStringLiteral("Administrator"));
+        K::activate(d);
+        if (QApplication::focusWidget() != d->txtPassword)
+            K::tabTo(d->txtPassword);
+        d->txtPassword->selectAll();
+        QTest::keyClicks(d->txtPassword, QStringLiteral("front desk"));
+        K::key(Qt::Key_Return);
+    });
+    ASSERT_NO_FATAL_FAILURE(command(w->mnuFile, w->mnuLogOut));
+    WAIT_FOR_TRUE(loggedIn);
+    ASSERT_EQ(w->stkMain->currentWidget(), w->fraWork) << w->jMessage1->getMessage().toStdString();
+    K::activate(w);
+
+    fromMenu<frmAdminAccUserList>(w->mnuAdmin, w->mnuUserAccounts, [&](frmAdminAccUserList* list) {
+        look(list);
+        fillIn<frmAdminAccUserSetup>(list->cmdAdd, [](frmAdminAccUserSetup* d) {
+            for (const auto& [box, text] : {std::pair{d->txtFullname, "Rosa Parks"}, std::pair{d->txtUsername, "rosa"},
+                                            std::pair{d->txtPassword, "lobby desk"},
+                                            std::pair{d->txtConfirmPassword, "lobby desk"}}) {
+                K::tabTo(box);
+                QTest::keyClicks(box, QString::fromLatin1(text));
+            }
+        });
+        QStringList users;
+        for (int r = 0; r < list->msgUsers->rowCount(); ++r)
+            users << list->msgUsers->item(r, 1)->text();
+        EXPECT_TRUE(users.contains(QStringLiteral("rosa"))) << users.join(QLatin1Char(',')).toStdString();
+        look(list);
+        K::key(Qt::Key_Escape);
+    });
+}
+
+// Company Setup by keys: each category's page looked at, a location and a
+// laptop added from their pages, the dialog closed with Escape.
+TEST_P(DeskInLanguage, CompanySetupAddsALocationAndALaptopByKeys)
+{
+    frmHalvern* w = lobbyDesk();
+    ASSERT_TRUE(w);
+    fromMenu<frmCompanySetup>(w->mnuAdmin, w->mnuCompanySetup, [&](frmCompanySetup* d) {
+        lookAtDialog(d, d->cmdClose);
+        QListWidget* categories = d->lsvCategories;
+        for (int row = 0; row < categories->count(); ++row) {
+            categories->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(categories, Qt::Key_Home);
+            for (int i = 0; i < row; ++i)
+                QTest::keyClick(categories, Qt::Key_Down);
+            SCOPED_TRACE(categories->currentItem()->text().toStdString());
+            look(d);
+        }
+        ASSERT_NO_FATAL_FAILURE(toRow(categories, "Locations"));
+        fillIn<frmAdminResLocation>(d->jarllLocations->jItemDescList1->cmdAdd, [](frmAdminResLocation*) {
+            QTest::keyClicks(K::keysGoTo(), QStringLiteral("Gate"));
+        });
+        EXPECT_EQ(d->jarllLocations->jItemDescList1->lsvItemDescs->topLevelItemCount(), 2);
+        look(d);
+
+        ASSERT_NO_FATAL_FAILURE(toRow(categories, "Equipment"));
+        fillIn<frmAdminResEquipment>(d->ctlEquipment->jItemDescList1->cmdAdd, [](frmAdminResEquipment* e) {
+            K::tabTo(e->txtEquipmentName);
+            QTest::keyClicks(e->txtEquipmentName, QStringLiteral("Laptop 3"));
+            K::tabTo(e->txtAssetID);
+            e->txtAssetID->selectAll();
+            QTest::keyClicks(e->txtAssetID, QStringLiteral("L3"));
+        });
+        EXPECT_EQ(d->ctlEquipment->jItemDescList1->lsvItemDescs->topLevelItemCount(), 1);
+        look(d);
+        K::key(Qt::Key_Escape);
+    });
+}
+
+// A visitor checked in and out by the buttons' keys, and a laptop lent and
+// taken back on the Track Equipment tab reached from the View menu.
+TEST_P(DeskInLanguage, AVisitorIsCheckedInAndOutAndALaptopLentAndTakenBackByKeys)
+{
+    frmHalvern* w = lobbyDesk();
+    ASSERT_TRUE(w);
+    ASSERT_NO_FATAL_FAILURE(addLaptop());
+    look(w);
+    for (QPushButton* command : {w->cmdCheckIn, w->cmdCheckOut}) {
+        K::tabTo(w->txtScan);
+        QTest::keyClicks(w->txtScan, QStringLiteral("1"));
+        K::key(Qt::Key_Return);
+        look(w);
+        press(command);
+        EXPECT_EQ(w->lblScanMessage->text(),
+                  tr(command == w->cmdCheckIn ? "Access Granted" : "Check Out Successful"));
+        look(w);
+    }
+
+    ASSERT_NO_FATAL_FAILURE(command(w->mnuView, w->findChild<QAction*>(QStringLiteral("mnuViewEquipmentInOut"))));
+    ASSERT_EQ(w->getSelectedTab(), frmHalvern::EquipmentInOut);
+    jEquipmentTracker* t = w->jEquipmentTracker1;
+    for (const bool lending : {true, false}) {
+        SCOPED_TRACE(lending ? "lending" : "taking back");
+        look(w);
+        K::tabTo(t->jEquipmentTrackList1->txtAssetID);
+        QTest::keyClicks(K::keysGoTo(), QStringLiteral("L3"));
+        K::key(Qt::Key_Return);
+        ASSERT_EQ(t->jEquipmentTrackList1->getNumberOfEntries(), 1);
+        look(w);
+        press(t->cmdNext);
+        ASSERT_EQ(t->getPage(), jEquipmentTracker::CarrierPage);
+        look(w);
+        QTest::keyClicks(K::keysGoTo(), QStringLiteral("1"));
+        K::key(Qt::Key_Return);
+        ASSERT_EQ(t->getPage(), jEquipmentTracker::SummaryPage);
+        look(w);
+        press(lending ? t->cmdCheckOut : t->cmdCheckIn);
+        EXPECT_EQ(t->lblOutcome->text(),
+                  tr(lending ? "Equipment Check Out Successful" : "Equipment Check In Successful"));
+    }
+    expectBoxesInLanguage();
+}
+
+// An alert set up by keys on the group's Alerts tab shows at the next
+// check-in in the user's words, and Enter acknowledges it.
+TEST_P(DeskInLanguage, AnAlertSetUpByKeysIsMetAtCheckIn)
+{
+    frmHalvern* w = lobbyDesk();
+    ASSERT_TRUE(w);
+    fromMenu<frmCompanySetup>(w->mnuAdmin, w->mnuCompanySetup, [&](frmCompanySetup* d) {
+        ASSERT_NO_FATAL_FAILURE(toRow(d->lsvCategories, "Cardholder Groups"));
+        bool edited = false;
+        K::byKeys<frmCardholderGroup>(edited, [&](frmCardholderGroup* g) {
+            lookAtDialog(g, g->cmdOK);
+            // The Alerts tab from the tab bar with the arrow keys.
+            K::tabTo(g->tabMain->tabBar());
+            for (int i = 0; i < g->tabMain->count() && g->tabMain->currentIndex() != frmCardholderGroup::AlertsTab; ++i)
+                K::key(Qt::Key_Right);
+            ASSERT_EQ(g->tabMain->currentIndex(), frmCardholderGroup::AlertsTab);
+            look(g);
+            fillIn<frmAdminResAlert>(g->jAdminResAlertList1->jItemDescList1->cmdAdd, [&](frmAdminResAlert* a) {
+                K::tabTo(a->txtAlertName);
+                QTest::keyClicks(a->txtAlertName, QStringLiteral("Escort"));
+                K::tabTo(a->txtTitle);
+                QTest::keyClicks(a->txtTitle, QStringLiteral("Escort to floor 3"));
+                K::tabTo(a->txtMessage);
+                QTest::keyClicks(a->txtMessage, QStringLiteral("Call the host"));
+                K::tabTo(a->cboAction);
+                const int checkIn = a->cboAction->findText(tr("Check In"));
+                ASSERT_GE(checkIn, 0);
+                for (int i = 0; i < 10 && a->cboAction->currentIndex() != checkIn; ++i)
+                    K::key(a->cboAction->currentIndex() < checkIn ? Qt::Key_Down : Qt::Key_Up);
+                look(a);
+                K::tabTo(a->txtAlertName);
+            });
+            look(g);
+            K::tabTo(g->jAdminResAlertList1->jItemDescList1->lsvItemDescs);
+            K::key(Qt::Key_Return);
+            expectBoxesInLanguage();
+        });
+        press(d->jarcslGroups->jItemDescList1->cmdEdit);
+        WAIT_FOR_TRUE(edited);
+        K::activate(d);
+        K::key(Qt::Key_Escape);
+    });
+
+    K::tabTo(w->txtScan);
+    QTest::keyClicks(w->txtScan, QStringLiteral("1"));
+    K::key(Qt::Key_Return);
+    press(w->cmdCheckIn);
+    jHVMessenger* m = w->jHVMessenger1;
+    ASSERT_TRUE(m->isWaiting());
+    EXPECT_EQ(m->lblAccessStatus->text(), QStringLiteral("Escort to floor 3"));
+    look(w);
+    K::key(Qt::Key_Return);
+    EXPECT_FALSE(m->isWaiting());
+    EXPECT_EQ(w->lblScanMessage->text(), tr("Access Granted"));
+    expectBoxesInLanguage();
+}
+
+// The Logs tab: a log made with its New button's key, shown with Display's,
+// lists the check-in in the user's words.
+TEST_P(DeskInLanguage, TheCheckInIsFoundInALogMadeByKeys)
+{
+    frmHalvern* w = lobbyDesk();
+    ASSERT_TRUE(w);
+    K::tabTo(w->txtScan);
+    QTest::keyClicks(w->txtScan, QStringLiteral("1"));
+    K::key(Qt::Key_Return);
+    press(w->cmdCheckIn);
+    ASSERT_NO_FATAL_FAILURE(command(w->mnuView, w->findChild<QAction*>(QStringLiteral("mnuViewPersonLogs"))));
+    ASSERT_EQ(w->getSelectedTab(), frmHalvern::PersonLogs);
+    jLogView* view = w->jLogViewPerson;
+    look(w);
+    if (view->jAdminLogDefinitionList1->lsvLogs->count() == 0) {
+        bool made = false;
+        K::byKeys<frmAdminLogDefinition>(made, [&](frmAdminLogDefinition* d) {
+            look(d);
+            K::tabTo(d->txtLogDefinitionName);
+            d->txtLogDefinitionName->selectAll();
+            QTest::keyClicks(d->txtLogDefinitionName, QStringLiteral("Lobby"));
+            K::key(Qt::Key_Return);
+            expectBoxesInLanguage();
+        });
+        press(view->jAdminLogDefinitionList1->cmdNew);
+        WAIT_FOR_TRUE(made);
+        K::activate(w);
+    }
+    ASSERT_GE(view->jAdminLogDefinitionList1->lsvLogs->count(), 1);
+    K::tabTo(view->jAdminLogDefinitionList1->lsvLogs);
+    if (view->jAdminLogDefinitionList1->lsvLogs->currentRow() < 0)
+        K::key(Qt::Key_Home);
+    press(view->cmdDisplayLog);
+    ASSERT_EQ(view->stkLog->currentWidget(), view->jrsLog);
+    look(w);
+    const QStringList rows = rowsOf(view->jrsLog->model());
+    EXPECT_EQ(rows.filter(tr("Check In")).size(), 1) << rows.join(QLatin1Char('\n')).toStdString();
+    expectBoxesInLanguage();
+}
+
+// Auto Check Out asks in a box of the program's own in the user's words,
+// No its default: Enter keeps everybody in; the letter of Yes, as the
+// language marks it, checks the visitor out.
+TEST_P(DeskInLanguage, AutoCheckOutIsAnsweredInTheBoxByTheLanguagesOwnKeys)
+{
+    frmHalvern* w = lobbyDesk();
+    ASSERT_TRUE(w);
+    modDeskOptions::hvLocal()->setEnableAutoCheckOut(true);
+    w->reloadUI();
+    w->selectTab(frmHalvern::PersonInOut);
+    K::activate(w);
+    K::tabTo(w->txtScan);
+    QTest::keyClicks(w->txtScan, QStringLiteral("1"));
+    K::key(Qt::Key_Return);
+    press(w->cmdCheckIn);
+    ASSERT_EQ(w->lblScanMessage->text(), tr("Access Granted"));
+    modMessageBox::setService(std::make_shared<clsQtMessageBox>());
+    for (const bool yes : {false, true}) {
+        SCOPED_TRACE(yes ? "Yes" : "No");
+        bool answered = false;
+        whenDialogShows<QMessageBox>([&](QMessageBox* box) {
+            K::activate(box);
+            QApplication::processEvents();
+            const QStringList faults = textFaults(box, code());
+            EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+            EXPECT_EQ(box->windowTitle(), tr("Auto Check Out"));
+            QAbstractButton* no = box->button(QMessageBox::No);
+            QAbstractButton* answer = yes ? box->button(QMessageBox::Yes) : no;
+            ASSERT_TRUE(no && answer);
+            EXPECT_EQ(box->defaultButton(), no);
+            if (yes)
+                K::accessKey(answer->text());
+            else
+                K::key(Qt::Key_Return);
+            answered = QTest::qWaitFor([box] { return !box->isVisible(); }, kWaitForDefaultMs);
+            if (!answered)
+                box->done(QMessageBox::Abort);
+        });
+        ASSERT_NO_FATAL_FAILURE(command(w->mnuTools, w->mnuToolsAutoCheckOut));
+        WAIT_FOR_TRUE(answered);
+        K::activate(w);
+        // The check-out is written a moment later; No, answered first, wrote
+        // none: Yes then writes the one.
+        const auto checkOuts = [] {
+            return sqlite3(modFilePathsCommon::getAdminDBPath(),
+                           QStringLiteral("SELECT COUNT(*) FROM logPerson WHERE ActionID <> 4 AND CardHolderID = '1'"));
+        };
+        if (yes)
+            WAIT_FOR_EQ(checkOuts(), std::string("1"));
+        else
+            EXPECT_EQ(checkOuts(), std::string("0"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, DeskInLanguage, ::testing::ValuesIn(kLanguages),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
