@@ -7,6 +7,12 @@
 #include "testsupport/waitFor.h"
 #include "app/tests/halvernTestSupport.h"
 #include "app/tests/headlessProgram.h"
+#include "app/tests/keyboardDriving.h"
+#include "shell/startup/modFirstUseDialogs.h"
+#include "images/acquire/frmCaptureImage.h"
+#include "images/editor/frmImageEditor.h"
+#include "records/editor/jPictureEntry.h"
+#include "records/editor/jRecordItemHost.h"
 #include "windows/equipment/jEquipmentTrackList.h"
 #include "windows/equipment/jEquipmentTracker.h"
 #include "windows/admin/jAdminResCardSourceList.h"
@@ -35,6 +41,8 @@
 #include "visitor/store/modVisitorStores.h"
 
 #include <QHeaderView>
+#include <QLabel>
+#include <QSlider>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -653,6 +661,68 @@ TEST_P(ReceptionistDayInLanguage, APasswordMismatchNamesTheTwoBoxesAsTheyAreCapt
     const QString text = shown()[0].text;
     EXPECT_TRUE(text.contains(password, Qt::CaseInsensitive)) << text.toStdString() << " / " << password.toStdString();
     EXPECT_TRUE(text.contains(retyped, Qt::CaseInsensitive)) << text.toStdString() << " / " << retyped.toStdString();
+}
+
+// By keys alone, in the desk's language: New, the photo's Capture (the
+// window chooses SANE's test scanner, Enter captures, Enter keeps the
+// editor's crop), the photo's Edit (Brightness by its key, Page Up
+// brightens it, Enter keeps it) and Save: the record keeps the photo.
+TEST_P(ReceptionistDayInLanguage, APhotoIsCapturedAndBrightenedByKeys)
+{
+    // The desk without the dialogs of its first showing.
+    modFirstUseDialogs::setWanted(false);
+    const auto wanted = qScopeGuard([] { modFirstUseDialogs::setWanted(true); });
+    frmHalvern* w = startLobbyDesk({QStringLiteral("CREATE TABLE Visitors (CardID TEXT, Name TEXT, Photo BLOB)"),
+                                    QStringLiteral("INSERT INTO Visitors VALUES ('7', 'Ada', NULL)")},
+                                   true);
+    ASSERT_TRUE(w);
+    w->show();
+    w->jHVTabs1->setCurrentIndex(frmHalvern::PersonRecords);
+    KeyboardDriving::activate(w);
+    jDBEditor* editor = w->edtRecords;
+    ASSERT_NO_FATAL_FAILURE(KeyboardDriving::accessKey(editor->cmdAdd->text()));
+    // A button's key presses it a moment later, as the user sees it.
+    WAIT_FOR_EQ(editor->getRecordAction(), jDBEditor::ActionAdd);
+    jPictureEntry* photo = editor->jRecordData1->activeControl()->pictureEntry(QStringLiteral("Photo"));
+    ASSERT_TRUE(photo);
+
+    bool captured = false, cropped = false;
+    KeyboardDriving::byKeys<frmCaptureImage>(captured, [&](frmCaptureImage* d) {
+        WAIT_FOR_TRUE(d->cboDeviceList->isEnabled());
+        ASSERT_NO_FATAL_FAILURE(KeyboardDriving::accessKey(d->findChild<QLabel*>(QStringLiteral("Label1"))->text()));
+        ASSERT_EQ(QApplication::focusWidget(), d->cboDeviceList) << KeyboardDriving::focusName();
+        // SANE's scanners are listed first.
+        KeyboardDriving::key(Qt::Key_Home);
+        ASSERT_TRUE(d->cboDeviceList->currentText().contains(QLatin1String("(test:")))
+            << d->cboDeviceList->currentText().toStdString();
+        KeyboardDriving::byKeys<frmImageEditor>(cropped, [](frmImageEditor*) { KeyboardDriving::key(Qt::Key_Return); });
+        KeyboardDriving::key(Qt::Key_Return);
+    });
+    ASSERT_NO_FATAL_FAILURE(KeyboardDriving::accessKey(photo->cmdCapture->text()));
+    WAIT_FOR_TRUE(captured && cropped);
+    ASSERT_FALSE(photo->bytes().isEmpty());
+
+    bool brightened = false, kept = false;
+    int brightness = 0;
+    KeyboardDriving::byKeys<frmImageEditor>(brightened, [&](frmImageEditor* e) {
+        ASSERT_NO_FATAL_FAILURE(KeyboardDriving::accessKey(e->findChild<QLabel*>(QStringLiteral("lblBrightness"))->text()));
+        ASSERT_EQ(QApplication::focusWidget(), e->sldBrightness) << KeyboardDriving::focusName();
+        KeyboardDriving::key(Qt::Key_PageUp);
+        brightness = e->sldBrightness->value();
+        KeyboardDriving::key(Qt::Key_Return);
+        kept = e->getExitStatus();
+    });
+    KeyboardDriving::activate(w);
+    ASSERT_NO_FATAL_FAILURE(KeyboardDriving::accessKey(photo->cmdEdit->text()));
+    WAIT_FOR_TRUE(brightened);
+    EXPECT_GT(brightness, 0);
+    EXPECT_TRUE(kept) << "Enter did not keep the edit";
+    KeyboardDriving::activate(w);
+    ASSERT_NO_FATAL_FAILURE(KeyboardDriving::accessKey(editor->cmdSave->text()));
+    WAIT_FOR_EQ(editor->getRecordAction(), jDBEditor::ActionView);
+    EXPECT_EQ(sqlite3(appData() + QStringLiteral("/visitors.db"),
+                      QStringLiteral("SELECT COUNT(*) FROM Visitors WHERE Photo IS NOT NULL")),
+              "1");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ReceptionistDayInLanguage, ::testing::ValuesIn(kLanguages),
