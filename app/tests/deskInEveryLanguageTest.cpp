@@ -13,6 +13,7 @@
 #include "shell/startup/modFirstUseDialogs.h"
 #include "texts/clsQtMessageBox.h"
 #include "widgets/lists/jItemDescList.h"
+#include "windows/accounts/frmAdminAccGroupList.h"
 #include "windows/accounts/frmAdminAccUserList.h"
 #include "windows/accounts/frmAdminAccUserSetup.h"
 #include "windows/admin/frmAdminResLocation.h"
@@ -434,6 +435,15 @@ TEST_P(DeskInLanguage, TheLoginAndUserAccountsAreUsedByKeys)
             users << list->msgUsers->item(r, 1)->text();
         EXPECT_TRUE(users.contains(QStringLiteral("rosa"))) << users.join(QLatin1Char(',')).toStdString();
         look(list);
+        // Its user groups, from Groups..., close with Escape.
+        bool grouped = false;
+        K::byKeys<frmAdminAccGroupList>(grouped, [&](frmAdminAccGroupList* groups) {
+            lookAtDialog(groups, groups->cmdClose);
+            K::key(Qt::Key_Escape);
+        });
+        press(list->cmdManageFunctionalGroups);
+        WAIT_FOR_TRUE(grouped);
+        K::activate(list);
         K::key(Qt::Key_Escape);
     });
 }

@@ -19,6 +19,10 @@ frmAdminAccGroupList::frmAdminAccGroupList(QWidget* parent) : QDialog(parent)
     clsDialogButtons dialogButtons(this);
     dialogButtons.plainButtons().windowHandlesButtons();
     cmdClose = dialogButtons.close();
+    // Enter is Close, as in User Accounts, wherever the focus is but on a
+    // button: with no default of its own the dialog would take the list's
+    // Add, and Enter in the list of groups would open a new group.
+    cmdClose->setDefault(true);
     cmdHelp = dialogButtons.help();
     connect(cmdClose, &QPushButton::clicked, this, &frmAdminAccGroupList::cmdClose_Click);
     connect(cmdHelp, &QPushButton::clicked, this, &frmAdminAccGroupList::cmdHelp_Click);
