@@ -26,7 +26,9 @@
 #include "windows/logs/frmAdminLogDefinition.h"
 #include "windows/logs/jAdminLogDefinitionList.h"
 #include "windows/logs/jLogView.h"
+#include "windows/rules/frmAdminResAccessRuleList.h"
 #include "windows/rules/frmAdminResAlert.h"
+#include "windows/rules/frmAdminResAlertList.h"
 #include "windows/rules/jAdminResAlertList.h"
 
 #include <QAbstractItemView>
@@ -353,6 +355,22 @@ protected:
         K::activate(menu->parentWidget()->window());
     }
 
+    // A list dialog opened with the button's key, looked at (Enter must be
+    // its Close) and closed with Escape.
+    template <class Dialog>
+    void closedByEscape(QAbstractButton* opener)
+    {
+        bool done = false;
+        K::byKeys<Dialog>(done, [&](Dialog* d) {
+            lookAtDialog(d, d->cmdClose);
+            K::key(Qt::Key_Escape);
+        });
+        press(opener);
+        WAIT_FOR_TRUE(done);
+        expectBoxesInLanguage();
+        K::activate(opener->window());
+    }
+
     // A dialog opened with the button's key and filled in by keys: looked
     // at first (Enter must be its OK), closed with Enter; the window under
     // it takes the keys again.
@@ -436,14 +454,7 @@ TEST_P(DeskInLanguage, TheLoginAndUserAccountsAreUsedByKeys)
         EXPECT_TRUE(users.contains(QStringLiteral("rosa"))) << users.join(QLatin1Char(',')).toStdString();
         look(list);
         // Its user groups, from Groups..., close with Escape.
-        bool grouped = false;
-        K::byKeys<frmAdminAccGroupList>(grouped, [&](frmAdminAccGroupList* groups) {
-            lookAtDialog(groups, groups->cmdClose);
-            K::key(Qt::Key_Escape);
-        });
-        press(list->cmdManageFunctionalGroups);
-        WAIT_FOR_TRUE(grouped);
-        K::activate(list);
+        closedByEscape<frmAdminAccGroupList>(list->cmdManageFunctionalGroups);
         K::key(Qt::Key_Escape);
     });
 }
@@ -585,6 +596,13 @@ TEST_P(DeskInLanguage, AnAlertSetUpByKeysIsMetAtCheckIn)
     EXPECT_FALSE(m->isWaiting());
     EXPECT_EQ(w->lblScanMessage->text(), tr("Access Granted"));
     expectBoxesInLanguage();
+
+    // Ada's own alerts and access rules, from her record, close with Escape.
+    ASSERT_NO_FATAL_FAILURE(command(w->mnuView, w->findChild<QAction*>(QStringLiteral("mnuViewPersonRecords"))));
+    ASSERT_EQ(w->getSelectedTab(), frmHalvern::PersonRecords);
+    look(w);
+    closedByEscape<frmAdminResAlertList>(w->cmdPersonalAlerts);
+    closedByEscape<frmAdminResAccessRuleList>(w->cmdAccessRules);
 }
 
 // The Logs tab: a log made with its New button's key, shown with Display's,

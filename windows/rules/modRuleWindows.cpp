@@ -105,6 +105,10 @@ DialogButtons layOutListDialog(QDialog* dialog, QWidget* list)
     buttons.helpTopic(clsDialogButtons::HelpTopic::ContextProperty);
     DialogButtons made;
     made.ok = buttons.close();
+    // Enter is Close wherever the focus is but on a button: with no
+    // default of its own the dialog would take the list's Add, and Enter
+    // in the list would open a new alert or access rule.
+    made.ok->setDefault(true);
     made.help = buttons.help();
     buttons.addTo(layout);
     return made;
