@@ -24,6 +24,7 @@
 #include "windows/equipment/frmAdminResEquipment.h"
 #include "windows/equipment/jAdminResEquipmentList.h"
 #include "windows/logs/frmAdminLogDefinition.h"
+#include "windows/logs/frmAdminLogView.h"
 #include "windows/logs/jAdminLogDefinitionList.h"
 #include "windows/logs/jLogView.h"
 #include "windows/rules/frmAdminResAccessRuleList.h"
@@ -643,6 +644,12 @@ TEST_P(DeskInLanguage, TheCheckInIsFoundInALogMadeByKeys)
     const QStringList rows = rowsOf(view->jrsLog->model());
     EXPECT_EQ(rows.filter(tr("Check In")).size(), 1) << rows.join(QLatin1Char('\n')).toStdString();
     expectBoxesInLanguage();
+
+    // Tools > Log Reports: the logs in a window of their own, closed with Escape.
+    fromMenu<frmAdminLogView>(w->mnuTools, w->mnuLogReports, [&](frmAdminLogView* logs) {
+        lookAtDialog(logs, logs->cmdClose);
+        K::key(Qt::Key_Escape);
+    });
 }
 
 // Auto Check Out asks in a box of the program's own in the user's words,

@@ -27,6 +27,10 @@ frmAdminLogView::frmAdminLogView(QWidget* parent) : QDialog(parent)
     dialogButtons.windowHandlesButtons();
     cmdHelp = dialogButtons.help();
     cmdClose = dialogButtons.close();
+    // Enter is Close wherever the focus is but on a button: with no default
+    // of its own the window would take the log list's New, and Enter in the
+    // list would start a new log.
+    cmdClose->setDefault(true);
     // Failed log-ons, for the administrators (the command checks again).
     cmdSecurityLog = new QPushButton(QStringLiteral("Securi&ty Log..."), this);
     cmdSecurityLog->setObjectName(QStringLiteral("cmdSecurityLog"));
