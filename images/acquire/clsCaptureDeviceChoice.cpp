@@ -5,7 +5,8 @@
 
 #include <QComboBox>
 
-clsCaptureDeviceChoice::clsCaptureDeviceChoice(QComboBox* box) : QObject(box), m_box(box)
+clsCaptureDeviceChoice::clsCaptureDeviceChoice(QComboBox* box, Unlisted unlisted)
+    : QObject(box), m_box(box), m_unlisted(unlisted)
 {
     // What the user picks stays chosen when the list is read again.
     connect(m_box, &QComboBox::activated, this, [this] { m_chosen = m_box->currentText(); });
@@ -20,11 +21,23 @@ clsCaptureDeviceChoice::clsCaptureDeviceChoice(QComboBox* box) : QObject(box), m
 bool clsCaptureDeviceChoice::setDevice(const QString& name)
 {
     m_chosen = name;
-    if (m_listBeingRead)
-        return false;
-    const int index = m_box->findText(name);
+    return !m_listBeingRead && selectChosen();
+}
+
+bool clsCaptureDeviceChoice::selectChosen()
+{
+    // A device kept unlisted earlier goes: the list is its own again.
+    const QStringList listed = modCaptureImage::getAcquisitionDevices();
+    while (m_box->count() > listed.size())
+        m_box->removeItem(m_box->count() - 1);
+    int index = m_box->findText(m_chosen);
+    const bool found = index >= 0;
+    if (!found && m_unlisted == Unlisted::kept && !m_chosen.isEmpty()) {
+        m_box->addItem(m_chosen);
+        index = m_box->count() - 1;
+    }
     m_box->setCurrentIndex(index >= 0 ? index : (m_box->count() ? 0 : -1));
-    return index >= 0;
+    return found;
 }
 
 QString clsCaptureDeviceChoice::device() const
@@ -51,9 +64,7 @@ void clsCaptureDeviceChoice::fill()
     m_box->clear();
     m_box->setPlaceholderText(QString());
     m_box->addItems(modCaptureImage::getAcquisitionDevices());
-    // A device that is not listed leaves the first one selected.
-    const int chosen = m_box->findText(m_chosen);
-    m_box->setCurrentIndex(chosen >= 0 ? chosen : (m_box->count() ? 0 : -1));
+    selectChosen();
     emit changed();
 }
 

@@ -84,7 +84,7 @@ frmZDOColumnFormatBinary::frmZDOColumnFormatBinary(QWidget* parent)
     layout->addStretch(1);
 
     // The capture devices, read off this thread the first time.
-    m_devices = new clsCaptureDeviceChoice(cboDeviceList);
+    m_devices = new clsCaptureDeviceChoice(cboDeviceList, clsCaptureDeviceChoice::Unlisted::kept);
     optEditOnCapture->setChecked(true);
     cmdColumnImageFormat->setEnabled(false);
     jAUBinary = new jAutoUpdateBinary(this);

@@ -220,7 +220,7 @@ QWidget* frmZDOColumnFormatText::buildFormatTab()
     cboDeviceList = named(new QComboBox(image), "cboDeviceList");
     modL10::setDoNotTranslate(cboDeviceList);
     // The capture devices, read off this thread the first time.
-    m_devices = new clsCaptureDeviceChoice(cboDeviceList);
+    m_devices = new clsCaptureDeviceChoice(cboDeviceList, clsCaptureDeviceChoice::Unlisted::kept);
     auto* lblCaptureDevice = modWindowKit::buddyLabel(image, "lblCaptureDevice", QStringLiteral("&Capture Device:"), cboDeviceList);
     deviceRow->addWidget(lblCaptureDevice);
     deviceRow->addWidget(cboDeviceList, 1);

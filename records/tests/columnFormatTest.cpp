@@ -340,8 +340,9 @@ TEST_F(ColumnFormat, TextColumnsChooseHowTheirEntriesAreMade)
 // A picture column's dialog shows at once while the capture devices are
 // read (a run's first use): its device box is empty and says so, and OK
 // given then keeps the device the column holds. Opened once the list is in,
-// the box shows that device. Both dialogs that name a device: an image
-// column's and a text column that stores image paths.
+// the box shows that device, even one the list no longer holds. Both
+// dialogs that name a device: an image column's and a text column that
+// stores image paths.
 TEST_F(ColumnFormat, APictureColumnShowsWhileTheDevicesAreReadAndKeepsItsDevice)
 {
     modCaptureImage::initializeAcquisitionDevices();
@@ -409,6 +410,29 @@ TEST_F(ColumnFormat, APictureColumnShowsWhileTheDevicesAreReadAndKeepsItsDevice)
         EXPECT_TRUE(modZDOColumnDialogs::showZDOColumnAttributesDialog(&a, nullptr));
         EXPECT_EQ(shown, stored);
         EXPECT_EQ(deviceOf(), stored);
+
+        // A device the list no longer holds (a scanner unplugged) is shown
+        // after the listed ones and kept by OK, not swapped for the first.
+        const QString unplugged = QStringLiteral("Unplugged scanner");
+        if (auto* binary = dynamic_cast<clsDBColumnFormatBinary*>(a.getColumnFormatObject()))
+            binary->setDeviceName(unplugged);
+        if (auto* text = dynamic_cast<clsDBColumnFormatText*>(a.getColumnFormatObject()))
+            text->setDeviceName(unplugged);
+        int items = 0;
+        QMetaObject::invokeMethod(
+            qApp, [&] {
+                auto* dialog = qobject_cast<frmZDOColumnFormat*>(QApplication::activeModalWidget());
+                ASSERT_NE(dialog, nullptr);
+                auto* box = dialog->findChild<QComboBox*>(QStringLiteral("cboDeviceList"));
+                shown = box->currentText();
+                items = box->count();
+                QTest::mouseClick(dialog->cmdOK, Qt::LeftButton);
+            },
+            Qt::QueuedConnection);
+        EXPECT_TRUE(modZDOColumnDialogs::showZDOColumnAttributesDialog(&a, nullptr));
+        EXPECT_EQ(shown, unplugged);
+        EXPECT_EQ(items, devices.size() + 1);
+        EXPECT_EQ(deviceOf(), unplugged);
     }
 }
 
