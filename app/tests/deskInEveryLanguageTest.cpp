@@ -237,6 +237,29 @@ QStringList keyFaults(QWidget* window)
     return faults;
 }
 
+// Buttons, check boxes and option buttons narrower than their captions (a
+// push button's own smallest width, wider than a short caption, aside; a
+// flat one is drawn as its text alone).
+QStringList cutButtons(QWidget* window)
+{
+    QStringList faults;
+    for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
+        if (b->window() != window || !b->isVisible() || b->text().isEmpty())
+            continue;
+        int needed = 0;
+        if (auto* p = qobject_cast<QPushButton*>(b))
+            needed = b->fontMetrics().horizontalAdvance(QString(b->text()).remove(QLatin1Char('&'))) +
+                (p->isFlat() ? 0 : 6);
+        else if (qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b))
+            needed = b->sizeHint().width();
+        if (needed > b->width() + 1)
+            faults << nameOf(window) + QStringLiteral(": \"") + b->text() + QStringLiteral("\" is cut off (") +
+                          QString::number(b->width()) + QStringLiteral(" of ") + QString::number(needed) +
+                          QStringLiteral(" pixels)");
+    }
+    return faults;
+}
+
 // A dialog answers Enter with its default button and Escape with Cancel
 // (or Close): the default is the button the window shows framed.
 QStringList buttonFaults(QDialog* dialog, QPushButton* wanted)
@@ -279,7 +302,7 @@ protected:
         // The window as it shows once its layouts have taken what changed.
         QApplication::processEvents();
         QStringList faults = textFaults(window, code());
-        faults << keyFaults(window) << tabFaults(window);
+        faults << cutButtons(window) << keyFaults(window) << tabFaults(window);
         EXPECT_TRUE(faults.isEmpty()) << GetParam().name << ":\n" << faults.join(QLatin1Char('\n')).toStdString();
     }
     void lookAtDialog(QDialog* dialog, QPushButton* enter)
