@@ -396,16 +396,16 @@ protected:
     }
 
     // A dialog opened with the button's key and filled in by keys: looked
-    // at first (Enter must be its OK), closed with Enter; the window under
-    // it takes the keys again.
+    // at first (Enter must be its OK), closed with Enter (or the answer
+    // given); the window under it takes the keys again.
     template <class Dialog>
-    void fillIn(QAbstractButton* opener, std::function<void(Dialog*)> keys)
+    void fillIn(QAbstractButton* opener, std::function<void(Dialog*)> keys, Qt::Key answer = Qt::Key_Return)
     {
         bool done = false;
         K::byKeys<Dialog>(done, [&](Dialog* d) {
             lookAtDialog(d, d->cmdOK);
             keys(d);
-            K::key(Qt::Key_Return);
+            K::key(answer);
             expectBoxesInLanguage();
         });
         press(opener);
@@ -484,7 +484,8 @@ TEST_P(DeskInLanguage, TheLoginAndUserAccountsAreUsedByKeys)
 }
 
 // Company Setup by keys: each category's page looked at, a location and a
-// laptop added from their pages, the dialog closed with Escape.
+// laptop added from their pages (and one more of each given up with
+// Escape), the dialog closed with Escape.
 TEST_P(DeskInLanguage, CompanySetupAddsALocationAndALaptopByKeys)
 {
     frmHalvern* w = lobbyDesk();
@@ -506,6 +507,11 @@ TEST_P(DeskInLanguage, CompanySetupAddsALocationAndALaptopByKeys)
         });
         EXPECT_EQ(d->jarllLocations->jItemDescList1->lsvItemDescs->topLevelItemCount(), 2);
         look(d);
+        // A second one typed and given up with Escape is not added.
+        fillIn<frmAdminResLocation>(
+            d->jarllLocations->jItemDescList1->cmdAdd,
+            [](frmAdminResLocation*) { QTest::keyClicks(K::keysGoTo(), QStringLiteral("Dock")); }, Qt::Key_Escape);
+        EXPECT_EQ(d->jarllLocations->jItemDescList1->lsvItemDescs->topLevelItemCount(), 2);
 
         ASSERT_NO_FATAL_FAILURE(toRow(categories, "Equipment"));
         fillIn<frmAdminResEquipment>(d->ctlEquipment->jItemDescList1->cmdAdd, [](frmAdminResEquipment* e) {
@@ -517,6 +523,14 @@ TEST_P(DeskInLanguage, CompanySetupAddsALocationAndALaptopByKeys)
         });
         EXPECT_EQ(d->ctlEquipment->jItemDescList1->lsvItemDescs->topLevelItemCount(), 1);
         look(d);
+        fillIn<frmAdminResEquipment>(
+            d->ctlEquipment->jItemDescList1->cmdAdd,
+            [](frmAdminResEquipment* e) {
+                K::tabTo(e->txtEquipmentName);
+                QTest::keyClicks(e->txtEquipmentName, QStringLiteral("Projector"));
+            },
+            Qt::Key_Escape);
+        EXPECT_EQ(d->ctlEquipment->jItemDescList1->lsvItemDescs->topLevelItemCount(), 1);
         K::key(Qt::Key_Escape);
     });
 }
