@@ -20,6 +20,7 @@
 #include "windows/admin/jAdminResCardSourceList.h"
 #include "windows/admin/jAdminResLocationList.h"
 #include "windows/desk/frmCardholderGroup.h"
+#include "windows/desk/frmCompanyLocalSettings.h"
 #include "windows/desk/frmCompanySetup.h"
 #include "windows/equipment/frmAdminResEquipment.h"
 #include "windows/equipment/jAdminResEquipmentList.h"
@@ -413,6 +414,20 @@ protected:
         K::activate(opener->window());
     }
 
+    // Each page of a dialog's category list, reached with the arrow keys,
+    // looked at.
+    void walkCategories(QDialog* dialog, QListWidget* categories)
+    {
+        for (int row = 0; row < categories->count(); ++row) {
+            categories->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(categories, Qt::Key_Home);
+            for (int i = 0; i < row; ++i)
+                QTest::keyClick(categories, Qt::Key_Down);
+            SCOPED_TRACE(categories->currentItem()->text().toStdString());
+            look(dialog);
+        }
+    }
+
     // Down the list to the row whose text is the shipped text in the language.
     void toRow(QListWidget* list, const char* english)
     {
@@ -493,14 +508,7 @@ TEST_P(DeskInLanguage, CompanySetupAddsALocationAndALaptopByKeys)
     fromMenu<frmCompanySetup>(w->mnuAdmin, w->mnuCompanySetup, [&](frmCompanySetup* d) {
         lookAtDialog(d, d->cmdClose);
         QListWidget* categories = d->lsvCategories;
-        for (int row = 0; row < categories->count(); ++row) {
-            categories->setFocus(Qt::TabFocusReason);
-            QTest::keyClick(categories, Qt::Key_Home);
-            for (int i = 0; i < row; ++i)
-                QTest::keyClick(categories, Qt::Key_Down);
-            SCOPED_TRACE(categories->currentItem()->text().toStdString());
-            look(d);
-        }
+        walkCategories(d, categories);
         ASSERT_NO_FATAL_FAILURE(toRow(categories, "Locations"));
         fillIn<frmAdminResLocation>(d->jarllLocations->jItemDescList1->cmdAdd, [](frmAdminResLocation*) {
             QTest::keyClicks(K::keysGoTo(), QStringLiteral("Gate"));
@@ -531,6 +539,18 @@ TEST_P(DeskInLanguage, CompanySetupAddsALocationAndALaptopByKeys)
             },
             Qt::Key_Escape);
         EXPECT_EQ(d->ctlEquipment->jItemDescList1->lsvItemDescs->topLevelItemCount(), 1);
+        K::key(Qt::Key_Escape);
+    });
+}
+
+// Local Settings by keys: each category's page looked at, Escape gives up.
+TEST_P(DeskInLanguage, LocalSettingsAreWalkedByKeys)
+{
+    frmHalvern* w = lobbyDesk();
+    ASSERT_TRUE(w);
+    fromMenu<frmCompanyLocalSettings>(w->mnuAdmin, w->mnuLocalSettings, [&](frmCompanyLocalSettings* d) {
+        lookAtDialog(d, d->cmdSave);
+        walkCategories(d, d->lsvCategories);
         K::key(Qt::Key_Escape);
     });
 }
