@@ -827,20 +827,7 @@ TEST_F(AccountWindows, UserSetupsGroupListIsReachedByItsKeyInEveryLanguage)
             auto* setup = qobject_cast<frmAdminAccUserSetup*>(w);
             ASSERT_TRUE(setup);
             KeyboardDriving::activate(setup);
-            QMap<QString, QString> keys;
-            for (QWidget* c : setup->findChildren<QWidget*>()) {
-                QString text;
-                if (auto* l = qobject_cast<QLabel*>(c); l && l->buddy())
-                    text = l->text();
-                else if (auto* b = qobject_cast<QAbstractButton*>(c); b && b->isVisibleTo(setup))
-                    text = b->text();
-                const QString key = QKeySequence::mnemonic(text).toString();
-                if (key.isEmpty())
-                    continue;
-                EXPECT_FALSE(keys.contains(key)) << "\"" << text.toStdString() << "\" and \""
-                                                 << keys.value(key).toStdString() << "\" share " << key.toStdString();
-                keys.insert(key, text);
-            }
+            EXPECT_EQ(KeyboardDriving::sharedAccessKeys(setup), QStringList());
             setup->txtFullname->setFocus();
             ASSERT_NO_FATAL_FAILURE(KeyboardDriving::accessKey(setup->lblUserFunctionalGroupsCaption->text()));
             ASSERT_EQ(QApplication::focusWidget(), setup->lstFunctionalGroups) << KeyboardDriving::focusName();

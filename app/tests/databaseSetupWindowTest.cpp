@@ -21,6 +21,7 @@
 #include "records/editor/jDBEditor.h"
 #include "records/editor/jDBFind.h"
 #include "records/find/frmZDOFind.h"
+#include "app/tests/keyboardDriving.h"
 #include "records/editor/jDBNavigator.h"
 #include "records/editor/jRecordData.h"
 #include "records/editor/jRecordItemHost.h"
@@ -446,6 +447,36 @@ TEST_F(DatabaseSetupWindow, SavesAccessKeySavesTheRecordBeingEntered)
         EXPECT_TRUE(QTest::qWaitFor([&] { return editor->getRecordAction() == jDBEditor::ActionView; }, 3000));
         EXPECT_EQ(editor->table()->rowCount(), before + 1);
     });
+}
+
+// With every record command shown (New, Edit, Delete, Print beside Find,
+// Sort, Tab Order and Customize Layout), no two controls or menus of
+// Database Setup share an access key in any language; outside Hindi Find's
+// key is a letter of its word, and it opens Find.
+TEST_F(DatabaseSetupWindow, EveryCommandBesideTheRecordsHasAKeyOfItsOwnInEveryLanguage)
+{
+    ASSERT_TRUE(newDesign());
+    for (int32_t language = 0; language <= 4; ++language) {
+        SCOPED_TRACE(language);
+        const auto guard = KeyboardDriving::inLanguage(language);
+        inDatabaseSetup([&](frmDBSetup* setup) {
+            jDBEditor* editor = setup->jDBEditor1;
+            for (QPushButton* b : {editor->cmdAdd, editor->cmdModify, editor->cmdDelete, editor->cmdPrint})
+                b->show();
+            EXPECT_EQ(KeyboardDriving::sharedAccessKeys(setup), QStringList());
+            const QString find = setup->cmdFindDialog->text();
+            if (language != 4)
+                EXPECT_FALSE(find.contains(QStringLiteral("(&"))) << find.toStdString();
+            KeyboardDriving::activate(setup);
+            ASSERT_NO_FATAL_FAILURE(KeyboardDriving::accessKey(find));
+            EXPECT_TRUE(QTest::qWaitFor([&] {
+                auto* dialog = setup->findChild<frmZDOFind*>();
+                return dialog && dialog->isVisible();
+            })) << "Find's key opens no Find";
+            if (auto* dialog = setup->findChild<frmZDOFind*>())
+                dialog->close();
+        });
+    }
 }
 
 // A list of 523 records opens with page 1 from record 100 down to record

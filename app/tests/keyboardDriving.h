@@ -8,8 +8,12 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QAbstractButton>
 #include <QKeySequence>
+#include <QLabel>
+#include <QMap>
 #include <QMenu>
+#include <QMenuBar>
 #include <QScopeGuard>
 #include <QTest>
 #include <QWidget>
@@ -100,6 +104,36 @@ struct KeyboardDriving {
             }
             done = true;
         });
+    }
+    // The access keys the window's shown controls share: labels with a
+    // buddy, buttons and the menu bar's titles, each pair as "a" and "b"
+    // share Alt+X. Empty when every key has one owner.
+    static QStringList sharedAccessKeys(QWidget* window)
+    {
+        QStringList texts;
+        for (QWidget* c : window->findChildren<QWidget*>()) {
+            if (c->window() != window || !c->isVisibleTo(window))
+                continue;
+            if (auto* l = qobject_cast<QLabel*>(c); l && l->buddy())
+                texts << l->text();
+            else if (auto* b = qobject_cast<QAbstractButton*>(c))
+                texts << b->text();
+            else if (auto* bar = qobject_cast<QMenuBar*>(c))
+                for (QAction* menu : bar->actions())
+                    if (menu->isVisible())
+                        texts << menu->text();
+        }
+        QMap<QString, QString> owners;
+        QStringList shared;
+        for (const QString& text : texts) {
+            const QString key = QKeySequence::mnemonic(text).toString();
+            if (key.isEmpty())
+                continue;
+            if (owners.contains(key))
+                shared << QStringLiteral("\"%1\" and \"%2\" share %3").arg(owners.value(key), text, key);
+            owners.insert(key, text);
+        }
+        return shared;
     }
     // The program's texts in a language (0 English ... 4 Hindi) until the
     // guard goes.

@@ -220,11 +220,14 @@ frmDBSetup::frmDBSetup(QWidget* parent) : frmRecords(parent)
     connect(jDBEditor1, &jDBEditor::matchFound, this, &frmDBSetup::refreshNavigationMenu);
     modL10::localizeForm(this);
     followLayoutMinimum();
-    // Alt+F opens the File menu here, and the other letters of Find are
-    // the keys of Find's box, New and Delete: the button takes a key of
-    // its own after its word (each language marks a letter of its word
-    // where one is free), and not Save's, shown while a record is entered.
-    cmdFindDialog->setText(modL10::getLocalizedString(QStringLiteral("Find (&K)...")));
+    // Alt+F opens the File menu here, and I and N are the keys of Find's
+    // box and of New: Find takes D, Delete takes L in its stead and
+    // Customize Layout Y (each language marks letters of its own words
+    // where they are free), none of them Save's, shown while a record is
+    // entered.
+    cmdFindDialog->setText(modL10::getLocalizedString(QStringLiteral("Fin&d...")));
+    jDBEditor1->cmdDelete->setText(modL10::getLocalizedString(QStringLiteral("De&lete")));
+    jDBEditor1->cmdCustomizeLayout->setText(modL10::getLocalizedString(QStringLiteral("Customize La&yout...")));
     jDBEditor1->cmdTabOrder->setText(modL10::getLocalizedString(QStringLiteral("T&ab Order...")));
     reconfigureActionMenu(jDBEditor::ActionView);
 }
