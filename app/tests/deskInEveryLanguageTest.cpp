@@ -515,10 +515,22 @@ TEST_P(DeskInLanguage, CompanySetupAddsALocationAndALaptopByKeys)
         });
         EXPECT_EQ(d->jarllLocations->jItemDescList1->lsvItemDescs->topLevelItemCount(), 2);
         look(d);
-        // A second one typed and given up with Escape is not added.
+        // A second one named as the first is refused in the user's words,
+        // the dialog staying open with the name typed; given up with
+        // Escape, nothing is added.
         fillIn<frmAdminResLocation>(
             d->jarllLocations->jItemDescList1->cmdAdd,
-            [](frmAdminResLocation*) { QTest::keyClicks(K::keysGoTo(), QStringLiteral("Dock")); }, Qt::Key_Escape);
+            [&](frmAdminResLocation* l) {
+                QTest::keyClicks(K::keysGoTo(), QStringLiteral("Gate"));
+                K::key(Qt::Key_Return);
+                ASSERT_EQ(shown().size(), 1u);
+                EXPECT_EQ(shown()[0].title, tr("Location Already Exists"));
+                expectBoxesInLanguage();
+                EXPECT_TRUE(l->isVisible());
+                EXPECT_EQ(l->txtLocationName->text(), QStringLiteral("Gate"));
+                K::activate(l);
+            },
+            Qt::Key_Escape);
         EXPECT_EQ(d->jarllLocations->jItemDescList1->lsvItemDescs->topLevelItemCount(), 2);
 
         ASSERT_NO_FATAL_FAILURE(toRow(categories, "Equipment"));
