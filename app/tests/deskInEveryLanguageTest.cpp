@@ -22,7 +22,9 @@
 #include "windows/desk/frmCardholderGroup.h"
 #include "windows/desk/frmCompanyLocalSettings.h"
 #include "windows/desk/frmCompanySetup.h"
+#include "windows/equipment/frmAdminPrdEquipmentLabels.h"
 #include "windows/equipment/frmAdminResEquipment.h"
+#include "windows/equipment/jEquipmentManager.h"
 #include "windows/equipment/jAdminResEquipmentList.h"
 #include "windows/logs/frmAdminLogDefinition.h"
 #include "windows/logs/frmAdminLogView.h"
@@ -608,6 +610,21 @@ TEST_P(DeskInLanguage, AVisitorIsCheckedInAndOutAndALaptopLentAndTakenBackByKeys
         EXPECT_EQ(t->lblOutcome->text(),
                   tr(lending ? "Equipment Check Out Successful" : "Equipment Check In Successful"));
     }
+    expectBoxesInLanguage();
+
+    // The Equipment tab, and its labels from the button beside the label
+    // list (Tab and Space: it has no caption to hold a key).
+    ASSERT_NO_FATAL_FAILURE(command(w->mnuView, w->findChild<QAction*>(QStringLiteral("mnuViewEquipmentRecords"))));
+    ASSERT_EQ(w->getSelectedTab(), frmHalvern::EquipmentRecords);
+    look(w);
+    bool closed = false;
+    K::byKeys<frmAdminPrdEquipmentLabels>(closed, [&](frmAdminPrdEquipmentLabels* d) {
+        lookAtDialog(d, d->cmdClose);
+        K::key(Qt::Key_Escape);
+    });
+    K::tabTo(w->jEquipmentManager1->cmdManageLabels);
+    K::key(Qt::Key_Space);
+    WAIT_FOR_TRUE(closed);
     expectBoxesInLanguage();
 }
 

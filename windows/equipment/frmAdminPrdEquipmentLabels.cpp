@@ -108,6 +108,11 @@ frmAdminPrdEquipmentLabels::frmAdminPrdEquipmentLabels(QWidget* parent) : QDialo
     dialogButtons.windowHandlesButtons();
     cmdHelp = dialogButtons.help();
     cmdClose = dialogButtons.close();
+    // Enter is Close wherever the focus is but on a button: with no default
+    // of its own the dialog would take the list's Add, and Enter in the list
+    // would start a new label. While a label is edited Close is off, and
+    // Enter with it.
+    cmdClose->setDefault(true);
     auto* body = new QHBoxLayout;
     body->addLayout(left, 1);
     body->addWidget(fraLabelFrame, 1);
