@@ -2273,6 +2273,23 @@ protected:
         ASSERT_EQ(t->getPage(), jEquipmentTracker::SummaryPage);
     }
 
+    // The equipment desk, the welcome dialog off, with a new user of a new
+    // group with the roles logged in (by Log Out and the login that follows).
+    frmHalvern* openEquipmentDeskAs(const QString& user, const QString& group, std::initializer_list<Role> roles,
+                                    const QString& password)
+    {
+        frmHalvern* w = openEquipmentDesk();
+        if (!w)
+            return nullptr;
+        modDeskOptions::dialogs()->setShowWelcomeDialog(false);
+        addUser(user, group, roles, password);
+        scriptLogin(user, password);
+        w->mnuLogOut->trigger();
+        m_login.stop();
+        const AdminAccUserPtr now = modApp::getAdminAccUser();
+        return now && now->getUserName() == user ? w : nullptr;
+    }
+
     std::string equipmentLog() const
     {
         return sqlite3(company, QStringLiteral("SELECT p.ActionID, p.ResultID, p.CardHolderID, e.AssetID, "
@@ -3138,15 +3155,9 @@ TEST_F(EquipmentDesk, AnUnknownTagIsOfferedForRegisteringAfterAnEarlierRefusal)
 // anything is asked, and the item stays.
 TEST_F(EquipmentDesk, CompanySetupDeletesNoEquipmentForAUserWhoDoesNotTrackIt)
 {
-    frmHalvern* w = openEquipmentDesk();
+    frmHalvern* w = openEquipmentDeskAs(QStringLiteral("keeper"), QStringLiteral("Keepers"), {Role::CompanySetup},
+                                        QStringLiteral("k-pass"));
     ASSERT_TRUE(w);
-    modDeskOptions::dialogs()->setShowWelcomeDialog(false);
-    ASSERT_NO_FATAL_FAILURE(addUser(QStringLiteral("keeper"), QStringLiteral("Keepers"), {Role::CompanySetup},
-                                    QStringLiteral("k-pass")));
-    scriptLogin(QStringLiteral("keeper"), QStringLiteral("k-pass"));
-    w->mnuLogOut->trigger();
-    m_login.stop();
-    ASSERT_EQ(modApp::getAdminAccUser()->getUserName(), QStringLiteral("keeper"));
     auto& box = modMessageBox::recorder();
     bool opened = false;
     onDialog<frmCompanySetup>([&](frmCompanySetup* d) {
@@ -3166,6 +3177,49 @@ TEST_F(EquipmentDesk, CompanySetupDeletesNoEquipmentForAUserWhoDoesNotTrackIt)
     w->mnuCompanySetup->trigger();
     EXPECT_TRUE(opened);
     EXPECT_EQ(sqlite3(company, QStringLiteral("SELECT COUNT(*) FROM resEquipment")), "3");
+}
+
+// A user whose account went at another desk lends and registers nothing,
+// though the desk still shows the tracker the login opened: the right is
+// asked of the company file at each command, not of the roles held since
+// the login.
+TEST_F(EquipmentDesk, AUserDeletedAtAnotherDeskLendsNothing)
+{
+    frmHalvern* w = openEquipmentDeskAs(QStringLiteral("lender"), QStringLiteral("Lenders"), {Role::TrackEquipment},
+                                        QStringLiteral("l-pass"));
+    ASSERT_TRUE(w);
+    w->selectTab(frmHalvern::EquipmentInOut);
+    ASSERT_EQ(w->getSelectedTab(), frmHalvern::EquipmentInOut);
+    jEquipmentTracker* t = w->jEquipmentTracker1;
+    enterTag(t, QStringLiteral("L-1"));
+    ASSERT_EQ(t->jEquipmentTrackList1->getNumberOfEntries(), 1);
+    ASSERT_NO_FATAL_FAILURE(carrier(t, QStringLiteral("7")));
+    const auto acc = modVisitorStores::accounts();
+    ASSERT_TRUE(acc->deleteUser(acc->getUserFromName(QStringLiteral("lender"), false)->getUserID()))
+        << acc->lastError().toStdString();
+
+    auto& box = modMessageBox::recorder();
+    box.clear();
+    QTest::mouseClick(t->cmdCheckOut, Qt::LeftButton);
+    ASSERT_EQ(box.shown().size(), 1u);
+    EXPECT_EQ(box.last().text, QStringLiteral("You do not have permission to do this."));
+    EXPECT_EQ(equipmentLog(), "");
+    // Nor is a tag not on file registered: OK refuses and the dialog stays.
+    QTest::mouseClick(t->cmdCancel, Qt::LeftButton);
+    box.clear();
+    box.queueReply(mb::Yes);
+    bool refused = false;
+    const QPointer<QTimer> dialog = onDialog<frmAdminResEquipment>([&](frmAdminResEquipment* d) {
+        QTest::keyClicks(d->txtEquipmentName, QStringLiteral("Phone"));
+        QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+        refused = d->isVisible() && box.last().text == QStringLiteral("You do not have permission to do this.");
+        QTest::mouseClick(d->cmdCancel, Qt::LeftButton);
+    });
+    enterTag(t, QStringLiteral("P-9"));
+    if (dialog)
+        dialog->deleteLater();
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(sqlite3(company, QStringLiteral("SELECT COUNT(*) FROM resEquipment WHERE AssetID = 'P-9'")), "0");
 }
 
 // Company Setup lists the equipment with the selected item's description

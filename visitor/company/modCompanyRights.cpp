@@ -66,6 +66,8 @@ std::optional<bool> allowedByRoles(Right right)
     case Right::CheckIn:
     case Right::CheckOut:
         return modAdminAccRoles::getAllowTrackPeople();
+    case Right::TrackEquipment:
+        return modAdminAccRoles::getAllowTrackEquipment();
     case Right::ViewRecords:
         return true;
     case Right::ViewLogs:

@@ -17,6 +17,9 @@ enum class Right {
     SecurityLog,
     CheckIn,
     CheckOut,
+    // Lending, taking back and registering equipment, and changing or
+    // deleting an item.
+    TrackEquipment,
     ViewRecords,
     ViewLogs,
 };

@@ -3,13 +3,13 @@
 #include "widgets/kit/clsDialogButtons.h"
 #include "windows/equipment/modEquipmentDesk.h"
 #include "windows/desk/modDeskTexts.h"
-#include "visitor/accounts/modAdminAccRoles.h"
 #include "shell/help/modHelp.h"
 #include "texts/modCaptionsCommon.h"
 #include "texts/modCLShare.h"
 #include "texts/modL10.h"
 #include "texts/modMessages.h"
 #include "visitor/company/modCompanyQueries.h"
+#include "visitor/company/modCompanyRights.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -254,7 +254,7 @@ bool frmAdminResEquipment::saveValuesFromUI()
     const auto store = modEquipmentDesk::resources();
     if (!store)
         return false;
-    if (!modAdminAccRoles::getAllowTrackEquipment()) {
+    if (!modCompanyRights::isAllowed(modCompanyRights::Right::TrackEquipment)) {
         modDeskTexts::showNotPermitted();
         return false;
     }

@@ -1,7 +1,6 @@
 #include "windows/equipment/jAdminResEquipmentList.h"
 
 #include "core/collections/clsItemDescList.h"
-#include "visitor/accounts/modAdminAccRoles.h"
 #include "windows/desk/modDeskTexts.h"
 #include "windows/equipment/modEquipmentDesk.h"
 #include "windows/launcher/modWindowDialogs.h"
@@ -11,6 +10,7 @@
 #include "texts/modMessages.h"
 #include "widgets/controls/modTwips.h"
 #include "widgets/lists/jItemDescList.h"
+#include "visitor/company/modCompanyRights.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -143,7 +143,7 @@ void jAdminResEquipmentList::jItemDesc1_deleteItem(ItemDescPtr& item, bool& succ
             return;
         // As the equipment dialog stores an item, and the desk's equipment
         // list deletes one, only for a user who tracks equipment.
-        if (!modAdminAccRoles::getAllowTrackEquipment()) {
+        if (!modCompanyRights::isAllowed(modCompanyRights::Right::TrackEquipment)) {
             modDeskTexts::showNotPermitted();
             return;
         }

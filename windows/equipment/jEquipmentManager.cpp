@@ -22,6 +22,7 @@
 #include "texts/modServices.h"
 #include "visitor/accounts/modAdminAccRoles.h"
 #include "visitor/rules/modAdminDBIRes.h"
+#include "visitor/company/modCompanyRights.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -361,7 +362,7 @@ void jEquipmentManager::kindClicked(bool isInternal)
 
 void jEquipmentManager::createNewEquipment()
 {
-    if (!modAdminAccRoles::getAllowTrackEquipment()) {
+    if (!modCompanyRights::isAllowed(modCompanyRights::Right::TrackEquipment)) {
         modDeskTexts::showNotPermitted();
         return;
     }
@@ -384,7 +385,7 @@ AdminResEquipmentPtr jEquipmentManager::currentItemToChange(bool& asked)
     if (!id || !store)
         return nullptr;
     asked = true;
-    if (!modAdminAccRoles::getAllowTrackEquipment()) {
+    if (!modCompanyRights::isAllowed(modCompanyRights::Right::TrackEquipment)) {
         modDeskTexts::showNotPermitted();
         return nullptr;
     }

@@ -15,8 +15,8 @@
 #include "texts/modL10.h"
 #include "texts/modMessages.h"
 #include "texts/infMessageBox.h"
-#include "visitor/accounts/modAdminAccRoles.h"
 #include "visitor/logs/modAdminDBILog.h"
+#include "visitor/company/modCompanyRights.h"
 
 #include <QFormLayout>
 #include <QGridLayout>
@@ -461,7 +461,7 @@ void jEquipmentTracker::startTransaction(int32_t action)
 {
     if (m_busy || m_page != SummaryPage || !m_group || jEquipmentTrackList1->getNumberOfEntries() < 1)
         return;
-    if (!modAdminAccRoles::getAllowTrackEquipment()) {
+    if (!modCompanyRights::isAllowed(modCompanyRights::Right::TrackEquipment)) {
         modDeskTexts::showNotPermitted();
         return;
     }
