@@ -8,6 +8,7 @@
 #include "app/modMainCommon.h"
 #include "app/modMainTessarySuite.h"
 #include "app/tests/designReadyCompany.h"
+#include "app/tests/keyboardDriving.h"
 #include "designer/docwindow/frmOUDoc.h"
 #include "designer/files/modDesignerFiles.h"
 #include "designer/main/frmMain.h"
@@ -671,6 +672,55 @@ TEST_F(NewDocumentWizard, EscapeLeavesTheWelcomeScreenEvenAfterACancelledOpen)
     // The open dialog of designs and templates, under its own title.
     EXPECT_EQ(title, QStringLiteral("Open Document..."));
     EXPECT_EQ(filters, QStringList{QStringLiteral("Tarvel Design Files (*.kvq *.kvr)")});
+}
+
+// The wizard's keys act in the order they are pressed, in every language:
+// Next twice straight after one another goes two pages on (the second was
+// lost while the first showed its pressed look), Back straight after comes
+// one back, and Escape straight after Next leaves the wizard with nothing
+// made.
+TEST_F(NewDocumentWizard, KeysPressedStraightAfterOneAnotherActInTheirOrderInEveryLanguage)
+{
+    dialogOptions()->setShowWelcomeDialog(false);
+    main->show();
+    ASSERT_NO_FATAL_FAILURE(KeyboardDriving::activate(main));
+    const auto windowsBefore = main->documentWindows().size();
+    for (int32_t language = 0; language <= 4; ++language) {
+        SCOPED_TRACE(language);
+        const auto guard = KeyboardDriving::inLanguage(language);
+        bool walked = false;
+        KeyboardDriving::byKeys<frmWelcome>(walked, [](frmWelcome* d) {
+            using K = KeyboardDriving;
+            ASSERT_NO_FATAL_FAILURE(K::accessKey(d->optUsingWizard->text()));
+            ASSERT_TRUE(d->optUsingWizard->isChecked());
+            // The pages one Next at a time.
+            const int start = d->currentPage();
+            ASSERT_NO_FATAL_FAILURE(K::accessKey(d->cmdNext->text()));
+            WAIT_FOR_TRUE(d->currentPage() != start);
+            const int second = d->currentPage();
+            ASSERT_NO_FATAL_FAILURE(K::accessKey(d->cmdNext->text()));
+            WAIT_FOR_TRUE(d->currentPage() != second);
+            const int third = d->currentPage();
+            ASSERT_NO_FATAL_FAILURE(K::accessKey(d->cmdBack->text()));
+            ASSERT_NO_FATAL_FAILURE(K::accessKey(d->cmdBack->text()));
+            WAIT_FOR_TRUE(!d->cmdBack->isDown());
+            ASSERT_EQ(d->currentPage(), start) << "two Backs straight after one another";
+            // The same pages with the keys pressed without a pause.
+            ASSERT_NO_FATAL_FAILURE(K::accessKey(d->cmdNext->text()));
+            ASSERT_NO_FATAL_FAILURE(K::accessKey(d->cmdNext->text()));
+            WAIT_FOR_TRUE(!d->cmdNext->isDown());
+            EXPECT_EQ(d->currentPage(), third) << "two Nexts straight after one another";
+            ASSERT_NO_FATAL_FAILURE(K::accessKey(d->cmdBack->text()));
+            WAIT_FOR_TRUE(!d->cmdBack->isDown());
+            EXPECT_EQ(d->currentPage(), second);
+            ASSERT_NO_FATAL_FAILURE(K::accessKey(d->cmdNext->text()));
+            K::key(Qt::Key_Escape);
+        });
+        main->action(QStringLiteral("FileNew"))->trigger();
+        WAIT_FOR_TRUE(walked);
+        WAIT_FOR_TRUE(!QApplication::activeModalWidget());
+        EXPECT_EQ(main->documentWindows().size(), windowsBefore) << "Escape after Next made a design";
+    }
 }
 
 // The welcome screen's sample choice: the open dialog starts in the

@@ -32,7 +32,9 @@
 #include "templates/chooser/jSelectTemplate.h"
 #include "texts/modL10.h"
 #include "widgets/kit/clsDialogButtons.h"
+#include "widgets/kit/modWindowKit.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QSignalBlocker>
 #include <QEvent>
@@ -348,6 +350,13 @@ frmWelcome::frmWelcome(std::shared_ptr<clsTemplateDB> catalogue, QWidget* parent
         b->installEventFilter(this);
     for (QLineEdit* box : {txtPassword1, txtPassword2})
         box->installEventFilter(this);
+
+    // Every button and choice of the wizard acts on its access key at once,
+    // so keys pressed straight after one another act in their order: a
+    // second Next is not lost in the first one's pressed look, a choice is
+    // taken before the Next that follows it, and Escape after Next cancels.
+    for (QAbstractButton* b : findChildren<QAbstractButton*>())
+        modWindowKit::clickOnAccessKeyAtOnce(b);
 
     fillRecentFilesList({});
     initializeSampleDatabaseUI();
