@@ -309,6 +309,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 #include <QTabBar>
+#include <QTimer>
 #include <QTabWidget>
 #include <QListView>
 #include <QTableView>
@@ -3228,6 +3229,102 @@ TEST_F(WindowLanguages, AWindowOpeningInABoxTakesTheTypingAndEnterThereIsOK)
         w->hide();
     }
     EXPECT_EQ(seen, opensInABox.size());
+}
+
+// Enter from a box, list or choice of a dialog presses the dialog's own
+// default (or OK, Close, Cancel, Yes, No, Next, Finish), never a command
+// of a list beside it: a dialog with no default of its own lets Qt take
+// the first button after the focus, and Enter in a list would then press
+// its Add or New. Each control taking the focus is given it in the order
+// Tab reaches it, and Enter is sent to it as a user presses it; the button
+// whose click fires is the one Enter pressed. The buttons' own work is cut
+// off first (only which button is pressed is asked here), and a window
+// that opens all the same (a list's Enter opening its item) is closed.
+TEST_F(WindowLanguages, EnterInADialogsBoxesAndListsPressesItsDefaultNeverAListCommand)
+{
+    modL10::clearStrings();
+    modL10::openLanguageDatabaseAt(modLanguageDatabase::getLanguageDatabasePath(), 0);
+    const QSet<QString> plain{QStringLiteral("ok"),  QStringLiteral("close"),  QStringLiteral("cancel"),
+                              QStringLiteral("yes"), QStringLiteral("no"),     QStringLiteral("finish"),
+                              QStringLiteral("next"), QStringLiteral("next >")};
+    const auto words = [](const QPushButton* b) {
+        QString t = b->text();
+        t.remove(QLatin1Char('&'));
+        if (t.endsWith(QLatin1String("...")))
+            t.chop(3);
+        return t.trimmed().toLower();
+    };
+    QStringList faults;
+    for (const WindowCase& c : windows()) {
+        std::unique_ptr<QWidget> w(c.open());
+        auto* dialog = qobject_cast<QDialog*>(w.get());
+        if (!dialog)
+            continue;
+        // The default the dialog sets for itself, before Qt picks one on
+        // showing it.
+        QSet<const QPushButton*> own;
+        for (const QPushButton* b : dialog->findChildren<QPushButton*>())
+            if (b->isDefault())
+                own.insert(b);
+        dialog->show();
+        QApplication::setActiveWindow(dialog);
+        if (!QTest::qWaitFor([&] { return QApplication::activeWindow() == dialog; })) {
+            faults << QString::fromLatin1(c.name) + QStringLiteral(" does not become the active window");
+            continue;
+        }
+        const QList<QPushButton*> buttons = dialog->findChildren<QPushButton*>();
+        for (QPushButton* b : buttons) {
+            QObject::disconnect(b, &QAbstractButton::clicked, nullptr, nullptr);
+            QObject::disconnect(b, &QAbstractButton::pressed, nullptr, nullptr);
+            QObject::disconnect(b, &QAbstractButton::released, nullptr, nullptr);
+        }
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [dialog] {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (top != dialog && top->isVisible() && top->isModal())
+                    top->close();
+        });
+        closer.start(20);
+        QSet<QString> reported;
+        eachPage(dialog, [&](const QString& page) {
+            QList<QWidget*> chain;
+            for (QWidget* at = dialog->nextInFocusChain(); at && at != dialog; at = at->nextInFocusChain())
+                if (at->isVisible() && at->isEnabled() && (at->focusPolicy() & Qt::TabFocus) &&
+                    at->window() == dialog && !qobject_cast<QPushButton*>(at) && !qobject_cast<QToolButton*>(at) &&
+                    !chain.contains(at))
+                    chain << at;
+            for (QWidget* control : chain) {
+                if (!control->isVisible() || !control->isEnabled() || !dialog->isVisible())
+                    continue;
+                control->setFocus(Qt::TabFocusReason);
+                QApplication::processEvents();
+                if (QApplication::focusWidget() != control)
+                    continue;
+                std::vector<std::unique_ptr<QSignalSpy>> spies;
+                for (QPushButton* b : buttons)
+                    spies.push_back(std::make_unique<QSignalSpy>(b, &QAbstractButton::clicked));
+                QTest::keyClick(control, Qt::Key_Return);
+                QApplication::processEvents();
+                for (size_t i = 0; i < spies.size(); ++i) {
+                    QPushButton* b = buttons[static_cast<int>(i)];
+                    if (spies[i]->isEmpty() || own.contains(b) || plain.contains(words(b)))
+                        continue;
+                    const QString what = QString::fromLatin1(c.name) + page + QStringLiteral(": Enter in ") +
+                        QString::fromLatin1(control->metaObject()->className()) + QLatin1Char(' ') +
+                        control->objectName() + QStringLiteral(" presses \"") + words(b) + QStringLiteral("\" (") +
+                        b->objectName() + QLatin1Char(')');
+                    if (!reported.contains(what))
+                        faults << what;
+                    reported.insert(what);
+                }
+                if (!dialog->isVisible())
+                    dialog->show();
+            }
+        });
+        closer.stop();
+        dialog->hide();
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
 }
 
 // The title check on windows made for it. At the same width a dialog's

@@ -53,6 +53,10 @@ frmZDODSNAdmin::frmZDODSNAdmin(QWidget* parent) : QDialog(parent)
     cmdAdd = dialogButtons.add("cmdAdd", u"Add");
     cmdRemove = dialogButtons.add("cmdRemove", u"&Remove");
     cmdClose = dialogButtons.onLeft(false).windowHandlesButtons().close();
+    // Enter is Close wherever the focus is but on a button: with no default
+    // of its own the window would take Add, the first button, and Enter in
+    // the list or a box would add a data source.
+    cmdClose->setDefault(true);
     // Shown only when unixODBC cannot be loaded: the list stays empty and
     // nothing can be added or removed, and the user is told why.
     lblUnavailable = modWindowKit::buddyLabel(this, "lblUnavailable", modZDODBTypeOleODBC::getODBCUnavailableReason());

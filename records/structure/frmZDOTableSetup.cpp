@@ -19,6 +19,10 @@ frmZDOTableSetup::frmZDOTableSetup(QWidget* parent) : QDialog(parent)
     dialogButtons.windowHandlesButtons();
     cmdClose = dialogButtons.close();
     cmdClose->setAutoDefault(false);
+    // Enter is Close wherever the focus is: with no default of its own the
+    // window would take the table list's Add, and Enter in the list would
+    // add a table.
+    cmdClose->setDefault(true);
     cmdHelp = dialogButtons.help();
     cmdHelp->setAutoDefault(false);
     QHBoxLayout* buttons = dialogButtons.row();

@@ -94,6 +94,11 @@ frmHelpViewer::frmHelpViewer(const QString& helpFolder, QWidget* owner) : QDialo
     layout->addLayout(buttons);
     layout->addLayout(body);
 
+    // The viewer has no default command: Enter in the search box searches
+    // (its own returnPressed), and Enter in the page follows its focused
+    // link, neither going on to press Contents as the first button would.
+    for (QPushButton* b : {cmdContents, cmdIndex, cmdBack, cmdSearch})
+        b->setAutoDefault(false);
     connect(cmdContents, &QPushButton::clicked, this, &frmHelpViewer::cmdContents_Click);
     connect(cmdIndex, &QPushButton::clicked, this, &frmHelpViewer::cmdIndex_Click);
     connect(cmdBack, &QPushButton::clicked, this, &frmHelpViewer::cmdBack_Click);

@@ -20,6 +20,10 @@ frmAdminResCardSourceList::frmAdminResCardSourceList(QWidget* parent) : QDialog(
     buttons.separateFrom(layout).plainButtons();
     cmdHelp = buttons.help();
     cmdClose = buttons.close();
+    // Enter is Close wherever the focus is but on a button: with no default
+    // of its own the window would take the group list's Add, and Enter in
+    // the list would start a new group.
+    cmdClose->setDefault(true);
     layout->addLayout(buttons.row());
     resize(560, 360);
     modL10::localizeForm(this);
