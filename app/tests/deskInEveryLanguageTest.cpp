@@ -30,7 +30,9 @@
 #include "windows/logs/frmAdminLogView.h"
 #include "windows/logs/jAdminLogDefinitionList.h"
 #include "windows/logs/jLogView.h"
+#include "windows/rules/frmAdminResAccessRule.h"
 #include "windows/rules/frmAdminResAccessRuleList.h"
+#include "windows/rules/jAdminResAccessRuleList.h"
 #include "windows/rules/frmAdminResAlert.h"
 #include "windows/rules/frmAdminResAlertList.h"
 #include "windows/rules/jAdminResAlertList.h"
@@ -46,6 +48,7 @@
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTextEdit>
+#include <QToolButton>
 #include <QTreeWidget>
 
 namespace {
@@ -203,11 +206,21 @@ QStringList keyFaults(QWidget* window)
             continue;
         const KeyHolder& h = k->front();
         const QString key = QStringLiteral("Alt+") + QKeySequence(k.key()).toString();
+        // Each key as a user presses it: the click a key starts (a label's
+        // key clicks an option button it names) is over before the next
+        // key, or the button, still down, would not take its own key.
         const auto pressKey = [&] {
             QTest::keyClick(K::keysGoTo(), static_cast<Qt::Key>(k.key()), Qt::AltModifier);
             QApplication::processEvents();
+            auto* label = qobject_cast<QLabel*>(h.control);
+            auto* button = qobject_cast<QAbstractButton*>(label ? label->buddy() : h.control);
+            (void)QTest::qWaitFor([button] { return !button || !button->isDown(); }, 1000);
         };
-        if (auto* l = qobject_cast<QLabel*>(h.control); l && l->buddy()->isEnabled()) {
+        // A label naming a command button clicks it: that key is the
+        // walk's to press where it means to.
+        if (auto* l = qobject_cast<QLabel*>(h.control);
+            l && l->buddy()->isEnabled() && !qobject_cast<QPushButton*>(l->buddy()) &&
+            !qobject_cast<QToolButton*>(l->buddy())) {
             pressKey();
             QWidget* focus = QApplication::focusWidget();
             QWidget* buddy = l->buddy();
@@ -639,7 +652,16 @@ TEST_P(DeskInLanguage, AnAlertSetUpByKeysIsMetAtCheckIn)
         bool edited = false;
         K::byKeys<frmCardholderGroup>(edited, [&](frmCardholderGroup* g) {
             lookAtDialog(g, g->cmdOK);
-            // The Alerts tab from the tab bar with the arrow keys.
+            // The Access Rules tab, then the Alerts tab, from the tab bar with
+            // the arrow keys: an access rule begun there is given up.
+            K::tabTo(g->tabMain->tabBar());
+            for (int i = 0; i < g->tabMain->count() && g->tabMain->currentIndex() != frmCardholderGroup::AccessRulesTab; ++i)
+                K::key(Qt::Key_Right);
+            ASSERT_EQ(g->tabMain->currentIndex(), frmCardholderGroup::AccessRulesTab);
+            look(g);
+            fillIn<frmAdminResAccessRule>(g->jAdminResAccessRuleList1->jItemDescList1->cmdAdd,
+                                          [](frmAdminResAccessRule*) {}, Qt::Key_Escape);
+            EXPECT_EQ(g->jAdminResAccessRuleList1->jItemDescList1->lsvItemDescs->topLevelItemCount(), 0);
             K::tabTo(g->tabMain->tabBar());
             for (int i = 0; i < g->tabMain->count() && g->tabMain->currentIndex() != frmCardholderGroup::AlertsTab; ++i)
                 K::key(Qt::Key_Right);
