@@ -1428,18 +1428,21 @@ void sqliteReadSchema(const Connection& connection)
 void sqlitePlanWithValuesOnlyOverIndexes(const Connection& connection)
 {
     sqlite3* db = handleOf(connection);
-    Statement st;
-    if (!db || !prepare(db, QStringLiteral("SELECT 1 FROM main.sqlite_master WHERE type = 'index' OR sql LIKE "
-                                           "'%without%rowid%' UNION ALL SELECT 1 FROM temp.sqlite_master WHERE "
-                                           "type = 'index' OR sql LIKE '%without%rowid%' LIMIT 1"),
-                        st))
+    if (!db)
         return;
-    // Looked at without waiting on another connection's lock: a schema that
+    // Looked at without waiting on another connection's lock, also while
+    // the statement is compiled (which reads the schema): a schema that
     // cannot be read now is taken to have indexes, as the engine plans by
-    // default.
+    // default, and the caller's own wait then meets the lock as before.
     const int waits = busyTimeout(connection, db);
     sqlite3_busy_timeout(db, 0);
-    const bool withoutValues = sqlite3_step(st.st) == SQLITE_DONE;
+    Statement st;
+    const bool withoutValues
+        = prepare(db, QStringLiteral("SELECT 1 FROM main.sqlite_master WHERE type = 'index' OR sql LIKE "
+                                     "'%without%rowid%' UNION ALL SELECT 1 FROM temp.sqlite_master WHERE "
+                                     "type = 'index' OR sql LIKE '%without%rowid%' LIMIT 1"),
+                  st)
+        && sqlite3_step(st.st) == SQLITE_DONE;
     sqlite3_busy_timeout(db, waits);
     // The engine compiles its statements again once the setting changes.
     int now = -1;
