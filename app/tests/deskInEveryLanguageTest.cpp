@@ -601,6 +601,14 @@ TEST_P(DeskInLanguage, AVisitorIsCheckedInAndOutAndALaptopLentAndTakenBackByKeys
         look(w);
     }
 
+    // A card the group does not know is refused in the user's words.
+    K::tabTo(w->txtScan);
+    QTest::keyClicks(w->txtScan, QStringLiteral("99"));
+    K::key(Qt::Key_Return);
+    EXPECT_FALSE(w->cmdCheckIn->isEnabled());
+    look(w);
+    expectBoxesInLanguage();
+
     ASSERT_NO_FATAL_FAILURE(command(w->mnuView, w->findChild<QAction*>(QStringLiteral("mnuViewEquipmentInOut"))));
     ASSERT_EQ(w->getSelectedTab(), frmHalvern::EquipmentInOut);
     jEquipmentTracker* t = w->jEquipmentTracker1;
