@@ -14,6 +14,8 @@
 #include "texts/clsQtMessageBox.h"
 #include "widgets/lists/jItemDescList.h"
 #include "windows/accounts/frmAdminAccGroupList.h"
+#include "windows/accounts/frmAdminAccGroupSetup.h"
+#include "windows/accounts/jAdminAccFGList.h"
 #include "windows/accounts/frmAdminAccUserList.h"
 #include "windows/accounts/frmAdminAccUserSetup.h"
 #include "windows/admin/frmAdminResLocation.h"
@@ -507,8 +509,20 @@ TEST_P(DeskInLanguage, TheLoginAndUserAccountsAreUsedByKeys)
             users << list->msgUsers->item(r, 1)->text();
         EXPECT_TRUE(users.contains(QStringLiteral("rosa"))) << users.join(QLatin1Char(',')).toStdString();
         look(list);
-        // Its user groups, from Groups..., close with Escape.
-        closedByEscape<frmAdminAccGroupList>(list->cmdManageFunctionalGroups);
+        // Its user groups, from Groups...: a new group begun and given up,
+        // then the list closed with Escape.
+        bool grouped = false;
+        K::byKeys<frmAdminAccGroupList>(grouped, [&](frmAdminAccGroupList* groups) {
+            lookAtDialog(groups, groups->cmdClose);
+            jItemDescList* rows = groups->jAdminAccFunctionalGroupList1->jItemDescList1;
+            const int before = rows->lsvItemDescs->topLevelItemCount();
+            fillIn<frmAdminAccGroupSetup>(rows->cmdAdd, [](frmAdminAccGroupSetup*) {}, Qt::Key_Escape);
+            EXPECT_EQ(rows->lsvItemDescs->topLevelItemCount(), before);
+            K::key(Qt::Key_Escape);
+        });
+        press(list->cmdManageFunctionalGroups);
+        WAIT_FOR_TRUE(grouped);
+        K::activate(list);
         K::key(Qt::Key_Escape);
     });
 }
