@@ -1311,6 +1311,86 @@ private:
     QString m_window;
 };
 
+// What Enter in the controls of a dialog presses. Each control that takes
+// the focus is given it in the order Tab reaches it and Enter is sent to
+// it as a user presses it; Qt picks the button (the dialog's default, or
+// the push button that last had the focus). The buttons are made
+// checkable for the key with their signals held, so a click shows as its
+// check flipped and does nothing else, and the control's own signals (a
+// list's activated, a box's returnPressed) are held too: the window is
+// left as it was. A window that opens all the same is closed.
+// accepted says whether a button may be Enter's from the controls; each
+// other button pressed is a fault, named with where.
+QStringList enterPressesOnlyAccepted(QDialog* dialog, const QString& where,
+                                     const std::function<bool(const QPushButton*)>& accepted)
+{
+    QStringList faults;
+    QPointer<QWidget> focused = QApplication::focusWidget();
+    QList<QWidget*> chain;
+    for (QWidget* at = dialog->nextInFocusChain(); at && at != dialog && !chain.contains(at); at = at->nextInFocusChain())
+        if (at->isVisible() && at->isEnabled() && (at->focusPolicy() & Qt::TabFocus) && at->window() == dialog &&
+            !qobject_cast<QPushButton*>(at) && !qobject_cast<QToolButton*>(at))
+            chain << at;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [dialog] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top != dialog && top->isVisible() && top->isModal())
+                top->close();
+    });
+    closer.start(20);
+    for (QWidget* control : chain) {
+        control->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        if (QApplication::focusWidget() != control || !dialog->isVisible())
+            continue;
+        struct Was {
+            QPointer<QPushButton> button;
+            bool checkable;
+            bool checked;
+            bool blocked;
+        };
+        std::vector<Was> buttons;
+        for (QPushButton* b : dialog->findChildren<QPushButton*>()) {
+            buttons.push_back({b, b->isCheckable(), b->isChecked(), b->signalsBlocked()});
+            b->blockSignals(true);
+            b->setCheckable(true);
+        }
+        const bool blocked = control->blockSignals(true);
+        QTest::keyClick(control, Qt::Key_Return);
+        control->blockSignals(blocked);
+        for (const Was& was : buttons) {
+            QPushButton* b = was.button;
+            if (!b)
+                continue;
+            if (b->isChecked() != was.checked && !accepted(b))
+                faults << where + QStringLiteral(": Enter in ") + QString::fromLatin1(control->metaObject()->className()) +
+                              QLatin1Char(' ') + control->objectName() + QStringLiteral(" presses \"") + b->text() +
+                              QStringLiteral("\" (") + b->objectName() + QLatin1Char(')');
+            b->setChecked(was.checked);
+            b->setCheckable(was.checkable);
+            b->blockSignals(was.blocked);
+        }
+    }
+    if (focused)
+        focused->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    return faults;
+}
+
+// The buttons Enter may press from any control without being the dialog's
+// own default: the closing and answering ones.
+bool closesOrAnswers(const QPushButton* b)
+{
+    static const QSet<QString> plain{QStringLiteral("ok"),   QStringLiteral("close"),  QStringLiteral("cancel"),
+                                     QStringLiteral("yes"),  QStringLiteral("no"),     QStringLiteral("finish"),
+                                     QStringLiteral("next"), QStringLiteral("next >")};
+    QString t = b->text();
+    t.remove(QLatin1Char('&'));
+    if (t.endsWith(QLatin1String("...")))
+        t.chop(3);
+    return plain.contains(t.trimmed().toLower());
+}
+
 // Every page of a window: the window as it opens, then each further page of
 // each tab control in it.
 template <class Visit>
@@ -1914,6 +1994,18 @@ protected:
             KeyChecker keys(window + QStringLiteral(" in ") + languageName);
             keys.page(w);
             clashes << keys.clashes;
+            // Enter from the boxes and lists of a dialog the program reached
+            // presses its default, not a list's command (asked once, in
+            // English: Qt's pick does not depend on the language). Shown, a
+            // dialog no longer tells its own default from Qt's pick: the
+            // states whose dialog has a default of another name name it.
+            static const QMap<QString, QString> ownDefaults{{QStringLiteral("record history"), QStringLiteral("cmdPrint")},
+                                                            {QStringLiteral("operator history"), QStringLiteral("cmdPrint")},
+                                                            {QStringLiteral("database field"), QStringLiteral("cmdInsert")}};
+            if (auto* dialog = qobject_cast<QDialog*>(w); dialog && language == 0)
+                faults << enterPressesOnlyAccepted(dialog, window, [&](const QPushButton* b) {
+                    return closesOrAnswers(b) || ownDefaults.value(state) == b->objectName();
+                });
             const QString file = folder.filePath(window + QLatin1Char('-') + languageName + QStringLiteral(".png"));
             if (!w->grab().save(file))
                 faults << QStringLiteral("cannot save ") + file;
@@ -3235,25 +3327,12 @@ TEST_F(WindowLanguages, AWindowOpeningInABoxTakesTheTypingAndEnterThereIsOK)
 // default (or OK, Close, Cancel, Yes, No, Next, Finish), never a command
 // of a list beside it: a dialog with no default of its own lets Qt take
 // the first button after the focus, and Enter in a list would then press
-// its Add or New. Each control taking the focus is given it in the order
-// Tab reaches it, and Enter is sent to it as a user presses it; the button
-// whose click fires is the one Enter pressed. The buttons' own work is cut
-// off first (only which button is pressed is asked here), and a window
-// that opens all the same (a list's Enter opening its item) is closed.
+// its Add or New. (The dialogs the running programs reach are asked the
+// same in the walk of their states.)
 TEST_F(WindowLanguages, EnterInADialogsBoxesAndListsPressesItsDefaultNeverAListCommand)
 {
     modL10::clearStrings();
     modL10::openLanguageDatabaseAt(modLanguageDatabase::getLanguageDatabasePath(), 0);
-    const QSet<QString> plain{QStringLiteral("ok"),  QStringLiteral("close"),  QStringLiteral("cancel"),
-                              QStringLiteral("yes"), QStringLiteral("no"),     QStringLiteral("finish"),
-                              QStringLiteral("next"), QStringLiteral("next >")};
-    const auto words = [](const QPushButton* b) {
-        QString t = b->text();
-        t.remove(QLatin1Char('&'));
-        if (t.endsWith(QLatin1String("...")))
-            t.chop(3);
-        return t.trimmed().toLower();
-    };
     QStringList faults;
     for (const WindowCase& c : windows()) {
         std::unique_ptr<QWidget> w(c.open());
@@ -3272,56 +3351,13 @@ TEST_F(WindowLanguages, EnterInADialogsBoxesAndListsPressesItsDefaultNeverAListC
             faults << QString::fromLatin1(c.name) + QStringLiteral(" does not become the active window");
             continue;
         }
-        const QList<QPushButton*> buttons = dialog->findChildren<QPushButton*>();
-        for (QPushButton* b : buttons) {
-            QObject::disconnect(b, &QAbstractButton::clicked, nullptr, nullptr);
-            QObject::disconnect(b, &QAbstractButton::pressed, nullptr, nullptr);
-            QObject::disconnect(b, &QAbstractButton::released, nullptr, nullptr);
-        }
-        QTimer closer;
-        QObject::connect(&closer, &QTimer::timeout, [dialog] {
-            for (QWidget* top : QApplication::topLevelWidgets())
-                if (top != dialog && top->isVisible() && top->isModal())
-                    top->close();
-        });
-        closer.start(20);
-        QSet<QString> reported;
         eachPage(dialog, [&](const QString& page) {
-            QList<QWidget*> chain;
-            for (QWidget* at = dialog->nextInFocusChain(); at && at != dialog; at = at->nextInFocusChain())
-                if (at->isVisible() && at->isEnabled() && (at->focusPolicy() & Qt::TabFocus) &&
-                    at->window() == dialog && !qobject_cast<QPushButton*>(at) && !qobject_cast<QToolButton*>(at) &&
-                    !chain.contains(at))
-                    chain << at;
-            for (QWidget* control : chain) {
-                if (!control->isVisible() || !control->isEnabled() || !dialog->isVisible())
-                    continue;
-                control->setFocus(Qt::TabFocusReason);
-                QApplication::processEvents();
-                if (QApplication::focusWidget() != control)
-                    continue;
-                std::vector<std::unique_ptr<QSignalSpy>> spies;
-                for (QPushButton* b : buttons)
-                    spies.push_back(std::make_unique<QSignalSpy>(b, &QAbstractButton::clicked));
-                QTest::keyClick(control, Qt::Key_Return);
-                QApplication::processEvents();
-                for (size_t i = 0; i < spies.size(); ++i) {
-                    QPushButton* b = buttons[static_cast<int>(i)];
-                    if (spies[i]->isEmpty() || own.contains(b) || plain.contains(words(b)))
-                        continue;
-                    const QString what = QString::fromLatin1(c.name) + page + QStringLiteral(": Enter in ") +
-                        QString::fromLatin1(control->metaObject()->className()) + QLatin1Char(' ') +
-                        control->objectName() + QStringLiteral(" presses \"") + words(b) + QStringLiteral("\" (") +
-                        b->objectName() + QLatin1Char(')');
-                    if (!reported.contains(what))
-                        faults << what;
-                    reported.insert(what);
-                }
-                if (!dialog->isVisible())
-                    dialog->show();
-            }
+            for (const QString& fault : enterPressesOnlyAccepted(
+                     dialog, QString::fromLatin1(c.name) + page,
+                     [&](const QPushButton* b) { return own.contains(b) || closesOrAnswers(b); }))
+                if (!faults.contains(fault))
+                    faults << fault;
         });
-        closer.stop();
         dialog->hide();
     }
     EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
