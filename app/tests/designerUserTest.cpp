@@ -6,6 +6,7 @@
 #include "document/clsDocument.h"
 #include "dialogs/launcher/modDialogs.h"
 #include "app/tests/designerWindowFixture.h"
+#include "app/tests/keyboardDriving.h"
 #include "testsupport/waitFor.h"
 #include "texts/modL10.h"
 
@@ -101,6 +102,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QPointer>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -492,6 +494,65 @@ TEST_F(DesignerUser, TheBarcodeDialogOpensUccEan128DataOnTheSelectedElement)
         dynamic_cast<clsBarcode*>(w->getCurrentLayer()->getObjects()->getObjectItem(1)->getObjectData().get());
     ASSERT_TRUE(barcode);
     EXPECT_EQ(barcode->getStaticData(), QStringLiteral("(00)123456789012345675(10)12(00)000000000000000079"));
+}
+
+// Add Image by keys: a choice's access key and Enter straight after it go
+// on with that choice, in every language (Enter once went on with the
+// choice before, the key's click coming only after its pressed look).
+TEST_F(DesignerUser, AddImageGoesOnWithTheChoiceKeyedJustBeforeEnterInEveryLanguage)
+{
+    frmOUDoc* w = showNewCard();
+    ASSERT_TRUE(w);
+    auto user = modApp::getPrdUser();
+    ASSERT_TRUE(user);
+    for (int32_t language = 0; language <= 4; ++language) {
+        SCOPED_TRACE(language);
+        const auto guard = KeyboardDriving::inLanguage(language);
+        user->setImageSourceChoice(2);
+        // One watcher answers each window as it comes: the choice by its
+        // key and Enter, the print-time picture's name; a file dialog (the
+        // wrong way on) is cancelled, and the question it brings back too.
+        int asked = 0;
+        bool files = false;
+        bool named = false;
+        QPointer<QWidget> answered;
+        QTimer watcher;
+        watcher.setInterval(5);
+        QObject::connect(&watcher, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || !modal->isVisible() || modal == answered)
+                return;
+            answered = modal;
+            if (auto* source = qobject_cast<frmAddImageOptions*>(modal)) {
+                if (++asked > 1) {
+                    source->cmdCancel->click();
+                    return;
+                }
+                EXPECT_TRUE(source->optImageFromFile->isChecked());
+                KeyboardDriving::activate(source);
+                KeyboardDriving::accessKey(source->optImageFromUser->text());
+                KeyboardDriving::key(Qt::Key_Return);
+            } else if (auto* prompted = qobject_cast<frmUserImage*>(modal)) {
+                named = true;
+                // Each picture's field has a name of its own.
+                prompted->jVFFillIn1->txtFieldName->setText(QStringLiteral("Visitor photo %1").arg(language));
+                prompted->cmdOK->click();
+            } else if (auto* dialog = qobject_cast<frmCommonDialog*>(modal)) {
+                files = true;
+                dialog->reject();
+            }
+        });
+        watcher.start();
+        main->action(QStringLiteral("ObjectsImage"))->trigger();
+        WAIT_FOR_TRUE(!QApplication::activeModalWidget());
+        watcher.stop();
+        EXPECT_FALSE(files) << "Enter went on with the image from a file";
+        ASSERT_TRUE(named) << "Enter did not go on with the print-time picture";
+        EXPECT_EQ(user->getImageSourceChoice(), 5);
+        const auto active = w->getCurrentLayer()->getObjects()->getActiveObject();
+        ASSERT_TRUE(active);
+        EXPECT_EQ(active->getObjectType(), infDesignObject::otUserImage);
+    }
 }
 
 // Add Image starts from the user's last source; a cancelled file brings

@@ -6,7 +6,9 @@
 #include "shell/startup/modApp.h"
 #include "texts/modL10.h"
 #include "widgets/kit/clsDialogButtons.h"
+#include "widgets/kit/modWindowKit.h"
 
+#include <QAbstractButton>
 #include <QEvent>
 #include <QFont>
 #include <QFrame>
@@ -118,6 +120,10 @@ frmAddImageOptions::frmAddImageOptions(QWidget* parent) : QDialog(parent)
     chosen->setChecked(true);
     // The focus starts on the choice Enter takes, not on the first one.
     chosen->setFocus();
+    // A choice takes its access key at once: Enter pressed straight after
+    // goes on with it, not with the choice before.
+    for (QAbstractButton* b : findChildren<QAbstractButton*>())
+        modWindowKit::clickOnAccessKeyAtOnce(b);
     modL10::localizeForm(this);
 }
 
