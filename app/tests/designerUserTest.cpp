@@ -496,6 +496,33 @@ TEST_F(DesignerUser, TheBarcodeDialogOpensUccEan128DataOnTheSelectedElement)
     EXPECT_EQ(barcode->getStaticData(), QStringLiteral("(00)123456789012345675(10)12(00)000000000000000079"));
 }
 
+// A property dialog by keys: a check box keyed with Enter straight after
+// is handed back with the rest, in every language (Ok once read the box
+// before the key's click, which came after its pressed look).
+TEST_F(DesignerUser, APropertyDialogsBoxKeyedJustBeforeEnterIsKeptInEveryLanguage)
+{
+    frmOUDoc* w = showNewCard();
+    ASSERT_TRUE(w);
+    for (int32_t language = 0; language <= 4; ++language) {
+        SCOPED_TRACE(language);
+        const auto guard = KeyboardDriving::inLanguage(language);
+        bool typed = false;
+        KeyboardDriving::byKeys<frmTextField>(typed, [](frmTextField* d) {
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Shaded"));
+            ASSERT_FALSE(d->jRTF1->chkBackColor->isChecked());
+            ASSERT_NO_FATAL_FAILURE(KeyboardDriving::accessKey(d->jRTF1->chkBackColor->text()));
+            KeyboardDriving::key(Qt::Key_Return);
+        });
+        main->action(QStringLiteral("ObjectsText"))->trigger();
+        WAIT_FOR_TRUE(typed);
+        WAIT_FOR_TRUE(!QApplication::activeModalWidget());
+        const ObjectPtr added = selected(w);
+        auto* text = added ? dynamic_cast<clsTextField*>(added->getObjectData().get()) : nullptr;
+        ASSERT_TRUE(text) << "no text added";
+        EXPECT_TRUE(text->getTextProperties().getUseBackColor());
+    }
+}
+
 // Add Image by keys: a choice's access key and Enter straight after it go
 // on with that choice, in every language (Enter once went on with the
 // choice before, the key's click coming only after its pressed look).

@@ -10,6 +10,7 @@
 #include "widgets/kit/modWindowKit.h"
 #include "widgets/printability/jPrintability.h"
 
+#include <QAbstractButton>
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QTabBar>
@@ -58,6 +59,16 @@ QWidget* frmPropertyDialog::addTab(QWidget* page, QStringView caption)
     layout->addStretch();
     SSTab1->addTab(frame, text(caption));
     return frame;
+}
+
+void frmPropertyDialog::showEvent(QShowEvent* event)
+{
+    // Every check box, choice and button of the tabs takes its access key
+    // at once: a box keyed just before Enter (Ok) or Apply is in the values
+    // handed back, not set a moment after the dialog read them.
+    for (QAbstractButton* b : findChildren<QAbstractButton*>())
+        modWindowKit::clickOnAccessKeyAtOnce(b);
+    QDialog::showEvent(event);
 }
 
 bool frmPropertyDialog::focusNextPrevChild(bool next)

@@ -138,7 +138,9 @@ void stopForTabWhileScrollable(QAbstractScrollArea* area)
 
 void clickOnAccessKeyAtOnce(QAbstractButton* button)
 {
-    button->installEventFilter(new ClickAtOnce(button));
+    // Once is enough: a window may hand over a control that did it itself.
+    if (!button->findChild<ClickAtOnce*>(QString(), Qt::FindDirectChildrenOnly))
+        button->installEventFilter(new ClickAtOnce(button));
 }
 
 } // namespace modWindowKit
