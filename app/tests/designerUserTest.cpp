@@ -7,6 +7,9 @@
 #include "dialogs/launcher/modDialogs.h"
 #include "app/tests/designerWindowFixture.h"
 #include "app/tests/keyboardDriving.h"
+#include "document/clsDesign.h"
+#include "document/clsCollDesigns.h"
+#include "templates/properties/frmDocumentProperties.h"
 #include "testsupport/waitFor.h"
 #include "texts/modL10.h"
 
@@ -520,6 +523,33 @@ TEST_F(DesignerUser, APropertyDialogsBoxKeyedJustBeforeEnterIsKeptInEveryLanguag
         auto* text = added ? dynamic_cast<clsTextField*>(added->getObjectData().get()) : nullptr;
         ASSERT_TRUE(text) << "no text added";
         EXPECT_TRUE(text->getTextProperties().getUseBackColor());
+    }
+}
+
+// Document Properties by keys: Background Color and Double Sided keyed
+// with Enter straight after are both kept, in every language.
+TEST_F(DesignerUser, DocumentPropertiesKeepTheBoxesKeyedJustBeforeEnterInEveryLanguage)
+{
+    frmOUDoc* w = showNewCard();
+    ASSERT_TRUE(w);
+    const auto design = clsCollDesigns::ofDocument(*w->getDocumentData())->getCurrentDesign();
+    ASSERT_TRUE(design && design->getFrontLayers());
+    for (int32_t language = 0; language <= 4; ++language) {
+        SCOPED_TRACE(language);
+        const auto guard = KeyboardDriving::inLanguage(language);
+        const bool colour = design->getFrontLayers()->getApplyBackgroundColor();
+        const bool twoSided = design->getDoubleSided();
+        bool keyed = false;
+        KeyboardDriving::byKeys<frmDocumentProperties>(keyed, [](frmDocumentProperties* d) {
+            ASSERT_NO_FATAL_FAILURE(KeyboardDriving::accessKey(d->chkBackgroundColor->text()));
+            ASSERT_NO_FATAL_FAILURE(KeyboardDriving::accessKey(d->chkDocumentDoubleSided->text()));
+            KeyboardDriving::key(Qt::Key_Return);
+        });
+        main->action(QStringLiteral("mnuDocumentProperties"))->trigger();
+        WAIT_FOR_TRUE(keyed);
+        WAIT_FOR_TRUE(!QApplication::activeModalWidget());
+        EXPECT_NE(design->getFrontLayers()->getApplyBackgroundColor(), colour);
+        EXPECT_NE(design->getDoubleSided(), twoSided);
     }
 }
 

@@ -12,7 +12,9 @@
 #include "texts/modL10.h"
 #include "widgets/controls/jColorLabel.h"
 #include "widgets/kit/clsDialogButtons.h"
+#include "widgets/kit/modWindowKit.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -109,6 +111,11 @@ frmDocumentProperties::frmDocumentProperties(QWidget* parent) : QDialog(parent)
     });
     connect(cmdBrowseImage, &QPushButton::clicked, this, &frmDocumentProperties::cmdBrowseImage_Click);
     refreshEnabled();
+    // A box takes its access key at once: the password boxes a ticked Use
+    // Password enables take their keys straight after it, and Enter
+    // straight after a box keeps its choice.
+    for (QAbstractButton* b : findChildren<QAbstractButton*>())
+        modWindowKit::clickOnAccessKeyAtOnce(b);
     modL10::localizeForm(this);
 }
 
