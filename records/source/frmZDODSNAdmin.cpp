@@ -50,7 +50,7 @@ frmZDODSNAdmin::frmZDODSNAdmin(QWidget* parent) : QDialog(parent)
     // right.
     clsDialogButtons dialogButtons(this);
     dialogButtons.onLeft();
-    cmdAdd = dialogButtons.add("cmdAdd", u"Add");
+    cmdAdd = dialogButtons.add("cmdAdd", u"&Add");
     cmdRemove = dialogButtons.add("cmdRemove", u"&Remove");
     cmdClose = dialogButtons.onLeft(false).windowHandlesButtons().close();
     // Enter is Close wherever the focus is but on a button: with no default
