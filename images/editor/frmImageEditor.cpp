@@ -96,7 +96,7 @@ frmImageEditor::frmImageEditor(QWidget* parent) : QDialog(parent)
     };
     enhancement(0, "&Exposure", "lblExposure", "sldExposure", "jstExposure", sldExposure, jstExposure);
     enhancement(1, "&Brightness", "lblBrightness", "sldBrightness", "jstBrightness", sldBrightness, jstBrightness);
-    enhancement(2, "Contras&t", "lblContrast", "sldContrast", "jstContrast", sldContrast, jstContrast);
+    enhancement(2, "Co&ntrast", "lblContrast", "sldContrast", "jstContrast", sldContrast, jstContrast);
     jHyperLabel_ResetAll = named(new jHyperLabel(fraAdjust), "jHyperLabel_ResetAll");
     jHyperLabel_ResetAll->setKvqText(QStringLiteral("&Reset All"));
     adjust->addWidget(jHyperLabel_ResetAll, 3, 2);
@@ -124,7 +124,7 @@ frmImageEditor::frmImageEditor(QWidget* parent) : QDialog(parent)
     auto* fraCrop = named(new QGroupBox(QStringLiteral("Crop"), this), "fraCrop");
     auto* crop = new QVBoxLayout(fraCrop);
     chkCropImage = named(new QCheckBox(QStringLiteral("&Crop Image"), fraCrop), "chkCropImage");
-    chkAspect = named(new QCheckBox(QStringLiteral("&Lock width-to-height ratio of crop box"), fraCrop), "chkAspect");
+    chkAspect = named(new QCheckBox(QStringLiteral("Loc&k width-to-height ratio of crop box"), fraCrop), "chkAspect");
     jDimensions1 = named(new jDimensions(fraCrop), "jDimensions1");
     jDimensions1->setLockWHVisible(false);
     jDimensions1->setLockWHChecked(true);
