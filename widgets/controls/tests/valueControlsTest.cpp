@@ -20,7 +20,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QKeySequence>
 #include <QLabel>
+#include <QSet>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -221,18 +223,24 @@ TEST(Dimensions, ALockedRatioSurvivesTypingDigitByDigit)
 }
 
 // The four values are named by the object's edges and size, each beside its
-// box, as in every dialog that shows them.
-TEST(Dimensions, EachValueIsCaptionedByTheEdgeOrSizeItHolds)
+// box, as in every dialog that shows them, and each is reached by a key of
+// its own.
+TEST(Dimensions, EachValueIsCaptionedByTheEdgeOrSizeItHoldsWithAKeyOfItsOwn)
 {
     jDimensions dims;
     const std::pair<const char*, jTextbox*> rows[] = {
         {"Left:", dims.jTextBoxX}, {"Top:", dims.jTextBoxY}, {"Width:", dims.jTextBoxW}, {"Height:", dims.jTextBoxH}};
     const QList<QLabel*> labels = dims.findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+    QSet<QKeySequence> keys;
     for (const auto& [caption, box] : rows) {
         SCOPED_TRACE(caption);
         auto at = std::find_if(labels.begin(), labels.end(), [&](QLabel* l) { return l->buddy() == box->txtNumber; });
         ASSERT_NE(at, labels.end());
         EXPECT_EQ((*at)->text().remove(QLatin1Char('&')), QLatin1String(caption));
+        const QKeySequence key = QKeySequence::mnemonic((*at)->text());
+        EXPECT_FALSE(key.isEmpty());
+        EXPECT_FALSE(keys.contains(key));
+        keys.insert(key);
     }
 }
 
