@@ -131,14 +131,19 @@ bool clsZDOSchemaJoin::isJoinValid(clsZDOSchema* schema, bool suppressMessages)
         return false;
     const QString p = schema->getIdentifierPrefix();
     const QString s = schema->getIdentifierSuffix();
+    const QString condition = modZDOConditions::getMatchConditionForValidation(*m_filter, p, s);
+    // The join's columns, each with its table, read only for a condition
+    // that may name a column whose own name holds a dot: such a name is
+    // one identifier in the condition.
+    const bool dotted = modZDOSQL::mayHoldDottedColumnNames(condition, p, s);
     QStringList names;
-    // The join's columns, each with its table: a column whose own name
-    // holds a dot is one identifier in the condition.
     QList<modZDOSQL::SourceColumn> columns;
     if (const ZDOXTableListPtr tables = getZDOXTableList(schema))
         for (int32_t i = 1; i <= tables->getNumberOfTables(); ++i) {
             const clsZDOXTable* t = tables->getTableAtIndex(i);
             names << t->getTableName();
+            if (!dotted)
+                continue;
             if (const ZDOXColumnListPtr list = t->getZDOXColumnList(schema, false))
                 for (int32_t c = 1; c <= list->getNumberOfColumns(); ++c)
                     columns.append({t->getTableName(), list->getColumnAtIndex(c)->getColumnName()});
@@ -150,8 +155,7 @@ bool clsZDOSchemaJoin::isJoinValid(clsZDOSchema* schema, bool suppressMessages)
         return false;
     }
     const QString sql = QStringLiteral("Select * FROM ") + modZDOSQL::getQuotedNameList(names, p, s)
-        + QStringLiteral(" WHERE ")
-        + modZDOSQL::joinDottedColumnNames(modZDOConditions::getMatchConditionForValidation(*m_filter, p, s), columns, p, s);
+        + QStringLiteral(" WHERE ") + modZDOSQL::joinDottedColumnNames(condition, columns, p, s);
     ado::QueryResult rows;
     if (modZDOEngine::query(*connection->getAdoConnection(), sql, {}, rows, &m_error, true))
         return true;

@@ -153,7 +153,7 @@ QString clsZDOSelectStatement::withDottedColumnNames(const QString& text, const 
 {
     // Most texts name no column cut at a dot: the columns are looked up
     // only for a text that holds a quoted name of several parts.
-    if (prefix.isEmpty() || suffix.isEmpty() || !text.contains(suffix + u'.' + prefix))
+    if (!modZDOSQL::mayHoldDottedColumnNames(text, prefix, suffix))
         return text;
     clsZDOSchema* schema = getActiveSchema();
     if (!schema)

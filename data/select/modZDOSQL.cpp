@@ -71,10 +71,15 @@ QString getQuotedName(const QString& name, const QString& prefix, const QString&
     }
 }
 
+bool mayHoldDottedColumnNames(const QString& text, const QString& prefix, const QString& suffix)
+{
+    return !prefix.isEmpty() && !suffix.isEmpty() && text.contains(suffix + u'.' + prefix);
+}
+
 QString joinDottedColumnNames(const QString& text, const QList<SourceColumn>& columns, const QString& prefix,
                               const QString& suffix)
 {
-    if (prefix.isEmpty() || suffix.isEmpty() || !text.contains(suffix + u'.' + prefix))
+    if (!mayHoldDottedColumnNames(text, prefix, suffix))
         return text;
     // Each dotted name as getQuotedName cuts it and as one identifier; the
     // longest first, so that a longer name is not taken for a shorter one.

@@ -31,6 +31,10 @@ struct SourceColumn {
 };
 QString joinDottedColumnNames(const QString& text, const QList<SourceColumn>& columns, const QString& prefix,
                               const QString& suffix);
+// Whether the text holds a quoted name of several parts, which alone
+// joinDottedColumnNames may change: most texts hold none, and the source's
+// columns need not be read for them.
+bool mayHoldDottedColumnNames(const QString& text, const QString& prefix, const QString& suffix);
 // Cut at every "."; no list for an empty name.
 std::optional<QStringList> splitQualifiedName(const QString& name);
 QString joinQualifiedName(const QStringList& parts);

@@ -10,7 +10,6 @@
 #include "widgets/kit/modWindowKit.h"
 #include "widgets/printability/jPrintability.h"
 
-#include <QAbstractButton>
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QTabBar>
@@ -66,8 +65,7 @@ void frmPropertyDialog::showEvent(QShowEvent* event)
     // Every check box, choice and button of the tabs takes its access key
     // at once: a box keyed just before Enter (Ok) or Apply is in the values
     // handed back, not set a moment after the dialog read them.
-    for (QAbstractButton* b : findChildren<QAbstractButton*>())
-        modWindowKit::clickOnAccessKeyAtOnce(b);
+    modWindowKit::clickOnAccessKeysAtOnce(this);
     QDialog::showEvent(event);
 }
 

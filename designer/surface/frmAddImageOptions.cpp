@@ -8,7 +8,6 @@
 #include "widgets/kit/clsDialogButtons.h"
 #include "widgets/kit/modWindowKit.h"
 
-#include <QAbstractButton>
 #include <QEvent>
 #include <QFont>
 #include <QFrame>
@@ -122,8 +121,7 @@ frmAddImageOptions::frmAddImageOptions(QWidget* parent) : QDialog(parent)
     chosen->setFocus();
     // A choice takes its access key at once: Enter pressed straight after
     // goes on with it, not with the choice before.
-    for (QAbstractButton* b : findChildren<QAbstractButton*>())
-        modWindowKit::clickOnAccessKeyAtOnce(b);
+    modWindowKit::clickOnAccessKeysAtOnce(this);
     modL10::localizeForm(this);
 }
 

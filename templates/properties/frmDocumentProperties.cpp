@@ -14,7 +14,6 @@
 #include "widgets/kit/clsDialogButtons.h"
 #include "widgets/kit/modWindowKit.h"
 
-#include <QAbstractButton>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -114,8 +113,7 @@ frmDocumentProperties::frmDocumentProperties(QWidget* parent) : QDialog(parent)
     // A box takes its access key at once: the password boxes a ticked Use
     // Password enables take their keys straight after it, and Enter
     // straight after a box keeps its choice.
-    for (QAbstractButton* b : findChildren<QAbstractButton*>())
-        modWindowKit::clickOnAccessKeyAtOnce(b);
+    modWindowKit::clickOnAccessKeysAtOnce(this);
     modL10::localizeForm(this);
 }
 

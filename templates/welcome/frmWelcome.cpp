@@ -34,7 +34,6 @@
 #include "widgets/kit/clsDialogButtons.h"
 #include "widgets/kit/modWindowKit.h"
 
-#include <QAbstractButton>
 #include <QCheckBox>
 #include <QSignalBlocker>
 #include <QEvent>
@@ -355,8 +354,7 @@ frmWelcome::frmWelcome(std::shared_ptr<clsTemplateDB> catalogue, QWidget* parent
     // so keys pressed straight after one another act in their order: a
     // second Next is not lost in the first one's pressed look, a choice is
     // taken before the Next that follows it, and Escape after Next cancels.
-    for (QAbstractButton* b : findChildren<QAbstractButton*>())
-        modWindowKit::clickOnAccessKeyAtOnce(b);
+    modWindowKit::clickOnAccessKeysAtOnce(this);
 
     fillRecentFilesList({});
     initializeSampleDatabaseUI();

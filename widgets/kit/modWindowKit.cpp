@@ -143,4 +143,10 @@ void clickOnAccessKeyAtOnce(QAbstractButton* button)
         button->installEventFilter(new ClickAtOnce(button));
 }
 
+void clickOnAccessKeysAtOnce(QWidget* window)
+{
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
+        clickOnAccessKeyAtOnce(button);
+}
+
 } // namespace modWindowKit

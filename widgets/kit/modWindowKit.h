@@ -49,5 +49,8 @@ void stopForTabWhileScrollable(QAbstractScrollArea* area);
 // box whose choice enables the controls a user goes on to (by the next
 // access key or Tab) has them ready when the next key arrives.
 void clickOnAccessKeyAtOnce(QAbstractButton* button);
+// The same for every button, check box and option button the window holds
+// now: keys pressed straight after one another act in their order.
+void clickOnAccessKeysAtOnce(QWidget* window);
 
 } // namespace modWindowKit
