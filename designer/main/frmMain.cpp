@@ -1500,7 +1500,7 @@ QMenu* frmMain::preparePopupMenu()
         for (auto [copy, twin] : {std::pair{&m_popupZoomIn, "mnuZoomIn"}, std::pair{&m_popupZoomOut, "mnuZoomOut"}}) {
             *copy = new QAction(this);
             (*copy)->setObjectName(QStringLiteral("popup") + QString::fromLatin1(twin));
-            connect(*copy, &QAction::triggered, this, [this, twin] { m_actions.value(QString::fromLatin1(twin))->trigger(); });
+            connect(*copy, &QAction::triggered, this, [this, name = twin] { m_actions.value(QString::fromLatin1(name))->trigger(); });
         }
     }
     for (QMenu* old : m_popup->findChildren<QMenu*>(Qt::FindDirectChildrenOnly))
