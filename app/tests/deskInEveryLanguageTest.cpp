@@ -16,8 +16,11 @@
 #include "windows/accounts/frmAdminAccGroupList.h"
 #include "windows/accounts/frmAdminAccGroupSetup.h"
 #include "windows/accounts/jAdminAccFGList.h"
+#include "windows/accounts/jAdminAccRoles.h"
+#include "windows/accounts/jAdminAccRolesTable.h"
 #include "windows/accounts/frmAdminAccUserList.h"
 #include "windows/accounts/frmAdminAccUserSetup.h"
+#include "windows/admin/frmAdminAccChangePassword.h"
 #include "windows/admin/frmAdminResLocation.h"
 #include "windows/admin/jAdminResCardSourceList.h"
 #include "windows/admin/jAdminResLocationList.h"
@@ -341,7 +344,8 @@ protected:
         modMessageBox::recorder().clear();
     }
 
-    // The Lobby desk over Ada (card 1), showing and taking the keys.
+    // The Lobby desk over Ada (card 1), showing and taking the keys; the
+    // administrator's password is "front desk".
     frmHalvern* lobbyDesk()
     {
         frmHalvern* w = start();
@@ -351,6 +355,9 @@ protected:
                        {QStringLiteral("CREATE TABLE Visitors (CardID TEXT, Name TEXT)"),
                         QStringLiteral("INSERT INTO Visitors VALUES ('1', 'Ada')")},
                        true);
+        runSql(modFilePathsCommon::getAdminDBPath(),
+               {QStringLiteral(R"(UPDATE accUser SET "Password" = ? WHERE UserName = 'Administrator')")},
+               {{modPasswordHash::hashPassword(QStringLiteral("front desk"))}});
         w->show();
         K::activate(w);
         return w;
@@ -445,6 +452,41 @@ protected:
         }
     }
 
+    // File > Log Out, then the login dialog filled in by keys and Enter; a
+    // refused password, typed first, is answered in the user's language
+    // and leaves the dialog open on the name typed.
+    void logInByKeys(frmHalvern* w, const QString& user, const QString& password, const QString& refused = {})
+    {
+        bool loggedIn = false;
+        K::byKeys<frmLogin>(loggedIn, [&](frmLogin* d) {
+            lookAtDialog(d, d->cmdOK);
+            if (QApplication::focusWidget() != d->txtUserName)
+                K::tabTo(d->txtUserName);
+            d->txtUserName->selectAll();
+            QTest::keyClicks(d->txtUserName, user);
+            for (const QString& typed : {refused, password}) {
+                if (typed.isEmpty())
+                    continue;
+                if (QApplication::focusWidget() != d->txtPassword)
+                    K::tabTo(d->txtPassword);
+                d->txtPassword->selectAll();
+                QTest::keyClicks(d->txtPassword, typed);
+                K::key(Qt::Key_Return);
+                if (typed == password)
+                    break;
+                ASSERT_TRUE(d->isVisible()) << "a refused password logs in";
+                ASSERT_EQ(shown().size(), 1u);
+                expectBoxesInLanguage();
+                EXPECT_EQ(d->txtUserName->text(), user);
+                K::activate(d);
+            }
+        });
+        ASSERT_NO_FATAL_FAILURE(command(w->mnuFile, w->mnuLogOut));
+        WAIT_FOR_TRUE(loggedIn);
+        expectBoxesInLanguage();
+        K::activate(w);
+    }
+
     // Down the list to the row whose text is the shipped text in the language.
     void toRow(QListWidget* list, const char* english)
     {
@@ -467,32 +509,9 @@ TEST_P(DeskInLanguage, TheLoginAndUserAccountsAreUsedByKeys)
 {
     frmHalvern* w = lobbyDesk();
     ASSERT_TRUE(w);
-    runSql(modFilePathsCommon::getAdminDBPath(),
-           {QStringLiteral(R"(UPDATE accUser SET "Password" = ? WHERE UserName = 'Administrator')")},
-           {{modPasswordHash::hashPassword(QStringLiteral("front desk"))}});
-    bool loggedIn = false;
-    K::byKeys<frmLogin>(loggedIn, [&](frmLogin* d) {
-        lookAtDialog(d, d->cmdOK);
-        d->txtUserName->selectAll();
-        QTest::keyClicks(K::keysGoTo(), QStringLiteral("Administrator"));
-        K::tabTo(d->txtPassword);
-        QTest::keyClicks(d->txtPassword, QStringLiteral("wrong"));
-        K::key(Qt::Key_Return);
-        ASSERT_TRUE(d->isVisible()) << "a wrong password logs in";
-        ASSERT_EQ(shown().size(), 1u);
-        expectBoxesInLanguage();
-        EXPECT_EQ(d->txtUserName->text(), QStringLiteral("Administrator"));
-        K::activate(d);
-        if (QApplication::focusWidget() != d->txtPassword)
-            K::tabTo(d->txtPassword);
-        d->txtPassword->selectAll();
-        QTest::keyClicks(d->txtPassword, QStringLiteral("front desk"));
-        K::key(Qt::Key_Return);
-    });
-    ASSERT_NO_FATAL_FAILURE(command(w->mnuFile, w->mnuLogOut));
-    WAIT_FOR_TRUE(loggedIn);
+    ASSERT_NO_FATAL_FAILURE(
+        logInByKeys(w, QStringLiteral("Administrator"), QStringLiteral("front desk"), QStringLiteral("wrong")));
     ASSERT_EQ(w->stkMain->currentWidget(), w->fraWork) << w->jMessage1->getMessage().toStdString();
-    K::activate(w);
 
     fromMenu<frmAdminAccUserList>(w->mnuAdmin, w->mnuUserAccounts, [&](frmAdminAccUserList* list) {
         look(list);
@@ -525,6 +544,132 @@ TEST_P(DeskInLanguage, TheLoginAndUserAccountsAreUsedByKeys)
         K::activate(list);
         K::key(Qt::Key_Escape);
     });
+}
+
+// A second user, in a user group of their own that may only check people
+// in and out, is set up by keys (the group's roles ticked off on its Roles
+// tab, the user put in it in User Setup), logs in after File > Log Out and
+// is refused what the group may not do, in the user's language; logged out
+// again, the administrator has the whole desk back.
+TEST_P(DeskInLanguage, ASecondUserWithFewerRightsIsRefusedAndTheAdministratorComesBack)
+{
+    frmHalvern* w = lobbyDesk();
+    ASSERT_TRUE(w);
+    ASSERT_NO_FATAL_FAILURE(logInByKeys(w, QStringLiteral("Administrator"), QStringLiteral("front desk")));
+
+    fromMenu<frmAdminAccUserList>(w->mnuAdmin, w->mnuUserAccounts, [&](frmAdminAccUserList* list) {
+        bool grouped = false;
+        K::byKeys<frmAdminAccGroupList>(grouped, [&](frmAdminAccGroupList* groups) {
+            jItemDescList* rows = groups->jAdminAccFunctionalGroupList1->jItemDescList1;
+            fillIn<frmAdminAccGroupSetup>(rows->cmdAdd, [&](frmAdminAccGroupSetup* g) {
+                QTest::keyClicks(K::keysGoTo(), QStringLiteral("Greeters"));
+                K::accessKey(g->SSTab1->tabText(frmAdminAccGroupSetup::TabRoles));
+                ASSERT_EQ(g->SSTab1->currentIndex(), frmAdminAccGroupSetup::TabRoles);
+                look(g);
+                // Every role but checking people in and out is ticked off.
+                for (const RolesBoxRow& r : kRolesBoxes) {
+                    QCheckBox* box = g->jAdminAccRoles1->box(r.role);
+                    if (r.role == Role::TrackPeople || !box->isChecked() || !box->isEnabled())
+                        continue;
+                    K::tabTo(box);
+                    K::key(Qt::Key_Space);
+                }
+                for (const RolesBoxRow& r : kRolesBoxes)
+                    EXPECT_EQ(g->jAdminAccRoles1->box(r.role)->isChecked(), r.role == Role::TrackPeople)
+                        << g->jAdminAccRoles1->box(r.role)->text().toStdString();
+            });
+            EXPECT_EQ(rows->lsvItemDescs->findItems(QStringLiteral("Greeters"), Qt::MatchExactly).size(), 1);
+            K::key(Qt::Key_Escape);
+        });
+        press(list->cmdManageFunctionalGroups);
+        WAIT_FOR_TRUE(grouped);
+        K::activate(list);
+        fillIn<frmAdminAccUserSetup>(list->cmdAdd, [&](frmAdminAccUserSetup* d) {
+            for (const auto& [box, text] : {std::pair{d->txtUsername, "rosa"}, std::pair{d->txtPassword, "lobby desk"},
+                                            std::pair{d->txtConfirmPassword, "lobby desk"}}) {
+                K::tabTo(box);
+                QTest::keyClicks(box, QString::fromLatin1(text));
+            }
+            // The group list by its caption's key, Greeters ticked with Space.
+            K::accessKey(d->lblUserFunctionalGroupsCaption->text());
+            ASSERT_EQ(QApplication::focusWidget(), d->lstFunctionalGroups);
+            const QList<QListWidgetItem*> greeters =
+                d->lstFunctionalGroups->findItems(QStringLiteral("Greeters"), Qt::MatchExactly);
+            ASSERT_EQ(greeters.size(), 1);
+            K::key(Qt::Key_Home);
+            for (int i = 0; i < d->lstFunctionalGroups->count() && d->lstFunctionalGroups->currentItem() != greeters[0]; ++i)
+                K::key(Qt::Key_Down);
+            K::key(Qt::Key_Space);
+            EXPECT_EQ(greeters[0]->checkState(), Qt::Checked);
+            look(d);
+        });
+        K::key(Qt::Key_Escape);
+    });
+
+    ASSERT_NO_FATAL_FAILURE(logInByKeys(w, QStringLiteral("rosa"), QStringLiteral("lobby desk")));
+    ASSERT_EQ(modApp::getAdminAccUser()->getUserName(), QStringLiteral("rosa"));
+    ASSERT_EQ(w->stkMain->currentWidget(), w->fraWork) << w->jMessage1->getMessage().toStdString();
+    look(w);
+    expectBoxesInLanguage();
+    // The desk's check-in works for her, from View > Check In/Out.
+    ASSERT_NO_FATAL_FAILURE(command(w->mnuView, w->findChild<QAction*>(QStringLiteral("mnuViewPersonInOut"))));
+    ASSERT_EQ(w->getSelectedTab(), frmHalvern::PersonInOut);
+    K::tabTo(w->txtScan);
+    QTest::keyClicks(w->txtScan, QStringLiteral("1"));
+    K::key(Qt::Key_Return);
+    press(w->cmdCheckIn);
+    EXPECT_EQ(w->lblScanMessage->text(), tr("Access Granted"));
+    // The commands she may not run are not offered, and their keys on the
+    // Records tab add, change, delete and print nothing: at most they say
+    // why, in her language.
+    EXPECT_FALSE(w->mnuCompanySetup->isVisible());
+    EXPECT_FALSE(w->mnuUserAccounts->isVisible());
+    ASSERT_NO_FATAL_FAILURE(command(w->mnuView, w->findChild<QAction*>(QStringLiteral("mnuViewPersonRecords"))));
+    ASSERT_EQ(w->getSelectedTab(), frmHalvern::PersonRecords);
+    look(w);
+    for (const char* keys : {"Ctrl+N", "Ctrl+E", "Ctrl+D", "Ctrl+P", "Delete"}) {
+        SCOPED_TRACE(keys);
+        const QKeySequence sequence(QString::fromLatin1(keys));
+        K::key(static_cast<Qt::Key>(sequence[0].key()), sequence[0].keyboardModifiers());
+        QApplication::processEvents();
+        EXPECT_EQ(w->edtRecords->getRecordAction(), jDBEditor::ActionView);
+        EXPECT_FALSE(QApplication::activeModalWidget()) << nameOf(QApplication::activeModalWidget()).toStdString();
+        EXPECT_EQ(sqlite3(appData() + QStringLiteral("/visitors.db"), QStringLiteral("SELECT COUNT(*) FROM Visitors")), "1");
+        expectBoxesInLanguage();
+    }
+
+    // Her own password, from Admin > Change Password: a wrong old one is
+    // refused in her language with the dialog left open.
+    fromMenu<frmAdminAccChangePassword>(w->mnuAdmin, w->mnuChangePassword, [&](frmAdminAccChangePassword* d) {
+        lookAtDialog(d, d->cmdOK);
+        for (const char* old : {"wrong", "lobby desk"}) {
+            K::tabTo(d->txtOldPassword);
+            d->txtOldPassword->selectAll();
+            QTest::keyClicks(d->txtOldPassword, QString::fromLatin1(old));
+            for (QLineEdit* box : {d->txtNewPassword, d->txtConfirmNewPassword}) {
+                K::tabTo(box);
+                box->selectAll();
+                QTest::keyClicks(box, QStringLiteral("garden gate"));
+            }
+            K::key(Qt::Key_Return);
+            if (old[0] != 'w')
+                break;
+            ASSERT_TRUE(d->isVisible()) << "a wrong old password changes it";
+            ASSERT_EQ(shown().size(), 1u);
+            expectBoxesInLanguage();
+            K::activate(d);
+        }
+    });
+    ASSERT_NO_FATAL_FAILURE(
+        logInByKeys(w, QStringLiteral("rosa"), QStringLiteral("garden gate"), QStringLiteral("lobby desk")));
+    EXPECT_EQ(modApp::getAdminAccUser()->getUserName(), QStringLiteral("rosa"));
+
+    ASSERT_NO_FATAL_FAILURE(logInByKeys(w, QStringLiteral("Administrator"), QStringLiteral("front desk")));
+    EXPECT_EQ(modApp::getAdminAccUser()->getUserName(), QStringLiteral("Administrator"));
+    EXPECT_TRUE(w->mnuCompanySetup->isVisible());
+    EXPECT_TRUE(w->mnuUserAccounts->isVisible());
+    look(w);
+    expectBoxesInLanguage();
 }
 
 // Company Setup by keys: each category's page looked at, a location and a

@@ -47,7 +47,11 @@ jAdminAccRoles::jAdminAccRoles(QWidget* parent) : QWidget(parent), m_queue(std::
     for (const RolesBoxRow& r : kRolesBoxes) {
         auto* box = new QCheckBox(QString::fromUtf16(r.caption), this);
         box->setObjectName(QString::fromLatin1(r.objectName));
-        box->setMinimumSize(kBoxWidth, kBoxHeight);
+        // The designed width is the column's: a width set on the box itself
+        // would stand in for its caption's, and a longer translation would
+        // be cut off.
+        box->setMinimumHeight(kBoxHeight);
+        grid->setColumnMinimumWidth(r.column, kBoxWidth);
         // A hidden box keeps its place: nothing below it moves up.
         QSizePolicy policy = box->sizePolicy();
         policy.setRetainSizeWhenHidden(true);
@@ -62,7 +66,14 @@ jAdminAccRoles::jAdminAccRoles(QWidget* parent) : QWidget(parent), m_queue(std::
     for (const Role role : {Role::ViewAllLogs, Role::ViewLocalLog})
         connect(box(role), &QCheckBox::toggled, this, [this] { applyDependencyRules(); });
     grid->setRowStretch(10, 1);
-    setMinimumSize(kMinimumWidth, kMinimumHeight);
+}
+
+QSize jAdminAccRoles::minimumSizeHint() const
+{
+    // The designed size as a floor under what the captions need: a minimum
+    // size set on the control would stand in for its layout's, and the
+    // dialog would cut off the longer captions of a language.
+    return QWidget::minimumSizeHint().expandedTo(QSize(kMinimumWidth, kMinimumHeight));
 }
 
 jAdminAccRoles::~jAdminAccRoles() = default;

@@ -34,6 +34,7 @@ public:
     clsAdminAccRoles getRoles() const;
 
     QCheckBox* box(Role role) const { return m_boxes[static_cast<size_t>(role)]; }
+    QSize minimumSizeHint() const override;
 
     QLabel* lblOperation = nullptr;
     QLabel* lblAdministration = nullptr;
