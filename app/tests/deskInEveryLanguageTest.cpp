@@ -12,6 +12,9 @@
 #include "app/tests/shownTexts.h"
 #include "shell/startup/modFirstUseDialogs.h"
 #include "texts/clsQtMessageBox.h"
+#include "texts/modCaptionsCommon.h"
+#include "visitor/mail/jSmtpMail.h"
+#include "visitor/mail/tests/tempSmtpServer.h"
 #include "widgets/lists/jItemDescList.h"
 #include "windows/accounts/frmAdminAccGroupList.h"
 #include "windows/accounts/frmAdminAccGroupSetup.h"
@@ -44,6 +47,7 @@
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
+#include <QJsonObject>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -727,6 +731,71 @@ TEST_P(DeskInLanguage, CompanySetupAddsALocationAndALaptopByKeys)
         EXPECT_EQ(d->ctlEquipment->jItemDescList1->lsvItemDescs->topLevelItemCount(), 1);
         K::key(Qt::Key_Escape);
     });
+}
+
+// E-mail Notifications in Company Setup by keys, against an SMTP server
+// the test starts: the box's key turns the settings on, the labels' keys
+// reach the boxes; a test message the server refuses is reported in the
+// user's language, one it takes says so under the button and arrives in
+// the language; Enter closes the dialog and the company keeps the settings.
+TEST_P(DeskInLanguage, EmailSettingsTypedByKeysSendATestMessageAndStayWithTheCompany)
+{
+    TempSmtpServer server;
+    QString why;
+    ASSERT_TRUE(server.start(false, &why)) << why.toStdString();
+    frmHalvern* w = lobbyDesk();
+    ASSERT_TRUE(w);
+    fromMenu<frmCompanySetup>(w->mnuAdmin, w->mnuCompanySetup, [&](frmCompanySetup* d) {
+        ASSERT_NO_FATAL_FAILURE(toRow(d->lsvCategories, "E-mail Notifications"));
+        jSmtpMail* mail = d->ctlSmtpMail;
+        ASSERT_EQ(d->stkCategories->currentWidget(), mail);
+        K::accessKey(mail->chkEnableEmailNotifications->text());
+        WAIT_FOR_TRUE(mail->chkEnableEmailNotifications->isChecked());
+        ASSERT_TRUE(mail->txtHostName->isEnabled());
+        look(d);
+        const auto typeInto = [&](QLineEdit* box, const QString& text) {
+            const QLabel* label = nullptr;
+            for (const QLabel* l : d->findChildren<QLabel*>())
+                if (l->buddy() == box)
+                    label = l;
+            ASSERT_TRUE(label) << nameOf(box).toStdString() << " has no caption";
+            K::accessKey(label->text());
+            ASSERT_EQ(QApplication::focusWidget(), box) << label->text().toStdString();
+            box->selectAll();
+            QTest::keyClicks(box, text);
+        };
+        ASSERT_NO_FATAL_FAILURE(typeInto(mail->txtHostName, server.hostName()));
+        ASSERT_NO_FATAL_FAILURE(typeInto(mail->txtSenderAddress, QStringLiteral("desk@example.org")));
+        for (const char* to : {"reject@example.org", "guard@example.org"}) {
+            SCOPED_TRACE(to);
+            ASSERT_NO_FATAL_FAILURE(typeInto(mail->txtSendTestAddress, QString::fromLatin1(to)));
+            press(mail->cmdSendTestEmail);
+            if (to[0] == 'r') {
+                WAIT_FOR_TRUE_WITH_TIMEOUT(!shown().empty(), kWaitForDefaultMs);
+                EXPECT_TRUE(mail->lblTestStatus->text().isEmpty()) << mail->lblTestStatus->text().toStdString();
+                expectBoxesInLanguage();
+                K::activate(d);
+            } else {
+                WAIT_FOR_EQ_WITH_TIMEOUT(mail->lblTestStatus->text(),
+                                         modCaptionsCommon::getCaptionMessageSentSuccessfully(), kWaitForDefaultMs);
+                EXPECT_TRUE(shown().empty()) << shown().front().text.toStdString();
+            }
+        }
+        ASSERT_EQ(server.received().size(), 1);
+        const QJsonObject got = server.received().first();
+        EXPECT_EQ(got[QStringLiteral("to")].toObject()[QStringLiteral("address")].toString(),
+                  QStringLiteral("guard@example.org"));
+        EXPECT_EQ(got[QStringLiteral("subject")].toString(), modCaptionsCommon::getCaptionTestMessageSubject());
+        look(d);
+        K::tabTo(mail->txtReplyToName);
+        K::key(Qt::Key_Return);
+        expectBoxesInLanguage();
+    });
+    const auto settings = modVisitorStores::smtpMail();
+    ASSERT_TRUE(settings);
+    EXPECT_TRUE(settings->getEnabled());
+    EXPECT_EQ(settings->getHostName(), server.hostName());
+    EXPECT_EQ(settings->getSenderAddress(), QStringLiteral("desk@example.org"));
 }
 
 // Local Settings by keys: each category's page looked at, Escape gives up.
