@@ -34,6 +34,7 @@
 #include "templates/pagesetup/jPageSetup.h"
 #include "windows/print/frmPreview.h"
 #include "windows/print/jPrintPreview.h"
+#include "print/engine/clsPrintOptions.h"
 #include "records/editor/jDBFind.h"
 #include "records/list/clsRecordPageModel.h"
 #include "windows/print/frmZDOSelectRecords.h"
@@ -55,6 +56,8 @@
 #include <QMdiArea>
 #include <QCheckBox>
 #include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
 #include <QMenu>
 #include <QTableView>
 #include <QRadioButton>
@@ -767,6 +770,69 @@ TEST_F(TessaryByKeyboard, ThePrintPreviewsButtonsAreReachedByTabAndItsCloseIsSho
     });
     main->action(QStringLiteral("mnuPrint"))->trigger();
     WAIT_FOR_TRUE(printed);
+}
+
+
+// Print Preview by its access keys alone, in every language: each tool
+// button (the card's sides, its pages, the zoom) is pressed by Alt and the
+// letter it underlines, and no two controls of the window share a key.
+TEST_F(TessaryByKeyboard, ThePrintPreviewsToolButtonsArePressedByTheirAccessKeysInEveryLanguage)
+{
+    newDefaultCard();
+    frmOUDoc* w = main->activeDocumentWindow();
+    ASSERT_TRUE(w);
+    // Three copies of the card: three pages to step through.
+    clsPrintOptions::ofDocument(*w->getDocumentData())->setCopies(3);
+    for (int32_t language = 0; language <= 4; ++language) {
+        SCOPED_TRACE(modL10::getLanguageNameForCode(language).toStdString());
+        const auto shown = inLanguage(language);
+        activate(main);
+        bool printed = false;
+        bool previewed = false;
+        byKeys<QDialog>(printed, [&](QDialog* print) {
+            auto* cmdPreview = print->findChild<QPushButton*>(QStringLiteral("cmdPreview"));
+            ASSERT_TRUE(cmdPreview) << "File > Print opened " << print->objectName().toStdString();
+            byKeys<frmPreview>(previewed, [&](frmPreview* d) {
+                jPrintPreview* preview = d->preview();
+                auto* bar = preview->findChild<QToolBar*>(QStringLiteral("tlbProperties"));
+                ASSERT_TRUE(bar);
+                EXPECT_EQ(sharedAccessKeys(d), QStringList());
+                ASSERT_EQ(preview->pageCount(), 3);
+                const auto press = [&](const char* name) {
+                    auto* button = qobject_cast<QToolButton*>(
+                        bar->widgetForAction(preview->findChild<QAction*>(QString::fromLatin1(name))));
+                    ASSERT_TRUE(button && button->isEnabled()) << name;
+                    accessKey(button->text());
+                };
+                const int zoom = preview->zoomPercent();
+                const struct {
+                    const char* button;
+                    std::function<bool()> done;
+                } steps[] = {
+                    {"actBack", [&] { return preview->currentSide() == 1; }},
+                    {"actFront", [&] { return preview->currentSide() == 0; }},
+                    {"actNext", [&] { return preview->currentPage() == 2; }},
+                    {"actPrevious", [&] { return preview->currentPage() == 1; }},
+                    {"actZoomOut", [&] { return preview->zoomPercent() < zoom; }},
+                    {"actZoomIn", [&] { return preview->zoomPercent() == zoom; }},
+                };
+                for (const auto& step : steps) {
+                    press(step.button);
+                    EXPECT_TRUE(QTest::qWaitFor(step.done)) << step.button << " is not pressed by its key";
+                    // Drawing a page shows its progress over the window a
+                    // moment: the keys are back in the preview.
+                    ASSERT_TRUE(QTest::qWaitFor([d] { return QApplication::activeWindow() == d; }));
+                }
+                accessKey(preview->findChild<QPushButton*>(QStringLiteral("cmdClose"))->text());
+            });
+            accessKey(cmdPreview->text());
+            WAIT_FOR_TRUE(previewed);
+            activate(print);
+            key(Qt::Key_Escape);
+        });
+        main->action(QStringLiteral("mnuPrint"))->trigger();
+        WAIT_FOR_TRUE(printed);
+    }
 }
 
 

@@ -1467,11 +1467,16 @@ public:
                         reach(l, l->text());
                 }
             } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
-                if (auto* t = qobject_cast<QToolButton*>(b); t && t->defaultAction())
-                    continue;
+                // A tool bar's button shows its action's text, with the key
+                // the window gave it (a dialog's tool bar) or none.
+                auto* action = qobject_cast<QToolButton*>(b);
+                if (action && !action->defaultAction())
+                    action = nullptr;
                 controls.add(b, 0, b->text());
-                if (b->isEnabled() && qobject_cast<QPushButton*>(b))
+                if (b->isEnabled() && (qobject_cast<QPushButton*>(b) || action))
                     reach(b, b->text());
+                if (action)
+                    continue;
                 if (auto* p = qobject_cast<QPushButton*>(b); p && p->menu())
                     menu(p->menu());
                 else if (auto* t = qobject_cast<QToolButton*>(b); t && t->menu())

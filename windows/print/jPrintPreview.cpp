@@ -55,11 +55,17 @@ constexpr double kLongestMils = 12000;
 constexpr int64_t kPictureBytesKept = 48LL * 1024 * 1024;
 constexpr int32_t kPicturesKept = 256;
 
-QAction* action(QToolBar* bar, const char* name, const QString& icon, const QString& text)
+// A button of the tool bar, showing its caption with its access key
+// beside its picture; the tip names it without the key.
+QAction* action(QToolBar* bar, const char* name, const QString& icon, const QString& caption, const QString& tip)
 {
-    QAction* a = bar->addAction(QIcon::fromTheme(icon), modL10::tr(text));
+    QAction* a = bar->addAction(QIcon::fromTheme(icon), modL10::tr(caption));
     a->setObjectName(QLatin1String(name));
-    a->setToolTip(a->text());
+    // The button takes its text from the picture's text, which Qt gives
+    // without the "&"; set whole, the button underlines the key and takes
+    // Alt with it.
+    a->setIconText(a->text());
+    a->setToolTip(modL10::tr(tip));
     // A tool bar's buttons take no focus of their own: Tab reaches these as
     // it reaches the page box, and Space presses them.
     if (QWidget* button = bar->widgetForAction(a))
@@ -82,12 +88,15 @@ jPrintPreview::jPrintPreview(QWidget* parent) : QWidget(parent)
     tlbProperties = new QToolBar(this);
     tlbProperties->setObjectName(QStringLiteral("tlbProperties"));
     tlbProperties->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    actFront = action(tlbProperties, "actFront", QStringLiteral("go-first"), QStringLiteral("Front Side"));
-    actBack = action(tlbProperties, "actBack", QStringLiteral("go-last"), QStringLiteral("Back Side"));
+    actFront = action(tlbProperties, "actFront", QStringLiteral("go-first"), QStringLiteral("&Front Side"),
+                      QStringLiteral("Front Side"));
+    actBack = action(tlbProperties, "actBack", QStringLiteral("go-last"), QStringLiteral("&Back Side"),
+                     QStringLiteral("Back Side"));
     actFront->setCheckable(true);
     actBack->setCheckable(true);
     tlbProperties->addSeparator();
-    actPrevious = action(tlbProperties, "actPrevious", QStringLiteral("go-previous"), QStringLiteral("Previous"));
+    actPrevious = action(tlbProperties, "actPrevious", QStringLiteral("go-previous"), QStringLiteral("P&revious"),
+                         QStringLiteral("Previous"));
     auto* fraPage = new QWidget(tlbProperties);
     fraPage->setObjectName(QStringLiteral("fraPage"));
     auto* lblPageCaption = new QLabel(QStringLiteral("&Page"), fraPage);
@@ -110,7 +119,7 @@ jPrintPreview::jPrintPreview(QWidget* parent) : QWidget(parent)
                        static_cast<QWidget*>(lblOfPages), static_cast<QWidget*>(lblPages)})
         pageRow->addWidget(w);
     tlbProperties->addWidget(fraPage);
-    actNext = action(tlbProperties, "actNext", QStringLiteral("go-next"), QStringLiteral("Next"));
+    actNext = action(tlbProperties, "actNext", QStringLiteral("go-next"), QStringLiteral("N&ext"), QStringLiteral("Next"));
     tlbProperties->addSeparator();
     cboPercent = new QComboBox(tlbProperties);
     cboPercent->setObjectName(QStringLiteral("cboPercent"));
@@ -119,8 +128,10 @@ jPrintPreview::jPrintPreview(QWidget* parent) : QWidget(parent)
     for (int32_t zoom : kZooms)
         cboPercent->addItem(QStringLiteral("%1%").arg(zoom), zoom);
     tlbProperties->addWidget(cboPercent);
-    actZoomOut = action(tlbProperties, "actZoomOut", QStringLiteral("zoom-out"), QStringLiteral("Zoom Out"));
-    actZoomIn = action(tlbProperties, "actZoomIn", QStringLiteral("zoom-in"), QStringLiteral("Zoom In"));
+    actZoomOut = action(tlbProperties, "actZoomOut", QStringLiteral("zoom-out"), QStringLiteral("Zoom &Out"),
+                        QStringLiteral("Zoom Out"));
+    actZoomIn = action(tlbProperties, "actZoomIn", QStringLiteral("zoom-in"), QStringLiteral("Zoom &In"),
+                       QStringLiteral("Zoom In"));
     tlbProperties->addSeparator();
     cmdClose = new QPushButton(QStringLiteral("&Close"), tlbProperties);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
