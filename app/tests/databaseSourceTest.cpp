@@ -91,6 +91,21 @@ protected:
         return w->getDocumentData()->getZDOSession().get();
     }
 
+    // The design's source set to a kind, file and table and read; nullptr
+    // (with the failure) when it does not read.
+    static clsZDOSession* boundTo(frmOUDoc* w, int32_t type, const QString& path, const QString& table)
+    {
+        clsZDOSession* session = sessionOf(w);
+        session->getAddress()->setDBType(type);
+        session->getAddress()->setConnectionSettings(path);
+        session->getCommand()->setLinkedTable(table);
+        if (!session->synchronize(true)) {
+            ADD_FAILURE() << path.toStdString() << " does not read";
+            return nullptr;
+        }
+        return session;
+    }
+
     // In an open Database Source dialog: the kind, the file and (for a
     // source with tables) the table, then Ok.
     static void chooseSource(frmDBSource* d, int32_t type, const QString& path, const QString& table)
@@ -441,11 +456,8 @@ TEST_F(DatabaseSource, TheTicksOfATextFileOutliveAFormatThatKeepsItsRecords)
 {
     frmOUDoc* w = newCard();
     ASSERT_TRUE(w);
-    clsZDOSession* session = sessionOf(w);
-    session->getAddress()->setDBType(3);
-    session->getAddress()->setConnectionSettings(csv);
-    session->getCommand()->setLinkedTable(QStringLiteral("guests.csv"));
-    ASSERT_TRUE(session->synchronize(true));
+    clsZDOSession* session = boundTo(w, 3, csv, QStringLiteral("guests.csv"));
+    ASSERT_TRUE(session);
     // The list view, where records are ticked.
     headlessProgram::chooseRecordView(1);
     struct Case {
@@ -488,11 +500,8 @@ TEST_F(DatabaseSource, CancelLeavesTheDesignsSourceAsItWas)
 {
     frmOUDoc* w = newCard();
     ASSERT_TRUE(w);
-    clsZDOSession* session = sessionOf(w);
-    session->getAddress()->setDBType(1);
-    session->getAddress()->setConnectionSettings(sqlite);
-    session->getCommand()->setLinkedTable(QStringLiteral("People"));
-    ASSERT_TRUE(session->synchronize(true));
+    clsZDOSession* session = boundTo(w, 1, sqlite, QStringLiteral("People"));
+    ASSERT_TRUE(session);
     const QString before = session->writeObject();
 
     whenDialogShows<frmDBSource>([this](frmDBSource* d) {
@@ -511,6 +520,33 @@ TEST_F(DatabaseSource, CancelLeavesTheDesignsSourceAsItWas)
     whenDialogShows<frmDBSource>([](frmDBSource* d) { d->close(); });
     EXPECT_FALSE(modDataSourceDialogs::showDatabaseSourceDialog(w->getDocumentData(), w));
     EXPECT_EQ(session->writeObject(), before);
+}
+
+// Database Source opens where a user starts, in the list of database
+// kinds (not on the tool bar's New... above it), and Enter there is Ok,
+// which keeps the source shown.
+TEST_F(DatabaseSource, OpensInTheListOfKindsWhereEnterIsOk)
+{
+    frmOUDoc* w = newCard();
+    ASSERT_TRUE(w);
+    clsZDOSession* session = boundTo(w, 1, sqlite, QStringLiteral("People"));
+    ASSERT_TRUE(session);
+
+    QString focused;
+    whenDialogShows<frmDBSource>([&](frmDBSource* d) {
+        QApplication::setActiveWindow(d);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_TRUE(focus);
+        focused = focus->objectName();
+        QTest::keyClick(focus, Qt::Key_Return);
+        if (!QTest::qWaitFor([d] { return !d->isVisible(); }))
+            d->reject();
+    });
+    EXPECT_TRUE(modDataSourceDialogs::showDatabaseSourceDialog(w->getDocumentData(), w)) << "Enter is not Ok";
+    EXPECT_EQ(focused, QStringLiteral("cboDBType"));
+    EXPECT_EQ(session->getAddress()->getConnectionSettings(), sqlite);
+    EXPECT_EQ(session->getCommand()->getLinkedTable(), QStringLiteral("People"));
 }
 
 // New... in Database Source makes an empty database and chooses it; being

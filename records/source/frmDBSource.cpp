@@ -68,6 +68,9 @@ frmDBSource::frmDBSource(QWidget* parent) : QDialog(parent)
     connect(cmdCancel, &QPushButton::clicked, this, &frmDBSource::cmdCancel_Click);
     connect(cmdHelp, &QPushButton::clicked, this, &frmDBSource::cmdHelp_Click);
     modL10::localizeForm(this);
+    // A user starts with the kind of database, not the tool bar above it:
+    // the arrow keys choose the kind there and Enter is Ok.
+    dOZSession1->cboDBType->setFocus();
 }
 
 void frmDBSource::intializeZDOSession(std::shared_ptr<clsDocument> document)
