@@ -93,6 +93,7 @@
 #include "windows/print/frmPreview.h"
 #include "windows/print/frmPrint.h"
 #include "windows/print/frmPrintOptions.h"
+#include "windows/print/frmPrinterProperties.h"
 #include "windows/print/jPrinterSettings.h"
 #include "print/printers/clsPrinterSettings.h"
 #include "templates/pagesetup/frmContinuousFeed.h"
@@ -517,7 +518,8 @@ bool writtenAlike(int32_t language, const QString& text)
          QStringLiteral("Type"), QStringLiteral("Version"), QStringLiteral("Signature"), QStringLiteral("Condition"),
          QStringLiteral("Message"), QStringLiteral("Messages"), QStringLiteral("Action"), QStringLiteral("points"),
          QStringLiteral("picas"), QStringLiteral("Transparent"), QStringLiteral("Invisible"),
-         QStringLiteral("Horizontal"), QStringLiteral("Vertical"), QStringLiteral("Radial"), QStringLiteral("Options"),
+         QStringLiteral("Horizontal"), QStringLiteral("Vertical"), QStringLiteral("Radial"), QStringLiteral("Option"),
+         QStringLiteral("Options"),
          QStringLiteral("Rectangle"), QStringLiteral("Ellipse"), QStringLiteral("Image"), QStringLiteral("Cascade"),
          QStringLiteral("Index"), QStringLiteral("Standard"), QStringLiteral("Zoom"), QStringLiteral("pixels"),
          QStringLiteral("Angle"), QStringLiteral("Octal"), QStringLiteral("Minute"), QStringLiteral("Conditions"),
@@ -2547,6 +2549,21 @@ const std::vector<WindowCase>& windows()
              auto* f = new frmPrintOptions;
              f->setDocument(std::make_shared<clsDocument>(), 2, true);
              return f;
+         }},
+        {"frmPrinterProperties", [] {
+             // A queue's options as its scheduler names them, in its own
+             // words; the PDF printer stands in for the queue, for as long
+             // as the walk runs.
+             static auto* printer = new clsPrinter(clsPrinter::pdfPrinterName());
+             const QList<modCups::QueueOption> options = {
+                 {"sides", QStringLiteral("2-Sided Printing"),
+                  {{QStringLiteral("one-sided"), QStringLiteral("Off")},
+                   {QStringLiteral("two-sided-long-edge"), QStringLiteral("Long Edge")}},
+                  QStringLiteral("one-sided")},
+                 {"print-color-mode", QStringLiteral("Color Mode"),
+                  {{QStringLiteral("color"), QStringLiteral("RGB")}, {QStringLiteral("monochrome"), QStringLiteral("Gray")}},
+                  QStringLiteral("color")}};
+             return new frmPrinterProperties(*printer, options);
          }},
         {"frmPrint", [] {
              // A document without a data source: copies and pages only.
