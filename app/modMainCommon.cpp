@@ -11,6 +11,7 @@
 #include "shell/startup/frmSplashScreen.h"
 #include "shell/help/modHelp.h"
 #include "widgets/kit/modStrayAltKeys.h"
+#include "widgets/kit/modTabPageKeys.h"
 #include "widgets/kit/modWindowKit.h"
 #include <QDir>
 #include "texts/modMessages.h"
@@ -216,6 +217,7 @@ bool initCommon()
     });
     runIgnoringFailure([] { modHelp::registerHelpKey(); });
     runIgnoringFailure([] { modStrayAltKeys::install(); });
+    runIgnoringFailure([] { modTabPageKeys::install(); });
     runIgnoringFailure([] { modL10::initializeL10DB(); });
     runIgnoringFailure([] {
         if (services().initializeTables)

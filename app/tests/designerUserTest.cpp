@@ -13,6 +13,8 @@
 #include "testsupport/waitFor.h"
 #include "texts/modL10.h"
 
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QContextMenuEvent>
 #include <QKeySequence>
 #include <algorithm>
@@ -524,6 +526,52 @@ TEST_F(DesignerUser, APropertyDialogsBoxKeyedJustBeforeEnterIsKeptInEveryLanguag
         ASSERT_TRUE(text) << "no text added";
         EXPECT_TRUE(text->getTextProperties().getUseBackColor());
     }
+}
+
+// Ctrl+Tab and Ctrl+Shift+Tab turn a property dialog's pages from every
+// drop-down list, number box and table on them, as from its other controls.
+TEST_F(DesignerUser, CtrlTabTurnsThePageFromEveryListAndBoxOfAPropertyDialog)
+{
+    frmOUDoc* w = showNewCard();
+    ASSERT_TRUE(w);
+    bool done = false;
+    QStringList stuck;
+    int tried = 0;
+    KeyboardDriving::byKeys<frmTextField>(done, [&](frmTextField* d) {
+        auto* tabs = d->findChild<QTabWidget*>();
+        ASSERT_TRUE(tabs);
+        for (int page = 0; page < tabs->count(); ++page) {
+            tabs->setCurrentIndex(page);
+            QApplication::processEvents();
+            for (QWidget* c : tabs->widget(page)->findChildren<QWidget*>()) {
+                const bool swallowing = qobject_cast<QComboBox*>(c) || qobject_cast<QAbstractSpinBox*>(c)
+                    || qobject_cast<QAbstractItemView*>(c);
+                if (!swallowing || !c->isVisible() || !c->isEnabled() || c->focusPolicy() == Qt::NoFocus)
+                    continue;
+                ++tried;
+                // Where Tab or the control's label would bring the user.
+                c->setFocus(Qt::TabFocusReason);
+                KeyboardDriving::key(Qt::Key_Tab, Qt::ControlModifier);
+                const int next = tabs->currentIndex();
+                tabs->setCurrentIndex(page);
+                QApplication::processEvents();
+                // Where Tab or the control's label would bring the user.
+                c->setFocus(Qt::TabFocusReason);
+                KeyboardDriving::key(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+                const int before = tabs->currentIndex();
+                if (next != (page + 1) % tabs->count() || before != (page + tabs->count() - 1) % tabs->count())
+                    stuck << c->objectName() + QStringLiteral(" (") + QString::fromLatin1(c->metaObject()->className())
+                                 + QStringLiteral(")");
+                tabs->setCurrentIndex(page);
+                QApplication::processEvents();
+            }
+        }
+        KeyboardDriving::key(Qt::Key_Escape);
+    });
+    main->action(QStringLiteral("ObjectsText"))->trigger();
+    WAIT_FOR_TRUE(done);
+    EXPECT_GT(tried, 0) << "no list or box on the dialog's pages";
+    EXPECT_TRUE(stuck.isEmpty()) << "Ctrl+Tab does not turn the page from: " << stuck.join(QStringLiteral(", ")).toStdString();
 }
 
 // Document Properties by keys: Background Color and Double Sided keyed
