@@ -56,6 +56,7 @@
 #include "core/taggedtext/modClasses.h"
 #include "records/lists/clsDropDownLists.h"
 #include "widgets/controls/clsEntryBoxKeys.h"
+#include "widgets/kit/modWindowKit.h"
 
 #include <QCoreApplication>
 
@@ -162,6 +163,8 @@ void installServices(std::function<QWidget*()> mainWindow)
     Service<infReplaceFilesDialog>::install(std::make_shared<clsReplaceFilesDialog>());
     // Number, date and time boxes take typed values in every window.
     clsEntryBoxKeys::install(QCoreApplication::instance());
+    // Every button's access key acts at once, in every window.
+    modWindowKit::clickOnAccessKeysAtOnce(QCoreApplication::instance());
 }
 
 void assemble(std::function<QWidget*()> mainWindow)

@@ -9,6 +9,7 @@
 #include "document/clsLayer.h"
 #include "document/clsObject.h"
 #include "dialogs/fields/frmVFDatabase.h"
+#include "dialogs/preferences/frmOptions.h"
 #include "records/source/frmDBSource.h"
 #include "records/source/frmZDOOptions.h"
 #include "data/session/clsZDOOptions.h"
@@ -26,6 +27,8 @@
 #include "widgets/controls/jSpinText.h"
 #include "widgets/controls/jDimensions.h"
 #include "widgets/controls/jTextbox.h"
+#include "texts/clsQtMessageBox.h"
+#include "texts/infMessageBox.h"
 #include "texts/modL10.h"
 #include "templates/welcome/jWizardDataSource.h"
 #include "templates/welcome/frmWelcome.h"
@@ -46,6 +49,10 @@
 #include "widgets/textinput/jCompositeText.h"
 #include "widgets/textinput/jRichTextBox.h"
 #include "shell/help/frmTooltip.h"
+#include "shell/preferences/clsAdminPrdUser.h"
+#include "shell/preferences/clsAppPrds.h"
+#include "shell/preferences/clsOptionsPrinter.h"
+#include "shell/startup/modApp.h"
 #include "testsupport/pdfPages.h"
 #include "testsupport/waitFor.h"
 
@@ -53,6 +60,7 @@
 #include <QCursor>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QMdiArea>
 #include <QCheckBox>
 #include <QTabWidget>
@@ -938,6 +946,75 @@ TEST_F(TessaryByKeyboard, TabAndShiftTabLeaveTheDesignForThePanelsAroundItAndCom
     if (outside(after)) {
         after->setFocus(Qt::TabFocusReason);
         ASSERT_NO_FATAL_FAILURE(tabTo(surface));
+    }
+}
+
+// A question answered by a button's letter (alone, or with Alt) and Enter
+// straight after it, in every language: the answer is the letter's, not
+// the default button's, which Enter pressed before the letter's click came.
+TEST_F(TessaryByKeyboard, AQuestionAnsweredByALetterAndEnterTakesTheLettersAnswerInEveryLanguage)
+{
+    struct Case {
+        int32_t style;
+        QMessageBox::StandardButton letter;
+        Qt::KeyboardModifiers modifiers;
+        int32_t expected;
+    };
+    const Case cases[] = {
+        {mb::YesNo, QMessageBox::No, Qt::NoModifier, mb::No},
+        {mb::YesNoCancel, QMessageBox::No, Qt::AltModifier, mb::No},
+        {mb::YesNo | mb::DefaultButton2, QMessageBox::Yes, Qt::NoModifier, mb::Yes},
+    };
+    main->show();
+    for (int32_t language = 0; language <= 4; ++language) {
+        SCOPED_TRACE(language);
+        const auto guard = inLanguage(language);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.style);
+            bool answered = false;
+            byKeys<QMessageBox>(answered, [&](QMessageBox* box) {
+                const QAbstractButton* button = box->button(c.letter);
+                ASSERT_TRUE(button);
+                const QKeySequence letter = QKeySequence::mnemonic(button->text());
+                ASSERT_FALSE(letter.isEmpty()) << button->text().toStdString();
+                key(letter[0].key(), c.modifiers);
+                QTest::keyClick(box, Qt::Key_Return);
+            });
+            EXPECT_EQ(clsQtMessageBox().show(QStringLiteral("Go on?"), c.style, QStringLiteral("Quillory")), c.expected);
+            EXPECT_TRUE(answered);
+        }
+    }
+}
+
+// Options from the designer's menu, in every language: the three boxes
+// keyed one after the other and Enter straight after, with no pause between
+// the keys, are all stored as keyed. Each key ticks its box at once: Ok is
+// not pressed on the boxes as they were before the keys.
+TEST_F(TessaryByKeyboard, OptionsKeepTheBoxesKeyedJustBeforeEnterInEveryLanguage)
+{
+    const auto prds = modApp::getStoredPrds();
+    ASSERT_TRUE(prds);
+    const auto user = prds->getAdminPrdUser();
+    const auto printer = user->getOptionsPrinter();
+    ASSERT_TRUE(printer);
+    main->show();
+    for (int32_t language = 0; language <= 4; ++language) {
+        SCOPED_TRACE(language);
+        const auto guard = inLanguage(language);
+        const bool spool = printer->getSpoolEachPage();
+        const bool bitmap = printer->getPrintAsGraphics();
+        const bool wysiwyg = user->getUseWYSIWYG();
+        bool keyed = false;
+        byKeys<frmOptions>(keyed, [](frmOptions* d) {
+            for (QCheckBox* box : {d->chkSpoolEachPage, d->chkPrintAsGraphics, d->chkUseWYSIWYG})
+                ASSERT_NO_FATAL_FAILURE(accessKey(box->text()));
+            key(Qt::Key_Return);
+        });
+        main->action(QStringLiteral("mnuOptions"))->trigger();
+        ASSERT_TRUE(keyed);
+        EXPECT_EQ(printer->getSpoolEachPage(), !spool);
+        EXPECT_EQ(printer->getPrintAsGraphics(), !bitmap);
+        EXPECT_EQ(user->getUseWYSIWYG(), !wysiwyg);
     }
 }
 

@@ -60,15 +60,6 @@ QWidget* frmPropertyDialog::addTab(QWidget* page, QStringView caption)
     return frame;
 }
 
-void frmPropertyDialog::showEvent(QShowEvent* event)
-{
-    // Every check box, choice and button of the tabs takes its access key
-    // at once: a box keyed just before Enter (Ok) or Apply is in the values
-    // handed back, not set a moment after the dialog read them.
-    modWindowKit::clickOnAccessKeysAtOnce(this);
-    QDialog::showEvent(event);
-}
-
 bool frmPropertyDialog::focusNextPrevChild(bool next)
 {
     return modWindowKit::focusNextInTabbedDialog(this, SSTab1->tabBar(), {cmdOK, cmdCancel, cmdApply, cmdHelp}, next)

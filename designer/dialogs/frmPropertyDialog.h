@@ -61,7 +61,6 @@ protected:
     // Whether the dialog's object carries its own print condition (an
     // object group's members carry theirs).
     virtual bool hasPrintCondition() const { return true; }
-    void showEvent(QShowEvent* event) override;
     // Adds a tab whose page holds the given widget.
     QWidget* addTab(QWidget* page, QStringView caption);
     virtual void writeValuesToUI(const clsObject& object) = 0;

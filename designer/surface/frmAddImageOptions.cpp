@@ -6,7 +6,6 @@
 #include "shell/startup/modApp.h"
 #include "texts/modL10.h"
 #include "widgets/kit/clsDialogButtons.h"
-#include "widgets/kit/modWindowKit.h"
 
 #include <QEvent>
 #include <QFont>
@@ -119,9 +118,6 @@ frmAddImageOptions::frmAddImageOptions(QWidget* parent) : QDialog(parent)
     chosen->setChecked(true);
     // The focus starts on the choice Enter takes, not on the first one.
     chosen->setFocus();
-    // A choice takes its access key at once: Enter pressed straight after
-    // goes on with it, not with the choice before.
-    modWindowKit::clickOnAccessKeysAtOnce(this);
     modL10::localizeForm(this);
 }
 

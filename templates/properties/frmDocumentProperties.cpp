@@ -12,7 +12,6 @@
 #include "texts/modL10.h"
 #include "widgets/controls/jColorLabel.h"
 #include "widgets/kit/clsDialogButtons.h"
-#include "widgets/kit/modWindowKit.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -110,10 +109,6 @@ frmDocumentProperties::frmDocumentProperties(QWidget* parent) : QDialog(parent)
     });
     connect(cmdBrowseImage, &QPushButton::clicked, this, &frmDocumentProperties::cmdBrowseImage_Click);
     refreshEnabled();
-    // A box takes its access key at once: the password boxes a ticked Use
-    // Password enables take their keys straight after it, and Enter
-    // straight after a box keeps its choice.
-    modWindowKit::clickOnAccessKeysAtOnce(this);
     modL10::localizeForm(this);
 }
 

@@ -32,7 +32,6 @@
 #include "templates/chooser/jSelectTemplate.h"
 #include "texts/modL10.h"
 #include "widgets/kit/clsDialogButtons.h"
-#include "widgets/kit/modWindowKit.h"
 
 #include <QCheckBox>
 #include <QSignalBlocker>
@@ -349,12 +348,6 @@ frmWelcome::frmWelcome(std::shared_ptr<clsTemplateDB> catalogue, QWidget* parent
         b->installEventFilter(this);
     for (QLineEdit* box : {txtPassword1, txtPassword2})
         box->installEventFilter(this);
-
-    // Every button and choice of the wizard acts on its access key at once,
-    // so keys pressed straight after one another act in their order: a
-    // second Next is not lost in the first one's pressed look, a choice is
-    // taken before the Next that follows it, and Escape after Next cancels.
-    modWindowKit::clickOnAccessKeysAtOnce(this);
 
     fillRecentFilesList({});
     initializeSampleDatabaseUI();

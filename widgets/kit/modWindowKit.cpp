@@ -12,11 +12,20 @@
 #include <QStringList>
 #include <QLabel>
 #include <QPushButton>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPointer>
 #include <QShortcutEvent>
 
 namespace modWindowKit {
 namespace {
 
+// Presses a button, check box or option button on its access key at once,
+// as a click does, instead of after the pressed look Qt shows for a while
+// (its animated click): a key pressed straight after (Enter, a letter, Tab,
+// the next access key) would otherwise reach the window before the click,
+// and act on what the window held before it.
 class ClickAtOnce : public QObject {
 public:
     using QObject::QObject;
@@ -24,16 +33,53 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        // A key two controls share only moves the focus: Qt does that.
-        if (event->type() != QEvent::Shortcut || static_cast<QShortcutEvent*>(event)->isAmbiguous())
-            return false;
-        auto* button = static_cast<QAbstractButton*>(watched);
-        if (!button->isEnabled())
-            return true;
-        if (button->focusPolicy() & Qt::ClickFocus)
+        if (event->type() == QEvent::Shortcut)
+            return accessKey(watched, static_cast<QShortcutEvent*>(event));
+        if (event->type() == QEvent::KeyPress)
+            return messageBoxLetter(watched, static_cast<QKeyEvent*>(event));
+        return false;
+    }
+
+private:
+    static void press(QAbstractButton* button)
+    {
+        // What Qt's animated click does first: a check box or option
+        // button takes the focus, a push button leaves it where it is
+        // (Enter then still goes to the window's default button).
+        if (button->isCheckable() && (button->focusPolicy() & Qt::ClickFocus))
             button->setFocus(Qt::ShortcutFocusReason);
         button->click();
+    }
+
+    static bool accessKey(QObject* watched, const QShortcutEvent* event)
+    {
+        // Only the button's own key; one two controls share only moves the
+        // focus between them, as Qt does.
+        auto* button = watched->isWidgetType() ? qobject_cast<QAbstractButton*>(watched) : nullptr;
+        if (!button || event->isAmbiguous() || event->key() != button->shortcut())
+            return false;
+        if (button->isEnabled())
+            press(button);
         return true;
+    }
+
+    // A message box takes a button's letter without Alt too; Qt answers it
+    // with the same animated click, so Enter straight after N chose the
+    // default button instead of No.
+    static bool messageBoxLetter(QObject* watched, const QKeyEvent* event)
+    {
+        auto* box = watched->isWidgetType() ? qobject_cast<QMessageBox*>(watched) : nullptr;
+        if (!box || (event->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier)))
+            return false;
+        for (QAbstractButton* button : box->buttons()) {
+            const QKeySequence key = button->shortcut();
+            if (!key.isEmpty() && key[0].key() == event->key()) {
+                if (button->isEnabled())
+                    press(button);
+                return true;
+            }
+        }
+        return false;
     }
 };
 
@@ -136,17 +182,14 @@ void stopForTabWhileScrollable(QAbstractScrollArea* area)
     QObject::connect(area->horizontalScrollBar(), &QScrollBar::rangeChanged, area, follow);
 }
 
-void clickOnAccessKeyAtOnce(QAbstractButton* button)
+void clickOnAccessKeysAtOnce(QCoreApplication* application)
 {
-    // Once is enough: a window may hand over a control that did it itself.
-    if (!button->findChild<ClickAtOnce*>(QString(), Qt::FindDirectChildrenOnly))
-        button->installEventFilter(new ClickAtOnce(button));
-}
-
-void clickOnAccessKeysAtOnce(QWidget* window)
-{
-    for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
-        clickOnAccessKeyAtOnce(button);
+    // The filter goes with the application it was installed on.
+    static QPointer<ClickAtOnce> installed;
+    if (!application || installed)
+        return;
+    installed = new ClickAtOnce(application);
+    application->installEventFilter(installed);
 }
 
 } // namespace modWindowKit

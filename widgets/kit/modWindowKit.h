@@ -3,9 +3,9 @@
 #include <QList>
 #include <QString>
 
-class QAbstractButton;
 class QAbstractScrollArea;
 class QAction;
+class QCoreApplication;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -44,13 +44,14 @@ bool focusNextInTabbedDialog(QWidget* dialog, QWidget* tabBar, const QList<QWidg
 // (its arrow keys scroll it then): with everything in view it would take
 // the focus and show nothing of it.
 void stopForTabWhileScrollable(QAbstractScrollArea* area);
-// Makes a check box or option button act on its access key at once, as a
-// click does, instead of after the pressed look Qt shows for a while: a
+// Makes every button, check box and option button of every window act on
+// its access key at once, as a click does, instead of after the pressed
+// look Qt shows for a while; a message box's buttons the same on their bare
+// letters. Keys pressed straight after one another act in their order: a
 // box whose choice enables the controls a user goes on to (by the next
-// access key or Tab) has them ready when the next key arrives.
-void clickOnAccessKeyAtOnce(QAbstractButton* button);
-// The same for every button, check box and option button the window holds
-// now: keys pressed straight after one another act in their order.
-void clickOnAccessKeysAtOnce(QWidget* window);
+// access key or Tab) has them ready, and Enter straight after a key reads
+// the window as that key left it. One filter on the application; a second
+// call changes nothing.
+void clickOnAccessKeysAtOnce(QCoreApplication* application);
 
 } // namespace modWindowKit

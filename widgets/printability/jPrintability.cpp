@@ -10,7 +10,6 @@
 #include "texts/modCatalogue.h"
 #include "texts/modL10.h"
 #include "widgets/controls/modTwips.h"
-#include "widgets/kit/modWindowKit.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -65,10 +64,6 @@ jPrintability::jPrintability(QWidget* parent)
     click(optAlwaysPrint, 0);
     click(optDoNotPrint, 1);
     click(optPrintConditionally, 2);
-    // A choice taken by its key enables or greys Condition and the K panel
-    // box at once, so their keys work straight after it.
-    for (QRadioButton* o : {optAlwaysPrint, optDoNotPrint, optPrintConditionally})
-        modWindowKit::clickOnAccessKeyAtOnce(o);
     connect(cmdPrintCondition, &QPushButton::clicked, this, &jPrintability::cmdPrintCondition_Click);
     connect(chkPrintInKPanel, &QCheckBox::toggled, this, [this](bool on) {
         if (!m_events->areEventsLocked())

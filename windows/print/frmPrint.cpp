@@ -35,7 +35,6 @@
 #include "texts/modPrintDialogTextsKeys.h"
 #include "widgets/controls/jHyperLabel.h"
 #include "widgets/kit/clsDialogButtons.h"
-#include "widgets/kit/modWindowKit.h"
 #include "widgets/lists/modListBox.h"
 
 #include <QApplication>
@@ -148,10 +147,6 @@ frmPrint::frmPrint(QWidget* parent) : QDialog(parent)
     optDBQuantity = named(new QRadioButton(QStringLiteral("&Read copies from database field:"), fraQuantity),
                           "optDBQuantity");
     cboQuantityField = named(new QComboBox(fraQuantity), "cboQuantityField");
-    // Chosen by its key, the field list (or the copies box) is enabled
-    // before the next key: Tab then goes into it.
-    for (QRadioButton* o : {optFixedQuantity, optDBQuantity})
-        modWindowKit::clickOnAccessKeyAtOnce(o);
     cboQuantityField->setProperty(modL10::kTagProperty, modL10::kTagDoNotTranslate);
     fraStartPosition = named(new QWidget(fraQuantity), "fraStartPosition");
     lblStart = named(new QLabel(QStringLiteral("&Start printing at:"), fraStartPosition), "lblStart");
@@ -201,8 +196,6 @@ frmPrint::frmPrint(QWidget* parent) : QDialog(parent)
 
     fraPages = named(new QGroupBox(QStringLiteral("Pages"), this), "fraPages");
     chkAllPages = named(new QCheckBox(QStringLiteral("&All"), fraPages), "chkAllPages");
-    // Cleared by its key, the page boxes are ready for the From key next.
-    modWindowKit::clickOnAccessKeyAtOnce(chkAllPages);
     auto* lblFrom = named(new QLabel(QStringLiteral("&From:"), fraPages), "lblFrom");
     jSpinText_StartPage = spinBox(fraPages, "jSpinText_StartPage", 1);
     lblFrom->setBuddy(jSpinText_StartPage);
