@@ -50,6 +50,11 @@ frmRecords::frmRecords(QWidget* parent) : QDialog(parent)
     connect(jDBEditor1->dOZFilterChoiceSelection1, &dOZFilterChoiceSelection::filterChoiceChanged, this,
             &frmRecords::filterChoiceChanged);
     connect(cmdSort, &QPushButton::clicked, this, &frmRecords::cmdSort_Click);
+    // Sorting reads the records again and shows the current one in the
+    // form: while a record is entered it waits, as the filter does, and
+    // leaves its access key to the entry's own buttons (Save, Cancel).
+    connect(jDBEditor1, &jDBEditor::recordActionChanged, cmdSort,
+            [this](int32_t action) { cmdSort->setEnabled(action == jDBEditor::ActionView); });
     connect(cmdFindDialog, &QPushButton::clicked, this, &frmRecords::cmdFindDialog_Click);
     connect(cmdTextFormat, &QPushButton::clicked, this, &frmRecords::cmdTextFormat_Click);
     auto* findKey = new QShortcut(QKeySequence::Find, this);

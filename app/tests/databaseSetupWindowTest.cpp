@@ -111,23 +111,25 @@ protected:
         ASSERT_TRUE(shown);
     }
 
-    QString storedToken(const QString& name) const
+    // The column of the stored person of that name; invalid without one.
+    QVariant stored(const QString& name, const QString& column) const
     {
-        QString token;
+        QVariant value;
         {
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("read"));
             db.setDatabaseName(path);
             if (db.open()) {
                 QSqlQuery q(db);
-                q.prepare(QStringLiteral("SELECT Token FROM People WHERE Name = ?"));
+                q.prepare(QStringLiteral("SELECT %1 FROM People WHERE Name = ?").arg(column));
                 q.addBindValue(name);
                 if (q.exec() && q.next())
-                    token = q.value(0).toString();
+                    value = q.value(0);
             }
         }
         QSqlDatabase::removeDatabase(QStringLiteral("read"));
-        return token;
+        return value;
     }
+    QString storedToken(const QString& name) const { return stored(name, QStringLiteral("Token")).toString(); }
 
     QTemporaryDir dir;
     QString path;
@@ -447,6 +449,35 @@ TEST_F(DatabaseSetupWindow, SavesAccessKeySavesTheRecordBeingEntered)
         EXPECT_TRUE(QTest::qWaitFor([&] { return editor->getRecordAction() == jDBEditor::ActionView; }, 3000));
         EXPECT_EQ(editor->table()->rowCount(), before + 1);
     });
+}
+
+// New's access key and the new record's name typed straight after it, with
+// no pause between the keys, in every language: every letter goes into the
+// new record's first field, none to the control the focus was in, and Save's
+// key stores the record under that name.
+TEST_F(DatabaseSetupWindow, ANameTypedStraightAfterNewsKeyGoesWholeIntoTheNewRecordInEveryLanguage)
+{
+    ASSERT_TRUE(newDesign());
+    for (int32_t language = 0; language <= 4; ++language) {
+        SCOPED_TRACE(language);
+        const auto guard = KeyboardDriving::inLanguage(language);
+        const QString name = QStringLiteral("Grace%1").arg(language);
+        inDatabaseSetup([&](frmDBSetup* setup) {
+            jDBEditor* editor = setup->jDBEditor1;
+            KeyboardDriving::activate(setup);
+            ASSERT_NO_FATAL_FAILURE(KeyboardDriving::accessKey(editor->cmdAdd->text()));
+            for (const QChar letter : name)
+                QTest::keyClick(KeyboardDriving::keysGoTo(), letter.toLatin1());
+            ASSERT_EQ(editor->getRecordAction(), jDBEditor::ActionAdd);
+            QLineEdit* entry = editor->jRecordData1->jrmRecordsControl->entry(QStringLiteral("Name"));
+            ASSERT_TRUE(entry);
+            EXPECT_EQ(entry->text(), name);
+            EXPECT_EQ(QApplication::focusWidget(), entry) << KeyboardDriving::focusName();
+            ASSERT_NO_FATAL_FAILURE(KeyboardDriving::accessKey(editor->cmdSave->text()));
+            EXPECT_EQ(editor->getRecordAction(), jDBEditor::ActionView);
+        });
+        EXPECT_TRUE(stored(name, QStringLiteral("ID")).isValid()) << name.toStdString() << " was not stored";
+    }
 }
 
 // With every record command shown (New, Edit, Delete, Print beside Find,
