@@ -443,8 +443,8 @@ TEST_F(DatabaseSetupWindow, SavesAccessKeySavesTheRecordBeingEntered)
         QWidget* entry = QApplication::focusWidget();
         ASSERT_TRUE(entry);
         QTest::keyClicks(entry, QStringLiteral("Grace"));
-        // The key presses the button as a click does, a moment later; a
-        // key two controls share only moves the focus between them.
+        // The key presses the button at once, as a click does; a key two
+        // controls share only moves the focus between them.
         QTest::keyClick(entry, Qt::Key_S, Qt::AltModifier);
         EXPECT_TRUE(QTest::qWaitFor([&] { return editor->getRecordAction() == jDBEditor::ActionView; }, 3000));
         EXPECT_EQ(editor->table()->rowCount(), before + 1);

@@ -221,7 +221,6 @@ TEST_F(DeskByKeyboard, AHiddenMenusKeyLeavesTheTabsButtonItsKey)
             d->reject();
         });
         QTest::keyClick(w, Qt::Key_D, Qt::AltModifier);
-        // A button pressed by its key clicks a moment later.
         QTest::qWaitFor([&opened] { return opened; }, 2000);
         if (watch)
             watch->deleteLater();

@@ -95,8 +95,7 @@ struct KeyboardDriving {
                 activate(d);
                 keys(d);
             }();
-            // A button's access key clicks it a moment later, as a user sees
-            // it pressed.
+            // The keys may close the dialog by a step it takes after them.
             if (!QTest::qWaitFor([d] { return !d->isVisible(); }, kWaitForDefaultMs)) {
                 ADD_FAILURE() << d->objectName().toStdString() << " stayed open after its keys; focus on " << focusName();
                 // Some dialogs keep their reject() protected: QDialog's is public.

@@ -221,8 +221,7 @@ TEST_F(OperatorByKeyboard, TabGoesThroughTheRecordsFormBeforeTheBarBelowIt)
     EXPECT_LT(at(browsing, "txtField_Last"), at(browsing, "cmdHistory")) << browsing.join(u' ').toStdString();
     EXPECT_LT(at(browsing, "txtField_Last"), at(browsing, "txtScan")) << browsing.join(u' ').toStdString();
 
-    // Alt+N adds a record (the button is pressed a moment later), its
-    // first field takes the typing.
+    // Alt+N adds a record, its first field takes the typing.
     accessKey(e->cmdAdd->text());
     WAIT_FOR_TRUE(e->getRecordAction() == jDBEditor::ActionAdd);
     EXPECT_EQ(QApplication::focusWidget(), e->jRecordData1->jrmRecordsControl->entry(QStringLiteral("CardID")));

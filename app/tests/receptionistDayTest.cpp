@@ -681,7 +681,6 @@ TEST_P(ReceptionistDayInLanguage, APhotoIsCapturedAndBrightenedByKeys)
     KeyboardDriving::activate(w);
     jDBEditor* editor = w->edtRecords;
     ASSERT_NO_FATAL_FAILURE(KeyboardDriving::accessKey(editor->cmdAdd->text()));
-    // A button's key presses it a moment later, as the user sees it.
     WAIT_FOR_EQ(editor->getRecordAction(), jDBEditor::ActionAdd);
     jPictureEntry* photo = editor->jRecordData1->activeControl()->pictureEntry(QStringLiteral("Photo"));
     ASSERT_TRUE(photo);
