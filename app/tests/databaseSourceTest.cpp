@@ -4,6 +4,7 @@
 // failed connection leave behind.
 #include "app/tests/designerWindowFixture.h"
 #include "app/tests/headlessProgram.h"
+#include "app/tests/keyboardDriving.h"
 
 #include "data/command/clsZDOCommand.h"
 #include "data/session/clsZDOSession.h"
@@ -51,6 +52,8 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 
 namespace {
@@ -547,6 +550,52 @@ TEST_F(DatabaseSource, OpensInTheListOfKindsWhereEnterIsOk)
     EXPECT_EQ(focused, QStringLiteral("cboDBType"));
     EXPECT_EQ(session->getAddress()->getConnectionSettings(), sqlite);
     EXPECT_EQ(session->getCommand()->getLinkedTable(), QStringLiteral("People"));
+}
+
+// Database Source's tool bar by its access keys, in every language: New...,
+// Import... and Options... each open their window on Alt and the letter
+// they underline, and no two controls of the window share a key.
+TEST_F(DatabaseSource, ItsToolBarsButtonsOpenTheirWindowsByTheirAccessKeysInEveryLanguage)
+{
+    frmOUDoc* w = newCard();
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(boundTo(w, 1, sqlite, QStringLiteral("People")));
+    for (int32_t language = 0; language <= 4; ++language) {
+        SCOPED_TRACE(modL10::getLanguageNameForCode(language).toStdString());
+        const auto shown = KeyboardDriving::inLanguage(language);
+        QStringList opened;
+        whenDialogShows<frmDBSource>([&](frmDBSource* d) {
+            QApplication::setActiveWindow(d);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+            EXPECT_EQ(KeyboardDriving::sharedAccessKeys(d), QStringList());
+            for (const char* name : {"tlbNEW", "tlbIMPORT", "tlbOPTIONS"}) {
+                auto* button = qobject_cast<QToolButton*>(
+                    d->findChild<QToolBar*>()->widgetForAction(d->findChild<QAction*>(QString::fromLatin1(name))));
+                ASSERT_TRUE(button) << name;
+                // The window the button opens is noted and closed.
+                QString seen;
+                QTimer closer;
+                QObject::connect(&closer, &QTimer::timeout, [&] {
+                    auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                    if (modal && modal != d && modal->isVisible()) {
+                        seen = modal->objectName();
+                        modal->reject();
+                    }
+                });
+                closer.start(5);
+                KeyboardDriving::accessKey(button->text());
+                EXPECT_TRUE(QTest::qWaitFor([&] { return !seen.isEmpty(); })) << name << " opens nothing by its key";
+                closer.stop();
+                opened << seen;
+                ASSERT_TRUE(QTest::qWaitFor([d] { return QApplication::activeModalWidget() == d; }));
+                QApplication::setActiveWindow(d);
+            }
+            d->reject();
+        });
+        modDataSourceDialogs::showDatabaseSourceDialog(w->getDocumentData(), w);
+        EXPECT_EQ(opened.size(), 3);
+        EXPECT_FALSE(opened.contains(QString())) << opened.join(u',').toStdString();
+    }
 }
 
 // New... in Database Source makes an empty database and chooses it; being

@@ -407,7 +407,11 @@ private:
             QAction* a = list[i];
             if (!a || a->isSeparator() || isDnt(a))
                 continue;
-            add(where + QStringLiteral(" action ") + QString::number(i), a->text());
+            // An action showing a caption of two meanings names its row, as a
+            // button does.
+            const QString key = a->property(modL10::kCaptionKeyProperty).toString();
+            add(where + QStringLiteral(" action ") + QString::number(i), a->text(),
+                modL10::withoutMeaning(key) == a->text() ? key : QString());
             if (QMenu* m = a->menu())
                 actions(where + QStringLiteral(" menu ") + QString::number(i), m->actions());
         }

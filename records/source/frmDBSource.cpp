@@ -14,6 +14,7 @@
 #include "shell/startup/modApp.h"
 #include "texts/modCLShare.h"
 #include "texts/modL10.h"
+#include "texts/modL10Meaning.h"
 #include "texts/modMSGDB.h"
 #include "widgets/kit/clsDialogButtons.h"
 
@@ -39,11 +40,20 @@ frmDBSource::frmDBSource(QWidget* parent) : QDialog(parent)
         const char* tip;
         const char* icon;
     };
-    for (const Button& b : {Button{"NEW", "New...", "Create new database", "document-new"},
-                            Button{"IMPORT", "Import...", "Import settings from another file", "document-open"},
-                            Button{"OPTIONS", "Options...", "Options", "document-properties"}}) {
-        QAction* action = tlbOption->addAction(QIcon::fromTheme(QString::fromLatin1(b.icon)), QString::fromLatin1(b.caption));
+    // Import and Options take the keys the source's own controls leave
+    // free in every language, rows of their own beside the same English
+    // words elsewhere.
+    for (const Button& b : {Button{"NEW", "Ne&w...", "Create new database", "document-new"},
+                            Button{"IMPORT", "&Import...{#dbsource}", "Import settings from another file", "document-open"},
+                            Button{"OPTIONS", "&Options...{#dbsource}", "Options", "document-properties"}}) {
+        const QString caption = QString::fromLatin1(b.caption);
+        QAction* action = tlbOption->addAction(QIcon::fromTheme(QString::fromLatin1(b.icon)), modL10::tr(caption));
         action->setObjectName(QStringLiteral("tlb") + QString::fromLatin1(b.key));
+        action->setProperty(modL10::kCaptionKeyProperty, caption);
+        // The button shows the picture's text, which Qt gives without the
+        // "&" unless it is set whole: so it underlines its key and takes Alt
+        // with it.
+        action->setIconText(action->text());
         action->setToolTip(modL10::tr(QString::fromLatin1(b.tip)));
         const QString key = QString::fromLatin1(b.key);
         connect(action, &QAction::triggered, this, [this, key] { tlbOption_ButtonClick(key); });
