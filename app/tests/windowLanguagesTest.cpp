@@ -1225,14 +1225,16 @@ private:
             faults << name(b, text) + QStringLiteral(" offers no access key");
     }
 
-    // A tool button showing a text of its own (not a tool bar's action).
+    // A tool button showing a text of its own, or a dialog's tool bar
+    // button showing its action's text (a main window's tool bar repeats
+    // its menus).
     void toolButton(const QToolButton* t)
     {
         // A button of a picture the theme lacks shows as a blank square:
         // nothing tells the user what it does.
         if (t->icon().isNull() && t->text().isEmpty() && t->arrowType() == Qt::NoArrow && !t->size().isEmpty())
             faults << name(t, t->toolTip()) + QStringLiteral(" shows neither a picture nor a text");
-        if (t->defaultAction() || t->text().isEmpty() ||
+        if ((t->defaultAction() && !qobject_cast<const QDialog*>(t->window())) || t->text().isEmpty() ||
             (t->toolButtonStyle() == Qt::ToolButtonIconOnly && !t->icon().isNull()))
             return;
         accessKey(t, t->text());
@@ -3813,25 +3815,39 @@ TEST_F(WindowLanguages, ACommandButtonWithoutAnAccessKeyIsFoundUnlessEnterOrEscR
         const char* text;
         bool isDefault;
         bool enabled;
-        bool tool;
+        // A push button (0), a tool button (1) or a tool bar's button
+        // showing its action's text beside its picture (2).
+        int kind;
         bool found;
     } cases[] = {
-        {"dialog's plain command", true, "cmdRemove", "Remove", false, true, false, true},
-        {"dialog's plain command with a key", true, "cmdRemove", "&Remove", false, true, false, false},
-        {"dialog's default button", true, "cmdOK", "Ok", true, true, false, false},
-        {"dialog's OK that is not the default", true, "cmdOK", "Ok", false, true, false, true},
-        {"dialog's Cancel", true, "cmdCancel", "Cancel", false, true, false, false},
-        {"dialog's Help (F1)", true, "cmdHelp", "Help", false, true, false, false},
-        {"disabled command", true, "cmdRemove", "Remove", false, false, false, false},
-        {"caption without a letter", true, "cmdBrowse", "...", false, true, false, false},
-        {"tool button with a text", true, "cmdRemove", "Remove", false, true, true, true},
-        {"main window's Cancel", false, "cmdCancel", "Cancel", false, true, false, true},
+        {"dialog's plain command", true, "cmdRemove", "Remove", false, true, 0, true},
+        {"dialog's plain command with a key", true, "cmdRemove", "&Remove", false, true, 0, false},
+        {"dialog's default button", true, "cmdOK", "Ok", true, true, 0, false},
+        {"dialog's OK that is not the default", true, "cmdOK", "Ok", false, true, 0, true},
+        {"dialog's Cancel", true, "cmdCancel", "Cancel", false, true, 0, false},
+        {"dialog's Help (F1)", true, "cmdHelp", "Help", false, true, 0, false},
+        {"disabled command", true, "cmdRemove", "Remove", false, false, 0, false},
+        {"caption without a letter", true, "cmdBrowse", "...", false, true, 0, false},
+        {"tool button with a text", true, "cmdRemove", "Remove", false, true, 1, true},
+        {"dialog's tool bar button with a text", true, "actRemove", "Remove", false, true, 2, true},
+        {"dialog's tool bar button with a key", true, "actRemove", "&Remove", false, true, 2, false},
+        {"main window's tool bar button (its menu's item)", false, "actRemove", "Remove", false, true, 2, false},
+        {"main window's Cancel", false, "cmdCancel", "Cancel", false, true, 0, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         std::unique_ptr<QWidget> window(c.dialog ? new QDialog : new QWidget);
         QAbstractButton* button = nullptr;
-        if (c.tool) {
+        if (c.kind == 2) {
+            auto* bar = new QToolBar(window.get());
+            bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+            QAction* action = bar->addAction(QIcon::fromTheme(QStringLiteral("list-remove")), QString::fromLatin1(c.text));
+            // The button shows the whole text, its key marked, as the
+            // dialogs' tool bars give it.
+            action->setIconText(action->text());
+            button = qobject_cast<QToolButton*>(bar->widgetForAction(action));
+            bar->resize(bar->sizeHint());
+        } else if (c.kind == 1) {
             button = new QToolButton(window.get());
             button->setText(QString::fromLatin1(c.text));
         } else {
