@@ -67,6 +67,9 @@ struct Company {
         res->setOwnerQuery([h] { return h; });
         log->setOwnerQuery([h] { return h; });
         acc->setOwnerQuery([h] { return h; });
+        // The bench writes its company itself, with nobody signed in.
+        res->setWriteCheck(clsCompanyStore::WriteCheck::Unchecked);
+        acc->setWriteCheck(clsCompanyStore::WriteCheck::Unchecked);
         if (!fill(session))
             return false;
         plain = QSqlDatabase::addDatabase(plainDriver, QStringLiteral("anchor_") + plainDriver);

@@ -6,6 +6,7 @@
 // shell.
 #include "windows/desk/frmHalvernWizard.h"
 #include "testsupport/waitFor.h"
+#include "app/tests/anotherDesk.h"
 #include "app/tests/halvernTestSupport.h"
 #include "windows/admin/frmAdminAccChangePassword.h"
 #include "windows/admin/frmAdminResLocation.h"
@@ -836,7 +837,7 @@ TEST_F(AdminWindows, TheCompanySetupDialogsStoreNothingForAUserWithoutTheRight)
     // Manage Cardholder Groups says so on Delete before it asks anything,
     // and the group stays.
     int32_t staff = 0;
-    ASSERT_TRUE(modVisitorStores::resources()->addCardSource(QStringLiteral("Staff"), QByteArray(), QByteArray(), {-1}, staff));
+    ASSERT_TRUE(anotherDesk::resources()->addCardSource(QStringLiteral("Staff"), QByteArray(), QByteArray(), {-1}, staff));
     bool listed = false;
     onDialog<frmAdminResCardSourceList>([&](frmAdminResCardSourceList* d) {
         jItemDescList* groups = d->jAdminResCardSourceList1->jItemDescList1;
@@ -874,7 +875,7 @@ TEST_F(AdminWindows, ContinueLastSessionAsksForALoginWhenNobodyIsLoggedIn)
     w->mnuLogOut->trigger();
     m_login.stop();
     ASSERT_EQ(modApp::getAdminAccUser()->getUserName(), QStringLiteral("guard"));
-    const auto acc = modVisitorStores::accounts();
+    const auto acc = anotherDesk::accounts();
     ASSERT_TRUE(acc->deleteUser(acc->getUserFromName(QStringLiteral("guard"), false)->getUserID()))
         << acc->lastError().toStdString();
     w->reloadUI();

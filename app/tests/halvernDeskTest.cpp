@@ -4,6 +4,7 @@
 // denying rule, a check-out and the timed check-out with an injected clock.
 // The log is read back with the sqlite3 shell.
 #include "testsupport/waitFor.h"
+#include "app/tests/anotherDesk.h"
 #include "app/tests/headlessProgram.h"
 #include "app/tests/halvernTestSupport.h"
 #include "windows/desk/frmCardholderGroup.h"
@@ -3194,7 +3195,7 @@ TEST_F(EquipmentDesk, AUserDeletedAtAnotherDeskLendsNothing)
     enterTag(t, QStringLiteral("L-1"));
     ASSERT_EQ(t->jEquipmentTrackList1->getNumberOfEntries(), 1);
     ASSERT_NO_FATAL_FAILURE(carrier(t, QStringLiteral("7")));
-    const auto acc = modVisitorStores::accounts();
+    const auto acc = anotherDesk::accounts();
     ASSERT_TRUE(acc->deleteUser(acc->getUserFromName(QStringLiteral("lender"), false)->getUserID()))
         << acc->lastError().toStdString();
 

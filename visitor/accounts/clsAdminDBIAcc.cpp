@@ -1,6 +1,7 @@
 #include "visitor/accounts/clsAdminDBIAcc.h"
 
 #include "shell/databases/modPasswordHash.h"
+#include "shell/startup/modApp.h"
 #include "texts/modL10.h"
 
 #include <QCryptographicHash>
@@ -8,6 +9,8 @@
 #include <QSysInfo>
 
 namespace {
+
+using modCompanyRights::Right;
 
 const QString kUserColumns = QStringLiteral(R"(ID, FullName, UserName, "Password", Description, IsBuiltIn)");
 
@@ -201,6 +204,8 @@ std::optional<clsAdminDBIAcc::LoginState> clsAdminDBIAcc::getLoginState(int32_t 
 
 bool clsAdminDBIAcc::clearLoginFailures(int32_t userID)
 {
+    if (!mayWrite({Right::UserAccounts}))
+        return false;
     int changed = 0;
     const bool ok = inTransaction([&] {
         return exec(QStringLiteral("UPDATE accUser SET FailedLogins = 0, LockedUntil = 0 WHERE ID = ?"), {userID}, &changed)
@@ -359,11 +364,28 @@ bool clsAdminDBIAcc::addUser(clsAdminAccUser& user)
     return addUserWithGroups(user, {});
 }
 
+bool clsAdminDBIAcc::mayChangeUser(const clsAdminAccUser& user)
+{
+    if (holdsRight({Right::UserAccounts}))
+        return true;
+    // Every user changes the password of the account signed in, and nothing
+    // else of it.
+    const AdminAccUserPtr current = modApp::getAdminAccUser();
+    if (current && !current->isBlank() && user.getUserID() > 0 && current->getUserID() == user.getUserID()
+        && modCompanyRights::isUserLoggedIn()) {
+        const AdminAccAccountPtr stored = getUserFromID(user.getUserID(), false);
+        if (stored && stored->getUserName() == user.getUserName() && stored->getFullName() == user.getFullName()
+            && stored->getDescription() == user.getDescription())
+            return true;
+    }
+    return mayWrite({Right::UserAccounts});
+}
+
 bool clsAdminDBIAcc::modifyUser(clsAdminAccUser& user)
 {
     if (user.getUserID() <= 0)
         return fail(QStringLiteral("No user is given."));
-    return inTransaction([&] { return keepsBuiltInUser(user, nullptr) && writeUser(user, false); });
+    return inTransaction([&] { return mayChangeUser(user) && keepsBuiltInUser(user, nullptr) && writeUser(user, false); });
 }
 
 bool clsAdminDBIAcc::keepsBuiltInUser(const clsAdminAccUser& user, const QList<int32_t>* groupIDs)
@@ -409,6 +431,8 @@ bool clsAdminDBIAcc::isBuiltInGroup(int32_t groupID, QString* refusal, const cha
 
 bool clsAdminDBIAcc::addUserWithGroups(clsAdminAccUser& user, const QList<int32_t>& groupIDs)
 {
+    if (!mayWrite({Right::UserAccounts}))
+        return false;
     const int32_t oldID = user.getUserID();
     const bool ok = inTransaction([&] {
         return writeUser(user, true)
@@ -438,6 +462,8 @@ bool clsAdminDBIAcc::keepingAnAdministrator(const std::function<bool()>& work)
 
 bool clsAdminDBIAcc::modifyUserWithGroups(clsAdminAccUser& user, const QList<int32_t>& groupIDs)
 {
+    if (!mayWrite({Right::UserAccounts}))
+        return false;
     if (user.getUserID() <= 0)
         return fail(QStringLiteral("No user is given."));
     return keepingAnAdministrator([&] {
@@ -456,6 +482,8 @@ bool clsAdminDBIAcc::deleteUserAccount(int32_t userID, int32_t currentUserID)
 
 bool clsAdminDBIAcc::deleteUser(int32_t userID)
 {
+    if (!mayWrite({Right::UserAccounts}))
+        return false;
     if (userID <= 0)
         return fail(QStringLiteral("No user is given."));
     QString refusal;
@@ -516,6 +544,8 @@ bool clsAdminDBIAcc::addFunctionalGroup(clsAdminAccFunctionalGroup& group)
 
 bool clsAdminDBIAcc::modifyFunctionalGroup(const clsAdminAccFunctionalGroup& group)
 {
+    if (!mayWrite({Right::UserAccounts}))
+        return false;
     clsAdminAccFunctionalGroup copy;
     copy.assignObject(group);
     return inTransaction([&] { return writeGroup(copy, false); });
@@ -523,6 +553,8 @@ bool clsAdminDBIAcc::modifyFunctionalGroup(const clsAdminAccFunctionalGroup& gro
 
 bool clsAdminDBIAcc::addFunctionalGroupWithUsers(clsAdminAccFunctionalGroup& group, const QList<int32_t>& userIDs)
 {
+    if (!mayWrite({Right::UserAccounts}))
+        return false;
     const int32_t oldID = group.getID();
     const bool ok = inTransaction([&] {
         return writeGroup(group, true)
@@ -536,6 +568,8 @@ bool clsAdminDBIAcc::addFunctionalGroupWithUsers(clsAdminAccFunctionalGroup& gro
 bool clsAdminDBIAcc::modifyFunctionalGroupWithUsers(const clsAdminAccFunctionalGroup& group,
                                                     const QList<int32_t>& userIDs)
 {
+    if (!mayWrite({Right::UserAccounts}))
+        return false;
     if (group.getID() <= 0)
         return fail(QStringLiteral("No group is given."));
     clsAdminAccFunctionalGroup copy;
@@ -548,6 +582,8 @@ bool clsAdminDBIAcc::modifyFunctionalGroupWithUsers(const clsAdminAccFunctionalG
 
 bool clsAdminDBIAcc::deleteFunctionalGroup(int32_t groupID)
 {
+    if (!mayWrite({Right::UserAccounts}))
+        return false;
     if (groupID <= 0)
         return fail(QStringLiteral("No group is given."));
     QString refusal;
@@ -612,6 +648,8 @@ std::optional<QList<clsAdminDBIAcc::Membership>> clsAdminDBIAcc::getMemberships(
 
 bool clsAdminDBIAcc::addMembership(int32_t groupID, int32_t userID)
 {
+    if (!mayWrite({Right::UserAccounts}))
+        return false;
     if (groupID <= 0 || userID <= 0)
         return fail(QStringLiteral("No user or group is given."));
     return exec(QStringLiteral("INSERT INTO accFunctionalGroupMembership (FunctionalGroupID, UserID) VALUES (?, ?)"),
@@ -620,6 +658,8 @@ bool clsAdminDBIAcc::addMembership(int32_t groupID, int32_t userID)
 
 bool clsAdminDBIAcc::deleteMembership(int32_t groupID, int32_t userID)
 {
+    if (!mayWrite({Right::UserAccounts}))
+        return false;
     QString refusal;
     if (isBuiltInUser(userID, &refusal, kCannotModifyUser))
         return fail(refusal);
@@ -643,6 +683,8 @@ bool clsAdminDBIAcc::replaceMemberships(const QString& keyColumn, int32_t key, c
 
 bool clsAdminDBIAcc::modifyMembershipsForUser(int32_t userID, const QList<int32_t>& groupIDs)
 {
+    if (!mayWrite({Right::UserAccounts}))
+        return false;
     return keepingAnAdministrator([&] {
         clsAdminAccUser user;
         if (const AdminAccAccountPtr stored = getUserFromID(userID, false))
@@ -654,6 +696,8 @@ bool clsAdminDBIAcc::modifyMembershipsForUser(int32_t userID, const QList<int32_
 
 bool clsAdminDBIAcc::modifyMembershipsForFunctionalGroup(int32_t groupID, const QList<int32_t>& userIDs)
 {
+    if (!mayWrite({Right::UserAccounts}))
+        return false;
     QString refusal;
     if (isBuiltInGroup(groupID, &refusal, kCannotModifyGroup))
         return fail(refusal);
@@ -693,6 +737,8 @@ std::optional<QList<AdminAccAccountPtr>> clsAdminDBIAcc::getUsersForFunctionalGr
 bool clsAdminDBIAcc::setPermissions(const QString& table, const QString& keyColumn, int32_t key,
                                     const QList<int32_t>& groupIDs)
 {
+    if (!mayWrite({Right::CompanySetup}))
+        return false;
     if (key <= 0)
         return fail(QStringLiteral("No cardholder group or location is given."));
     return inTransaction([&] {

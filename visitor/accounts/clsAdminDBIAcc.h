@@ -168,6 +168,10 @@ private:
     // False (with the refusal) when the record would change the built-in
     // account's names or, given groupIDs, its groups.
     bool keepsBuiltInUser(const clsAdminAccUser& user, const QList<int32_t>* groupIDs);
+    // The signed-in user may rewrite this account: one who manages the
+    // accounts, or the account's own user changing only its password. Else
+    // false with the refusal.
+    bool mayChangeUser(const clsAdminAccUser& user);
     // The stored user (group) is built in; *refusal is then text with its name.
     bool isBuiltInUser(int32_t userID, QString* refusal, const char* text);
     bool isBuiltInGroup(int32_t groupID, QString* refusal, const char* text);

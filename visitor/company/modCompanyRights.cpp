@@ -68,6 +68,14 @@ std::optional<bool> allowedByRoles(Right right)
         return modAdminAccRoles::getAllowTrackPeople();
     case Right::TrackEquipment:
         return modAdminAccRoles::getAllowTrackEquipment();
+    case Right::ManagePersonalAccess:
+        return modAdminAccRoles::getAllowManagePersonalAccess();
+    case Right::ManagePersonalAlerts:
+        return modAdminAccRoles::getAllowManagePersonalAlerts();
+    case Right::SetUpDataSource:
+        return modAdminAccRoles::isAllowed(Role::SetupDBSource);
+    case Right::Print:
+        return modAdminAccRoles::getAllowPrint();
     case Right::ViewRecords:
         return true;
     case Right::ViewLogs:

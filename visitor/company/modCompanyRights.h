@@ -20,6 +20,14 @@ enum class Right {
     // Lending, taking back and registering equipment, and changing or
     // deleting an item.
     TrackEquipment,
+    // A cardholder's own access rules, and own alerts.
+    ManagePersonalAccess,
+    ManagePersonalAlerts,
+    // A cardholder group's database and the design it is written back with.
+    SetUpDataSource,
+    // Printing the records of a cardholder group (the badge design keeps
+    // the printer and start cell chosen).
+    Print,
     ViewRecords,
     ViewLogs,
 };

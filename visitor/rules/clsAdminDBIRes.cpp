@@ -8,9 +8,22 @@
 
 #include "core/collections/clsTokenValuePairList.h"
 
+#include <QSet>
 #include <QSqlQuery>
 
+#include <algorithm>
+
 namespace {
+
+using modCompanyRights::Right;
+
+// Every scope names one cardholder: the rule or alert is that person's own.
+bool isPersonal(const QList<clsAdminResScope>& scopes)
+{
+    return !scopes.isEmpty() && std::all_of(scopes.begin(), scopes.end(), [](const clsAdminResScope& scope) {
+               return !scope.getCardHolderID().trimmed().isEmpty();
+           });
+}
 
 // A scope's cardholder: NULL for the whole group.
 QVariant holderValue(const QString& cardHolderID)
@@ -121,9 +134,36 @@ std::optional<QList<clsAdminResScope>> clsAdminDBIRes::readScopes(const ScopeTab
 bool clsAdminDBIRes::deleteWithScopes(const ScopeTables& t, int32_t ownerID)
 {
     return inTransaction([&] {
-        return exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(t.scope, t.ownerColumn), {ownerID})
+        return mayChangeOwner(t, ownerID, nullptr)
+               && exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(t.scope, t.ownerColumn), {ownerID})
                && exec(QStringLiteral("DELETE FROM %1 WHERE ID = ?").arg(t.owner), {ownerID});
     });
+}
+
+bool clsAdminDBIRes::mayChangeOwner(const ScopeTables& t, int32_t storedID, const QList<clsAdminResScope>* given,
+                                    const QList<Right>& alsoAllowed)
+{
+    QList<Right> rights = alsoAllowed;
+    rights.append(Right::CompanySetup);
+    if (holdsRight(rights))
+        return true;
+    // A person's own rule or alert (given and stored alike) is also theirs
+    // who manage personal ones; what the scopes are is read from the file,
+    // so a stored group-wide one is not changed under that right.
+    bool personal = !given || isPersonal(*given);
+    if (personal && storedID > 0) {
+        const auto stored = readScopes(t, storedID);
+        if (!stored)
+            return false;
+        personal = isPersonal(*stored);
+    } else if (personal) {
+        personal = given != nullptr;
+    }
+    if (personal)
+        rights.append(&t == &kRuleTables ? Right::ManagePersonalAccess : Right::ManagePersonalAlerts);
+    // The rule and alert windows refuse in these words whichever right
+    // is missing.
+    return mayWrite(rights, Refusal::NotPermitted);
 }
 
 bool clsAdminDBIRes::writeRuleRow(const clsAdminResAccessRule& rule)
@@ -137,6 +177,8 @@ bool clsAdminDBIRes::writeRuleRow(const clsAdminResAccessRule& rule)
 
 bool clsAdminDBIRes::addAccessRule(clsAdminResAccessRule& rule, QList<clsAdminResScope> scopes)
 {
+    if (!mayChangeOwner(kRuleTables, 0, &scopes))
+        return false;
     if (isBlank(rule.name))
         return fail(modL10::getLocalizedString(QStringLiteral("Please enter a name for the access rule.")));
     const int32_t oldID = rule.id;
@@ -157,13 +199,16 @@ bool clsAdminDBIRes::addAccessRule(clsAdminResAccessRule& rule, QList<clsAdminRe
 
 bool clsAdminDBIRes::modifyAccessRule(const clsAdminResAccessRule& rule)
 {
-    return inTransaction([&] { return writeRuleRow(rule); });
+    // The check-in writes the rules it starts.
+    return inTransaction(
+        [&] { return mayChangeOwner(kRuleTables, rule.id, nullptr, {Right::CheckIn}) && writeRuleRow(rule); });
 }
 
 bool clsAdminDBIRes::modifyAccessRuleWithScopes(const clsAdminResAccessRule& rule, QList<clsAdminResScope> scopes)
 {
     return inTransaction([&] {
-        return nameIsFree(QStringLiteral("resAccessRule"), rule.name, rule.id, kRuleTaken) && writeRuleRow(rule)
+        return mayChangeOwner(kRuleTables, rule.id, &scopes)
+               && nameIsFree(QStringLiteral("resAccessRule"), rule.name, rule.id, kRuleTaken) && writeRuleRow(rule)
                && exec(QStringLiteral("DELETE FROM resAccessRuleScope WHERE AccessRuleID = ?"), {rule.id})
                && writeScopes(kRuleTables, rule.id, scopes);
     });
@@ -209,6 +254,8 @@ bool clsAdminDBIRes::removeScopesAt(const ScopeTables& t, int32_t locationID, bo
 
 bool clsAdminDBIRes::deleteLocalAccessRules(int32_t locationID)
 {
+    if (!mayWrite({Right::CompanySetup}))
+        return false;
     if (locationID <= 0)
         return fail(QStringLiteral("No location is given."));
     return inTransaction([&] { return removeScopesAt(kRuleTables, locationID, true); });
@@ -344,6 +391,8 @@ bool clsAdminDBIRes::writePermissions(const QString& table, const QString& keyCo
 bool clsAdminDBIRes::addLocation(const QString& name, const QString& description, int32_t& newID,
                                  const QList<int32_t>& groupIDs)
 {
+    if (!mayWrite({Right::CompanySetup}))
+        return false;
     if (isBlank(name))
         return fail(modL10::getLocalizedString(QStringLiteral("Please enter a name for the location.")));
     const bool ok = inTransaction([&] {
@@ -361,6 +410,8 @@ bool clsAdminDBIRes::addLocation(const QString& name, const QString& description
 
 bool clsAdminDBIRes::addLocation(clsAdminResLocation& location, const QList<int32_t>& groupIDs)
 {
+    if (!mayWrite({Right::CompanySetup}))
+        return false;
     if (isBlank(location.getName()))
         return fail(modL10::getLocalizedString(QStringLiteral("Please enter a name for the location.")));
     int32_t newID = 0;
@@ -380,6 +431,8 @@ bool clsAdminDBIRes::addLocation(clsAdminResLocation& location, const QList<int3
 
 bool clsAdminDBIRes::modifyLocation(const clsAdminResLocation& location, const QList<int32_t>& groupIDs)
 {
+    if (!mayWrite({Right::CompanySetup}))
+        return false;
     if (isBlank(location.getName()))
         return fail(modL10::getLocalizedString(QStringLiteral("Please enter a name for the location.")));
     const bool ok = inTransaction([&] {
@@ -436,6 +489,8 @@ std::optional<bool> clsAdminDBIRes::isCardSourcePresent(const QString& name)
 bool clsAdminDBIRes::addCardSource(const QString& name, const QByteArray& contents, const QByteArray& document,
                                    const QList<int32_t>& groupIDs, int32_t& newID)
 {
+    if (!mayWrite({Right::CompanySetup}))
+        return false;
     if (isBlank(name))
         return fail(modL10::getLocalizedString(QStringLiteral("Please enter a name for the cardholder group.")));
     const bool ok = inTransaction([&] {
@@ -457,6 +512,18 @@ bool clsAdminDBIRes::modifyCardSource(int32_t id, const QString& name, const QBy
                                       const std::optional<QByteArray>& document, const QList<int32_t>& groupIDs)
 {
     const bool ok = inTransaction([&] {
+        // The badge design alone (the group's name, settings and user
+        // groups as stored) is also written back by the work on its
+        // records: its data source and record layout, and printing.
+        if (!holdsRight({Right::CompanySetup})) {
+            const std::optional<bool> designOnly = document ? keepsCardSource(id, name, contents, groupIDs) : false;
+            if (!designOnly)
+                return false;
+            const bool allowed = *designOnly ? mayWrite({Right::SetUpDataSource, Right::Print}, Refusal::NotPermitted)
+                                             : mayWrite({Right::CompanySetup});
+            if (!allowed)
+                return false;
+        }
         if (!nameIsFree(QStringLiteral("resCardSource"), name, id, kGroupTaken))
             return false;
         int changed = 0;
@@ -476,9 +543,33 @@ bool clsAdminDBIRes::modifyCardSource(int32_t id, const QString& name, const QBy
     return ok;
 }
 
+std::optional<bool> clsAdminDBIRes::keepsCardSource(int32_t id, const QString& name, const QByteArray& contents,
+                                                    const QList<int32_t>& groupIDs)
+{
+    Rows row;
+    Rows permitted;
+    if (!query(QStringLiteral("SELECT Name, Contents FROM resCardSource WHERE ID = ?"), {id}, row)
+        || !query(QStringLiteral("SELECT FunctionalGroupID FROM accCardSourcePermission WHERE CardSourceID = ?"), {id},
+                  permitted))
+        return std::nullopt;
+    if (row.isEmpty() || row.first().value(0).toString() != name || row.first().value(1).toByteArray() != contents)
+        return false;
+    // As writePermissions keeps them.
+    QSet<int32_t> given;
+    for (int32_t group : groupIDs)
+        if (group > 0 || group == -1)
+            given.insert(group);
+    QSet<int32_t> stored;
+    for (const auto& r : permitted)
+        stored.insert(r.value(0).toInt());
+    return given == stored;
+}
+
 bool clsAdminDBIRes::claimScopesForNewCardSource(int32_t cardSourceID, const QList<int32_t>& ruleIDs,
                                                  const QList<int32_t>& alertIDs)
 {
+    if (!mayWrite({Right::CompanySetup}))
+        return false;
     if (cardSourceID <= 0)
         return fail(QStringLiteral("No cardholder group is given."));
     return inTransaction([&] {
@@ -560,6 +651,8 @@ std::optional<clsAdminDBIRes::NamedID> clsAdminDBIRes::getLocationFromID(int32_t
 
 bool clsAdminDBIRes::deleteCardSource(int32_t id)
 {
+    if (!mayWrite({Right::CompanySetup}))
+        return false;
     if (id <= 0)
         return fail(QStringLiteral("No cardholder group is given."));
     return inTransaction([&] {
@@ -572,6 +665,8 @@ bool clsAdminDBIRes::deleteCardSource(int32_t id)
 
 bool clsAdminDBIRes::deleteLocation(int32_t locationID)
 {
+    if (!mayWrite({Right::CompanySetup}))
+        return false;
     if (locationID <= 0)
         return fail(QStringLiteral("No location is given."));
     return inTransaction([&] {
@@ -592,6 +687,8 @@ bool clsAdminDBIRes::writeAlertRow(const clsAdminResAlert& alert)
 
 bool clsAdminDBIRes::addAlert(clsAdminResAlert& alert, QList<clsAdminResScope> scopes)
 {
+    if (!mayChangeOwner(kAlertTables, 0, &scopes))
+        return false;
     if (isBlank(alert.name))
         return fail(modL10::getLocalizedString(QStringLiteral("Please enter a name for the alert.")));
     const int32_t oldID = alert.id;
@@ -613,7 +710,8 @@ bool clsAdminDBIRes::addAlert(clsAdminResAlert& alert, QList<clsAdminResScope> s
 bool clsAdminDBIRes::modifyAlertWithScopes(const clsAdminResAlert& alert, QList<clsAdminResScope> scopes)
 {
     return inTransaction([&] {
-        return nameIsFree(QStringLiteral("resAlert"), alert.name, alert.id, kAlertTaken) && writeAlertRow(alert)
+        return mayChangeOwner(kAlertTables, alert.id, &scopes)
+               && nameIsFree(QStringLiteral("resAlert"), alert.name, alert.id, kAlertTaken) && writeAlertRow(alert)
                && exec(QStringLiteral("DELETE FROM resAlertScope WHERE AlertID = ?"), {alert.id})
                && writeScopes(kAlertTables, alert.id, scopes);
     });
@@ -631,6 +729,8 @@ std::optional<QList<clsAdminResScope>> clsAdminDBIRes::getAlertScopes(int32_t al
 
 bool clsAdminDBIRes::deleteLocalAlerts(int32_t locationID)
 {
+    if (!mayWrite({Right::CompanySetup}))
+        return false;
     if (locationID <= 0)
         return fail(QStringLiteral("No location is given."));
     return inTransaction([&] { return removeScopesAt(kAlertTables, locationID, true); });
@@ -725,6 +825,8 @@ bool clsAdminDBIRes::refuseDuplicateTag(const QString& assetID) const
 
 bool clsAdminDBIRes::addEquipment(clsAdminResEquipment& item)
 {
+    if (!mayWrite({Right::TrackEquipment}))
+        return false;
     if (isBlank(item.assetID))
         return fail(modL10::getLocalizedString(QStringLiteral("Please enter an ID tag.")));
     int32_t newID = 0;
@@ -736,6 +838,8 @@ bool clsAdminDBIRes::addEquipment(clsAdminResEquipment& item)
 
 bool clsAdminDBIRes::addEquipmentWithNextTag(clsAdminResEquipment& item, clsSerialAssetTag& generator)
 {
+    if (!mayWrite({Right::TrackEquipment}))
+        return false;
     clsSerialAssetTag working = generator;
     int32_t newID = 0;
     QString tag;
@@ -768,8 +872,12 @@ bool clsAdminDBIRes::addEquipmentWithNextTag(clsAdminResEquipment& item, clsSeri
     return true;
 }
 
+// The items of a deleted location are moved or deleted by the company
+// setup too.
 bool clsAdminDBIRes::modifyEquipment(const clsAdminResEquipment& item)
 {
+    if (!mayWrite({Right::TrackEquipment, Right::CompanySetup}))
+        return false;
     if (isBlank(item.assetID))
         return fail(modL10::getLocalizedString(QStringLiteral("Please enter an ID tag.")));
     QStringList assignments;
@@ -786,6 +894,8 @@ bool clsAdminDBIRes::modifyEquipment(const clsAdminResEquipment& item)
 
 bool clsAdminDBIRes::deleteEquipment(int32_t equipmentID)
 {
+    if (!mayWrite({Right::TrackEquipment, Right::CompanySetup}))
+        return false;
     if (equipmentID <= 0)
         return fail(QStringLiteral("No item is given."));
     // One statement, so a loan written by another desk meanwhile is seen.

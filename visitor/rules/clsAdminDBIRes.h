@@ -235,6 +235,13 @@ private:
     // cannot be read fails the whole list (it says where the owner applies).
     std::optional<QList<clsAdminResScope>> readScopes(const ScopeTables& t, int32_t ownerID);
     bool deleteWithScopes(const ScopeTables& t, int32_t ownerID);
+    // The signed-in user may change this rule or alert (storedID 0 for a
+    // new one) with the given scopes (nullptr: its stored ones): one who may
+    // set up the company, or hold one of alsoAllowed, or, for a person's own
+    // rule or alert, one who manages personal ones. Else false with the
+    // refusal.
+    bool mayChangeOwner(const ScopeTables& t, int32_t storedID, const QList<clsAdminResScope>* given,
+                        const QList<modCompanyRights::Right>& alsoAllowed = {});
     bool writeRuleRow(const clsAdminResAccessRule& rule);
     bool writeAlertRow(const clsAdminResAlert& alert);
     // Deletes the scopes matching where (one bound value), and the rules or
@@ -244,6 +251,11 @@ private:
     std::optional<QList<NamedID>> readPermitted(const QString& table, const QString& permissionTable,
                                                 const QString& keyColumn, int32_t userID);
     bool writePermissions(const QString& table, const QString& keyColumn, int32_t key, const QList<int32_t>& groupIDs);
+    // The cardholder group of that ID is stored with this name, contents
+    // and user groups (a change of it would write its design alone); false
+    // when it is not stored, nullopt when it cannot be read.
+    std::optional<bool> keepsCardSource(int32_t id, const QString& name, const QByteArray& contents,
+                                        const QList<int32_t>& groupIDs);
 };
 
 using AdminDBIResPtr = std::shared_ptr<clsAdminDBIRes>;

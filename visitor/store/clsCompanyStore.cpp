@@ -144,6 +144,50 @@ bool clsCompanyStore::failEngine(const QString& engineText) const
     }
 }
 
+bool clsCompanyStore::holdsRight(const QList<modCompanyRights::Right>& anyOf) const
+{
+    if (m_writeCheck == WriteCheck::Unchecked)
+        return true;
+    // The account is looked up once for all the rights asked.
+    const modCompanyRights::LoginCheckScope once;
+    return std::any_of(anyOf.begin(), anyOf.end(), [](modCompanyRights::Right right) {
+        return modCompanyRights::isAllowed(right);
+    });
+}
+
+bool clsCompanyStore::mayWrite(const QList<modCompanyRights::Right>& anyOf, Refusal refusal) const
+{
+    using modCompanyRights::Right;
+    if (holdsRight(anyOf))
+        return true;
+    if (modCompanyRights::isCompanyUnreachable())
+        return fail(modCompanyRights::companyUnreachableText());
+    const auto only = [&anyOf, refusal](Right right) {
+        return refusal == Refusal::OfTheRight && !anyOf.isEmpty()
+               && std::all_of(anyOf.begin(), anyOf.end(), [right](Right r) { return r == right; });
+    };
+    if (only(Right::CompanySetup))
+        return fail(modL10::getLocalizedString(QStringLiteral("You are not allowed to change the company setup.")));
+    if (only(Right::UserAccounts))
+        return fail(modL10::getLocalizedString(QStringLiteral("You are not allowed to change user accounts.")));
+    return fail(modL10::getLocalizedString(QStringLiteral("You do not have permission to do this.")));
+}
+
+void clsCompanyStore::clearError() const
+{
+    m_lastError.clear();
+    m_duplicate = false;
+    m_ioFailed = false;
+    m_commitUnsure = false;
+}
+
+void clsCompanyStore::succeeded(const ado::Connection& connection) const
+{
+    // Inside a transaction its outcome decides (runTransaction).
+    if (!connection.inTransaction())
+        clearError();
+}
+
 bool clsCompanyStore::fail(const QString& text) const
 {
     m_lastError = text.isEmpty() ? QStringLiteral("Unknown database error.") : text;
@@ -197,6 +241,7 @@ bool clsCompanyStore::run(const QString& sql, const QVariantList& values,
             connection->keepPrepared(sql, std::move(kept));
         }
         s->noteEngineSuccess();
+        succeeded(*connection);
         return true;
     }
 }
@@ -264,6 +309,7 @@ bool clsCompanyStore::insert(const QString& table, const QStringList& columns, c
             const QString error = prepareAndRun(q, s->connection()->database(), sql, values);
             if (error.isEmpty()) {
                 id = q.lastInsertId();
+                succeeded(*s->connection());
                 break;
             }
             if (attempt > 0 || !mayTryAgain(error))
@@ -302,7 +348,9 @@ bool clsCompanyStore::runTransaction(const std::function<bool()>& work, bool* ag
     if (!s)
         return failNotConnected();
     const auto connection = s->connection();
-    m_ioFailed = false;
+    // A failure before this transaction is not its failure (work may give
+    // up without a text of its own).
+    clearError();
     if (!connection->beginWriteTransaction()) {
         failEngine(connection->lastError());
         *again = m_ioFailed;

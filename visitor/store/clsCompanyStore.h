@@ -4,10 +4,13 @@
 // transaction around a change of several rows, and the ID of a new row
 // (RETURNING on PostgreSQL, the connection's last insert id on SQLite). A
 // failure keeps its text for the caller (lastError) and never counts as
-// success.
+// success. A change made for the user is refused, the file left as it was,
+// unless the signed-in user holds the right it needs (mayWrite): a command
+// that forgot its own check changes nothing.
 #include "shell/databases/clsAdminDB.h"
 #include "shell/databases/clsAdminDBPart.h"
 #include "platform/ado/adoDialect.h"
+#include "visitor/company/modCompanyRights.h"
 
 #include <QList>
 #include <QString>
@@ -17,6 +20,9 @@
 #include <optional>
 
 class QSqlQuery;
+namespace ado {
+class Connection;
+}
 
 class clsCompanyStore : public clsAdminDBPart {
 public:
@@ -30,7 +36,9 @@ public:
     // The engine of the open session (None when not connected).
     ado::Driver driver() const;
 
-    // The text of the last failure of this store; empty after a success.
+    // The text of the failure of the store's last statement, or of its last
+    // transaction; empty once one succeeds (also a read), so an error shown
+    // after a read that found nothing is never one met before.
     QString lastError() const { return m_lastError; }
     // The last failure was the server's commit that stopped answering: the
     // change may have been kept.
@@ -41,7 +49,24 @@ public:
     // true, rolled back otherwise. Nested calls join the outer transaction.
     bool inTransaction(const std::function<bool()>& work) const;
 
+    // Whose rights the store's changes need. SignedInUser (every store the
+    // programs make): the user signed in to the open company, asked at each
+    // change; nobody signed in may change nothing. Unchecked is only for a
+    // store a tool or test opens on a session of its own, where nobody
+    // signs in.
+    enum class WriteCheck { SignedInUser, Unchecked };
+    void setWriteCheck(WriteCheck check) { m_writeCheck = check; }
+
 protected:
+    // The signed-in user holds one of the rights, or the store is Unchecked.
+    bool holdsRight(const QList<modCompanyRights::Right>& anyOf) const;
+    // holdsRight, else false with the refusal the commands show, in the
+    // user's language (that the server does not answer, when it does not):
+    // OfTheRight names the company setup or the user accounts when that is
+    // the one right asked; NotPermitted is the plain "not permitted".
+    enum class Refusal { OfTheRight, NotPermitted };
+    bool mayWrite(const QList<modCompanyRights::Right>& anyOf, Refusal refusal = Refusal::OfTheRight) const;
+
     // A statement that returns rows; false (with lastError) on failure.
     bool query(const QString& sql, const QVariantList& values, Rows& rows) const;
     // A statement that returns rows, each handed to row as it is read (no
@@ -74,7 +99,7 @@ protected:
     // locked, read-only, or could not be written) is told in the user's
     // language naming the database; others keep the engine's words.
     bool failEngine(const QString& engineText) const;
-    void clearError() const { m_lastError.clear(); }
+    void clearError() const;
     // The holder's session is not open: records why.
     bool failNotConnected() const;
     // The engine's refusal was a unique index (a name that exists already,
@@ -82,6 +107,9 @@ protected:
     bool lastFailureWasDuplicate() const { return m_duplicate; }
 
 private:
+    // A statement ran: outside a transaction the store's last failure is
+    // behind it.
+    void succeeded(const ado::Connection& connection) const;
     bool run(const QString& sql, const QVariantList& values, const std::function<void(const QSqlQuery&)>* row,
              int* rowsAffected) const;
     // The statement's failure is one to try once more at once.
@@ -94,4 +122,5 @@ private:
     // The last failure was a read or write of the file the system failed.
     mutable bool m_ioFailed = false;
     mutable bool m_commitUnsure = false;
+    WriteCheck m_writeCheck = WriteCheck::SignedInUser;
 };

@@ -179,6 +179,8 @@ bool frmAdminResLocation::saveValuesFromUI()
         option == clsAdminResLocation::kAllUserGroups ? QList<int32_t>{clsAdminDBIAcc::kEveryGroup} : groups;
     const bool stored = m_editMode ? store->modifyLocation(record, permissions) : store->addLocation(record, permissions);
     if (!stored) {
+        // The refusal is the store's, not that of the look-up that follows.
+        const QString why = store->lastError();
         // Another desk stored the name meanwhile (also where only its
         // letter case differs from this location's old name, which the
         // dialog does not look up): told as the dialog tells a taken name.
@@ -187,7 +189,7 @@ bool frmAdminResLocation::saveValuesFromUI()
             modMessages::showLocationExistsMessage(record.getName());
             txtLocationName->setFocus();
         } else {
-            modAdminWindows::showStoreError(store->lastError(),
+            modAdminWindows::showStoreError(why,
                                             modL10::tr(QStringLiteral("The location could not be stored.")));
         }
         return false;

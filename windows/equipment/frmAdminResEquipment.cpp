@@ -274,12 +274,13 @@ bool frmAdminResEquipment::saveValuesFromUI()
         // A tag that only the company file's index found taken (another
         // desk stored it meanwhile, or an edit changed its letter case onto
         // another item's tag) is told as the dialog tells a taken tag.
+        const QString why = store->lastError();
         const AdminResEquipmentPtr holder = store->getEquipmentFromAssetID(item.assetID);
         if (holder && holder->id != item.id) {
             modMessages::showIDTagExistsMessage(item.assetID);
             txtAssetID->setFocus();
         } else {
-            modEquipmentDesk::showStoreError(store.get());
+            modEquipmentDesk::showStoreError(why);
         }
         return false;
     }

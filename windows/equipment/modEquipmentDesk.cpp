@@ -61,10 +61,13 @@ QString statusText(bool checkedIn)
 
 void showStoreError(const clsCompanyStore* store)
 {
-    const QString text = store && !store->lastError().isEmpty()
-        ? store->lastError()
-        : modL10::getLocalizedString(QStringLiteral("No company file is open."));
-    modCaptionsCommon::showDataErrorText(text);
+    showStoreError(store ? store->lastError() : QString());
+}
+
+void showStoreError(const QString& text)
+{
+    modCaptionsCommon::showDataErrorText(
+        text.isEmpty() ? modL10::getLocalizedString(QStringLiteral("No company file is open.")) : text);
 }
 
 void showEquipmentHistory(QWidget* owner, int32_t equipmentID, int32_t locationID, int32_t cardSourceID)

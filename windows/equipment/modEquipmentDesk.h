@@ -29,6 +29,8 @@ QString kindText(bool internal);
 QString statusText(bool checkedIn);
 // The store's refusal in a message box (the fallback when it gave none).
 void showStoreError(const clsCompanyStore* store);
+// The same for a failure's text kept before a later look-up.
+void showStoreError(const QString& text);
 
 // The item's history in the History window, for users who may see the
 // logs (all of them or their location's).

@@ -102,7 +102,8 @@ inline bool createCompany(Engine engine, const QTemporaryDir& dir, CompanyAddres
 }
 
 // One desk on the company database: its holder with the visitor store's
-// parts on its session.
+// parts on its session. Nobody signs in to it: its stores write what the
+// tests ask (the rights a change needs are tested where a user signs in).
 struct Desk {
     std::shared_ptr<clsAdminDB> holder = std::make_shared<clsAdminDB>();
     std::shared_ptr<clsAdminDBIAcc> acc = std::make_shared<clsAdminDBIAcc>();
@@ -116,6 +117,8 @@ struct Desk {
         acc->setOwnerQuery([h] { return h; });
         log->setOwnerQuery([h] { return h; });
         res->setOwnerQuery([h] { return h; });
+        acc->setWriteCheck(clsCompanyStore::WriteCheck::Unchecked);
+        res->setWriteCheck(clsCompanyStore::WriteCheck::Unchecked);
     }
     ~Desk()
     {
