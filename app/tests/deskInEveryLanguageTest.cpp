@@ -9,7 +9,10 @@
 #include "app/tests/halvernTestSupport.h"
 #include "app/tests/headlessProgram.h"
 #include "app/tests/keyboardDriving.h"
+#include "app/tests/nameCard.h"
 #include "app/tests/shownTexts.h"
+#include "print/printers/clsPrinter.h"
+#include "shell/filedialogs/frmCommonDialog.h"
 #include "shell/startup/modFirstUseDialogs.h"
 #include "texts/clsQtMessageBox.h"
 #include "texts/modCaptionsCommon.h"
@@ -35,6 +38,7 @@
 #include "windows/equipment/jEquipmentManager.h"
 #include "windows/equipment/jAdminResEquipmentList.h"
 #include "windows/logs/frmAdminLogDefinition.h"
+#include "windows/print/frmPrint.h"
 #include "windows/logs/frmAdminLogView.h"
 #include "windows/logs/jAdminLogDefinitionList.h"
 #include "windows/logs/jLogView.h"
@@ -875,6 +879,67 @@ TEST_P(DeskInLanguage, AVisitorIsCheckedInAndOutAndALaptopLentAndTakenBackByKeys
     K::key(Qt::Key_Space);
     WAIT_FOR_TRUE(closed);
     expectBoxesInLanguage();
+}
+
+// Ada's badge printed from the Records tab by keys: Ctrl+P opens Print,
+// the PDF printer is chosen in its list by the label's key and the arrow
+// keys, Enter (Print) asks for the file, whose name is typed and Enter
+// pressed; the file holds her badge, read back by poppler.
+TEST_P(DeskInLanguage, ABadgeIsPrintedToAPdfFileByKeys)
+{
+    frmHalvern* w = lobbyDesk();
+    ASSERT_TRUE(w);
+    {
+        clsDocument badge;
+        ASSERT_TRUE(badge.getZDOSession()->readObject(
+            modCardholderFiles::sessionBlock(appData() + QStringLiteral("/visitors.db"), QStringLiteral("Visitors"))));
+        badge.getZDOSession()->getCommand()->setLinkedTable(QStringLiteral("Visitors"));
+        designNameCard(badge);
+        QString why;
+        const QByteArray bytes = clsCardholderGroupBinding::writeBadgeDocument(badge, why);
+        ASSERT_FALSE(bytes.isEmpty()) << why.toStdString();
+        runSql(modFilePathsCommon::getAdminDBPath(), {QStringLiteral("UPDATE resCardSource SET Document = ? WHERE ID = 3")},
+               {{bytes}});
+        w->reloadUI();
+    }
+    ASSERT_NO_FATAL_FAILURE(command(w->mnuView, w->findChild<QAction*>(QStringLiteral("mnuViewPersonRecords"))));
+    ASSERT_EQ(w->getSelectedTab(), frmHalvern::PersonRecords);
+    const QString pdf = appData() + QStringLiteral("/badge.pdf");
+    bool printed = false;
+    K::byKeys<frmPrint>(printed, [&](frmPrint* d) {
+        auto* cmdPrint = d->findChild<QPushButton*>(QStringLiteral("cmdPrint"));
+        auto* cboPrinter = d->findChild<QComboBox*>(QStringLiteral("cboPrinter"));
+        ASSERT_TRUE(cmdPrint && cboPrinter);
+        lookAtDialog(d, cmdPrint);
+        K::accessKey(d->findChild<QLabel*>(QStringLiteral("lblPrinter"))->text());
+        ASSERT_EQ(QApplication::focusWidget(), cboPrinter) << K::focusName();
+        const int index = cboPrinter->findText(clsPrinter::pdfPrinterName());
+        ASSERT_GE(index, 0);
+        for (int i = 0; i < cboPrinter->count() && cboPrinter->currentIndex() != index; ++i)
+            K::key(cboPrinter->currentIndex() < index ? Qt::Key_Down : Qt::Key_Up);
+        ASSERT_EQ(cboPrinter->currentIndex(), index);
+        look(d);
+        bool named = false;
+        K::byKeys<frmCommonDialog>(named, [&](frmCommonDialog* files) {
+            look(files);
+            ASSERT_EQ(QApplication::focusWidget(), files->fileNameBox()) << K::focusName();
+            files->fileNameBox()->selectAll();
+            QTest::keyClicks(files->fileNameBox(), pdf);
+            K::key(Qt::Key_Return);
+        });
+        // Print is the dialog's default: Enter from the printer list.
+        K::key(Qt::Key_Return);
+        WAIT_FOR_TRUE(named);
+        expectBoxesInLanguage();
+    });
+    K::key(Qt::Key_P, Qt::ControlModifier);
+    WAIT_FOR_TRUE(printed);
+    expectBoxesInLanguage();
+    ASSERT_TRUE(QFile::exists(pdf));
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(30000));
+    EXPECT_EQ(QString::fromUtf8(text.readAllStandardOutput()).trimmed(), QStringLiteral("Ada"));
 }
 
 // An alert set up by keys on the group's Alerts tab shows at the next
