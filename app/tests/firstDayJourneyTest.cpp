@@ -7,20 +7,27 @@
 // log out and a login the welcome wizard makes a card on the sample
 // database, a text and a Code 128 are bound to its columns, a property is
 // changed, undone and redone, the card is saved, closed, opened again and
-// two records are printed to a PDF file. Halvern: the first-run welcome, the
+// two records are printed to a PDF file. The same day by keys alone makes
+// the card on a new database, binds a text, a picture and a UPC-A to it,
+// adds a column and card holders in Database Setup, and reads the printed
+// cards' texts and barcodes back. Halvern: the first-run welcome, the
 // sample company's banner, a new company set up
 // for one desk, a password and a login, a visitor added in the records,
 // checked in and out, both entries in the Logs tab, and the exit.
 // On the way every window met must show its texts in the chosen language
 // and let them fit.
+#define ZX_USE_UTF8
 #include "testsupport/waitFor.h"
 #include "app/tests/designerWindowFixture.h"
 #include "app/tests/halvernTestSupport.h"
 #include "app/tests/headlessProgram.h"
+#include "app/tests/keyboardDriving.h"
 #include "app/tests/shownTexts.h"
 #include "barcode/object/clsBarcode.h"
 #include "barcode/symbologies/modBarcodeAttributes.h"
 #include "designer/docwindow/frmOUDoc.h"
+#include "designer/surface/frmAddImageOptions.h"
+#include "dialogs/fields/frmVFDatabase.h"
 #include "windows/admin/frmAdminResLocation.h"
 #include "windows/admin/jAdminResCardSourceList.h"
 #include "windows/admin/jAdminResLocationList.h"
@@ -40,13 +47,22 @@
 #include "widgets/textinput/jCompositeText.h"
 #include "widgets/textinput/jLinkLabel.h"
 #include "records/list/clsRecordPageModel.h"
+#include "windows/print/frmPreview.h"
 #include "windows/print/frmZDOSelectRecords.h"
+#include "testsupport/pdfPages.h"
+#include "data/command/clsZDOCommand.h"
+#include "data/session/clsZDOSession.h"
 #include "print/printers/clsPrinter.h"
 #include "records/editor/jDBEditor.h"
+#include "records/structure/dOZSchemaTableList.h"
+#include "records/structure/frmZDOAddFields.h"
+#include "records/structure/frmZDOFieldSetup.h"
+#include "records/structure/frmZDOTableSetup.h"
 #include "records/editor/jRecordData.h"
 #include "records/editor/jRecordModify.h"
 #include "records/list/jRecordSelector.h"
 #include "shell/filedialogs/frmCommonDialog.h"
+#include "shell/help/frmTooltip.h"
 #include "shell/preferences/clsAdminPrdLocal.h"
 #include "shell/preferences/clsOptionsDialogs.h"
 #include "templates/welcome/frmWelcome.h"
@@ -68,7 +84,9 @@
 #include <QRadioButton>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTreeWidget>
+#include <ZXing/ReadBarcode.h>
 
 namespace {
 
@@ -95,6 +113,27 @@ int pdfPages(const QString& pdf)
     EXPECT_TRUE(p.waitForFinished(30000));
     static const QRegularExpression pages(QStringLiteral("Pages:\\s+(\\d+)"));
     return pages.match(QString::fromUtf8(p.readAllStandardOutput())).captured(1).toInt();
+}
+
+// The UPC-A a PDF file's page shows, as a reader decodes it: its twelve
+// digits, or empty when none is read.
+QString upcAOnPage(const QString& pdf, int page)
+{
+    QTemporaryDir folder;
+    QProcess p;
+    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-gray"), QStringLiteral("-r"), QStringLiteral("300"),
+                                         QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                         QString::number(page), QStringLiteral("-singlefile"), pdf,
+                                         folder.filePath(QStringLiteral("page"))});
+    EXPECT_TRUE(p.waitForFinished(60000));
+    const QImage image =
+        QImage(folder.filePath(QStringLiteral("page.pgm"))).convertToFormat(QImage::Format_Grayscale8);
+    ZXing::DecodeHints hints;
+    hints.setFormats(ZXing::BarcodeFormat::UPCA);
+    const ZXing::ImageView view(image.constBits(), image.width(), image.height(), ZXing::ImageFormat::Lum,
+                                static_cast<int>(image.bytesPerLine()));
+    const ZXing::Result r = ZXing::ReadBarcode(view, hints);
+    return r.isValid() ? QString::fromStdString(r.text()) : QString();
 }
 
 // Clicks a check box or option button on its box, as a user does.
@@ -163,7 +202,9 @@ void whenUp(std::function<void(Window*)> action)
 
 // ---------------------------------------------------------------------------
 
-class TessaryFirstDay : public DesignerWindowFixture, public ::testing::WithParamInterface<Language> {
+class TessaryFirstDay : public DesignerWindowFixture,
+                        public ::testing::WithParamInterface<Language>,
+                        protected KeyboardDriving {
 protected:
     bool startsWithTheShippedSample() const override { return true; }
     void SetUp() override
@@ -177,12 +218,45 @@ protected:
     }
 
     int32_t code() const { return GetParam().code; }
-    QString tr(const char* english) const { return inLanguage(QString::fromUtf8(english), code()); }
+    QString tr(const char* english) const { return ::inLanguage(QString::fromUtf8(english), code()); }
 
     void expectFitsAndTranslated(QWidget* window)
     {
         const QStringList faults = textFaults(window, code());
         EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    }
+
+    // The answer by keys to a file dialog: the name typed over the one the
+    // dialog offers, and Enter.
+    std::function<void(frmCommonDialog*)> typeFileName(const QString& file)
+    {
+        return [this, file](frmCommonDialog* files) {
+            expectFitsAndTranslated(files);
+            QWidget* name = QApplication::focusWidget();
+            ASSERT_TRUE(name && files->isAncestorOf(name)) << "the file dialog has no focus";
+            key(Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(name, file);
+            key(Qt::Key_Return);
+        };
+    }
+
+    // A command of the main window's menu bar by keys: its menu's access key
+    // in the language, then the command's.
+    void command(const char* name)
+    {
+        QAction* item = main->action(QString::fromLatin1(name));
+        ASSERT_TRUE(item) << name;
+        QMenu* holder = nullptr;
+        for (QAction* title : main->menuBar()->actions())
+            if (title->menu() && title->menu()->actions().contains(item))
+                holder = title->menu();
+        ASSERT_TRUE(holder) << name << " is in no menu of the menu bar";
+        ASSERT_NO_FATAL_FAILURE(accessKey(holder->menuAction()->text()));
+        ASSERT_EQ(QApplication::activePopupWidget(), holder)
+            << "\"" << holder->menuAction()->text().toStdString() << "\" does not open by its key";
+        const QKeySequence entry = QKeySequence::mnemonic(item->text());
+        ASSERT_FALSE(entry.isEmpty()) << "\"" << item->text().toStdString() << "\" has no access key";
+        key(entry[0].key());
     }
 
     // Insert, Database Field... in a data box, and the column picked in the
@@ -519,6 +593,378 @@ TEST_P(TessaryFirstDay, ACardOnTheSampleDatabaseIsDesignedSavedReopenedAndPrinte
     EXPECT_TRUE(shown().empty()) << shown().front().text.toStdString();
     EXPECT_FALSE(QApplication::activeModalWidget());
     EXPECT_TRUE(!window || !window->isVisible());
+}
+
+// The same first day by keys alone: the banner's Local Settings, the
+// welcome screen's guided setup of a card on a new database whose columns
+// the user types, a text, an image, a barcode and a database field added
+// from the Add menu, Database Setup (a column added, records added and
+// browsed), the card saved, closed and opened again, Print Preview, and
+// the card printed to a PDF file whose text and barcode are read back.
+TEST_P(TessaryFirstDay, ACardOnANewDatabaseIsDesignedBoundPrintedAndReopenedByKeysAlone)
+{
+    main->show();
+    main->resize(1200, 900);
+    activate(main);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !main->isFirstActivationPending(); }, kWaitForDefaultMs));
+    ASSERT_TRUE(main->isBannerShown());
+    jMessage* banner = main->getMessageX();
+
+    // The banner's button is reached by Tab and pressed with Space; Local
+    // Settings puts this workstation at the front desk by keys.
+    bool placed = false;
+    byKeys<frmCompanyLocalSettings>(placed, [&](frmCompanyLocalSettings* d) {
+        expectFitsAndTranslated(d);
+        ASSERT_NO_FATAL_FAILURE(accessKey(d->lblCurrentLocation->text()));
+        ASSERT_EQ(QApplication::focusWidget(), d->cboCurrentLocation) << focusName();
+        key(Qt::Key_Down);
+        ASSERT_FALSE(d->cboCurrentLocation->currentText().isEmpty());
+        key(Qt::Key_Return);
+    });
+    // The welcome screen the banner held back comes once the design area is
+    // back: its guided setup makes a card on a new database, every choice by
+    // its access key and every page left with Enter.
+    const QString database = appData() + QStringLiteral("/cardholders.mdb");
+    bool welcomed = false;
+    QList<int> pages;
+    byKeys<frmWelcome>(welcomed, [&](frmWelcome* d) {
+        expectFitsAndTranslated(d);
+        while (d->currentPage() != frmWelcome::Finished && pages.size() < 20) {
+            const int page = d->currentPage();
+            pages << page;
+            SCOPED_TRACE(page);
+            QRadioButton* choice = nullptr;
+            switch (page) {
+            case frmWelcome::StartPage: choice = d->optCreate; break;
+            case frmWelcome::GettingStarted: choice = d->optUsingWizard; break;
+            case frmWelcome::StockType: choice = d->optPlasticCard; break;
+            case frmWelcome::Sides: choice = d->optDSNo; break;
+            case frmWelcome::DatabaseOption: choice = d->optDBYes; break;
+            case frmWelcome::ExistingDatabase: choice = d->optExistNo; break;
+            case frmWelcome::SampleDatabase: choice = d->optSampleNo; break;
+            default: break;
+            }
+            if (choice) {
+                ASSERT_NO_FATAL_FAILURE(accessKey(choice->text()));
+                ASSERT_TRUE(QTest::qWaitFor([&] { return choice->isChecked(); })) << choice->objectName().toStdString();
+            }
+            if (page == frmWelcome::NewDatabase) {
+                bool named = false;
+                byKeys<frmCommonDialog>(named, typeFileName(database));
+                ASSERT_NO_FATAL_FAILURE(accessKey(d->cmdNewDatabase->text()));
+                WAIT_FOR_TRUE(named);
+                activate(d);
+                ASSERT_EQ(d->txtAccessFile->text(), database);
+            }
+            if (page == frmWelcome::AddTextColumns || page == frmWelcome::AddImageColumns) {
+                QLineEdit* box = page == frmWelcome::AddTextColumns ? d->txtAddFields : d->txtAddImageFields;
+                // The page opens on its box, which takes the typed names.
+                ASSERT_EQ(QApplication::focusWidget(), box) << focusName();
+                QTest::keyClicks(box, page == frmWelcome::AddTextColumns ? QStringLiteral("FirstName, LastName, BadgeNo")
+                                                                           : QStringLiteral("Photo"));
+            }
+            expectFitsAndTranslated(d);
+            key(Qt::Key_Return);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return d->currentPage() != page; }))
+                << "Enter stays on page " << page << ", focus on " << focusName();
+        }
+        ASSERT_EQ(QApplication::focusWidget(), d->cmdFinish) << focusName();
+        key(Qt::Key_Return);
+    });
+    // The Tip of the Day and the invitation to protect the program wait for
+    // later: Escape.
+    QTimer later;
+    later.setInterval(5);
+    QObject::connect(&later, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible()
+            || !(qobject_cast<frmTooltip*>(modal) || qobject_cast<frmAuthorizationSetupInvitation*>(modal)))
+            return;
+        activate(modal);
+        key(Qt::Key_Escape);
+    });
+    later.start();
+    ASSERT_NO_FATAL_FAILURE(tabTo(banner->cmdButton));
+    key(Qt::Key_Space);
+    WAIT_FOR_TRUE(placed);
+    ASSERT_FALSE(main->isBannerShown()) << banner->getMessage().toStdString();
+    WAIT_FOR_TRUE_WITH_TIMEOUT(welcomed, kWaitForDefaultMs);
+    WAIT_FOR_TRUE(!QApplication::activeModalWidget());
+    later.stop();
+    EXPECT_TRUE(pages.contains(frmWelcome::AddImageColumns));
+    frmOUDoc* w = main->activeDocumentWindow();
+    ASSERT_TRUE(w);
+    activate(main);
+    EXPECT_EQ(QApplication::focusWidget(), w->surface()) << focusName();
+    auto objects = [&w] { return w->getCurrentLayer()->getObjects(); };
+    const int32_t fromWizard = objects()->getNumberOfObjects();
+
+    // Add > Text: a typed word and the card holder's first name from
+    // Insert > Database Field, a column picked with the arrows.
+    const auto insertColumnByKeys = [&](QDialog* d, jCompositeText* box, const QString& column) {
+        bool picked = false;
+        byKeys<frmVFDatabase>(picked, [&](frmVFDatabase* f) {
+            expectFitsAndTranslated(f);
+            QListWidget* list = f->lstFields;
+            ASSERT_TRUE(list->hasFocus()) << "the columns do not take the arrows; focus on " << focusName();
+            key(Qt::Key_Home);
+            for (int i = 0; i < list->count() && (!list->currentItem() || list->currentItem()->text() != column); ++i)
+                key(Qt::Key_Down);
+            ASSERT_TRUE(list->currentItem() && list->currentItem()->text() == column) << column.toStdString();
+            key(Qt::Key_Return);
+        });
+        ASSERT_NO_FATAL_FAILURE(accessKey(box->jHyperLabel_Insert->text()));
+        ASSERT_TRUE(QTest::qWaitFor([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }))
+            << "the Insert link's key opens no menu";
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_TRUE(menu->actions().contains(box->mnuInsertDatabaseField));
+        const QKeySequence entry = QKeySequence::mnemonic(box->mnuInsertDatabaseField->text());
+        ASSERT_FALSE(entry.isEmpty()) << box->mnuInsertDatabaseField->text().toStdString();
+        key(entry[0].key());
+        WAIT_FOR_TRUE(picked);
+        activate(d);
+    };
+    bool texted = false;
+    byKeys<frmTextField>(texted, [&](frmTextField* d) {
+        expectFitsAndTranslated(d);
+        QWidget* box = QApplication::focusWidget();
+        ASSERT_TRUE(box && d->isAncestorOf(box)) << "the text dialog has no focus";
+        QTest::keyClicks(box, QStringLiteral("Visitor "));
+        ASSERT_NO_FATAL_FAILURE(insertColumnByKeys(d, d->jRTF1->jCompositeText1, QStringLiteral("FirstName")));
+        ASSERT_NO_FATAL_FAILURE(backTo(d->cmdOK));
+        key(Qt::Key_Return);
+    });
+    ASSERT_NO_FATAL_FAILURE(command("ObjectsText"));
+    WAIT_FOR_TRUE(texted);
+    ASSERT_EQ(objects()->getNumberOfObjects(), fromWizard + 1);
+    activate(main);
+
+    // Add > Image: Add Image goes on with the file, whose name is typed;
+    // the picture's dialog takes it with Enter.
+    const QString picture = appData() + QStringLiteral("/logo.png");
+    {
+        QImage logo(120, 60, QImage::Format_RGB32);
+        logo.fill(Qt::darkBlue);
+        ASSERT_TRUE(logo.save(picture));
+    }
+    bool sourced = false;
+    bool fileNamed = false;
+    bool imaged = false;
+    byKeys<frmAddImageOptions>(sourced, [&](frmAddImageOptions* d) {
+        expectFitsAndTranslated(d);
+        byKeys<frmCommonDialog>(fileNamed, typeFileName(picture));
+        byKeys<frmImage>(imaged, [&](frmImage* image) {
+            expectFitsAndTranslated(image);
+            key(Qt::Key_Return);
+        });
+        ASSERT_NO_FATAL_FAILURE(accessKey(d->optImageFromFile->text()));
+        key(Qt::Key_Return);
+    });
+    ASSERT_NO_FATAL_FAILURE(command("ObjectsImage"));
+    WAIT_FOR_TRUE(sourced && fileNamed && imaged);
+    ASSERT_EQ(objects()->getNumberOfObjects(), fromWizard + 2);
+    activate(main);
+
+    // Add > Barcode: a UPC-A, the kind a new barcode starts with, of the
+    // badge number, its sample data replaced by the column.
+    bool barcoded = false;
+    byKeys<frmBarcode>(barcoded, [&](frmBarcode* d) {
+        expectFitsAndTranslated(d);
+        ASSERT_EQ(QApplication::focusWidget(), d->jCompositeText1->getRtbBox()) << focusName();
+        key(Qt::Key_A, Qt::ControlModifier);
+        key(Qt::Key_Delete);
+        ASSERT_NO_FATAL_FAILURE(insertColumnByKeys(d, d->jCompositeText1, QStringLiteral("BadgeNo")));
+        ASSERT_NO_FATAL_FAILURE(backTo(d->cmdOK));
+        key(Qt::Key_Return);
+    });
+    ASSERT_NO_FATAL_FAILURE(command("ObjectsBarcode"));
+    WAIT_FOR_TRUE(barcoded);
+    ASSERT_EQ(objects()->getNumberOfObjects(), fromWizard + 3);
+    activate(main);
+
+    // File > Database Setup: Table Setup from its own File menu gives the new
+    // table a Department column, and two card holders are added, every
+    // field typed and Tab to the next, and saved by Save's key.
+    struct Holder {
+        const char* first;
+        const char* last;
+        const char* badge;
+        const char* department;
+    };
+    const Holder holders[] = {{"Amara", "Okafor", "03600029145", "Sales"}, {"Bruno", "Lindqvist", "01234567890", "Finance"}};
+    bool setUp = false;
+    byKeys<frmDBSetup>(setUp, [&](frmDBSetup* setup) {
+        expectFitsAndTranslated(setup);
+        jDBEditor* editor = setup->jDBEditor1;
+        bool tables = false;
+        bool fields = false;
+        bool added = false;
+        byKeys<frmZDOTableSetup>(tables, [&](frmZDOTableSetup* t) {
+            expectFitsAndTranslated(t);
+            QListWidget* list = t->dOZSchemaTableList1->lstTables;
+            ASSERT_TRUE(list->currentItem() && list->currentItem()->text() == QStringLiteral("Table1"));
+            byKeys<frmZDOFieldSetup>(fields, [&](frmZDOFieldSetup* f) {
+                expectFitsAndTranslated(f);
+                byKeys<frmZDOAddFields>(added, [&](frmZDOAddFields* a) {
+                    expectFitsAndTranslated(a);
+                    ASSERT_NO_FATAL_FAILURE(accessKey(a->lblColumnName->text()));
+                    ASSERT_EQ(QApplication::focusWidget(), a->txtColumnName) << focusName();
+                    key(Qt::Key_A, Qt::ControlModifier);
+                    QTest::keyClicks(a->txtColumnName, QStringLiteral("Department"));
+                    key(Qt::Key_Return);
+                });
+                ASSERT_NO_FATAL_FAILURE(accessKey(f->cmdAdd->text()));
+                WAIT_FOR_TRUE(added);
+                activate(f);
+                key(Qt::Key_Escape);
+            });
+            ASSERT_NO_FATAL_FAILURE(accessKey(t->dOZSchemaTableList1->cmdFieldStructure->text()));
+            WAIT_FOR_TRUE(fields);
+            activate(t);
+            key(Qt::Key_Escape);
+        });
+        ASSERT_NO_FATAL_FAILURE(accessKey(setup->mnuBar->actions().value(0)->text()));
+        ASSERT_TRUE(qobject_cast<QMenu*>(QApplication::activePopupWidget())) << "the File menu does not open";
+        key(QKeySequence::mnemonic(setup->mnuTableSetup->text())[0].key());
+        WAIT_FOR_TRUE(tables);
+        activate(setup);
+        ASSERT_TRUE(added) << "no column was added";
+        for (const Holder& h : holders) {
+            SCOPED_TRACE(h.first);
+            ASSERT_NO_FATAL_FAILURE(accessKey(editor->cmdAdd->text()));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return editor->getRecordAction() == jDBEditor::ActionAdd; }));
+            const std::pair<const char*, const char*> typed[] = {
+                {"FirstName", h.first}, {"LastName", h.last}, {"BadgeNo", h.badge}, {"Department", h.department}};
+            for (const auto& [column, value] : typed) {
+                QLineEdit* entry = editor->jRecordData1->jrmRecordsControl->entry(QString::fromLatin1(column));
+                ASSERT_TRUE(entry) << column;
+                ASSERT_NO_FATAL_FAILURE(tabTo(entry));
+                QTest::keyClicks(entry, QString::fromLatin1(value));
+            }
+            ASSERT_NO_FATAL_FAILURE(accessKey(editor->cmdSave->text()));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return editor->getRecordAction() == jDBEditor::ActionView; }))
+                << "Save's key did not save";
+        }
+        EXPECT_EQ(editor->table()->rowCount(), 2);
+        // The records browsed from the View menu: the first, then the next.
+        const auto viewMenu = [&](QAction* item) {
+            ASSERT_NO_FATAL_FAILURE(accessKey(setup->mnuBar->actions().value(1)->text()));
+            ASSERT_TRUE(qobject_cast<QMenu*>(QApplication::activePopupWidget())) << "the View menu does not open";
+            ASSERT_TRUE(item->isEnabled()) << item->text().toStdString();
+            key(QKeySequence::mnemonic(item->text())[0].key());
+        };
+        ASSERT_NO_FATAL_FAILURE(viewMenu(setup->mnuFirst));
+        const QVariant first = editor->currentKey();
+        ASSERT_NO_FATAL_FAILURE(viewMenu(setup->mnuNext));
+        EXPECT_NE(editor->currentKey(), first) << "Next Record stays on the first";
+        EXPECT_FALSE(setup->mnuNext->isEnabled()) << "two records, and Next goes on past the second";
+        expectFitsAndTranslated(setup);
+        key(Qt::Key_Escape);
+    });
+    ASSERT_NO_FATAL_FAILURE(command("mnuDBSetup"));
+    WAIT_FOR_TRUE(setUp);
+    WAIT_FOR_TRUE(!QApplication::activeModalWidget());
+    activate(main);
+
+    // File > Save names the new card in the file dialog; File > Close asks
+    // nothing, and File > Open Recent opens it again with all it held.
+    const QString path = appData() + QStringLiteral("/visitor badge.kvq");
+    bool saved = false;
+    byKeys<frmCommonDialog>(saved, typeFileName(path));
+    modMessageBox::recorder().clear();
+    ASSERT_NO_FATAL_FAILURE(command("FileSave"));
+    WAIT_FOR_TRUE(saved);
+    ASSERT_TRUE(QFile::exists(path));
+    EXPECT_FALSE(w->isModified());
+    activate(main);
+    ASSERT_NO_FATAL_FAILURE(command("FileClose"));
+    QApplication::processEvents();
+    EXPECT_TRUE(shown().empty()) << shown().front().text.toStdString();
+    ASSERT_EQ(main->openDocumentWindowCount(), 0);
+    activate(main);
+    {
+        QAction* recent = main->action(QStringLiteral("mnuFileRecent"));
+        ASSERT_TRUE(recent && recent->menu());
+        ASSERT_NO_FATAL_FAILURE(accessKey(main->menuBar()->actions().value(0)->text()));
+        key(QKeySequence::mnemonic(recent->text())[0].key());
+        ASSERT_EQ(QApplication::activePopupWidget(), recent->menu()) << "Open Recent does not open by its key";
+        ASSERT_TRUE(recent->menu()->activeAction());
+        EXPECT_EQ(recent->menu()->activeAction()->text(), path);
+        key(Qt::Key_Return);
+    }
+    w = main->activeDocumentWindow();
+    ASSERT_TRUE(w) << "the recent card did not open";
+    activate(main);
+    ASSERT_EQ(objects()->getNumberOfObjects(), fromWizard + 3);
+    {
+        const auto session = w->getDocumentData()->getZDOSession();
+        ASSERT_TRUE(session->isLinked());
+        EXPECT_EQ(session->getCommand()->getLinkedTable(), QStringLiteral("Table1"));
+    }
+
+    // File > Print: Select... chooses both card holders, Print Preview opens
+    // by its key and Escape leaves it, the PDF printer is picked with the
+    // arrows and Enter prints to the file named.
+    const QString pdf = appData() + QStringLiteral("/badges.pdf");
+    bool printed = false;
+    bool previewed = false;
+    bool chosen = false;
+    bool pdfNamed = false;
+    byKeys<QDialog>(printed, [&](QDialog* print) {
+        ASSERT_EQ(print->objectName(), QStringLiteral("frmPrint"));
+        expectFitsAndTranslated(print);
+        auto* printers = print->findChild<QComboBox*>(QStringLiteral("cboPrinter"));
+        auto* printerCaption = print->findChild<QLabel*>(QStringLiteral("lblPrinter"));
+        auto* preview = print->findChild<QPushButton*>(QStringLiteral("cmdPreview"));
+        auto* select = print->findChild<QPushButton*>(QStringLiteral("cmdDBRecordSelection"));
+        ASSERT_TRUE(printers && printerCaption && preview && select);
+        byKeys<frmZDOSelectRecords>(chosen, [&](frmZDOSelectRecords* d) {
+            expectFitsAndTranslated(d);
+            ASSERT_NO_FATAL_FAILURE(accessKey(d->cmdSelectAll->text()));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return d->jRecordSelector1->listModel()->selectedKeys().size() == 2; }))
+                << "Select All did not tick both records";
+            ASSERT_NO_FATAL_FAILURE(tabTo(d->cmdOK));
+            key(Qt::Key_Return);
+        });
+        ASSERT_NO_FATAL_FAILURE(accessKey(select->text()));
+        WAIT_FOR_TRUE(chosen);
+        activate(print);
+        byKeys<frmPreview>(previewed, [&](frmPreview* d) {
+            expectFitsAndTranslated(d);
+            key(Qt::Key_Escape);
+        });
+        ASSERT_NO_FATAL_FAILURE(accessKey(preview->text()));
+        WAIT_FOR_TRUE(previewed);
+        activate(print);
+        ASSERT_NO_FATAL_FAILURE(accessKey(printerCaption->text()));
+        ASSERT_EQ(QApplication::focusWidget(), printers) << focusName();
+        key(Qt::Key_End);
+        ASSERT_EQ(printers->currentText(), clsPrinter::pdfPrinterName());
+        byKeys<frmCommonDialog>(pdfNamed, typeFileName(pdf));
+        key(Qt::Key_Return);
+    });
+    modMessageBox::recorder().clear();
+    ASSERT_NO_FATAL_FAILURE(command("mnuPrint"));
+    WAIT_FOR_TRUE(printed);
+    for (const auto& m : shown())
+        ADD_FAILURE() << "asked: " << m.title.toStdString() << ": " << m.text.toStdString();
+    ASSERT_TRUE(previewed && chosen && pdfNamed);
+    ASSERT_TRUE(QFile::exists(pdf));
+    const QStringList cards = pdfPageTexts(pdf);
+    ASSERT_EQ(cards.size(), 2);
+    QStringList read;
+    for (int page = 1; page <= 2; ++page)
+        read << upcAOnPage(pdf, page);
+    for (const Holder& h : holders) {
+        SCOPED_TRACE(h.first);
+        const auto card = std::find_if(cards.begin(), cards.end(),
+                                       [&](const QString& t) { return t.contains(QLatin1String(h.first)); });
+        ASSERT_NE(card, cards.end()) << cards.join(QStringLiteral("\n---\n")).toStdString();
+        EXPECT_TRUE(card->contains(QStringLiteral("Visitor ") + QLatin1String(h.first))) << card->toStdString();
+        EXPECT_TRUE(card->contains(QLatin1String(h.last))) << card->toStdString();
+        EXPECT_TRUE(std::any_of(read.begin(), read.end(), [&](const QString& r) { return r.startsWith(QLatin1String(h.badge)); }))
+            << "the barcodes read " << read.join(QStringLiteral(", ")).toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TessaryFirstDay, ::testing::ValuesIn(kLanguages),

@@ -77,13 +77,6 @@ QStringList getDataFormatsForDBType(int32_t dbType)
     return out;
 }
 
-clsBoxList listDataFormats(int32_t dbType)
-{
-    clsBoxList box;
-    box.fillWith(getDataFormatsForDBType(dbType));
-    return box;
-}
-
 clsBoxList listDataTypesForDataFormat(const QString& dataFormat, int32_t dbType)
 {
     clsBoxList box;

@@ -13,9 +13,8 @@
 
 namespace modZDODataTypeFormatting {
 
+// The data formats a database of the type can hold, by their own names.
 QStringList getDataFormatsForDBType(int32_t dbType);
-// The formats, the first selected.
-clsBoxList listDataFormats(int32_t dbType);
 QStringList getDataTypesForDataFormat(int32_t dbType, const QString& dataFormat);
 clsBoxList listDataTypesForDataFormat(const QString& dataFormat, int32_t dbType);
 bool isDataTypeSupportedByDBType(int32_t adoType, int32_t dbType);

@@ -2,6 +2,7 @@
 #include "widgets/controls/jMeasuringUnit.h"
 
 #include "barcode/encoders/modBarcode.h"
+#include "barcode/object/modBarcodeFields.h"
 #include "barcode/identifiers/clsUccAIDB.h"
 #include "barcode/object/clsBarcode.h"
 #include "barcode/symbologies/clsBarcodeAustraliaPost.h"
@@ -1150,11 +1151,14 @@ bool frmBarcode::valuesAreValid()
         SSTab1->setCurrentIndex(0);
         return false;
     }
-    // The encoder's own check, on what Ok or Apply would hand back.
+    // The encoder's own check, on what Ok or Apply would hand back. Data
+    // that names a column, a serial number or a date is known only record by
+    // record at print time: its tags are not the symbology's to judge here.
     clsObject trial;
     trial.assignObject(fetchCurrentObject());
     auto* barcode = dynamic_cast<clsBarcode*>(trial.getObjectData().get());
-    return !barcode || barcode->validateData(barcode->getStaticData(), true) == 0;
+    return !barcode || modBarcodeFields::holdsFieldTag(barcode->getStaticData())
+        || barcode->validateData(barcode->getStaticData(), true) == 0;
 }
 
 void frmBarcode::savePanelPreferences()

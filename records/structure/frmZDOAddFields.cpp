@@ -173,26 +173,31 @@ void frmZDOAddFields::initializeAdd(clsZDOSession* session, const QString& table
     txtColumnName->setText(modL10::tr(QStringLiteral("New Column")));
     txtColumnName->selectAll();
     const QSignalBlocker block(cboColumnFormat);
-    modListBox::fillBox(cboColumnFormat, modZDODataTypeFormatting::listDataFormats(session->getAddress()->getDBType()));
+    // The formats in the user's language, each keeping its own name.
+    cboColumnFormat->clear();
+    for (const QString& format : modZDODataTypeFormatting::getDataFormatsForDBType(session->getAddress()->getDBType()))
+        cboColumnFormat->addItem(modL10::getLocalizedString(format), format);
     cboColumnFormat->setCurrentIndex(0);
     formatChanged();
 }
 
+QString frmZDOAddFields::chosenFormat() const { return cboColumnFormat->currentData().toString(); }
+
 bool frmZDOAddFields::getIsImagePath() const
 {
-    return modZDODataTypeFormatting::isImagePathDataFormat(cboColumnFormat->currentText());
+    return modZDODataTypeFormatting::isImagePathDataFormat(chosenFormat());
 }
 
 void frmZDOAddFields::formatChanged()
 {
-    const QString format = cboColumnFormat->currentText();
+    const QString format = chosenFormat();
     {
         const QSignalBlocker block(cboColumnType);
         modListBox::fillBox(cboColumnType, modZDODataTypeFormatting::listDataTypesForDataFormat(
                                                format, m_session ? m_session->getAddress()->getDBType() : 0));
         cboColumnType->setCurrentIndex(0);
     }
-    fraFormatDescription->setTitle(format);
+    fraFormatDescription->setTitle(cboColumnFormat->currentText());
     lblFormatDescription->setText(modZDODataTypeFormatting::getDataFormatDescription(format));
     const bool autoNumber = modZDODataTypeFormatting::isAutoNumberDataFormat(format);
     fraAutoNumber->setVisible(autoNumber);
@@ -261,7 +266,7 @@ void frmZDOAddFields::cmdAdd_Click()
     column.setColumnName(name);
     column.setColumnType(modZDODataTypeFormatting::getDataTypeFromName(cboColumnType->currentText()));
     column.setColumnSize(jstColumnSize->getCurrentValue());
-    if (modZDODataTypeFormatting::isAutoNumberDataFormat(cboColumnFormat->currentText())) {
+    if (modZDODataTypeFormatting::isAutoNumberDataFormat(chosenFormat())) {
         column.setIsAutoNumber(true);
         column.setCustomizeAutoNumber(chkCustomizeAutoNumber->isChecked());
         column.setSeed(jstSeed->getCurrentValue());

@@ -65,6 +65,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The chosen data format by its own name, whatever language the list
+    // shows it in.
+    QString chosenFormat() const;
     void formatChanged();
     void typeChanged();
     void enableAutoNumberSettings();
