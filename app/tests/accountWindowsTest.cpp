@@ -3,6 +3,7 @@
 // passwords, the refusals of the store shown with the dialog kept open,
 // and the login that follows.
 #include "app/modMainCommon.h"
+#include "app/tests/anotherDesk.h"
 #include "app/tests/keyboardDriving.h"
 #include "core/helpers/modLocale.h"
 #include "app/modMainHalvern.h"
@@ -352,6 +353,49 @@ TEST_F(AccountWindows, DeletesAskFirstKeepTheRowPositionAndSpareTheBuiltIns)
     EXPECT_TRUE(modVisitorWindows::showUserAccounts(main, 1));
     EXPECT_TRUE(acc->getFunctionalGroupFromID(1));
     EXPECT_FALSE(acc->getFunctionalGroupFromName(QStringLiteral("G-bea")));
+}
+
+// After a change User Accounts could not make (an administrator deleting
+// their own account), Modify on a user deleted at another desk meanwhile
+// tells that the user is gone, never the refusal before it again.
+TEST_F(AccountWindows, AUserGoneAtAnotherDeskIsToldSoAfterARefusedChange)
+{
+    const auto acc = modVisitorWindows::accountStore();
+    ASSERT_TRUE(acc);
+    for (const char* name : {"bea", "boss"}) {
+        clsAdminAccUser user;
+        user.setUserName(QString::fromLatin1(name));
+        ASSERT_TRUE(acc->addUserWithGroups(user, {1})) << acc->lastError().toStdString();
+    }
+    modApp::setAdminAccUser(modLoginAccounts::service().getUserAccount(QStringLiteral("boss")));
+    auto& box = modMessageBox::recorder();
+    bool walked = false;
+    whenModalShows([&](QWidget* w) {
+        auto* users = qobject_cast<frmAdminAccUserList*>(w);
+        ASSERT_TRUE(users);
+        const auto select = [&](const char* name) {
+            const int row = column(users->msgUsers, 1).indexOf(QLatin1String(name));
+            ASSERT_GE(row, 0) << name;
+            users->msgUsers->selectRow(row);
+        };
+        ASSERT_NO_FATAL_FAILURE(select("boss"));
+        box.clear();
+        box.queueReply(mb::Yes);
+        QTest::mouseClick(users->cmdDelete, Qt::LeftButton);
+        ASSERT_EQ(box.shown().size(), 2u);
+        EXPECT_EQ(box.last().text, QStringLiteral("You cannot delete your own account."));
+
+        ASSERT_NO_FATAL_FAILURE(select("bea"));
+        ASSERT_TRUE(anotherDesk::accounts()->deleteUser(acc->getUserFromName(QStringLiteral("bea"), false)->getUserID()));
+        box.clear();
+        QTest::mouseClick(users->cmdModify, Qt::LeftButton);
+        ASSERT_EQ(box.shown().size(), 1u);
+        EXPECT_EQ(box.last().text, QStringLiteral("The user no longer exists."));
+        walked = true;
+        QTest::keyClick(users, Qt::Key_Escape);
+    });
+    modVisitorWindows::showUserAccounts(modMainCommon::mainWindow(), 1);
+    EXPECT_TRUE(walked);
 }
 
 // User Setup through the launcher, as User Accounts opens it: names are
