@@ -835,9 +835,13 @@ TEST_P(TessaryFirstDay, ACardOnANewDatabaseIsDesignedBoundPrintedAndReopenedByKe
             ASSERT_TRUE(QTest::qWaitFor([&] { return editor->getRecordAction() == jDBEditor::ActionAdd; }));
             const std::pair<const char*, const char*> typed[] = {
                 {"FirstName", h.first}, {"LastName", h.last}, {"BadgeNo", h.badge}, {"Department", h.department}};
+            // The new record opens on its first field; Tab goes on through
+            // the columns (the photo's between the badge and the department).
             for (const auto& [column, value] : typed) {
                 QLineEdit* entry = editor->jRecordData1->jrmRecordsControl->entry(QString::fromLatin1(column));
                 ASSERT_TRUE(entry) << column;
+                if (column == typed[0].first)
+                    ASSERT_EQ(QApplication::focusWidget(), entry) << "the new record opens on " << focusName();
                 ASSERT_NO_FATAL_FAILURE(tabTo(entry));
                 QTest::keyClicks(entry, QString::fromLatin1(value));
             }
@@ -896,6 +900,15 @@ TEST_P(TessaryFirstDay, ACardOnANewDatabaseIsDesignedBoundPrintedAndReopenedByKe
     ASSERT_TRUE(w) << "the recent card did not open";
     activate(main);
     ASSERT_EQ(objects()->getNumberOfObjects(), fromWizard + 3);
+    {
+        QStringList bound;
+        for (int32_t i = 1; i <= objects()->getNumberOfObjects(); ++i) {
+            const ObjectPtr o = objects()->getObjectItem(i);
+            if (auto* b = dynamic_cast<clsBarcode*>(o->getObjectData().get()))
+                bound << QStringLiteral("barcode ") + b->getStaticData();
+        }
+        EXPECT_EQ(bound, QStringList{QStringLiteral("barcode <<BadgeNo>>")});
+    }
     {
         const auto session = w->getDocumentData()->getZDOSession();
         ASSERT_TRUE(session->isLinked());
