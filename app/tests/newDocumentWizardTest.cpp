@@ -713,6 +713,15 @@ TEST_F(NewDocumentWizard, KeysPressedStraightAfterOneAnotherActInTheirOrderInEve
             ASSERT_NO_FATAL_FAILURE(K::accessKey(d->cmdBack->text()));
             WAIT_FOR_TRUE(!d->cmdBack->isDown());
             EXPECT_EQ(d->currentPage(), second);
+            // Next held down goes one page on: the key's repeats press
+            // nothing.
+            const QKeySequence next = QKeySequence::mnemonic(d->cmdNext->text());
+            ASSERT_FALSE(next.isEmpty());
+            for (const bool repeat : {false, true, true, true})
+                qt_sendShortcutOverrideEvent(QApplication::focusWidget(), 0, next[0].key(), Qt::AltModifier, QString(),
+                                             repeat);
+            EXPECT_EQ(d->currentPage(), third) << "Next held down";
+            ASSERT_NO_FATAL_FAILURE(K::accessKey(d->cmdBack->text()));
             ASSERT_NO_FATAL_FAILURE(K::accessKey(d->cmdNext->text()));
             K::key(Qt::Key_Escape);
         });

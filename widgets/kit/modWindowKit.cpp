@@ -33,8 +33,13 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        // Every key press is offered to the focus as a shortcut override
+        // before it is tried as a shortcut: whether the key is held down
+        // (repeating) is known only there.
+        if (event->type() == QEvent::ShortcutOverride)
+            m_repeating = static_cast<QKeyEvent*>(event)->isAutoRepeat();
         if (event->type() == QEvent::Shortcut)
-            return accessKey(watched, static_cast<QShortcutEvent*>(event));
+            return accessKey(watched, static_cast<QShortcutEvent*>(event), m_repeating);
         if (event->type() == QEvent::KeyPress)
             return messageBoxLetter(watched, static_cast<QKeyEvent*>(event));
         return false;
@@ -51,14 +56,16 @@ private:
         button->click();
     }
 
-    static bool accessKey(QObject* watched, const QShortcutEvent* event)
+    static bool accessKey(QObject* watched, const QShortcutEvent* event, bool repeating)
     {
         // Only the button's own key; one two controls share only moves the
         // focus between them, as Qt does.
         auto* button = watched->isWidgetType() ? qobject_cast<QAbstractButton*>(watched) : nullptr;
         if (!button || event->isAmbiguous() || event->key() != button->shortcut())
             return false;
-        if (button->isEnabled())
+        // A key held down presses the button once, not at the keyboard's
+        // repeat rate (a wizard's Next would run through its pages).
+        if (button->isEnabled() && !repeating)
             press(button);
         return true;
     }
@@ -74,13 +81,15 @@ private:
         for (QAbstractButton* button : box->buttons()) {
             const QKeySequence key = button->shortcut();
             if (!key.isEmpty() && key[0].key() == event->key()) {
-                if (button->isEnabled())
+                if (button->isEnabled() && !event->isAutoRepeat())
                     press(button);
                 return true;
             }
         }
         return false;
     }
+
+    bool m_repeating = false;
 };
 
 } // namespace
