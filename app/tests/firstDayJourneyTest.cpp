@@ -809,6 +809,16 @@ TEST_P(TessaryFirstDay, ACardOnANewDatabaseIsDesignedBoundPrintedAndReopenedByKe
                     expectFitsAndTranslated(a);
                     ASSERT_NO_FATAL_FAILURE(accessKey(a->lblColumnName->text()));
                     ASSERT_EQ(QApplication::focusWidget(), a->txtColumnName) << focusName();
+                    // A name the table has, in other letters, is refused in
+                    // the user's words and kept to be corrected.
+                    key(Qt::Key_A, Qt::ControlModifier);
+                    QTest::keyClicks(a->txtColumnName, QStringLiteral("firstname"));
+                    modMessageBox::recorder().clear();
+                    key(Qt::Key_Return);
+                    ASSERT_EQ(shown().size(), 1U);
+                    EXPECT_EQ(shown().front().text, tr("The same field cannot be defined more than once."));
+                    ASSERT_TRUE(a->isVisible());
+                    EXPECT_EQ(a->txtColumnName->text(), QStringLiteral("firstname"));
                     key(Qt::Key_A, Qt::ControlModifier);
                     QTest::keyClicks(a->txtColumnName, QStringLiteral("Department"));
                     key(Qt::Key_Return);

@@ -262,6 +262,14 @@ void frmZDOAddFields::cmdAdd_Click()
         modCaptionsCommon::showDataErrorText(error);
         return;
     }
+    // A name the table has already is refused in the user's words, not the
+    // engine's; the name stays to be corrected.
+    if (modStructureNames::tableHoldsColumn(m_session, m_tableName, name)) {
+        modMSGDB::showFieldExistsMessage();
+        txtColumnName->setFocus();
+        txtColumnName->selectAll();
+        return;
+    }
     clsZDOXColumn& column = *m_column;
     column.setColumnName(name);
     column.setColumnType(modZDODataTypeFormatting::getDataTypeFromName(cboColumnType->currentText()));

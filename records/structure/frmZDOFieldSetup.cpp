@@ -229,6 +229,10 @@ void frmZDOFieldSetup::cmdRename_Click()
         modCaptionsCommon::showDataErrorText(error);
         return;
     }
+    if (modStructureNames::tableHoldsColumn(s, m_tableName, newName, oldName)) {
+        modMSGDB::showFieldExistsMessage();
+        return;
+    }
     if (isTableInLinkedSource() && !m_ignoreDocumentLinks && m_document->containsDBField(oldName)
         && !modMSGDB::confirmChangeLinkedField(oldName))
         return;

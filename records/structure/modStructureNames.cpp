@@ -1,5 +1,7 @@
 #include "records/structure/modStructureNames.h"
 
+#include "data/catalog/clsZDOSchema.h"
+#include "data/catalog/clsZDOXColumnList.h"
 #include "data/session/clsZDOConnection.h"
 #include "data/session/clsZDOSession.h"
 #include "platform/ado/adoConnection.h"
@@ -37,6 +39,23 @@ QString validate(const QString& typed, const clsZDOSession* session, QString* er
     if (error)
         *error = reason;
     return reason.isEmpty() ? name : QString();
+}
+
+bool tableHoldsColumn(const clsZDOSession* session, const QString& table, const QString& name,
+                      const QString& except)
+{
+    clsZDOSchema* schema = session ? session->getSchema() : nullptr;
+    const auto columns = schema ? schema->getZDOXColumnList(table, false) : nullptr;
+    if (!columns)
+        return false;
+    // PostgreSQL keeps quoted names apart by their letters' case.
+    const auto ado = session->getConnection()->getAdoConnection();
+    const Qt::CaseSensitivity letters =
+        ado && ado->dialect().driver() == ado::Driver::PostgreSQL ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    for (const QString& column : columns->getColumnNames())
+        if (column.compare(name, letters) == 0 && column.compare(except, letters) != 0)
+            return true;
+    return false;
 }
 
 } // namespace modStructureNames

@@ -15,4 +15,10 @@ inline constexpr int kMaxNameLength = 255;
 // an empty text and the reason in `error` (already localised).
 QString validate(const QString& typed, const clsZDOSession* session, QString* error);
 
+// True when the session's table already has a column of that name, its
+// letters' case compared as the engine compares it; the column `except`
+// (the one being renamed) does not count.
+bool tableHoldsColumn(const clsZDOSession* session, const QString& table, const QString& name,
+                      const QString& except = QString());
+
 } // namespace modStructureNames

@@ -359,6 +359,13 @@ TEST_P(TableSetup, FieldSetupRenamesAndDeletesColumns)
     QTest::mouseClick(form.cmdRename, Qt::LeftButton);
     EXPECT_EQ(columnsInFile(QStringLiteral("Badges")), (QStringList{QStringLiteral("Code"), QStringLiteral("Owner")}));
     EXPECT_EQ(form.msgColumns->item(1, 0)->text(), QStringLiteral("Owner"));
+    // The name of the table's other column is refused in the user's words.
+    modMessageBox::recorder().clear();
+    answers = {QStringLiteral("Code")};
+    QTest::mouseClick(form.cmdRename, Qt::LeftButton);
+    EXPECT_EQ(columnsInFile(QStringLiteral("Badges")), (QStringList{QStringLiteral("Code"), QStringLiteral("Owner")}));
+    ASSERT_EQ(modMessageBox::recorder().shown().size(), 1U);
+    EXPECT_EQ(modMessageBox::recorder().last().text, QStringLiteral("The same field cannot be defined more than once."));
     answers = {QStringLiteral("Bad\x01name")};
     QTest::mouseClick(form.cmdRename, Qt::LeftButton);
     EXPECT_EQ(columnsInFile(QStringLiteral("Badges")), (QStringList{QStringLiteral("Code"), QStringLiteral("Owner")}));
