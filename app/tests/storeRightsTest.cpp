@@ -59,6 +59,7 @@ public:
         addUser(QStringLiteral("keeper"), {Role::ManagePersonalAccess, Role::ManagePersonalAlerts});
         addUser(QStringLiteral("planner"), {Role::CompanySetup});
         addUser(QStringLiteral("printer"), {Role::Print});
+        addUser(QStringLiteral("registrar"), {Role::Delete});
     }
 
     void TearDown() override
@@ -167,6 +168,12 @@ bool writeBadgeDesign(StoreRights& t)
     return t.res->modifyCardSource(t.visitorsID, QStringLiteral("Visitors"), QByteArray(), QByteArray("design"), {-1});
 }
 
+// What goes with the record of cardholder 7 when it is deleted.
+bool deleteAnnsRules(StoreRights& t)
+{
+    return t.res->deletePersonalScopes(t.visitorsID, {QStringLiteral("7")});
+}
+
 } // namespace
 
 // Each change asked of a store by a user without its right (or with nobody
@@ -219,6 +226,7 @@ TEST_F(StoreRights, AChangeWithoutItsRightIsRefusedAndLeavesTheCompanyFileAsItWa
         {"delete a personal rule", "clerk", kNoPermission,
          [](StoreRights& t) { return t.res->deleteAccessRule(t.personalRule.id); }},
         {"delete an alert", "keeper", kNoPermission, [](StoreRights& t) { return t.res->deleteAlert(t.alertID); }},
+        {"delete a person's rules and alerts", "lender", kNoPermission, deleteAnnsRules},
         {"delete a location's rules", "lender", kNoCompanySetup,
          [](StoreRights& t) { return t.res->deleteLocalAccessRules(t.lobbyID); }},
         {"add a user", "planner", kNoAccounts,
@@ -293,6 +301,7 @@ TEST_F(StoreRights, TheUserWhoHoldsTheRightMakesTheChange)
              return t.res->addAlert(alert, {t.scope(QStringLiteral("7"))});
          }},
         {"write a badge design back after printing", "printer", "", writeBadgeDesign},
+        {"delete the rules and alerts of a deleted record", "registrar", "", deleteAnnsRules},
         {"add a location", "planner", "",
          [](StoreRights& t) {
              clsAdminResLocation dock;

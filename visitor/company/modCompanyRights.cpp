@@ -76,6 +76,8 @@ std::optional<bool> allowedByRoles(Right right)
         return modAdminAccRoles::isAllowed(Role::SetupDBSource);
     case Right::Print:
         return modAdminAccRoles::getAllowPrint();
+    case Right::DeleteRecords:
+        return modAdminAccRoles::getAllowDelete();
     case Right::ViewRecords:
         return true;
     case Right::ViewLogs:

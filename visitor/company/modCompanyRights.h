@@ -28,6 +28,8 @@ enum class Right {
     // Printing the records of a cardholder group (the badge design keeps
     // the printer and start cell chosen).
     Print,
+    // Deleting cardholders' records (their own rules and alerts go too).
+    DeleteRecords,
     ViewRecords,
     ViewLogs,
 };

@@ -585,6 +585,8 @@ bool clsAdminDBIRes::claimScopesForNewCardSource(int32_t cardSourceID, const QLi
 
 bool clsAdminDBIRes::deletePersonalScopes(int32_t cardSourceID, const QStringList& cardHolderIDs)
 {
+    if (!mayWrite({Right::DeleteRecords, Right::CompanySetup}, Refusal::NotPermitted))
+        return false;
     return inTransaction([&] {
         for (const QString& holder : cardHolderIDs) {
             if (isBlank(holder))
