@@ -51,7 +51,7 @@ public:
 
     // Whose rights the store's changes need. SignedInUser (every store the
     // programs make): the user signed in to the open company, asked at each
-    // change; nobody signed in may change nothing. Unchecked is only for a
+    // change; with nobody signed in nothing changes. Unchecked is only for a
     // store a tool or test opens on a session of its own, where nobody
     // signs in.
     enum class WriteCheck { SignedInUser, Unchecked };
