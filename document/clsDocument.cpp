@@ -14,8 +14,10 @@
 #include "document/modDocumentHooks.h"
 #include "graphics/modColor.h"
 #include "platform/runtime/rtError.h"
+#include "platform/runtime/rtMessage.h"
 #include "shell/startup/modProductBuildCommon.h"
 #include "texts/modCLShare.h"
+#include "texts/modErrorTextsKeys.h"
 
 #include <algorithm>
 #include <cmath>
@@ -182,7 +184,11 @@ bool clsDocument::readText(QStringView buffer, const QString* owner)
     const modBufferIO::TextScope scope(text, owner ? *owner : QString());
     const auto block = [&](const PersistentPtr& m) { return modBufferIO::sizedBlockView(text, m->getSaveTag()); };
     if (!block(m_header) && !block(m_designs)) {
-        rt::raise(kErrNotADocument, QStringLiteral("Invalid file format"));
+        // A document read from a file names it.
+        if (m_filePath.isEmpty())
+            rt::raise(kErrNotADocument, QStringLiteral("Invalid file format"));
+        else
+            rt::raise(kErrNotADocument, rt::Message::of(modErrorTexts::key::errInvalidFileFormatNamed, {m_filePath}));
         modCLShare::reportError(QStringLiteral("clsDocument.readObject"), rt::errNumber());
         return false;
     }

@@ -105,16 +105,21 @@ bool openDocument(clsDocument& document, const QString& path)
             return false;
         const QString text = container.getUncompressedString();
         if (text.isEmpty())
-            return fail("modDocumentFile.openDocument", 321, QStringLiteral("Invalid file format"));
-        if (!document.readObject(text))
-            return false;
-        rectifySampleDatabasesPath(document);
+            return fail("modDocumentFile.openDocument", 321, rt::Message::of(key::errInvalidFileFormatNamed, {path}));
+        // The document takes its file's name before it reads it, so that a
+        // text that is no design is refused naming the file.
+        const QString previousPath = document.getFilePath();
         document.setFilePath(path);
+        if (!document.readObject(text)) {
+            document.setFilePath(previousPath);
+            return false;
+        }
+        rectifySampleDatabasesPath(document);
         if (document.isDamaged())
             modMSGFile::showDamagedDocumentMessage(path);
         return true;
     } catch (const std::exception&) {
-        return fail("modDocumentFile.openDocument", 321, QStringLiteral("Invalid file format"));
+        return fail("modDocumentFile.openDocument", 321, rt::Message::of(key::errInvalidFileFormatNamed, {path}));
     }
 }
 

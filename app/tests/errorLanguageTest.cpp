@@ -4,7 +4,9 @@
 // in the language), and the file the user pointed at stays as it was.
 #include "app/tests/designerWindowFixture.h"
 #include "app/tests/headlessProgram.h"
+#include "app/tests/keyboardDriving.h"
 #include "app/tests/shippedTexts.h"
+#include "testsupport/withoutFileRights.h"
 
 #include "data/command/clsZDOCommand.h"
 #include "data/filter/clsZDOFilter.h"
@@ -124,6 +126,86 @@ TEST_P(ErrorLanguage, TheBoxGivesTheDescriptionInTheLanguageAndTheFileStays)
     }
     EXPECT_FALSE(QFileInfo::exists(goneFolder));
     EXPECT_TRUE(main->documentWindows().isEmpty());
+}
+
+// A design file that cannot be read, opened by keys, is refused in a box
+// that names it, in the language; a save into a folder that became
+// read-only says so, naming the file. The design saved before stays as it
+// was on disk and the window keeps the changes not saved.
+TEST_P(ErrorLanguage, ADesignThatCannotBeReadOrWrittenIsNamedAndTheSavedOneKept)
+{
+    const int32_t code = GetParam();
+    frmOUDoc* w = newCard();
+    ASSERT_TRUE(w);
+    addText(w, QStringLiteral("Anna"), {150, 150}, {1600, 550});
+    KeyboardDriving::activate(main);
+    const QString folder = appData() + QStringLiteral("/cards");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString card = folder + QStringLiteral("/card.kvq");
+    answerFile(card);
+    KeyboardDriving::key(Qt::Key_S, Qt::ControlModifier);
+    const QByteArray saved = bytesOf(card);
+    ASSERT_FALSE(saved.isEmpty());
+    ASSERT_FALSE(w->isModified());
+    auto& box = modMessageBox::recorder();
+
+    QByteArray flipped = saved;
+    for (qsizetype i = 40; i < flipped.size(); i += 13)
+        flipped[i] = static_cast<char>(flipped[i] ^ 0x55);
+    const auto damaged = [code](const QString& path) {
+        return shipped(code, QStringLiteral("The file {%s} is damaged and cannot be read."), {path});
+    };
+    const auto notADesign = [code](const QString& path) {
+        return shipped(code, QStringLiteral("Invalid file format: {%s}"), {path});
+    };
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        std::function<QString(const QString&)> expected;
+    } cases[] = {
+        {"half.kvq", saved.left(saved.size() / 2), damaged},
+        {"header.kvq", saved.left(12), damaged},
+        {"flipped.kvq", flipped, damaged},
+        {"empty.kvq", QByteArray(), notADesign},
+        {"letter.kvq", "Dear Ada, this is not a design.", notADesign},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = write(QString::fromLatin1(c.name), c.bytes);
+        box.clear();
+        answerFile(path);
+        KeyboardDriving::activate(main);
+        KeyboardDriving::key(Qt::Key_O, Qt::ControlModifier);
+        QApplication::processEvents();
+        // The reason, then the list of the files not opened.
+        ASSERT_EQ(box.shown().size(), 2u);
+        EXPECT_TRUE(box.shown()[0].text.contains(c.expected(path))) << box.shown()[0].text.toStdString();
+        EXPECT_TRUE(box.last().text.contains(path)) << box.last().text.toStdString();
+        EXPECT_EQ(bytesOf(path), c.bytes);
+        EXPECT_EQ(main->documentWindows(), QList<frmOUDoc*>{w});
+    }
+
+    // A change saved into the folder once it is read-only.
+    addText(w, QStringLiteral("Bert"), {150, 650}, {1600, 950});
+    KeyboardDriving::activate(main);
+    ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    {
+        WithoutFileRights asAUser;
+        box.clear();
+        KeyboardDriving::key(Qt::Key_S, Qt::ControlModifier);
+        QApplication::processEvents();
+    }
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    ASSERT_EQ(box.shown().size(), 1u);
+    EXPECT_EQ(box.last().text.toStdString(),
+              shipped(code, modL10::decodeLineBreaks(QStringLiteral(
+                                "Cannot save {%s}: Access is denied.{\\n}{\\n}Verify that the disk is not full or "
+                                "write-protected{\\n}and that the file is not currently in use.")),
+                      {card})
+                  .toStdString());
+    EXPECT_EQ(bytesOf(card), saved);
+    EXPECT_TRUE(w->isModified());
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("card.kvq")});
 }
 
 // A typed filter the database engine refuses at Ok: the lead in the

@@ -7,8 +7,10 @@
 #include "core/taggedtext/modDamageReports.h"
 #include "platform/runtime/rtCodePage.h"
 #include "platform/runtime/rtError.h"
+#include "platform/runtime/rtMessage.h"
 #include "texts/modCLShare.h"
 #include "texts/modL10.h"
+#include "texts/modZDOTextsKeys.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -162,6 +164,17 @@ bool clsCompressedString::readFromBuffer(const QByteArray& data, bool quiet)
 
 bool clsCompressedString::readFromFile(const QString& path, bool quiet)
 {
+    // A damaged file is told by its name, so the user knows which of the
+    // files they pointed at cannot be read.
+    const auto readBytes = [this, &path, quiet](const QByteArray& bytes) {
+        if (readFromBuffer(bytes, true))
+            return true;
+        if (!quiet && !modDamageReports::isQuiet()) {
+            rt::raise(kErrDamaged, rt::Message::of(modZDOTexts::key::fileIsDamaged, {path}));
+            modCLShare::reportError(QStringLiteral("clsCompressedString.readFromFile"), kErrDamaged);
+        }
+        return false;
+    };
     // A document or template at a web address is read through the
     // whole-file reader, which fetches its body within its own limits.
     if (modBasicFileOperations::isWebAddress(path)) {
@@ -175,7 +188,7 @@ bool clsCompressedString::readFromFile(const QString& path, bool quiet)
             m_text.clear();
             return false;
         }
-        return readFromBuffer(bytes, quiet);
+        return readBytes(bytes);
     }
     // No container we write is larger than its text, and no text is larger
     // than the limit: a bigger file is not ours to load.
@@ -191,5 +204,5 @@ bool clsCompressedString::readFromFile(const QString& path, bool quiet)
         m_text.clear();
         return true;
     }
-    return readFromBuffer(bytes, quiet);
+    return readBytes(bytes);
 }
