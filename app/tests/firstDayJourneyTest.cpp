@@ -882,7 +882,7 @@ TEST_P(TessaryFirstDay, ACardOnANewDatabaseIsDesignedBoundPrintedAndReopenedByKe
 
     // File > Save names the new card in the file dialog; File > Close asks
     // nothing, and File > Open Recent opens it again with all it held.
-    const QString path = appData() + QStringLiteral("/visitor badge.kvq");
+    const QString path = appData() + QStringLiteral("/R&D visitor badge.kvq");
     bool saved = false;
     byKeys<frmCommonDialog>(saved, typeFileName(path));
     modMessageBox::recorder().clear();
@@ -903,12 +903,14 @@ TEST_P(TessaryFirstDay, ACardOnANewDatabaseIsDesignedBoundPrintedAndReopenedByKe
         key(QKeySequence::mnemonic(recent->text())[0].key());
         ASSERT_EQ(QApplication::activePopupWidget(), recent->menu()) << "Open Recent does not open by its key";
         ASSERT_TRUE(recent->menu()->activeAction());
-        EXPECT_EQ(recent->menu()->activeAction()->text(), path);
+        // The entry shows the path as it is, its "&" doubled not to make a key.
+        EXPECT_EQ(recent->menu()->activeAction()->text().replace(QStringLiteral("&&"), QStringLiteral("&")), path);
         key(Qt::Key_Return);
     }
     w = main->activeDocumentWindow();
     ASSERT_TRUE(w) << "the recent card did not open";
     activate(main);
+    EXPECT_EQ(QApplication::focusWidget(), w->surface()) << "the reopened card takes no keys: " << focusName();
     ASSERT_EQ(objects()->getNumberOfObjects(), fromWizard + 3);
     {
         QStringList bound;
