@@ -27,6 +27,9 @@
 #include "barcode/symbologies/modBarcodeAttributes.h"
 #include "designer/docwindow/frmOUDoc.h"
 #include "designer/surface/frmAddImageOptions.h"
+#include "designer/dialogs/frmDBImage.h"
+#include "designer/panels/jSelectDBField.h"
+#include "objects/images/clsDBImage.h"
 #include "dialogs/fields/frmVFDatabase.h"
 #include "windows/admin/frmAdminResLocation.h"
 #include "windows/admin/jAdminResCardSourceList.h"
@@ -764,6 +767,32 @@ TEST_P(TessaryFirstDay, ACardOnANewDatabaseIsDesignedBoundPrintedAndReopenedByKe
     WAIT_FOR_TRUE(sourced && fileNamed && imaged);
     ASSERT_EQ(objects()->getNumberOfObjects(), fromWizard + 2);
     activate(main);
+    // Add > Image again, from the database this time: the dialog opens on its
+    // columns, End goes to the photo (the last) and Enter takes it.
+    bool photoSourced = false;
+    bool photoChosen = false;
+    byKeys<frmAddImageOptions>(photoSourced, [&](frmAddImageOptions* d) {
+        byKeys<frmDBImage>(photoChosen, [&](frmDBImage* image) {
+            expectFitsAndTranslated(image);
+            QListWidget* columns = image->jSelectDBField1->lstFields;
+            ASSERT_EQ(QApplication::focusWidget(), columns) << "the columns do not take the arrows; focus on "
+                                                             << focusName();
+            key(Qt::Key_End);
+            ASSERT_TRUE(columns->currentItem() && columns->currentItem()->text() == QStringLiteral("Photo"));
+            key(Qt::Key_Return);
+        });
+        ASSERT_NO_FATAL_FAILURE(accessKey(d->optImageFromDB->text()));
+        key(Qt::Key_Return);
+    });
+    ASSERT_NO_FATAL_FAILURE(command("ObjectsImage"));
+    WAIT_FOR_TRUE(photoSourced && photoChosen);
+    ASSERT_EQ(objects()->getNumberOfObjects(), fromWizard + 3);
+    {
+        auto* photo = dynamic_cast<clsDBImage*>(objects()->getTopMostObject()->getObjectData().get());
+        ASSERT_TRUE(photo);
+        EXPECT_EQ(photo->getDBText(), QStringLiteral("<<Photo>>"));
+    }
+    activate(main);
 
     // Add > Barcode: a UPC-A, the kind a new barcode starts with, of the
     // badge number, its sample data replaced by the column.
@@ -779,7 +808,7 @@ TEST_P(TessaryFirstDay, ACardOnANewDatabaseIsDesignedBoundPrintedAndReopenedByKe
     });
     ASSERT_NO_FATAL_FAILURE(command("ObjectsBarcode"));
     WAIT_FOR_TRUE(barcoded);
-    ASSERT_EQ(objects()->getNumberOfObjects(), fromWizard + 3);
+    ASSERT_EQ(objects()->getNumberOfObjects(), fromWizard + 4);
     activate(main);
 
     // File > Database Setup: Table Setup from its own File menu gives the new
@@ -911,7 +940,7 @@ TEST_P(TessaryFirstDay, ACardOnANewDatabaseIsDesignedBoundPrintedAndReopenedByKe
     ASSERT_TRUE(w) << "the recent card did not open";
     activate(main);
     EXPECT_EQ(QApplication::focusWidget(), w->surface()) << "the reopened card takes no keys: " << focusName();
-    ASSERT_EQ(objects()->getNumberOfObjects(), fromWizard + 3);
+    ASSERT_EQ(objects()->getNumberOfObjects(), fromWizard + 4);
     {
         QStringList bound;
         for (int32_t i = 1; i <= objects()->getNumberOfObjects(); ++i) {

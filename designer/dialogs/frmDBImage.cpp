@@ -15,7 +15,9 @@
 #include "texts/modPanelsKeys.h"
 #include "texts/modPropertyDialogsKeys.h"
 #include "widgets/controls/jHyperlink.h"
+#include "widgets/textinput/jRichTextBox.h"
 
+#include <QListWidget>
 #include <QPushButton>
 #include <QHBoxLayout>
 #include <QTabWidget>
@@ -108,6 +110,13 @@ void frmDBImage::writeValuesToUI(const clsObject& object)
         return;
     jSelectDBField1->setControlData(getDocument(), 1, dbImage->getDBText());
     writeImageTabs(dbImage->getImageProperties());
+    // The dialog opens on its choice of field, as the text and barcode
+    // dialogs open on their data: the arrows pick a column, or the typing
+    // goes into the composed path.
+    QWidget* choice = jSelectDBField1->getFieldSource() == 0 ? static_cast<QWidget*>(jSelectDBField1->lstFields)
+                                                              : jSelectDBField1->rtbDBText;
+    if (choice->isEnabled())
+        choice->setFocus();
 }
 
 void frmDBImage::readValuesFromUI(clsObject& object)
