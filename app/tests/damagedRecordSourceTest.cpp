@@ -11,6 +11,10 @@
 #include "data/sources/clsZDOAddress.h"
 #include "designer/files/modDesignerFiles.h"
 #include "document/modDocumentFile.h"
+#include "platform/ado/adoCommand.h"
+#include "platform/ado/adoConnection.h"
+#include "platform/ado/adoConnectionString.h"
+#include "testsupport/tempPostgres.h"
 #include "texts/clsRecordingMessageBox.h"
 #include "texts/languageSeedRows.h"
 #include "texts/modL10.h"
@@ -55,6 +59,7 @@ TEST_P(DamagedRecordSource, AskingForTheRecordsNamesTheFileInTheLanguageAndKeeps
     QApplication::processEvents();
     const QString damaged = QStringLiteral("The file {%s} is damaged and cannot be read.");
     const QString missing = QStringLiteral("Invalid path for the file: {%s}");
+    const QString notADatabase = QStringLiteral("The file {%s} is not a database, or it is damaged.");
     struct Case {
         const char* what;
         int32_t type;        // 3 a text file, 1 an SQLite file
@@ -67,6 +72,7 @@ TEST_P(DamagedRecordSource, AskingForTheRecordsNamesTheFileInTheLanguageAndKeeps
         {"bytes that are no text", 3, "bytes.csv", QByteArray("Name,Badge\r\nBo\0\0\x01,7\r\n", 20), &damaged},
         {"a text file deleted", 3, "gone.csv", QByteArray(), &missing},
         {"a database file deleted", 1, "people.db", QByteArray(), &missing},
+        {"a database file overwritten by a letter", 1, "letter.db", "Dear Ada, this is no database.", &notADatabase},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -150,6 +156,58 @@ TEST_P(DamagedRecordSource, AskingForTheRecordsNamesTheFileInTheLanguageAndKeeps
         EXPECT_EQ(bytesOf(source), sourceBytes);
         EXPECT_EQ(QFileInfo::exists(source), !c.after.isEmpty());
     }
+}
+
+// A design bound to a table of a database server that has stopped since:
+// asking for its records names the server in the language, before the
+// client library's own words; the design's file stays as it was.
+TEST_P(DamagedRecordSource, AServerThatStoppedIsNamedInTheLanguageAndTheDesignKept)
+{
+    const int32_t code = GetParam();
+    main->show();
+    TempPostgres server;
+    QString why;
+    if (!server.start(&why))
+        GTEST_SKIP() << why.toStdString();
+    {
+        auto c = std::make_shared<ado::Connection>();
+        ASSERT_TRUE(c->open(server.connectionString())) << c->lastError().toStdString();
+        ado::Command command(c, QStringLiteral("CREATE TABLE \"Guests\" (\"ID\" SERIAL PRIMARY KEY, \"Name\" TEXT)"));
+        ASSERT_TRUE(command.execute()) << command.lastError().toStdString();
+    }
+    clsDocument design;
+    ASSERT_TRUE(modDesignerFiles::makeBlankCard(design));
+    const auto bound = design.getZDOSession();
+    bound->getAddress()->setDBType(10);
+    bound->getAddress()->setConnectionSettings(server.connectionString());
+    bound->getCommand()->setLinkedTable(QStringLiteral("Guests"));
+    ASSERT_TRUE(bound->synchronize(true)) << bound->peekErrorMessage().toStdString();
+    const QString kvq = appData() + QStringLiteral("/guests.kvq");
+    ASSERT_TRUE(modDocumentFile::saveDocument(design, kvq));
+    const QByteArray designBytes = bytesOf(kvq);
+    server.stop();
+
+    auto& box = modMessageBox::recorder();
+    box.clear();
+    frmOUDoc* w = main->openFile(kvq);
+    ASSERT_TRUE(w);
+    whenDialogShows<frmDBSetup>([](frmDBSetup* setup) { QTest::mouseClick(setup->cmdClose, Qt::LeftButton); });
+    main->action(QStringLiteral("mnuDBSetup"))->trigger();
+    QApplication::processEvents();
+    ASSERT_FALSE(box.shown().empty());
+    const QString text = box.last().text;
+    ado::ConnectionString named;
+    ASSERT_TRUE(ado::ConnectionString::parse(server.connectionString(), named, nullptr));
+    const QString lead =
+        shipped(code, QStringLiteral("The database server {%s} cannot be reached: {%s}"),
+                {named.value({"Host"}) + u':' + named.value({"Port"}), QString()});
+    EXPECT_TRUE(text.startsWith(lead)) << text.toStdString() << "\n  lacks " << lead.toStdString();
+    w->markSaved();
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget()))
+        sub->close();
+    QApplication::processEvents();
+    EXPECT_EQ(bytesOf(kvq), designBytes);
+    EXPECT_EQ(main->documentWindows().size(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, DamagedRecordSource, ::testing::Values(2, 4),

@@ -50,6 +50,22 @@ OpenMode& currentMode()
     return m;
 }
 
+// The server a connection string names, with its port when it gives one;
+// else its database or data source name (never the whole string, which
+// may hold a password).
+QString serverOf(const QString& connectionString)
+{
+    ado::ConnectionString cs;
+    if (!ado::ConnectionString::parse(connectionString, cs, nullptr))
+        return QString();
+    const QString host = cs.value({"Host", "Server", "hostaddr"});
+    const QString port = cs.value({"Port"});
+    if (!host.isEmpty())
+        return port.isEmpty() ? host : host + u':' + port;
+    const QString database = cs.value({"Database", "Initial Catalog", "dbname"});
+    return database.isEmpty() ? cs.value({"DSN"}) : database;
+}
+
 std::shared_ptr<ado::Connection> openString(const QString& connectionString, const QString& password, QString* error)
 {
     QString text = connectionString;
@@ -71,7 +87,13 @@ std::shared_ptr<ado::Connection> openString(const QString& connectionString, con
     }
     auto c = std::make_shared<ado::Connection>();
     if (!c->open(text, password)) {
-        fail(error, modDatabaseErrors::openFailure(*c).text);
+        const modDatabaseErrors::OpenFailure why = modDatabaseErrors::openFailure(*c);
+        // A server that does not answer is named in the user's language
+        // before the client library's own words.
+        if (why.kind == modDatabaseErrors::Kind::Unreachable)
+            fail(error, modCatalogue::text(key::sourceServerUnreachable, {serverOf(text), why.text.trimmed()}));
+        else
+            fail(error, why.text);
         return nullptr;
     }
     // SQLite reads a file only at its first statement, so a file that is
