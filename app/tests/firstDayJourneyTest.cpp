@@ -983,6 +983,8 @@ TEST_P(TessaryFirstDay, ACardOnANewDatabaseIsDesignedBoundPrintedAndReopenedByKe
         ASSERT_NO_FATAL_FAILURE(accessKey(select->text()));
         WAIT_FOR_TRUE(chosen);
         activate(print);
+        const QString summary = print->findChild<QLineEdit*>(QStringLiteral("txtSelectedRecords"))->text();
+        EXPECT_TRUE(summary.startsWith(QStringLiteral("1-2 "))) << summary.toStdString();
         byKeys<frmPreview>(previewed, [&](frmPreview* d) {
             expectFitsAndTranslated(d);
             key(Qt::Key_Escape);
