@@ -803,7 +803,8 @@ TEST_P(TessaryFirstDay, ACardOnANewDatabaseIsDesignedBoundPrintedAndReopenedByKe
         key(Qt::Key_A, Qt::ControlModifier);
         key(Qt::Key_Delete);
         ASSERT_NO_FATAL_FAILURE(insertColumnByKeys(d, d->jCompositeText1, QStringLiteral("BadgeNo")));
-        ASSERT_NO_FATAL_FAILURE(backTo(d->cmdOK));
+        // Back in the data box, Enter presses Ok.
+        ASSERT_EQ(QApplication::focusWidget(), d->jCompositeText1->getRtbBox()) << focusName();
         key(Qt::Key_Return);
     });
     ASSERT_NO_FATAL_FAILURE(command("ObjectsBarcode"));
