@@ -84,7 +84,6 @@ bool writeShipped(QSqlDatabase& db)
 bool mergeShippedRows(QSqlDatabase& db)
 {
     QSqlQuery q(db);
-    const QString english = quoted(columns().first());
     bool hadShipped = false;
     if (!exec(q, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name = '%1'").arg(kShippedTable)))
         return false;
@@ -104,27 +103,47 @@ bool mergeShippedRows(QSqlDatabase& db)
         shipped.insert(q.value(0).toString(), {q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
                                               q.value(4).toString()});
 
-    QSqlQuery find(db);
+    // The table's rows by their English text, read once (the first row of a
+    // text in the table's order stands for it): a look-up of each shipped
+    // text in the table, which has no index, read the whole table for every
+    // one of them, some thousand times over at the first start after an
+    // update of the program.
+    struct Stored {
+        qlonglong rowid;
+        QStringList texts; // French, Spanish, Dutch, Hindi
+    };
+    QHash<QString, Stored> stored;
+    if (!exec(q, QStringLiteral("SELECT rowid, * FROM %1 ORDER BY rowid").arg(quoted(kTable))))
+        return false;
+    while (q.next()) {
+        if (q.value(1).isNull())
+            continue;
+        const QString key = q.value(1).toString();
+        if (!stored.contains(key))
+            stored.insert(key, {q.value(0).toLongLong(), {q.value(2).toString(), q.value(3).toString(),
+                                                          q.value(4).toString(), q.value(5).toString()}});
+    }
+    q.finish();
+
     QSqlQuery insert(db);
-    if (!find.prepare(QStringLiteral("SELECT rowid, * FROM %1 WHERE %2 = ?").arg(quoted(kTable), english)) ||
-        !insert.prepare(QStringLiteral("INSERT INTO %1 VALUES (?, ?, ?, ?, ?)").arg(quoted(kTable))))
+    if (!insert.prepare(QStringLiteral("INSERT INTO %1 VALUES (?, ?, ?, ?, ?)").arg(quoted(kTable))))
         return false;
     for (const languageSeed::Row& row : languageSeed::kRows) {
         const QString key = QString::fromUtf16(row.texts[0]);
-        find.bindValue(0, key);
-        if (!find.exec())
-            return false;
-        if (!find.next()) {
+        const auto found = stored.find(key);
+        if (found == stored.end()) {
             for (int i = 0; i < 5; ++i)
                 insert.bindValue(i, QString::fromUtf16(row.texts[i]));
             if (!insert.exec())
                 return false;
+            stored.insert(key, {insert.lastInsertId().toLongLong(),
+                                {QString::fromUtf16(row.texts[1]), QString::fromUtf16(row.texts[2]),
+                                 QString::fromUtf16(row.texts[3]), QString::fromUtf16(row.texts[4])}});
             continue;
         }
-        const qlonglong rowid = find.value(0).toLongLong();
         const auto before = shipped.constFind(key);
         for (int i = 1; i < 5; ++i) {
-            const QString now = find.value(i + 1).toString();
+            QString& now = found->texts[i - 1];
             const QString ships = QString::fromUtf16(row.texts[i]);
             const bool untouched = now.isEmpty() || (before != shipped.constEnd() && now == (*before)[i - 1]);
             if (!untouched || now == ships)
@@ -132,9 +151,10 @@ bool mergeShippedRows(QSqlDatabase& db)
             QSqlQuery update(db);
             update.prepare(QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?").arg(quoted(kTable), quoted(columns()[i])));
             update.addBindValue(ships);
-            update.addBindValue(rowid);
+            update.addBindValue(found->rowid);
             if (!update.exec())
                 return false;
+            now = ships;
         }
     }
     return writeShipped(db) && writeStamp(db);
