@@ -1,13 +1,18 @@
 // The visitor program, started in a language other than English, meets a
 // company file it cannot use: one that is damaged or no company at all,
 // chosen with Open Company, and the open company's file and folder made
-// read-only while the desk works. Each time the box is the program's own
-// text in the language and names the file, the desk goes on, and the rows
+// read-only while the desk works, and an alert to mail through a mail
+// server that is down. Each time the box is the program's own
+// text in the language and names the file or server, the desk goes on, and the rows
 // and bytes saved before are as they were.
 #include "app/tests/halvernTestSupport.h"
 #include "app/tests/headlessProgram.h"
 #include "app/tests/shippedTexts.h"
 #include "testsupport/withoutFileRights.h"
+#include "visitor/mail/clsMailQueue.h"
+#include "visitor/mail/clsSmtpMail.h"
+#include "visitor/mail/tests/tempSmtpServer.h"
+#include "visitor/rules/clsAdminResAlert.h"
 
 #include <QFile>
 
@@ -116,6 +121,47 @@ TEST_P(DeskMeetsBadFiles, ACheckInIntoACompanyFileMadeReadOnlyIsRefusedAndLosesN
     scan(w, QStringLiteral("8"));
     QTest::mouseClick(w->cmdCheckIn, Qt::LeftButton);
     EXPECT_EQ(personLog(QStringLiteral("ActionID, ResultID, CardHolderID")), logBefore + "\n4|1|8");
+}
+
+// An alert whose mail goes to a mail server nobody listens on: the check-in
+// is done and logged, and the operator is told in the language which
+// alert's mail could not go out and which server did not answer.
+TEST_P(DeskMeetsBadFiles, AnAlertMailToAMailServerThatIsDownNamesTheServerInTheLanguage)
+{
+    const int32_t code = GetParam();
+    frmHalvern* w = lobbyDesk();
+    ASSERT_TRUE(w);
+    const QString host = QStringLiteral("127.0.0.1:%1").arg(TempSmtpServer::freePort());
+    const auto settings = modVisitorStores::smtpMail();
+    ASSERT_TRUE(settings);
+    settings->setEnabled(true);
+    settings->setHostName(host);
+    settings->setSenderAddress(QStringLiteral("desk@example.org"));
+    // Either panel's queue may claim the mail: neither waits to try again.
+    w->jHVMessenger1->mailQueue()->setRetryDelaysMs({});
+    w->jHVMessengerRecords->mailQueue()->setRetryDelaysMs({});
+    clsAdminResAlert alert;
+    alert.name = QStringLiteral("Tell the guards");
+    alert.header = QStringLiteral("Visitor arrived");
+    alert.notifyByEmail = true;
+    alert.emailAddress = QStringLiteral("guard@example.org");
+    alert.showOnAction = 4;
+    clsAdminResScope scope;
+    scope.setCardSourceID(3);
+    ASSERT_TRUE(modVisitorStores::resources()->addAlert(alert, {scope}))
+        << modVisitorStores::resources()->lastError().toStdString();
+    modMessageBox::recorder().clear();
+    scan(w, QStringLiteral("7"));
+    QTest::mouseClick(w->cmdCheckIn, Qt::LeftButton);
+    WAIT_FOR_TRUE_WITH_TIMEOUT(!shown().empty(), kWaitForDefaultMs);
+    const QString why = shipped(code, QStringLiteral("The mail server {%s} could not be reached: {%s}"),
+                                {host, shipped(code, QStringLiteral("the server refused the connection"))});
+    EXPECT_EQ(shown().front().text.toStdString(),
+              shipped(code, QStringLiteral("The e-mail of the alert {%s} could not be sent: {%s}"),
+                      {QStringLiteral("Tell the guards (guard@example.org)"), why})
+                  .toStdString());
+    EXPECT_EQ(personLog(QStringLiteral("ActionID, ResultID, CardHolderID")), "4|1|7");
+    EXPECT_TRUE(w->txtScan->isEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, DeskMeetsBadFiles, ::testing::Values(2, 4),

@@ -533,7 +533,10 @@ void clsSmtpMail::onSocketError()
         reason = m_socket->errorString();
         break;
     }
-    fail(modL10::tr(QStringLiteral("The mail server could not be reached: {%s}"), reason), permanent);
+    // The server is named as the settings give it, so the operator knows
+    // which one to look at.
+    fail(modL10::tr(QStringLiteral("The mail server {%s} could not be reached: {%s}"), m_hostName.trimmed(), reason),
+         permanent);
 }
 
 void clsSmtpMail::onTimeout()

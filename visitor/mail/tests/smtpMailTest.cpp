@@ -307,7 +307,8 @@ TEST(SmtpMailRefusalTest, TheReasonIsGivenInTheUsersLanguage)
     ASSERT_TRUE(outcome.finished) << outcome.error.toStdString();
     EXPECT_FALSE(outcome.sent);
     // The reason too: the toolkit's own words were English.
-    EXPECT_EQ(outcome.error, QStringLiteral("Le serveur de messagerie est injoignable : le serveur a refusé la connexion"));
+    EXPECT_EQ(outcome.error, QStringLiteral("Le serveur de messagerie 127.0.0.1:%1 est injoignable : le serveur a refusé la connexion")
+                                 .arg(port));
 }
 
 // A server that greets and then never answers again.
