@@ -206,6 +206,32 @@ TEST_P(ErrorLanguage, ADesignThatCannotBeReadOrWrittenIsNamedAndTheSavedOneKept)
     EXPECT_EQ(bytesOf(card), saved);
     EXPECT_TRUE(w->isModified());
     EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("card.kvq")});
+
+    // The file itself read-only: the box names it and Save As offers
+    // another name; given up, the file stays as it was.
+    ASSERT_TRUE(QFile::setPermissions(card, QFileDevice::ReadOwner));
+    bool offeredAnotherName = false;
+    whenDialogShows<frmCommonDialog>([&](frmCommonDialog* files) {
+        offeredAnotherName = true;
+        files->reject();
+    });
+    KeyboardDriving::activate(main);
+    {
+        WithoutFileRights asAUser;
+        box.clear();
+        KeyboardDriving::key(Qt::Key_S, Qt::ControlModifier);
+        QApplication::processEvents();
+    }
+    QFile::setPermissions(card, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    ASSERT_EQ(box.shown().size(), 1u);
+    EXPECT_EQ(box.last().text.toStdString(),
+              shipped(code, modL10::decodeLineBreaks(QStringLiteral(
+                                "{%s}{\\n}The file exists with read-only attributes.{\\n}Please use a different file name.")),
+                      {card})
+                  .toStdString());
+    EXPECT_TRUE(offeredAnotherName);
+    EXPECT_EQ(bytesOf(card), saved);
+    EXPECT_TRUE(w->isModified());
 }
 
 // A typed filter the database engine refuses at Ok: the lead in the
