@@ -25,6 +25,7 @@
 #include "shell/startup/modStartupMessages.h"
 #include "shell/startup/modValidation.h"
 #include "texts/modL10.h"
+#include "shell/databases/clsAppDatabases.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -219,6 +220,12 @@ bool initCommon()
     runIgnoringFailure([] { modStrayAltKeys::install(); });
     runIgnoringFailure([] { modTabPageKeys::install(); });
     runIgnoringFailure([] { modL10::initializeL10DB(); });
+    // Kept for a start that cannot read the company file, which holds it.
+    runIgnoringFailure([] {
+        if (const auto registry = modApp::getRegistryDB();
+            registry && registry->getValue(QString::fromLatin1(kLastLanguageSetting)).toInt() != modL10::languageCode())
+            registry->setValue(QString::fromLatin1(kLastLanguageSetting), QString::number(modL10::languageCode()));
+    });
     runIgnoringFailure([] {
         if (services().initializeTables)
             services().initializeTables();

@@ -81,6 +81,39 @@ TEST_P(DeskMeetsBadFiles, ACompanyFileThatIsNoCompanyIsNamedAndTheOpenOneStays)
     EXPECT_EQ(personLog(QStringLiteral("ActionID, ResultID, CardHolderID")), logBefore + "\n4|1|8");
 }
 
+// The company the desk last used was cut short since: the start names it
+// in the language the workstation used last (which the company file
+// holds) and offers to choose another; Cancel ends the start and leaves
+// the file as it was.
+TEST_P(DeskMeetsBadFiles, AStartOnACompanyFileCutShortNamesItInTheLanguageUsedLast)
+{
+    const int32_t code = GetParam();
+    headlessProgram::chooseLanguage(modMainHalvern::registerProgram, code);
+    // The choice takes effect at the next start, which keeps it.
+    ASSERT_TRUE(headlessProgram::start(modMainHalvern::registerProgram));
+    headlessProgram::stop();
+    const QString company = modFilePathsCommon::getSampleCompanyFilePath();
+    const QByteArray cut = bytesOf(company).left(2048);
+    ASSERT_FALSE(cut.isEmpty());
+    {
+        QFile f(company);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(cut);
+    }
+    modMainHalvern::registerProgram();
+    modMainCommon::ShellServices services;
+    services.showSplashScreen = [] {};
+    modMainCommon::setShellServices(std::move(services));
+    modMessageBox::recorder().clear();
+    modMessageBox::recorder().queueReply(mb::Cancel);
+    EXPECT_FALSE(modMainCommon::Main());
+    ASSERT_FALSE(shown().empty());
+    EXPECT_EQ(shown().front().title.toStdString(), shipped(code, QStringLiteral("Invalid Company File")).toStdString());
+    EXPECT_EQ(shown().front().text.toStdString(),
+              shipped(code, QStringLiteral("{%s} is not a valid Company file."), {company}).toStdString());
+    EXPECT_EQ(bytesOf(company), cut);
+}
+
 // The company's file and folder turn read-only under a working desk: a
 // check-in is refused with the file named in the language and writes
 // nothing; once they may be written again the same check-in goes through.

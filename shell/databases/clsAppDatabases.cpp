@@ -195,6 +195,14 @@ bool clsAppDatabases::loadValidAdminDatabaseFile()
                     continue;
                 return false;
             }
+            // The company that cannot be read holds the workstation's
+            // language: the boxes about it speak the one used last.
+            if (!modL10::isTranslationActive() && m_registry) {
+                bool known = false;
+                const int32_t code = m_registry->getValue(QString::fromLatin1(kLastLanguageSetting)).toInt(&known);
+                if (known && code > 0)
+                    modL10::openLanguageDatabase(code);
+            }
             // A folder, a device or a pipe is named for what it is.
             const QString path = modFilePathsCommon::getAdminDBPath();
             const modRegularFile::Status status = modRegularFile::check(path);

@@ -12,6 +12,11 @@
 #include <memory>
 #include <mutex>
 
+// The settings store's entry for the language this workstation used last.
+// The company file holds the workstation's choice, so a start that cannot
+// read the company speaks this one in its boxes.
+inline constexpr char kLastLanguageSetting[] = "LastL10Language";
+
 class clsAppDatabases : public infKvqObject {
 public:
     clsAppDatabases();
