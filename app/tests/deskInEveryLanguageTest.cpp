@@ -26,6 +26,7 @@
 #include "windows/accounts/jAdminAccRolesTable.h"
 #include "windows/accounts/frmAdminAccUserList.h"
 #include "windows/accounts/frmAdminAccUserSetup.h"
+#include "windows/accounts/frmAuthorizationSetupInvitation.h"
 #include "windows/admin/frmAdminAccChangePassword.h"
 #include "windows/admin/frmAdminResLocation.h"
 #include "windows/admin/jAdminResCardSourceList.h"
@@ -37,6 +38,8 @@
 #include "windows/equipment/frmAdminResEquipment.h"
 #include "windows/equipment/jEquipmentManager.h"
 #include "windows/equipment/jAdminResEquipmentList.h"
+#include "records/source/dOZSession.h"
+#include "records/source/frmDBSource.h"
 #include "windows/logs/frmAdminLogDefinition.h"
 #include "windows/print/frmPrint.h"
 #include "windows/logs/frmAdminLogView.h"
@@ -1116,6 +1119,210 @@ TEST_P(DeskInLanguage, AutoCheckOutIsAnsweredInTheBoxByTheLanguagesOwnKeys)
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, DeskInLanguage, ::testing::ValuesIn(kLanguages),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The desk as a workstation first starts it, with the welcome dialog and
+// the invitation to protect the program.
+class DeskFirstStartInLanguage : public DeskInLanguage {
+protected:
+    // A dialog the program opened a moment after another closed has the
+    // keys once the window manager hands them over: the test's platform
+    // does that a moment later.
+    static void settle(QWidget* dialog)
+    {
+        WAIT_FOR_TRUE(QApplication::focusWidget() && QApplication::focusWidget()->window() == dialog);
+    }
+    bool startsWithTheShippedSample() const override { return true; }
+    void SetUp() override
+    {
+        DeskInLanguage::SetUp();
+        modFirstUseDialogs::setWanted(true);
+    }
+};
+
+// The first start by keys: Enter goes on from the welcome dialog, Escape
+// leaves the invitation for later; Admin > New Company saves a company file
+// named in the file dialog, Company Setup (Yes to setting it up) adds the
+// Lobby and the group of visitors, its database chosen in Database Source;
+// the invitation answered Yes, the administrator is given a password in
+// User Accounts; the banner's button puts this desk at the Lobby; after
+// File > Log Out the administrator logs in with the password.
+TEST_P(DeskFirstStartInLanguage, TheCompanyAndItsAdministratorAreMadeByKeys)
+{
+    bool welcomed = false;
+    K::byKeys<frmHalvernWizard>(welcomed, [&](frmHalvernWizard* wizard) {
+        lookAtDialog(wizard, wizard->cmdContinue);
+        K::key(Qt::Key_Return);
+    });
+    // The sample company's invitation waits for the desk's own company.
+    bool invited = false;
+    K::byKeys<frmAuthorizationSetupInvitation>(invited, [&](frmAuthorizationSetupInvitation* d) {
+        ASSERT_NO_FATAL_FAILURE(settle(d));
+        lookAtDialog(d, d->cmdYes);
+        K::key(Qt::Key_Escape);
+    });
+    frmHalvern* w = start();
+    ASSERT_TRUE(w);
+    WAIT_FOR_TRUE(welcomed);
+    WAIT_FOR_TRUE(invited);
+    WAIT_FOR_TRUE(!QApplication::activeModalWidget());
+    expectBoxesInLanguage();
+    K::activate(w);
+
+    const QString company = appData() + QStringLiteral("/Front Desk.kvn");
+    bool saved = false;
+    K::byKeys<frmCommonDialog>(saved, [&](frmCommonDialog* files) {
+        ASSERT_NO_FATAL_FAILURE(settle(files));
+        look(files);
+        ASSERT_EQ(QApplication::focusWidget(), files->fileNameBox()) << K::focusName();
+        files->fileNameBox()->selectAll();
+        QTest::keyClicks(files->fileNameBox(), company);
+        K::key(Qt::Key_Return);
+    });
+    const QString visitors = appData() + QStringLiteral("/visitors.db");
+    runSql(visitors, {QStringLiteral("CREATE TABLE Visitors (CardID TEXT, Name TEXT)"),
+                      QStringLiteral("INSERT INTO Visitors VALUES ('1', 'Ada')")});
+    modMessageBox::recorder().queueReply(mb::Yes);
+    bool setUp = false;
+    K::byKeys<frmCompanySetup>(setUp, [&](frmCompanySetup* d) {
+        ASSERT_NO_FATAL_FAILURE(settle(d));
+        ASSERT_EQ(shown().size(), 1u);
+        EXPECT_EQ(shown()[0].title, tr("Setup New Company"));
+        expectBoxesInLanguage();
+        lookAtDialog(d, d->cmdClose);
+        ASSERT_NO_FATAL_FAILURE(toRow(d->lsvCategories, "Locations"));
+        fillIn<frmAdminResLocation>(d->jarllLocations->jItemDescList1->cmdAdd, [](frmAdminResLocation*) {
+            QTest::keyClicks(K::keysGoTo(), QStringLiteral("Lobby"));
+        });
+        EXPECT_EQ(d->jarllLocations->jItemDescList1->lsvItemDescs->topLevelItemCount(), 1);
+        // The visitors' group over the table Visitors of visitors.db, its
+        // database chosen in Database Source by keys.
+        ASSERT_NO_FATAL_FAILURE(toRow(d->lsvCategories, "Cardholder Groups"));
+        fillIn<frmCardholderGroup>(d->jarcslGroups->jItemDescList1->cmdAdd, [&](frmCardholderGroup* g) {
+            K::tabTo(g->txtCardSourceName);
+            QTest::keyClicks(g->txtCardSourceName, QStringLiteral("Visitors"));
+            bool chosen = false;
+            K::byKeys<frmDBSource>(chosen, [&](frmDBSource* source) {
+                dOZSession* c = source->dOZSession1;
+                look(source);
+                K::accessKey(c->lblDBType->text());
+                ASSERT_EQ(QApplication::focusWidget(), c->cboDBType) << K::focusName();
+                const int sqlite = c->cboDBType->findData(11);
+                ASSERT_GE(sqlite, 0);
+                for (int i = 0; i < c->cboDBType->count() && c->cboDBType->currentIndex() != sqlite; ++i)
+                    K::key(c->cboDBType->currentIndex() < sqlite ? Qt::Key_Down : Qt::Key_Up);
+                ASSERT_EQ(c->cboDBType->currentIndex(), sqlite);
+                look(source);
+                K::accessKey(tr("&Location"));
+                auto* location = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+                ASSERT_TRUE(location && location->window() == source) << K::focusName();
+                QTest::keyClicks(location, visitors);
+                // The table list, opened with Alt+Down, connects to the file.
+                K::tabTo(c->cboLinkedTable);
+                K::key(Qt::Key_Down, Qt::AltModifier);
+                WAIT_FOR_TRUE(c->cboLinkedTable->findText(QStringLiteral("Visitors")) >= 0);
+                const int table = c->cboLinkedTable->findText(QStringLiteral("Visitors"));
+                for (int i = 0; i < c->cboLinkedTable->count() && c->cboLinkedTable->view()->currentIndex().row() != table;
+                     ++i)
+                    K::key(c->cboLinkedTable->view()->currentIndex().row() < table ? Qt::Key_Down : Qt::Key_Up);
+                K::key(Qt::Key_Return);
+                ASSERT_EQ(c->cboLinkedTable->currentText(), QStringLiteral("Visitors"));
+                // The window under the closed list takes the keys again, as
+                // the window manager gives it them back.
+                QApplication::setActiveWindow(nullptr);
+                K::activate(source);
+                ASSERT_EQ(QApplication::focusWidget(), c->cboLinkedTable) << K::focusName();
+                look(source);
+                K::key(Qt::Key_Return);
+                expectBoxesInLanguage();
+            });
+            K::accessKey(g->cmdDatabaseSource->text());
+            WAIT_FOR_TRUE(chosen);
+            K::activate(g);
+            EXPECT_EQ(g->txtDatabaseName->text(), QFileInfo(visitors).fileName());
+            EXPECT_EQ(g->cboIDField->currentText(), QStringLiteral("CardID"));
+            look(g);
+            K::tabTo(g->txtCardSourceName);
+        });
+        EXPECT_EQ(d->jarcslGroups->jItemDescList1->lsvItemDescs->topLevelItemCount(), 1);
+        K::key(Qt::Key_Escape);
+        expectBoxesInLanguage();
+    });
+    // The new company's accounts are not set up yet: the invitation comes
+    // again, Enter answers Yes, and in User Accounts the administrator is
+    // given a password.
+    bool invitedAgain = false;
+    K::byKeys<frmAuthorizationSetupInvitation>(invitedAgain, [&](frmAuthorizationSetupInvitation* d) {
+        ASSERT_NO_FATAL_FAILURE(settle(d));
+        lookAtDialog(d, d->cmdYes);
+        K::key(Qt::Key_Return);
+    });
+    bool accounts = false;
+    K::byKeys<frmAdminAccUserList>(accounts, [&](frmAdminAccUserList* list) {
+        ASSERT_NO_FATAL_FAILURE(settle(list));
+        look(list);
+        K::tabTo(list->msgUsers);
+        K::key(Qt::Key_Home);
+        for (int r = 0; r < list->msgUsers->rowCount() && list->msgUsers->item(list->msgUsers->currentRow(), 1)->text() !=
+                                                               QStringLiteral("Administrator");
+             ++r)
+            K::key(Qt::Key_Down);
+        fillIn<frmAdminAccUserSetup>(list->cmdModify, [&](frmAdminAccUserSetup* d) {
+            ASSERT_NO_FATAL_FAILURE(settle(d));
+            for (QLineEdit* box : {d->txtPassword, d->txtConfirmPassword}) {
+                K::tabTo(box);
+                QTest::keyClicks(box, QStringLiteral("front desk"));
+            }
+        });
+        K::key(Qt::Key_Escape);
+    });
+    // Admin > New Company by the keys, the dialogs that follow taking them.
+    K::accessKey(w->mnuAdmin->title());
+    ASSERT_EQ(QApplication::activePopupWidget(), w->mnuAdmin);
+    K::key(static_cast<Qt::Key>(QKeySequence::mnemonic(w->mnuNewCompany->text())[0].key()));
+    WAIT_FOR_TRUE(saved);
+    WAIT_FOR_TRUE(setUp);
+    WAIT_FOR_TRUE(invitedAgain);
+    WAIT_FOR_TRUE(accounts);
+    ASSERT_EQ(modFilePathsCommon::getAdminDBPath(), company);
+    K::activate(w);
+    EXPECT_EQ(w->jMessage1->getMessage(),
+              tr("Location has not been assigned to this terminal. Please assign a location to this terminal."));
+    look(w);
+
+    // The banner's button, the one of the window, by Tab and Enter: this
+    // desk is at the Lobby.
+    bool placed = false;
+    K::byKeys<frmCompanyLocalSettings>(placed, [&](frmCompanyLocalSettings* d) {
+        ASSERT_NO_FATAL_FAILURE(settle(d));
+        lookAtDialog(d, d->cmdSave);
+        K::accessKey(d->lblCurrentLocation->text());
+        ASSERT_EQ(QApplication::focusWidget(), d->cboCurrentLocation) << K::focusName();
+        const int lobby = d->cboCurrentLocation->findText(QStringLiteral("Lobby"));
+        ASSERT_GE(lobby, 0);
+        for (int i = 0; i < d->cboCurrentLocation->count() && d->cboCurrentLocation->currentIndex() != lobby; ++i)
+            K::key(d->cboCurrentLocation->currentIndex() < lobby ? Qt::Key_Down : Qt::Key_Up);
+        K::key(Qt::Key_Return);
+        expectBoxesInLanguage();
+    });
+    K::tabTo(w->jMessage1->cmdButton);
+    K::key(Qt::Key_Return);
+    WAIT_FOR_TRUE(placed);
+    K::activate(w);
+    ASSERT_EQ(w->stkMain->currentWidget(), w->fraWork) << w->jMessage1->getMessage().toStdString();
+    // The banner's button gone with the banner, the keys go on in the desk.
+    ASSERT_TRUE(QApplication::focusWidget()) << "the focus is nowhere";
+    EXPECT_EQ(QApplication::focusWidget()->window(), w) << K::focusName();
+    EXPECT_TRUE(QApplication::focusWidget()->isVisible()) << K::focusName();
+    look(w);
+
+    ASSERT_NO_FATAL_FAILURE(
+        logInByKeys(w, QStringLiteral("Administrator"), QStringLiteral("front desk"), QStringLiteral("no password")));
+    ASSERT_EQ(w->stkMain->currentWidget(), w->fraWork) << w->jMessage1->getMessage().toStdString();
+    look(w);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, DeskFirstStartInLanguage, ::testing::ValuesIn(kLanguages),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -22,11 +22,12 @@
 #include <string>
 
 struct KeyboardDriving {
-    // The widget that takes keys now: the open menu, else the focus.
+    // The widget that takes keys now: the open menu or list (its own focus,
+    // as the application sends a key to a pop-up), else the focus.
     static QWidget* keysGoTo()
     {
         if (QWidget* popup = QApplication::activePopupWidget())
-            return popup;
+            return popup->focusWidget() ? popup->focusWidget() : popup;
         if (QWidget* focus = QApplication::focusWidget())
             return focus;
         if (QWidget* modal = QApplication::activeModalWidget())
