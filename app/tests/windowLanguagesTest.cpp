@@ -25,6 +25,8 @@
 #include "app/modMainTessarySuite.h"
 #include "app/tests/halvernTestSupport.h"
 #include "app/tests/headlessProgram.h"
+#include "app/tests/designReadyCompany.h"
+#include "shell/tests/modalDriver.h"
 #include "texts/modCatalogue.h"
 #include "texts/modMSGReliabilityKeys.h"
 #include "visitor/rules/clsAdminDBIRes.h"
@@ -225,6 +227,9 @@
 #include "dialogs/print/frmPrintProgress.h"
 #include "document/clsCollLayers.h"
 #include "document/clsObject.h"
+#include "document/clsCollObj.h"
+#include "document/infDesignObject.h"
+#include "designer/surface/jDesignSurface.h"
 #include "fields/kinds/clsVFFillIn.h"
 #include "objects/text/clsTextField.h"
 #include "platform/rtf/rtfWriter.h"
@@ -4540,11 +4545,91 @@ std::vector<std::pair<QString, std::function<QWidget*()>>> operatorStates(frmOpe
             {QStringLiteral("database field"), databaseField}};
 }
 
+// The designer of the ID-card program with a new card, as a user draws on
+// it with the toolbox: each object just drawn stays selected, and the
+// property bar shows that kind's controls (a text's font, a barcode's
+// symbology, a shape's pen and fill) at the size the window opened with.
+// A text, barcode or picture asks for its content first; the dialog is
+// answered as a user answers it (a text typed, then OK).
+std::vector<std::pair<QString, std::function<QWidget*()>>> designerStates(frmMain* main)
+{
+    struct Drawn {
+        const char* state;
+        const char* tool;
+        int32_t type;
+        QPoint from;
+        QPoint to;
+    };
+    static const Drawn drawn[] = {
+        {"text selected", "TEXT", infDesignObject::otTextField, {200, 200}, {1600, 500}},
+        {"barcode selected", "BARCODE", infDesignObject::otBarcode, {200, 700}, {1800, 1200}},
+        {"picture selected", "IMAGE", infDesignObject::otImage, {2000, 200}, {3000, 1200}},
+        {"rectangle selected", "RECTANGLE", infDesignObject::otRectangle, {200, 1400}, {1000, 1900}},
+        {"ellipse selected", "ELLIPSE", infDesignObject::otEllipse, {1200, 1400}, {2000, 1900}},
+        {"line selected", "LINE", infDesignObject::otLine, {2200, 1500}, {3100, 1900}},
+    };
+    std::vector<std::pair<QString, std::function<QWidget*()>>> states;
+    for (const Drawn& d : drawn)
+        states.push_back({QString::fromLatin1(d.state), [main, &d]() -> QWidget* {
+                              frmOUDoc* card = main->activeDocumentWindow();
+                              QToolBar* toolbox = main->toolbar(QStringLiteral("tlbToolboxObjects"));
+                              QAction* tool = main->action(QString::fromLatin1(d.tool));
+                              QWidget* button = toolbox && tool ? toolbox->widgetForAction(tool) : nullptr;
+                              if (!card || !button || !button->isEnabled())
+                                  return nullptr;
+                              QTest::mouseClick(button, Qt::LeftButton);
+                              const QByteArray kind(d.tool);
+                              if (kind == "TEXT")
+                                  whenDialogShows<frmTextField>([](frmTextField* f) {
+                                      if (auto* editor = f->jRTF1->findChild<QTextEdit*>())
+                                          QTest::keyClicks(editor, QStringLiteral("Card"));
+                                      f->cmdOK->click();
+                                  });
+                              else if (kind == "BARCODE")
+                                  whenDialogShows<frmBarcode>([](frmBarcode* f) { f->cmdOK->click(); });
+                              else if (kind == "IMAGE") {
+                                  // Where the picture comes from (a file), the file, then
+                                  // the picture's dialog.
+                                  whenDialogShows<frmImage>([](frmImage* f) { f->cmdOK->click(); });
+                                  whenDialogShows<frmAddImageOptions>([](frmAddImageOptions* source) {
+                                      source->optImageFromFile->setChecked(true);
+                                      whenDialogShows<frmCommonDialog>([](frmCommonDialog* file) {
+                                          const QFileInfo picture(modFilePathsCommon::getResourcesFolder() +
+                                                                  QStringLiteral("/Images/SAMPLE_PICTURE.png"));
+                                          file->setDirectory(picture.absolutePath());
+                                          QApplication::processEvents();
+                                          file->fileNameBox()->setText(picture.fileName());
+                                          QApplication::processEvents();
+                                          QMetaObject::invokeMethod(file, "accept");
+                                      });
+                                      QTest::mouseClick(source->cmdNext, Qt::LeftButton);
+                                  });
+                              }
+                              jDesignSurface* surface = card->surface();
+                              const QPoint a = surface->milsToPixels(d.from.x(), d.from.y()).toPoint();
+                              const QPoint b = surface->milsToPixels(d.to.x(), d.to.y()).toPoint();
+                              QTest::mousePress(surface, Qt::LeftButton, Qt::NoModifier, a);
+                              QTest::mouseMove(surface, (a + b) / 2);
+                              QTest::mouseMove(surface, b);
+                              QTest::mouseRelease(surface, Qt::LeftButton, Qt::NoModifier, b);
+                              QApplication::processEvents();
+                              // The card is not to be saved when the program ends.
+                              card->markSaved();
+                              const auto selection = card->getSelectedObjects();
+                              return selection && selection->getNumberOfObjects() == 1 &&
+                                      selection->getObjectItem(1)->getObjectType() == d.type
+                                  ? main
+                                  : nullptr;
+                          }});
+    return states;
+}
+
 // The visitor desk as a user runs it, in the states its check-in page
 // reaches only so: a visitor inside (Check Out offered), an alert and the
 // notice of its cancelling in the messenger, the help for a visitor without
-// a card, and the status line of a lost server. Each state is checked in
-// every language as the windows above are, its access keys pressed.
+// a card, and the status line of a lost server. The designer is walked with
+// each kind of object drawn and selected. Each state is checked in every
+// language as the windows above are, its access keys pressed.
 TEST_F(WindowLanguages, EveryStateOfTheProgramsAUserReachesPassesTheWalkInEveryLanguage)
 {
     ASSERT_TRUE(QDir().mkpath(picturesFolder()));
@@ -4688,6 +4773,31 @@ TEST_F(WindowLanguages, EveryStateOfTheProgramsAUserReachesPassesTheWalkInEveryL
                       {QStringLiteral("permission"), frmCardholderGroup::PermissionTab}}))
                 states.push_back(state);
             return states;
+        }, seen, faults, clashes);
+        walkStates(QStringLiteral("Tessary designer"), language, modMainTessarySuite::registerProgram, [&]() -> States {
+            modMainTessarySuite::registerProgram();
+            designReadyCompany::readyBeforeMainWindow();
+            if (!modMainCommon::Main())
+                return {};
+            frmMain* main = frmMain::instance();
+            if (!main || main->isBannerShown())
+                return {};
+            // The location's preferences, read as the terminal was put
+            // there, show the tip and the welcome again at the first
+            // activation; they were walked on their own.
+            modApp::getPrdLocal()->getOptionsShowDialogs()->setShowTipsDialog(false);
+            modApp::getPrdLocal()->getOptionsShowDialogs()->setShowWelcomeDialog(false);
+            clsDocument card;
+            modDesignerFiles::makeBlankCard(card);
+            frmOUDoc* window = main->addDocumentWindow(card, true);
+            if (!window)
+                return {};
+            // The card's caption, which the titles show, is its name.
+            modL10::setDoNotTranslate(window);
+            modL10::setDoNotTranslate(window->parentWidget());
+            modL10::setDoNotTranslate(main);
+            main->show();
+            return designerStates(main);
         }, seen, faults, clashes);
     }
     TextFaults texts;
