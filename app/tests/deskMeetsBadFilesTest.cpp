@@ -130,26 +130,32 @@ TEST_P(DeskMeetsBadFiles, ACheckInIntoACompanyFileMadeReadOnlyIsRefusedAndLosesN
     ASSERT_EQ(logBefore, "4|1|7");
     const QByteArray bytesBefore = bytesOf(company);
     const auto writable = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-    ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    ASSERT_TRUE(QFile::setPermissions(company, QFileDevice::ReadOwner));
-    modMessageBox::recorder().clear();
-    {
-        WithoutFileRights asAUser;
-        scan(w, QStringLiteral("8"));
-        QTest::mouseClick(w->cmdCheckIn, Qt::LeftButton);
+    // The folder alone (no journal can be made beside the file), then the
+    // file too.
+    for (const bool fileToo : {false, true}) {
+        SCOPED_TRACE(fileToo ? "file and folder" : "folder");
+        ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        if (fileToo)
+            ASSERT_TRUE(QFile::setPermissions(company, QFileDevice::ReadOwner));
+        modMessageBox::recorder().clear();
+        {
+            WithoutFileRights asAUser;
+            scan(w, QStringLiteral("8"));
+            QTest::mouseClick(w->cmdCheckIn, Qt::LeftButton);
+        }
+        QFile::setPermissions(folder, writable | QFileDevice::ExeOwner);
+        QFile::setPermissions(company, writable);
+        ASSERT_EQ(shown().size(), 1u);
+        EXPECT_EQ(shown().front().text.toStdString(),
+                  shipped(code,
+                          QStringLiteral("The database {%s} is read-only, so the change was not saved. Check that you "
+                                         "may write the file and its folder."),
+                          {company})
+                      .toStdString());
+        EXPECT_EQ(w->lblScanMessage->text(), shipped(code, QStringLiteral("Check In Failed")));
+        EXPECT_EQ(bytesOf(company), bytesBefore);
+        EXPECT_TRUE(w->txtScan->isEnabled());
     }
-    QFile::setPermissions(folder, writable | QFileDevice::ExeOwner);
-    QFile::setPermissions(company, writable);
-    ASSERT_EQ(shown().size(), 1u);
-    EXPECT_EQ(shown().front().text.toStdString(),
-              shipped(code,
-                      QStringLiteral("The database {%s} is read-only, so the change was not saved. Check that you "
-                                     "may write the file and its folder."),
-                      {company})
-                  .toStdString());
-    EXPECT_EQ(w->lblScanMessage->text(), shipped(code, QStringLiteral("Check In Failed")));
-    EXPECT_EQ(bytesOf(company), bytesBefore);
-    EXPECT_TRUE(w->txtScan->isEnabled());
 
     scan(w, QStringLiteral("8"));
     QTest::mouseClick(w->cmdCheckIn, Qt::LeftButton);
