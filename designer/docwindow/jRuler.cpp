@@ -6,6 +6,7 @@
 #include "platform/runtime/rtVariant.h"
 #include "texts/modL10.h"
 
+#include <QLocale>
 #include <QPaintEvent>
 #include <QPainter>
 #include <cmath>
@@ -109,7 +110,7 @@ void jRuler::renderGraduation()
             painter.drawLine(QPointF(depth, p), QPointF(depth - len, p));
         if (i % n == 0) {
             const double value = rt::roundHalfEven(unitStep * double(i) / n * 1000.0) / 1000.0;
-            const QString label = (value >= 0 ? QStringLiteral(" ") : QString()) + QString::number(value, 'g', 10);
+            const QString label = (value >= 0 ? QStringLiteral(" ") : QString()) + modRulers::tickLabel(value, QLocale());
             if (horizontal)
                 painter.drawText(QPointF(p + 2, depth - len), label);
             else {

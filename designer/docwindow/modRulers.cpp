@@ -2,6 +2,9 @@
 
 #include "platform/runtime/rtVariant.h"
 
+#include <QLocale>
+#include <QString>
+
 #include <cmath>
 #include <cstdlib>
 
@@ -42,6 +45,13 @@ double tickLength(int64_t index, int32_t subdivisions)
     if (r == std::lround(subdivisions / 4.0) || r == std::lround(3.0 * subdivisions / 4.0))
         return subdivisions % 4 == 0 ? 0.2 : 0.1;
     return 0.1;
+}
+
+QString tickLabel(double value, const QLocale& locale)
+{
+    QLocale written(locale);
+    written.setNumberOptions(QLocale::OmitGroupSeparator);
+    return written.toString(value, 'g', 10);
 }
 
 } // namespace modRulers

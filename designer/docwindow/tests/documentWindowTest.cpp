@@ -13,6 +13,7 @@
 
 #include <QCloseEvent>
 #include <QFontMetrics>
+#include <QLocale>
 #include <QPushButton>
 
 namespace {
@@ -51,6 +52,31 @@ TEST(Rulers, TickLengthsMarkHalvesAndQuarters)
                           {-16, 16, 0.4}, {5, 10, 0.3}, {3, 6, 0.3}, {3, 7, 0.1}, {2, 10, 0.1}};
     for (const Case& c : cases)
         EXPECT_DOUBLE_EQ(modRulers::tickLength(c.index, c.subdivisions), c.length) << c.index << "/" << c.subdivisions;
+}
+
+// The numbers of the ticks are written as the language writes numbers (its
+// decimal sign, as the position boxes show theirs), and the thousands of
+// mils and twips without a separator, which would read as two numbers.
+TEST(Rulers, TickNumbersAreWrittenInTheLanguage)
+{
+    struct Case {
+        QLocale locale;
+        double value;
+        const char* label;
+    };
+    const Case cases[] = {
+        {QLocale(QLocale::English, QLocale::UnitedStates), 0.25, "0.25"},
+        {QLocale(QLocale::English, QLocale::UnitedStates), 3000, "3000"},
+        {QLocale(QLocale::French, QLocale::France), 0.5, "0,5"},
+        {QLocale(QLocale::French, QLocale::France), 1296, "1296"},
+        {QLocale(QLocale::Spanish, QLocale::Spain), -1.5, "-1,5"},
+        {QLocale(QLocale::Dutch, QLocale::Netherlands), 2.75, "2,75"},
+        {QLocale(QLocale::Hindi, QLocale::India), 10000, "10000"},
+        {QLocale(QLocale::Hindi, QLocale::India), 0.125, "0.125"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(modRulers::tickLabel(c.value, c.locale), QString::fromUtf8(c.label))
+            << c.locale.name().toStdString() << " " << c.value;
 }
 
 class DocumentWindow : public surfaceTest::SurfaceTest {};
