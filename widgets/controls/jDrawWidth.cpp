@@ -17,11 +17,12 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QLocale>
 #include <QVBoxLayout>
 
 namespace {
 
-const char* const kWidths[] = {"0.25 pt", "0.5 pt", "0.75 pt", "1 pt", "2 pt", "4 pt", "8 pt", "16 pt"};
+const double kWidths[] = {0.25, 0.5, 0.75, 1, 2, 4, 8, 16};
 
 } // namespace
 
@@ -35,8 +36,8 @@ jDrawWidth::jDrawWidth(QWidget* parent) : QWidget(parent), m_queue(std::make_sha
     // A typed width stays as typed: 0 is not completed to the listed 0.25 pt.
     cboDrawWidth->setCompleter(nullptr);
     cboDrawWidth->addItem(modL10::getLocalizedString(modControls::key::hairline.toString()));
-    for (const char* width : kWidths)
-        cboDrawWidth->addItem(QString::fromLatin1(width));
+    for (double width : kWidths)
+        cboDrawWidth->addItem(formatWidthText(width));
     cboDrawWidth->setToolTip(modL10::getLocalizedString(modControls::key::lineWidth.toString()));
     cboDrawWidth->setCurrentIndex(0);
     // The keys reach the box, which hands them to its line itself (no
@@ -56,12 +57,18 @@ QString jDrawWidth::formatWidthText(double points)
 {
     if (points <= 0)
         return modL10::getLocalizedString(modControls::key::hairline.toString());
-    return QString::number(rt::roundHalfEven(points * 100.0) / 100.0, 'g', 15) + QStringLiteral(" pt");
+    // Written as the language writes numbers ("0,5 pt" in French), as the
+    // position and size boxes beside it write theirs.
+    QLocale written;
+    written.setNumberOptions(QLocale::OmitGroupSeparator);
+    return written.toString(rt::roundHalfEven(points * 100.0) / 100.0, 'g', 15) + QStringLiteral(" pt");
 }
 
 double jDrawWidth::parseWidthText(const QString& text)
 {
-    const QString t = text.trimmed();
+    // Either decimal sign is taken, as the keys let either through.
+    QString t = text.trimmed();
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
     return t.startsWith(QLatin1Char('-')) ? -rt::val(t.mid(1)) : rt::val(t);
 }
 

@@ -412,6 +412,37 @@ TEST(LineWidth, TypedWidthsAreNormalisedOrRefused)
     EXPECT_EQ(box.last().title, QStringLiteral("Invalid Width"));
 }
 
+// Outside English the widths are written with the language's decimal sign,
+// as the position boxes beside the box write theirs, and a width typed with
+// either sign is taken.
+TEST(LineWidth, WidthsAreWrittenAndReadInTheLanguage)
+{
+    const QLocale was;
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    {
+        Host host;
+        auto* width = new jDrawWidth(&host.window);
+        width->show();
+        width->setDrawWidth(1.0);
+        EXPECT_EQ(width->cboDrawWidth->currentText(), QStringLiteral("0,07 pt"));
+        EXPECT_EQ(width->cboDrawWidth->itemText(1), QStringLiteral("0,25 pt"));
+        QSignalSpy changes(width, &jDrawWidth::drawWidthChanged);
+        QLineEdit* edit = width->cboDrawWidth->lineEdit();
+        for (const QString& typed : {QStringLiteral("1,5"), QStringLiteral("2.5")}) {
+            typeOver(edit, typed);
+            QTest::keyClick(edit, Qt::Key_Return);
+        }
+        EXPECT_EQ(edit->text(), QStringLiteral("2,5 pt"));
+        ASSERT_EQ(changes.count(), 2);
+        EXPECT_NEAR(changes[0][0].toDouble(), 1500.0 / 72, 1e-9);
+        EXPECT_NEAR(changes[1][0].toDouble(), 2500.0 / 72, 1e-9);
+        // Down steps from the width shown to the listed one below it.
+        QTest::keyClick(edit, Qt::Key_Down);
+        EXPECT_EQ(edit->text(), QStringLiteral("2 pt"));
+    }
+    QLocale::setDefault(was);
+}
+
 TEST(FontSize, ATypedSizeIsAppliedOnceWhenCommitted)
 {
     struct Case {
