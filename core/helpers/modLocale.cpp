@@ -213,4 +213,11 @@ QString longTimeFormat(const QLocale& locale)
 
 QString longTime(const QLocale& locale, const QTime& time) { return locale.toString(time, longTimeFormat(locale)); }
 
+QString plainNumber(const QLocale& locale, double value, int significantDigits)
+{
+    QLocale written(locale);
+    written.setNumberOptions(QLocale::OmitGroupSeparator);
+    return written.toString(value, 'g', significantDigits);
+}
+
 } // namespace modLocale

@@ -59,4 +59,9 @@ QString shortDateTime(const QLocale& locale, const QDateTime& dateTime);
 QString longTimeFormat(const QLocale& locale);
 QString longTime(const QLocale& locale, const QTime& time);
 
+// A number as a locale writes it (its digits and decimal sign: "0,5" in
+// French) with at most the significant digits given and no thousands
+// separator, as the program's boxes show measures ("1000", never "1 000").
+QString plainNumber(const QLocale& locale, double value, int significantDigits);
+
 } // namespace modLocale

@@ -58,10 +58,8 @@ QString serverOf(const QString& connectionString)
     ado::ConnectionString cs;
     if (!ado::ConnectionString::parse(connectionString, cs, nullptr))
         return QString();
-    const QString host = cs.value({"Host", "Server", "hostaddr"});
-    const QString port = cs.value({"Port"});
-    if (!host.isEmpty())
-        return port.isEmpty() ? host : host + u':' + port;
+    if (const QString server = cs.serverAddress(); !server.isEmpty())
+        return server;
     const QString database = cs.value({"Database", "Initial Catalog", "dbname"});
     return database.isEmpty() ? cs.value({"DSN"}) : database;
 }

@@ -1,8 +1,8 @@
 #include "designer/docwindow/modRulers.h"
 
+#include "core/helpers/modLocale.h"
 #include "platform/runtime/rtVariant.h"
 
-#include <QLocale>
 #include <QString>
 
 #include <cmath>
@@ -47,11 +47,6 @@ double tickLength(int64_t index, int32_t subdivisions)
     return 0.1;
 }
 
-QString tickLabel(double value, const QLocale& locale)
-{
-    QLocale written(locale);
-    written.setNumberOptions(QLocale::OmitGroupSeparator);
-    return written.toString(value, 'g', 10);
-}
+QString tickLabel(double value, const QLocale& locale) { return modLocale::plainNumber(locale, value, 10); }
 
 } // namespace modRulers

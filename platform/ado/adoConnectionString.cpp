@@ -103,6 +103,13 @@ QString ConnectionString::value(const QString& key) const
     return i < 0 ? QString() : m_pairs[i].second;
 }
 
+QString ConnectionString::serverAddress() const
+{
+    const QString host = value({"Host", "Server", "hostaddr"});
+    const QString port = value({"Port"});
+    return port.isEmpty() || host.isEmpty() ? host : host + u':' + port;
+}
+
 QString ConnectionString::value(std::initializer_list<const char*> aliases, bool* found) const
 {
     for (const char* a : aliases) {

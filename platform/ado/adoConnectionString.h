@@ -32,6 +32,9 @@ public:
     void remove(const QString& key);
     void remove(std::initializer_list<const char*> aliases);
     QStringList keys() const;
+    // The server the string names, as its host and, when it gives one, its
+    // port ("db.example:5433"); empty when it names no host.
+    QString serverAddress() const;
     bool isEmpty() const { return m_pairs.isEmpty(); }
 
     // key=value pairs joined by ";", values quoted with '"' where needed.

@@ -17,6 +17,7 @@
 #include "texts/modL10Meaning.h"
 #include "texts/modMSGDB.h"
 #include "widgets/kit/clsDialogButtons.h"
+#include "widgets/kit/modWindowKit.h"
 
 #include <QAction>
 #include <QFrame>
@@ -47,20 +48,13 @@ frmDBSource::frmDBSource(QWidget* parent) : QDialog(parent)
                             Button{"IMPORT", "&Import...{#dbsource}", "Import settings from another file", "document-open"},
                             Button{"OPTIONS", "&Options...{#dbsource}", "Options", "document-properties"}}) {
         const QString caption = QString::fromLatin1(b.caption);
-        QAction* action = tlbOption->addAction(QIcon::fromTheme(QString::fromLatin1(b.icon)), modL10::tr(caption));
+        QAction* action = modWindowKit::addKeyedToolButton(tlbOption, QIcon::fromTheme(QString::fromLatin1(b.icon)),
+                                                           modL10::tr(caption));
         action->setObjectName(QStringLiteral("tlb") + QString::fromLatin1(b.key));
         action->setProperty(modL10::kCaptionKeyProperty, caption);
-        // The button shows the picture's text, which Qt gives without the
-        // "&" unless it is set whole: so it underlines its key and takes Alt
-        // with it.
-        action->setIconText(action->text());
         action->setToolTip(modL10::tr(QString::fromLatin1(b.tip)));
         const QString key = QString::fromLatin1(b.key);
         connect(action, &QAction::triggered, this, [this, key] { tlbOption_ButtonClick(key); });
-        // A tool bar's buttons take no focus of their own: Tab reaches
-        // these as it reaches the dialog's other controls.
-        if (QWidget* button = tlbOption->widgetForAction(action))
-            button->setFocusPolicy(Qt::TabFocus);
     }
     dOZSession1 = new dOZSession(this);
     dOZSession1->setObjectName(QStringLiteral("dOZSession1"));

@@ -201,9 +201,7 @@ QString clsDBSession::serverName() const
     ado::ConnectionString cs;
     if (!ado::ConnectionString::parse(m_connectionString, cs, nullptr))
         return QString();
-    const QString host = cs.value({"Host", "Server", "hostaddr"});
-    const QString port = cs.value({"Port"});
-    return port.isEmpty() || host.isEmpty() ? host : host + u':' + port;
+    return cs.serverAddress();
 }
 
 bool clsDBSession::executeQuery(const QString& sql, const QVariantList& positional, ado::QueryResult& out)

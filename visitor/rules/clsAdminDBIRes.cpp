@@ -150,14 +150,12 @@ bool clsAdminDBIRes::mayChangeOwner(const ScopeTables& t, int32_t storedID, cons
     // A person's own rule or alert (given and stored alike) is also theirs
     // who manage personal ones; what the scopes are is read from the file,
     // so a stored group-wide one is not changed under that right.
-    bool personal = !given || isPersonal(*given);
+    bool personal = given ? isPersonal(*given) : storedID > 0;
     if (personal && storedID > 0) {
         const auto stored = readScopes(t, storedID);
         if (!stored)
             return false;
         personal = isPersonal(*stored);
-    } else if (personal) {
-        personal = given != nullptr;
     }
     if (personal)
         rights.append(&t == &kRuleTables ? Right::ManagePersonalAccess : Right::ManagePersonalAlerts);

@@ -4,6 +4,7 @@
 #include "widgets/controls/modPropertyBag.h"
 
 #include "core/collections/clsEventLock.h"
+#include "core/helpers/modLocale.h"
 #include "core/helpers/modMeasurements.h"
 #include "platform/runtime/rtVariant.h"
 #include "texts/modControlsKeys.h"
@@ -59,9 +60,7 @@ QString jDrawWidth::formatWidthText(double points)
         return modL10::getLocalizedString(modControls::key::hairline.toString());
     // Written as the language writes numbers ("0,5 pt" in French), as the
     // position and size boxes beside it write theirs.
-    QLocale written;
-    written.setNumberOptions(QLocale::OmitGroupSeparator);
-    return written.toString(rt::roundHalfEven(points * 100.0) / 100.0, 'g', 15) + QStringLiteral(" pt");
+    return modLocale::plainNumber(QLocale(), rt::roundHalfEven(points * 100.0) / 100.0, 15) + QStringLiteral(" pt");
 }
 
 double jDrawWidth::parseWidthText(const QString& text)

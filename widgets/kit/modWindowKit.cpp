@@ -17,6 +17,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QShortcutEvent>
+#include <QToolBar>
 
 namespace modWindowKit {
 namespace {
@@ -178,6 +179,19 @@ bool focusNextInTabbedDialog(QWidget* dialog, QWidget* tabBar, const QList<QWidg
     const qsizetype to = (i + (next ? 1 : stops.size() - 1)) % stops.size();
     stops[to]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     return true;
+}
+
+QAction* addKeyedToolButton(QToolBar* bar, const QIcon& icon, const QString& caption)
+{
+    QAction* action = bar->addAction(icon, caption);
+    // The button shows the picture's text, which Qt gives without the "&"
+    // unless it is set whole: set so, the button underlines its key and
+    // takes Alt with it.
+    action->setIconText(caption);
+    // A tool bar's buttons take no focus of their own.
+    if (QWidget* button = bar->widgetForAction(action))
+        button->setFocusPolicy(Qt::TabFocus);
+    return action;
 }
 
 void stopForTabWhileScrollable(QAbstractScrollArea* area)

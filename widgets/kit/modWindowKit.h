@@ -6,8 +6,10 @@
 class QAbstractScrollArea;
 class QAction;
 class QCoreApplication;
+class QIcon;
 class QLabel;
 class QPushButton;
+class QToolBar;
 class QWidget;
 
 namespace modWindowKit {
@@ -44,6 +46,11 @@ bool focusNextInTabbedDialog(QWidget* dialog, QWidget* tabBar, const QList<QWidg
 // (its arrow keys scroll it then): with everything in view it would take
 // the focus and show nothing of it.
 void stopForTabWhileScrollable(QAbstractScrollArea* area);
+// A button of a dialog's tool bar showing its caption (already in the
+// user's language) beside its picture with the caption's access key
+// underlined, so that Alt and the letter presses it; Tab reaches it as it
+// reaches the dialog's other controls.
+QAction* addKeyedToolButton(QToolBar* bar, const QIcon& icon, const QString& caption);
 // Makes every button, check box and option button of every window act on
 // its access key at once, as a click does, instead of after the pressed
 // look Qt shows for a while; a message box's buttons the same on their bare

@@ -59,17 +59,10 @@ constexpr int32_t kPicturesKept = 256;
 // beside its picture; the tip names it without the key.
 QAction* action(QToolBar* bar, const char* name, const QString& icon, const QString& caption, const QString& tip)
 {
-    QAction* a = bar->addAction(QIcon::fromTheme(icon), modL10::tr(caption));
+    // Tab reaches these as it reaches the page box, and Space presses them.
+    QAction* a = modWindowKit::addKeyedToolButton(bar, QIcon::fromTheme(icon), modL10::tr(caption));
     a->setObjectName(QLatin1String(name));
-    // The button takes its text from the picture's text, which Qt gives
-    // without the "&"; set whole, the button underlines the key and takes
-    // Alt with it.
-    a->setIconText(a->text());
     a->setToolTip(modL10::tr(tip));
-    // A tool bar's buttons take no focus of their own: Tab reaches these as
-    // it reaches the page box, and Space presses them.
-    if (QWidget* button = bar->widgetForAction(a))
-        button->setFocusPolicy(Qt::TabFocus);
     return a;
 }
 
