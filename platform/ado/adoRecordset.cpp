@@ -39,6 +39,15 @@ bool isNullish(const QVariant& v) { return rt::isNull(v) || rt::isEmpty(v); }
 // A table of 20,000 rows or more has its keys read only when needed (and on
 // SQLite and PostgreSQL kept in a store of their own, not in memory).
 constexpr int kDeferredFrom = 20000;
+// The keys of the first page, read by the query that reads every key (the
+// same statement, limited), so that they stand in its order.
+constexpr int kFirstRows = 500;
+// The first page of a sorted query on SQLite: the rows a window shows
+// first, read with their values. The engine keeps no more than that many as
+// it passes over the table, where sorting them all (to read every key)
+// would take several times as long, and keeping a first page of keys
+// (kFirstRows) some 20% longer again.
+constexpr int kFirstSortedRows = 50;
 // The rows a search in key order reads at a time (findTextInKeyOrder).
 constexpr int kFindBatch = 64;
 // Rows from this many on are let go on the process's worker when the
@@ -223,7 +232,7 @@ QVariant Recordset::rowIdentity(int position) const
 {
     if (!m_open || position < 1 || position > rowsTotal())
         return {};
-    if (!m_keysComplete && position > m_knownKeys && !(m_windowed && holds(position - 1)) && !knowAllKeys())
+    if (!m_keysComplete && position > m_knownKeys && !(m_windowed && holds(position - 1)) && !knowKeysTo(position))
         return {};
     if (position > rowsTotal())
         return {};
@@ -463,6 +472,15 @@ bool Recordset::queryFlat(const QString& sql, QList<QVariant>& values, const QVa
     return cmd.executeFlat(fields, values);
 }
 
+QStringList Recordset::keysSelected() const
+{
+    const Dialect& d = m_connection->dialect();
+    QStringList select;
+    for (const QString& k : m_keyColumns)
+        select << QStringLiteral("q.") + d.quote(k);
+    return select;
+}
+
 QString Recordset::keyText(const QVariant& key) const
 {
     if (key.typeId() != QMetaType::QVariantList)
@@ -476,10 +494,7 @@ QString Recordset::keyText(const QVariant& key) const
 Recordset::KeyRead Recordset::readKeys(QList<QVariant>& out) const
 {
     out.clear();
-    const Dialect& d = m_connection->dialect();
-    QStringList select;
-    for (const QString& k : m_keyColumns)
-        select << QStringLiteral("q.") + d.quote(k);
+    QStringList select = keysSelected();
     // SQLite's keys in a sorted order are sorted here when that gives the
     // engine's order: its sorter takes most of the time of the query.
     const int width = int(m_keyColumns.size());
@@ -585,10 +600,7 @@ std::optional<Recordset::KeyRead> Recordset::readKeysWithRows(QList<QVariant>& o
     for (int i = 0; i < m_fields.size(); ++i)
         if (!isLazy(i) && m_fields[i].type.id() == QMetaType::QByteArray)
             return std::nullopt;
-    const Dialect& d = m_connection->dialect();
-    QStringList select;
-    for (const QString& k : m_keyColumns)
-        select << QStringLiteral("q.") + d.quote(k);
+    QStringList select = keysSelected();
     // Where the keys are among the row's columns, the rows alone, the keys
     // taken from them: with the keys read again before them, the engine
     // sorts larger rows (the sorted column is then kept twice too), a
@@ -801,19 +813,8 @@ Recordset::Deferred Recordset::openDeferred()
     if ((driver != Driver::SQLite && driver != Driver::PostgreSQL) || !topLevelWords(m_sql, words)
         || !readsOneTable(words))
         return Deferred::NotDeferred;
-    // The keys of the first page, read by the query that reads every key
-    // (the same statement, limited), so that they stand in its order.
-    constexpr int kFirstRows = 500;
-    // The first page of a sorted query of fewer rows than are deferred on
-    // SQLite: the rows a window shows first. The engine keeps no more than
-    // that many as it passes over the table, where sorting them all (to
-    // read every key) would take several times as long.
-    constexpr int kFirstSortedRows = 50;
     int firstRows = kFirstRows;
-    const Dialect& d = m_connection->dialect();
-    QStringList select;
-    for (const QString& k : std::as_const(m_keyColumns))
-        select << QStringLiteral("q.") + d.quote(k);
+    QStringList select = keysSelected();
     const int width = int(m_keyColumns.size());
     QList<QVariant> flat;
     // On a server the page's values come with its keys, one statement
@@ -864,16 +865,17 @@ Recordset::Deferred Recordset::openDeferred()
         if (const Deferred read = readValued(kFirstRows); read != Deferred::Opened)
             return read;
     } else {
-        // A sorted query of fewer rows than are deferred has its first
-        // page read with its values by one statement, straight from SQLite
-        // where the columns are typed without rows, else through the driver
-        // (which types them, as the first page read by key would be); its
-        // other keys are read, all at once and in memory, when something
-        // first needs them (completeKeys), as a larger one's are.
+        // A sorted query has its first page read with its values by one
+        // statement, straight from SQLite where the columns are typed
+        // without rows, else through the driver (which types them, as the
+        // first page read by key would be). A move past it reads the keys
+        // of a first page of keys (knowKeysTo); the others are read when
+        // something first needs them, all at once: in memory for fewer rows
+        // than are deferred (completeKeys), else into a store (storeKeys).
         if (m_pageSql != m_sql) {
             if (!countRows(counted))
                 return Deferred::Failed;
-            if (counted < kDeferredFrom) {
+            {
                 if (!readFields())
                     return Deferred::Failed;
                 firstRows = kFirstSortedRows;
@@ -1177,6 +1179,43 @@ bool Recordset::knowAllKeys() const
     return completeKeys();
 }
 
+bool Recordset::knowKeysTo(int position) const
+{
+    // A large sorted table opened with its first page alone: a move just
+    // past it reads the keys of a first page of keys, by the same statement
+    // limited, rather than every key, and every key is read only past those.
+    if (m_keysComplete || m_keyStore || m_windowed || position > kFirstRows || m_knownKeys != kFirstSortedRows
+        || int(m_rows.size()) != m_knownKeys || rowsTotal() < kDeferredFrom || m_pageSql == m_sql)
+        return knowAllKeys();
+    QStringList select = keysSelected();
+    const int width = int(m_keyColumns.size());
+    QList<QVariant> flat;
+    if (!queryFlat(keyedQuery(select) + QStringLiteral(" LIMIT %1").arg(kFirstRows), flat))
+        return false;
+    const int read = int(flat.size()) / width;
+    QList<QVariant> keys;
+    keys.reserve(read);
+    for (int r = 0; r < read; ++r)
+        keys << (width == 1 ? flat.at(r) : QVariant(QVariantList(flat.mid(r * width, width))));
+    // The rows changed since the first page was read (or ties stand in
+    // another order): every key decides the places, as past these.
+    bool same = read == kFirstRows;
+    for (int p = 0; same && p < m_knownKeys; ++p)
+        same = keyText(keys.at(p)) == keyText(m_rows[p].key);
+    for (int p = m_knownKeys; same && p < read; ++p)
+        same = !isNullish(keys.at(p));
+    if (!same)
+        return knowAllKeys();
+    m_rows.resize(read);
+    for (int p = m_knownKeys; p < read; ++p) {
+        Row& row = m_rows[p];
+        row.loaded = false;
+        row.key = std::move(keys[p]);
+    }
+    m_knownKeys = read;
+    return true;
+}
+
 Recordset::Stored Recordset::storeKeys() const
 {
     // Keys written while the caller's transaction is open would not be
@@ -1186,10 +1225,7 @@ Recordset::Stored Recordset::storeKeys() const
         || (driver != Driver::SQLite && driver != Driver::PostgreSQL) || m_connection->inTransaction()
         || rowsTotal() < kDeferredFrom)
         return Stored::NotStored;
-    const Dialect& d = m_connection->dialect();
-    QStringList select;
-    for (const QString& k : std::as_const(m_keyColumns))
-        select << QStringLiteral("q.") + d.quote(k);
+    QStringList select = keysSelected();
     // A walk forward (a print, an export) has the rows' values written
     // beside their keys, read back in order while the file is not changed
     // (SQLiteKeyStore::write); not their pictures, read when asked for, nor
@@ -1566,7 +1602,7 @@ bool Recordset::loadAround(int pos, int around) const
         // may move the row asked for.
         const QVariant wantedKey = holds(pos) ? rowAt(pos).key : QVariant();
         const bool isCurrent = pos == m_pos;
-        if (!knowAllKeys())
+        if (!knowKeysTo(to))
             return false;
         if (isCurrent) {
             pos = m_pos;
@@ -2649,11 +2685,8 @@ QList<QVariant> Recordset::columnValues(int index) const
     }
     auto cached = m_columnCache.constFind(index);
     if (cached == m_columnCache.constEnd()) {
-        const Dialect& d = m_connection->dialect();
-        QStringList select;
-        for (const QString& k : m_keyColumns)
-            select << QStringLiteral("q.") + d.quote(k);
-        select << QStringLiteral("q.") + d.quote(m_fields[index].name);
+        QStringList select = keysSelected();
+        select << QStringLiteral("q.") + m_connection->dialect().quote(m_fields[index].name);
         QList<QVariant> flat;
         QList<QVariant> column(m_rows.size(), rt::Null());
         const int width = int(m_keyColumns.size()) + 1;

@@ -390,6 +390,8 @@ private:
     // Makes every key known: in a key store where the keys can be kept
     // there (storeKeys), else in memory (completeKeys).
     bool knowAllKeys() const;
+    // Every key up to position (1-based) known, more where that is as cheap.
+    bool knowKeysTo(int position) const;
     // Writes every key of a deferred keyset, in order, into a key store;
     // NotStored (nothing changed) when they cannot be kept there. The keys
     // written decide the rows' places, as completeKeys does.
@@ -527,6 +529,8 @@ private:
     // A query of the rows' parameters (then the extra values), its values
     // row after row.
     bool queryFlat(const QString& sql, QList<QVariant>& values, const QVariantList& extra = {}) const;
+    // The key columns as the keyed queries select them (q."key", ...).
+    QStringList keysSelected() const;
     // The binary fields of the row at pos, read when first asked for.
     bool loadBlobs(int pos) const;
     // Those of the row read straight from the file by its rowid, none

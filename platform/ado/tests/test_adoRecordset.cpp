@@ -1219,6 +1219,14 @@ void checkDeferredRows(const std::shared_ptr<ado::Connection>& c)
             }
             EXPECT_EQ(differing, 0) << step;
         }
+        // Moves just past the first page, before any other key is read.
+        ado::Recordset stepped;
+        ASSERT_TRUE(stepped.open(c, sql, k.values, QStringLiteral("big")));
+        for (int p : {51, 52, 499, 50, 500, 501, 2}) {
+            SCOPED_TRACE(p);
+            ASSERT_TRUE(stepped.setAbsolutePosition(p)) << stepped.lastError().toStdString();
+            EXPECT_EQ(stepped.value(QStringLiteral("id")).toLongLong(), expected.at(p - 1).first);
+        }
         const QList<QVariant> names = rs.columnValues(rs.fieldIndex(QStringLiteral("name")));
         ASSERT_EQ(names.size(), n);
         EXPECT_EQ(names.at(n - 1).toString(), expected.at(n - 1).second);
@@ -1240,6 +1248,32 @@ TEST(AdoRecordset, DeferredKeysetGivesTheWholeReadsRowsAtTheirPlaces)
 {
     AdoTestDatabase db(largeTable(false));
     checkDeferredRows(db.connect());
+}
+
+// A large table sorted by a column of few values (the ties in no order of
+// their own): a walk from the first record past its first page and past
+// the first page of keys meets every row once, in the order sorted, and
+// its count is the table's.
+TEST(AdoRecordset, ASortOfManyTiesWalksEveryRowOnceInItsOrder)
+{
+    AdoTestDatabase db(largeTable(false));
+    auto c = db.connect();
+    ado::Recordset rs;
+    ASSERT_TRUE(rs.open(c, QStringLiteral("SELECT * FROM big ORDER BY team DESC"), {}, QStringLiteral("big")));
+    ASSERT_TRUE(rs.isKeyset());
+    ASSERT_EQ(rs.recordCount(), kLarge);
+    QSet<qlonglong> seen;
+    int previousTeam = 7, disordered = 0, count = 0;
+    for (bool ok = rs.moveFirst(); ok && !rs.isEOF() && count < 1200; ok = rs.moveNext(), ++count) {
+        const int team = rs.value(QStringLiteral("team")).toInt();
+        disordered += team > previousTeam;
+        previousTeam = team;
+        seen.insert(rs.value(QStringLiteral("id")).toLongLong());
+    }
+    EXPECT_EQ(count, 1200);
+    EXPECT_EQ(seen.size(), count);
+    EXPECT_EQ(disordered, 0);
+    EXPECT_EQ(rs.recordCount(), kLarge);
 }
 
 // With an index the engine may read the keys through, in another order
