@@ -45,6 +45,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTreeWidget>
@@ -730,6 +731,7 @@ TEST_F(AdminWindows, CompanySetupListsSecurityPolicyToAdministratorsOnly)
 TEST_F(AdminWindows, LocalSettingsThatTheUserMayNotRunIsDisabledAndSaysWhy)
 {
     modFirstUseDialogs::setWanted(false);
+    const auto wanted = qScopeGuard([] { modFirstUseDialogs::setWanted(true); });
     frmHalvern* w = start();
     ASSERT_TRUE(w);
     ASSERT_EQ(modApp::getRegistryDB()->getDBIApp()->readLocationID(), 0);
@@ -742,7 +744,6 @@ TEST_F(AdminWindows, LocalSettingsThatTheUserMayNotRunIsDisabledAndSaysWhy)
     EXPECT_FALSE(modCompanyForm::showLocalSettings(*w));
     ASSERT_EQ(box.shown().size(), 1u);
     EXPECT_EQ(box.last().text, QStringLiteral("You do not have permission to do this."));
-    modFirstUseDialogs::setWanted(true);
 }
 
 // Each company command checks the right itself, however it is started: a
@@ -867,6 +868,7 @@ TEST_F(AdminWindows, TheCompanySetupDialogsStoreNothingForAUserWithoutTheRight)
 TEST_F(AdminWindows, ContinueLastSessionAsksForALoginWhenNobodyIsLoggedIn)
 {
     modFirstUseDialogs::setWanted(false);
+    const auto wanted = qScopeGuard([] { modFirstUseDialogs::setWanted(true); });
     frmHalvern* w = start();
     ASSERT_TRUE(w);
     ASSERT_NO_FATAL_FAILURE(addUser(QStringLiteral("guard"), QStringLiteral("Guards"), {Role::Add}, QStringLiteral("g-pass")));
