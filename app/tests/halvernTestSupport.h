@@ -272,7 +272,7 @@ protected:
     template <class T>
     static QPointer<QTimer> onDialog(std::function<void(T*)> action)
     {
-        auto* timer = new QTimer;
+        auto* timer = new QTimer(pendingModalActions());
         timer->setInterval(5);
         QObject::connect(timer, &QTimer::timeout, [timer, action] {
             for (QWidget* top : QApplication::topLevelWidgets())

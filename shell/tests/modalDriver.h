@@ -8,9 +8,23 @@
 #include <QWidget>
 #include <functional>
 
+// The timers of actions still waiting for their dialog. A test that ends
+// before its dialog showed drops them (dropPendingModalActions), so that
+// they never act on a later test's dialog through the ended test's locals.
+inline QObject* pendingModalActions()
+{
+    static QObject* const owner = new QObject;
+    return owner;
+}
+
+inline void dropPendingModalActions()
+{
+    qDeleteAll(pendingModalActions()->findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly));
+}
+
 inline void whenModalShows(std::function<void(QWidget*)> action)
 {
-    auto* timer = new QTimer;
+    auto* timer = new QTimer(pendingModalActions());
     timer->setInterval(5);
     QObject::connect(timer, &QTimer::timeout, [timer, action] {
         QWidget* modal = QApplication::activeModalWidget();
@@ -28,7 +42,7 @@ inline void whenModalShows(std::function<void(QWidget*)> action)
 template <typename Dialog>
 void whenDialogShows(std::function<void(Dialog*)> action)
 {
-    auto* timer = new QTimer;
+    auto* timer = new QTimer(pendingModalActions());
     timer->setInterval(5);
     QObject::connect(timer, &QTimer::timeout, [timer, action] {
         auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());

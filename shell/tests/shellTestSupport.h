@@ -1,7 +1,8 @@
 #pragma once
 // A fresh application data folder for one test: a subfolder of the test
 // run's private folder, named after the test, made the application data
-// folder until the test ends. Message boxes are recorded from a clean slate.
+// folder until the test ends. Message boxes are recorded from a clean slate,
+// and an action a test left waiting for a dialog that never showed is gone.
 //
 // A first start makes the sample company with its sample content (a front
 // desk with its location and cardholder groups). Tests that set up the
@@ -12,6 +13,7 @@
 #include "core/files/modFilePathsCommon.h"
 #include "platform/runtime/rtError.h"
 #include "shell/startup/modAppDataFiles.h"
+#include "shell/tests/modalDriver.h"
 #include "texts/clsRecordingMessageBox.h"
 
 #include <QByteArray>
@@ -34,6 +36,7 @@ protected:
             makeEmptySampleCompany();
         modMessageBox::recorder().clear();
         rt::clearError();
+        dropPendingModalActions();
     }
     virtual bool startsWithTheShippedSample() const { return false; }
     // The sample company of the application data folder now in use, made
@@ -46,7 +49,11 @@ protected:
         ASSERT_TRUE(modFilePathsCommon::ensurePrivateFolder(modFilePathsCommon::getAppDataFolder()));
         ASSERT_TRUE(modAppDataFiles::createCompanyFile(sample));
     }
-    void TearDown() override { qputenv("QUILLORY_APPDATA", m_saved); }
+    void TearDown() override
+    {
+        dropPendingModalActions();
+        qputenv("QUILLORY_APPDATA", m_saved);
+    }
 
     QString appData() const { return m_folder; }
     std::vector<clsRecordingMessageBox::Shown> shown() const { return modMessageBox::recorder().shown(); }
