@@ -618,7 +618,10 @@ TEST_F(RuleWindows, AlertMailIsSentAndAFailureReachesTheOperator)
     settings->setSecurity(clsSmtpMail::kStartTlsRequired);
     settings->setSenderAddress(QStringLiteral("desk@example.org"));
     settings->setUserName(QString::fromLatin1(TempSmtpServer::kUser));
-    settings->setExtraCaCertificates(server.certificates());
+    // The Check In/Out and Records panels each run a queue of the company's
+    // mails, and either may claim a mail the other queued: the server is
+    // trusted by both.
+    const TrustedCertificates trusted(server.certificates());
     settings->setPassword(QString::fromLatin1(TempSmtpServer::kPassword));
     modMailSecrets::keepPassword(*settings);
     settings->setPassword(QString());

@@ -10,9 +10,31 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QSslCertificate>
+#include <QSslConfiguration>
 #include <QStandardPaths>
 #include <QTcpServer>
 #include <QTemporaryDir>
+
+// The given certificates trusted by every TLS connection the program opens
+// while the guard lives; the trust the process had comes back after. For a
+// test whose mails any of several queues may send, each from its own copy
+// of the settings.
+class TrustedCertificates {
+public:
+    explicit TrustedCertificates(const QList<QSslCertificate>& certificates)
+        : m_saved(QSslConfiguration::defaultConfiguration())
+    {
+        QSslConfiguration trusting = m_saved;
+        trusting.addCaCertificates(certificates);
+        QSslConfiguration::setDefaultConfiguration(trusting);
+    }
+    ~TrustedCertificates() { QSslConfiguration::setDefaultConfiguration(m_saved); }
+    TrustedCertificates(const TrustedCertificates&) = delete;
+    TrustedCertificates& operator=(const TrustedCertificates&) = delete;
+
+private:
+    QSslConfiguration m_saved;
+};
 
 class TempSmtpServer {
 public:
