@@ -68,7 +68,14 @@ public:
 class AccessRights : public infAccessRights {
 public:
     bool configureLocal = false;
+    // The refusal of a change of the company's preferences; by default
+    // every change is allowed.
+    std::function<QString(const QList<clsAdminPrdGlobal::Member>&)> companyRefusal;
     bool mayConfigureLocalSettings() const override { return configureLocal; }
+    QString companyPreferenceRefusal(const QList<clsAdminPrdGlobal::Member>& changed) const override
+    {
+        return companyRefusal ? companyRefusal(changed) : QString();
+    }
 };
 
 struct ShellFakes {

@@ -2,9 +2,14 @@
 // signed-in user has no right to, whichever caller asks, with the words the
 // commands use, and leave the file as it was; the user who holds the right
 // makes the same change. Also what the stores tell after a failure: a later
-// read that succeeds leaves no failure behind.
+// read that succeeds leaves no failure behind. The company-wide preferences
+// (e-mail, clean-up limits, watch list, tag generator) are kept the same
+// way, part by part.
 #include "app/modMainHalvern.h"
+#include "app/tests/anotherDesk.h"
 #include "app/tests/headlessProgram.h"
+#include "shell/preferences/clsAppPrds.h"
+#include "shell/preferences/clsSecurityPolicy.h"
 #include "shell/databases/clsDBSession.h"
 #include "shell/databases/infLoginAccounts.h"
 #include "shell/databases/modPasswordHash.h"
@@ -12,7 +17,12 @@
 #include "texts/modL10.h"
 #include "visitor/accounts/clsAdminDBIAcc.h"
 #include "visitor/accounts/modRolesTable.h"
+#include "visitor/company/clsWatchListSettings.h"
+#include "visitor/logs/clsAdminDBILog.h"
+#include "visitor/mail/clsSmtpMail.h"
 #include "visitor/rules/clsAdminDBIRes.h"
+#include "visitor/settings/clsOptionsHVGlobal.h"
+#include "visitor/settings/clsSerialAssetTag.h"
 #include "visitor/store/modVisitorStores.h"
 
 #include <functional>
@@ -32,7 +42,8 @@ public:
         ASSERT_TRUE(headlessProgram::start(modMainHalvern::registerProgram));
         res = modVisitorStores::resources();
         acc = modVisitorStores::accounts();
-        ASSERT_TRUE(res && acc);
+        log = modVisitorStores::logs();
+        ASSERT_TRUE(res && acc && log);
         // The built-in administrator, signed in while the accounts are not
         // set up, makes the company the cases change.
         clsAdminResLocation lobby;
@@ -60,12 +71,28 @@ public:
         addUser(QStringLiteral("planner"), {Role::CompanySetup});
         addUser(QStringLiteral("printer"), {Role::Print});
         addUser(QStringLiteral("registrar"), {Role::Delete});
+        addUser(QStringLiteral("watcher"), {Role::ManageWatchList});
+        // Two visits long over; the company keeps at most one entry.
+        for (int daysAgo : {400, 1}) {
+            clsAdminLogPerson visit;
+            visit.action = LogAction::CheckOut;
+            visit.dateOfEvent = QDateTime::currentDateTime().addDays(-daysAgo);
+            visit.cardSourceID = visitorsID;
+            visit.cardHolderID = QStringLiteral("7");
+            ASSERT_TRUE(log->addPersonLogEntry(visit)) << log->lastError().toStdString();
+        }
+        const auto options = modVisitorStores::optionsHVGlobal();
+        ASSERT_TRUE(options);
+        options->setCullLogsByTotalEntries(true);
+        options->setCullLogsMaxEntries(1);
+        ASSERT_TRUE(modApp::getStoredPrds()->savePrdGlobal());
     }
 
     void TearDown() override
     {
         res.reset();
         acc.reset();
+        log.reset();
         headlessProgram::stop();
         FreshAppData::TearDown();
     }
@@ -111,7 +138,7 @@ public:
         for (const char* table :
              {"resLocation", "resCardSource", "resEquipment", "resAccessRule", "resAccessRuleScope", "resAlert",
               "resAlertScope", "accUser", "accFunctionalGroup", "accFunctionalGroupMembership",
-              "accLocationPermission", "accCardSourcePermission"}) {
+              "accLocationPermission", "accCardSourcePermission", "logPerson", "logEquipment", "prdBlock"}) {
             ado::QueryResult rows;
             EXPECT_TRUE(session->executeQuery(QStringLiteral("SELECT * FROM %1 ORDER BY 1").arg(QLatin1String(table)),
                                               {}, rows))
@@ -138,6 +165,7 @@ public:
 
     std::shared_ptr<clsAdminDBIRes> res;
     std::shared_ptr<clsAdminDBIAcc> acc;
+    std::shared_ptr<clsAdminDBILog> log;
     int32_t lobbyID = 0;
     int32_t visitorsID = 0;
     int32_t laptopID = 0;
@@ -251,6 +279,17 @@ TEST_F(StoreRights, AChangeWithoutItsRightIsRefusedAndLeavesTheCompanyFileAsItWa
          [](StoreRights& t) {
              return t.acc->modifyMembershipsForUser(t.storedUser(QStringLiteral("clerk")).getUserID(), {1});
          }},
+        // Cleaning up the log is the company setup's, but for the limit the
+        // company keeps, which every desk applies as it closes.
+        {"delete every log entry", "clerk", kNoPermission, [](StoreRights& t) { return t.log->deleteAllLogs(); }},
+        {"delete the log's entries before today", "lender", kNoPermission,
+         [](StoreRights& t) { return t.log->deleteLogEntriesBefore(QDateTime::currentDateTime()); }},
+        {"clean up the log to a number of entries the company does not keep", "clerk", kNoPermission,
+         [](StoreRights& t) { return t.log->deleteLogEntriesBeyond(0); }},
+        {"clean up the log by an age the company does not keep", "keeper", kNoPermission,
+         [](StoreRights& t) { return t.log->deleteLogEntriesBasedOnMaximumAge(30, QDate::currentDate()); }},
+        {"clean up the log to the company's limit with nobody signed in", "", kNoPermission,
+         [](StoreRights& t) { return t.log->deleteLogEntriesBeyond(1); }},
         {"delete a group", "planner", kNoAccounts,
          [](StoreRights& t) {
              return t.acc->deleteFunctionalGroup(t.acc->getFunctionalGroupFromName(QStringLiteral("clerks"))->getID());
@@ -261,8 +300,11 @@ TEST_F(StoreRights, AChangeWithoutItsRightIsRefusedAndLeavesTheCompanyFileAsItWa
     for (const Write& c : refused) {
         SCOPED_TRACE(c.what);
         signIn(QString::fromLatin1(c.user));
+        const QString what = QString::fromLatin1(c.what);
         clsCompanyStore* store = QString::fromLatin1(c.refusal) == QLatin1String(kNoAccounts)
                                      ? static_cast<clsCompanyStore*>(acc.get())
+                                 : what.contains(QLatin1String("log"))
+                                     ? static_cast<clsCompanyStore*>(log.get())
                                      : static_cast<clsCompanyStore*>(res.get());
         EXPECT_FALSE(c.write(*this));
         EXPECT_EQ(store->lastError().toStdString(),
@@ -314,6 +356,10 @@ TEST_F(StoreRights, TheUserWhoHoldsTheRightMakesTheChange)
              self.setPassword(QStringLiteral("new-pw"));
              return t.acc->modifyUser(self);
          }},
+        {"clean up the log to the company's own limit", "clerk", "",
+         [](StoreRights& t) { return t.log->deleteLogEntriesBeyond(1); }},
+        {"clean up the log by any age as the company setup", "planner", "",
+         [](StoreRights& t) { return t.log->deleteLogEntriesBasedOnMaximumAge(0, QDate::currentDate()); }},
         {"add a user", "Administrator", "",
          [](StoreRights& t) {
              clsAdminAccUser user;
@@ -325,8 +371,9 @@ TEST_F(StoreRights, TheUserWhoHoldsTheRightMakesTheChange)
         SCOPED_TRACE(c.what);
         signIn(QString::fromLatin1(c.user));
         const QStringList before = companyRows();
-        EXPECT_TRUE(c.write(*this)) << res->lastError().toStdString() << acc->lastError().toStdString();
-        EXPECT_NE(companyRows(), before);
+        EXPECT_TRUE(c.write(*this)) << res->lastError().toStdString() << acc->lastError().toStdString()
+                                    << log->lastError().toStdString();
+        EXPECT_TRUE(companyRows() != before);
     }
 }
 
@@ -352,4 +399,85 @@ TEST_F(StoreRights, AFailureIsNotToldAgainAfterAReadThatSucceeded)
     EXPECT_FALSE(res->inTransaction([] { return false; }));
     EXPECT_NE(res->lastError(), modL10::getLocalizedString(QString::fromLatin1(kNoCompanySetup)));
     EXPECT_FALSE(res->lastError().isEmpty());
+}
+
+namespace {
+
+// The company's preference row as stored.
+QByteArray storedCompanyRecord()
+{
+    ado::QueryResult rows;
+    EXPECT_TRUE(modApp::getAdminDB()->getZDOSession()->executeQuery(
+        QStringLiteral("SELECT Blob FROM prdBlock WHERE LocationID = 0 AND UserID = 0"), {}, rows));
+    return rows.rows.isEmpty() ? QByteArray() : rows.rows.first().value(0).toByteArray();
+}
+
+struct PreferenceChange {
+    const char* what;
+    const char* user;
+    bool allowed;
+    std::function<void()> change;
+};
+
+void setMailServer() { modVisitorStores::smtpMail()->setHostName(QStringLiteral("mail.example.org")); }
+void turnWatchListOn() { modVisitorStores::watchListSettings()->setEnableWatchList(true); }
+void takeNextTag() { modVisitorStores::serialAssetTag()->advanceTag(); }
+
+} // namespace
+
+// Each part of the company-wide preferences is changed by who holds the
+// right of the command that edits it; the save of anybody else is refused
+// in the user's words and the row stays as stored. What another desk stored
+// meanwhile is not taken for the user's change.
+TEST_F(StoreRights, TheCompanysPreferencesChangeOnlyWithTheRightOfEachPart)
+{
+    const PreferenceChange cases[] = {
+        {"the e-mail settings", "clerk", false, setMailServer},
+        {"the e-mail settings as the company setup", "planner", true, setMailServer},
+        {"the log's clean-up limits", "lender", false,
+         [] { modVisitorStores::optionsHVGlobal()->setCullLogsMaxEntries(0); }},
+        {"the watch list", "clerk", false, turnWatchListOn},
+        {"the watch list by its manager", "watcher", true, turnWatchListOn},
+        {"the next equipment tag", "clerk", false, takeNextTag},
+        {"the next equipment tag as equipment is registered", "lender", true, takeNextTag},
+        {"the security policy", "planner", false,
+         [] { modApp::getPrdGlobal()->getSecurityPolicy()->setServerKey(QStringLiteral("key")); }},
+    };
+    const auto prds = modApp::getStoredPrds();
+    for (const PreferenceChange& c : cases) {
+        SCOPED_TRACE(c.what);
+        signIn(QString::fromLatin1(c.user));
+        ASSERT_TRUE(prds->loadPrdGlobal());
+        const QByteArray before = storedCompanyRecord();
+        modMessageBox::recorder().clear();
+        c.change();
+        EXPECT_EQ(prds->savePrdGlobal(), c.allowed);
+        if (c.allowed) {
+            EXPECT_NE(storedCompanyRecord(), before);
+            EXPECT_TRUE(shown().empty()) << shown().front().text.toStdString();
+        } else {
+            EXPECT_EQ(storedCompanyRecord(), before);
+            ASSERT_EQ(shown().size(), 1u);
+            EXPECT_TRUE(shown().front().text.contains(modL10::getLocalizedString(QString::fromLatin1(kNoPermission))))
+                << shown().front().text.toStdString();
+        }
+    }
+
+    // The planner sets the mail server at another desk while the lender
+    // here registers equipment: the lender's save keeps both.
+    signIn(QStringLiteral("lender"));
+    ASSERT_TRUE(prds->loadPrdGlobal());
+    const auto there = std::make_shared<clsAdminDBIPrd>();
+    there->setOwnerQuery([] { return modApp::getAdminDB().get(); });
+    there->setRightsChecked(false);
+    const AdminPrdGlobalPtr theirs = there->getPrdGlobal();
+    ASSERT_TRUE(theirs);
+    modVisitorStores::smtpMail(*theirs)->setHostName(QStringLiteral("relay.example.org"));
+    ASSERT_TRUE(there->updatePrdGlobal(theirs.get()));
+    takeNextTag();
+    const QString tag = modVisitorStores::serialAssetTag()->getAssetTag();
+    EXPECT_TRUE(prds->savePrdGlobal());
+    const AdminPrdGlobalPtr stored = there->getPrdGlobal();
+    EXPECT_EQ(modVisitorStores::smtpMail(*stored)->getHostName(), QStringLiteral("relay.example.org"));
+    EXPECT_EQ(modVisitorStores::serialAssetTag(*stored)->getAssetTag(), tag);
 }

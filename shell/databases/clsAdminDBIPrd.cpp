@@ -9,12 +9,16 @@
 #include "shell/databases/modAdminQueriesPrd.h"
 #include "shell/databases/modSeedDatabase.h"
 #include "shell/preferences/modDataSourceAddress.h"
+#include "shell/startup/infShellServices.h"
 #include "texts/modCaptionsCommon.h"
 #include "texts/modCLShare.h"
 #include "texts/modCatalogue.h"
+#include "texts/modL10.h"
 #include "texts/modMSGReliabilityKeys.h"
+#include "texts/modServices.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QSqlQuery>
 
 #include <fcntl.h>
@@ -85,6 +89,58 @@ bool clsAdminDBIPrd::isConnected() const
         rt::clearError();
         return false;
     }
+}
+
+QVariant clsAdminDBIPrd::companyBlobOf(int32_t locationID, int32_t userID, const QVariant& blob) const
+{
+    return locationID == 0 && userID == 0 ? blob : QVariant();
+}
+
+bool clsAdminDBIPrd::showRefusal() const
+{
+    modCaptionsCommon::showDataErrorText(m_writeError);
+    return false;
+}
+
+bool clsAdminDBIPrd::mayChangeCompanyRecord(const QVariant& before, const QVariant& after)
+{
+    if (!m_rightsChecked || (!before.isValid() && !after.isValid()))
+        return true;
+    // What a row holds that cannot be read counts as a new record.
+    const auto recordOf = [this](const QVariant& blob) {
+        PersistentPtr record;
+        if (blob.isValid()) {
+            clsAdminPrdBlock block;
+            block.setBlob(blob);
+            record = recordOfBlock(Row::Global, block, nullptr);
+        }
+        return std::dynamic_pointer_cast<clsAdminPrdGlobal>(record ? record : newRecord(Row::Global));
+    };
+    const AdminPrdGlobalPtr was = recordOf(before);
+    const AdminPrdGlobalPtr becomes = recordOf(after);
+    // A member's text as written, its line breaks aside: a member read and
+    // written again may gain blank lines between its items.
+    const auto textOf = [](const AdminPrdGlobalPtr& record, clsAdminPrdGlobal::Member member) {
+        static const QRegularExpression breaks(QStringLiteral("[\\r\\n]+"));
+        const PersistentPtr held = record ? record->getMember(member) : nullptr;
+        return held ? held->writeObject().replace(breaks, QStringLiteral("\n")) : QString();
+    };
+    QList<clsAdminPrdGlobal::Member> changed;
+    for (int m = 0; m < clsAdminPrdGlobal::MemberCount; ++m) {
+        const auto member = static_cast<clsAdminPrdGlobal::Member>(m);
+        if (textOf(was, member) != textOf(becomes, member))
+            changed.append(member);
+    }
+    if (changed.isEmpty())
+        return true;
+    const auto* rights = modServices::Service<infAccessRights>::get("clsAdminDBIPrd.mayChangeCompanyRecord");
+    // Without anybody to ask, nothing changes.
+    const QString refusal = rights ? rights->companyPreferenceRefusal(changed)
+                                   : modL10::getLocalizedString(QStringLiteral("You do not have permission to do this."));
+    if (refusal.isEmpty())
+        return true;
+    m_writeError = refusal;
+    return false;
 }
 
 bool clsAdminDBIPrd::hasVersionColumn(const DBSessionPtr& s) const
@@ -219,6 +275,11 @@ bool clsAdminDBIPrd::addPrdBlock(const AdminPrdBlockPtr& block)
             return false;
         const DBSessionPtr s = session();
         const QVariantList pair{block->getLocationID(), block->getUserID()};
+        if (block->getLocationID() == 0 && block->getUserID() == 0) {
+            const AdminPrdBlockPtr stored = getPrdBlockForLocationAndUser(0, 0);
+            if (!mayChangeCompanyRecord(stored ? stored->getBlob() : QVariant(), block->getBlob()))
+                return showRefusal();
+        }
         AdminPrdBlockPtr added;
         const bool ok = inTransaction(s, [&] {
             if (!s->execute(q::getAdmPrdDeleteBlockForLocationAndUserCommandString(), pair))
@@ -248,6 +309,11 @@ bool clsAdminDBIPrd::modifyPrdBlock(const clsAdminPrdBlock* block)
     try {
         if (!isConnected() || !block)
             return false;
+        const AdminPrdBlockPtr stored = getPrdBlockForBlockID(block->getBlockID());
+        if (!mayChangeCompanyRecord(
+                stored ? companyBlobOf(stored->getLocationID(), stored->getUserID(), stored->getBlob()) : QVariant(),
+                companyBlobOf(block->getLocationID(), block->getUserID(), block->getBlob())))
+            return showRefusal();
         const DBSessionPtr s = session();
         const QString sql = hasVersionColumn(s) ? q::getAdmPrdUpdateBlockCommandString()
                                                 : q::getAdmPrdUpdateBlockWithoutVersionCommandString();
@@ -269,6 +335,10 @@ clsAdminDBIPrd::WriteResult clsAdminDBIPrd::modifyPrdBlockIfUnchanged(const clsA
 {
     try {
         if (!isConnected() || !block)
+            return WriteResult::Failed;
+        // Told by the caller, who holds the write lock.
+        if (!mayChangeCompanyRecord(companyBlobOf(asRead.getLocationID(), asRead.getUserID(), asRead.getBlob()),
+                                    companyBlobOf(block->getLocationID(), block->getUserID(), block->getBlob())))
             return WriteResult::Failed;
         const DBSessionPtr s = session();
         QVariantList values{block->getLocationID(), block->getUserID(), block->getBlob(), asRead.getBlockID()};
@@ -297,6 +367,10 @@ bool clsAdminDBIPrd::deletePrdBlock(int32_t blockID)
     try {
         if (!isConnected() || blockID < 1)
             return false;
+        const AdminPrdBlockPtr stored = getPrdBlockForBlockID(blockID);
+        if (stored && !mayChangeCompanyRecord(companyBlobOf(stored->getLocationID(), stored->getUserID(), stored->getBlob()),
+                                              QVariant()))
+            return showRefusal();
         const DBSessionPtr s = session();
         if (!s->execute(q::getAdmPrdDeleteBlockCommandString(), QVariantList{blockID})) {
             showPendingError(s);
@@ -314,6 +388,11 @@ bool clsAdminDBIPrd::deletePrdBlockForLocationAndUser(int32_t locationID, int32_
     try {
         if (!isConnected() || locationID < 0 || userID < 0)
             return false;
+        if (locationID == 0 && userID == 0) {
+            const AdminPrdBlockPtr stored = getPrdBlockForLocationAndUser(0, 0);
+            if (stored && !mayChangeCompanyRecord(stored->getBlob(), QVariant()))
+                return showRefusal();
+        }
         const DBSessionPtr s = session();
         if (!s->execute(q::getAdmPrdDeleteBlockForLocationAndUserCommandString(), QVariantList{locationID, userID})) {
             showPendingError(s);

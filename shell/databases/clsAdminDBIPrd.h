@@ -10,6 +10,14 @@
 //
 // Failed statements show the database's text once; unexpected errors are
 // reported under "clsAdminDBIPrd.<operation>".
+//
+// A write of the company's row is refused, the row left as it was, unless
+// the logged-in user holds a right that each part of the record it changes
+// needs (infAccessRights): the e-mail settings, the log's clean-up limits,
+// the watch list's settings and the rest of the company's setup are not
+// changed by a command that forgot its own check. The refusal is
+// writeError (shown by the writes that show their failures). A row added
+// where none was, holding a new record, needs no right.
 #include "core/taggedtext/infPersistent.h"
 #include "shell/databases/clsAdminDBPart.h"
 #include "shell/preferences/clsAdminPrdBlock.h"
@@ -29,6 +37,11 @@ public:
     enum class WriteResult { Written, Changed, Failed };
 
     clsAdminDBIPrd() : clsAdminDBPart(Preferences) {}
+
+    // Whether writes of the company's row ask the logged-in user's rights
+    // (the default). Off only for a store a tool or test opens on a session
+    // of its own, where nobody signs in.
+    void setRightsChecked(bool checked) { m_rightsChecked = checked; }
     QString className() const override { return QStringLiteral("clsAdminDBIPrd"); }
 
     // The holder has a session whose connection is open (or opens on one try).
@@ -113,6 +126,17 @@ public:
 
 private:
     QString m_writeError;
+    bool m_rightsChecked = true;
+    // The company's record may go from what the row holds (before; an
+    // invalid blob: no row of the company's) to after (invalid: the row is
+    // deleted): the logged-in user may change every member that differs.
+    // Else false with the refusal in writeError.
+    bool mayChangeCompanyRecord(const QVariant& before, const QVariant& after);
+    // Shows the refusal in writeError; false.
+    bool showRefusal() const;
+    // The company's row of that pair and BlockID; an invalid blob when the
+    // row is another pair's, or not found.
+    QVariant companyBlobOf(int32_t locationID, int32_t userID, const QVariant& blob) const;
     bool m_addingTogether = false;
     bool m_addingBegun = false;
     // The rows added together go to a file this run made (see findOrAdd),

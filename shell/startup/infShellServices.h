@@ -6,8 +6,11 @@
 //   Open dialog's preview;
 // - infColorRules: the drawing layer's reserved transparency colour, kept
 //   out of the colours that enter option records;
-// - infAccessRights: what the logged-in user may configure.
+// - infAccessRights: what the logged-in user may configure and change.
+#include "shell/preferences/clsAdminPrdGlobal.h"
+
 #include <QImage>
+#include <QList>
 #include <QString>
 #include <cstdint>
 
@@ -35,4 +38,8 @@ public:
     virtual ~infAccessRights() = default;
     // May the logged-in user change this workstation's local settings?
     virtual bool mayConfigureLocalSettings() const = 0;
+    // Why the logged-in user may not change these members of the
+    // company-wide preference record, in the user's language; empty when
+    // the user holds a right each of them needs.
+    virtual QString companyPreferenceRefusal(const QList<clsAdminPrdGlobal::Member>& changed) const = 0;
 };

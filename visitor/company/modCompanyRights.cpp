@@ -78,7 +78,14 @@ std::optional<bool> allowedByRoles(Right right)
         return modAdminAccRoles::getAllowPrint();
     case Right::DeleteRecords:
         return modAdminAccRoles::getAllowDelete();
+    case Right::ManageWatchList:
+        return modAdminAccRoles::isAllowed(Role::ManageWatchList);
+    case Right::DefineLogs:
+        return modAdminAccRoles::getAllowDefineLogDefinitions();
+    case Right::Design:
+        return modAdminAccRoles::isAllowed(Role::Design);
     case Right::ViewRecords:
+    case Right::SignedIn:
         return true;
     case Right::ViewLogs:
         return modAdminAccRoles::getAllowViewLocalLog() || modAdminAccRoles::getAllowViewAllLogs();

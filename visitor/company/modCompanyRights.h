@@ -30,8 +30,17 @@ enum class Right {
     Print,
     // Deleting cardholders' records (their own rules and alerts go too).
     DeleteRecords,
+    // The watch list's database and its settings.
+    ManageWatchList,
+    // Adding, changing and deleting log definitions.
+    DefineLogs,
+    // Designs: badges and the equipment labels.
+    Design,
     ViewRecords,
     ViewLogs,
+    // Everyday work that every signed-in user of the company does (the
+    // log cleaned up to the company's own limits as a desk closes).
+    SignedIn,
 };
 
 // A user is logged in and that user is still an account of the open company.

@@ -1,8 +1,14 @@
 #include "visitor/logs/clsAdminDBILog.h"
 
+#include "shell/databases/clsAdminDB.h"
+#include "shell/databases/clsAdminDBIPrd.h"
 #include "texts/modL10.h"
+#include "visitor/settings/clsOptionsHVGlobal.h"
+#include "visitor/store/modVisitorStores.h"
 
 namespace {
+
+using modCompanyRights::Right;
 
 const QString kPersonColumns = QStringLiteral(
     "ID, ActionID, ResultID, DateOfEvent, UserID, LocationID, CardSourceID, CardHolderID, "
@@ -193,25 +199,61 @@ bool clsAdminDBILog::purge(const QString& condition, const QVariantList& values,
     return ok;
 }
 
+std::shared_ptr<clsOptionsHVGlobal> clsAdminDBILog::companyLimits() const
+{
+    const clsAdminDB* holder = getActiveAdminDB();
+    const auto prd = holder ? holder->getDBIPrd() : nullptr;
+    const AdminPrdGlobalPtr record = prd ? prd->getPrdGlobal() : nullptr;
+    return record ? modVisitorStores::optionsHVGlobal(*record) : nullptr;
+}
+
+bool clsAdminDBILog::mayPurge(const std::function<bool(const clsOptionsHVGlobal&)>& isCompanyLimit)
+{
+    if (holdsRight({Right::CompanySetup}))
+        return true;
+    // The company's own limits are applied by every desk as it closes.
+    if (isCompanyLimit) {
+        const auto limits = companyLimits();
+        if (limits && isCompanyLimit(*limits))
+            return mayWrite({Right::SignedIn}, Refusal::NotPermitted);
+    }
+    return mayWrite({Right::CompanySetup}, Refusal::NotPermitted);
+}
+
 bool clsAdminDBILog::deleteAllLogs(int* deleted)
 {
-    return purge(QString(), {}, deleted);
+    if (deleted)
+        *deleted = 0;
+    return mayPurge(nullptr) && purge(QString(), {}, deleted);
 }
 
 bool clsAdminDBILog::deleteLogEntriesBefore(const QDateTime& cutOff, int* deleted)
 {
-    return purge(QStringLiteral("DateOfEvent < ?"), {cutOff}, deleted);
+    if (deleted)
+        *deleted = 0;
+    return mayPurge(nullptr) && purge(QStringLiteral("DateOfEvent < ?"), {cutOff}, deleted);
 }
 
 bool clsAdminDBILog::deleteLogEntriesBasedOnMaximumAge(int32_t days, const QDate& today, int* deleted)
 {
-    return deleteLogEntriesBefore(QDateTime(today.addDays(-qint64(days)), QTime(0, 0)), deleted);
+    if (deleted)
+        *deleted = 0;
+    const auto companys = [days](const clsOptionsHVGlobal& limits) {
+        return limits.getCullLogsByAge() && limits.getCullLogsMaxAge() == days;
+    };
+    return mayPurge(companys)
+           && purge(QStringLiteral("DateOfEvent < ?"), {QDateTime(today.addDays(-qint64(days)), QTime(0, 0))}, deleted);
 }
 
 bool clsAdminDBILog::deleteLogEntriesBeyond(int32_t maximum, int* deleted)
 {
     if (deleted)
         *deleted = 0;
+    const auto companys = [maximum](const clsOptionsHVGlobal& limits) {
+        return limits.getCullLogsByTotalEntries() && limits.getCullLogsMaxEntries() == maximum;
+    };
+    if (!mayPurge(companys))
+        return false;
     Rows rows;
     if (!query(QStringLiteral("SELECT COUNT(1) AS LOG_ENTRY_COUNT FROM logPerson"), {}, rows) || rows.isEmpty())
         return false;

@@ -10,7 +10,11 @@
 
 #include <QDateTime>
 #include <QList>
+#include <functional>
+#include <memory>
 #include <optional>
+
+class clsOptionsHVGlobal;
 
 class clsAdminDBILog : public clsCompanyStore {
 public:
@@ -47,7 +51,10 @@ public:
 
     // Purges. None deletes an entry that carries an open check-in, an open
     // loan or an external item inside; equipment entries go with their
-    // person entry. *deleted is the number of person entries removed.
+    // person entry. *deleted is the number of person entries removed. They
+    // need the right to set up the company, except a clean-up by age or by
+    // number of entries to the limit the company itself keeps (every desk
+    // applies those as it closes), which any signed-in user makes.
     bool deleteAllLogs(int* deleted = nullptr);
     bool deleteLogEntriesBefore(const QDateTime& cutOff, int* deleted = nullptr);
     // The entries dated before the start of the day that lies days before
@@ -84,6 +91,13 @@ public:
     std::optional<QList<SecurityEntry>> getSecurityLog(int limit);
 
 private:
+    // The clean-up limits the company file keeps; nullptr when they cannot
+    // be read.
+    std::shared_ptr<clsOptionsHVGlobal> companyLimits() const;
+    // The signed-in user may purge the log: one who sets up the company, or
+    // any signed-in user when isCompanyLimit holds for the stored limits.
+    // Else false with the refusal.
+    bool mayPurge(const std::function<bool(const clsOptionsHVGlobal&)>& isCompanyLimit);
     bool writeEquipment(const clsAdminLogPerson& person, QList<clsAdminLogEquipment>& equipment, bool internal);
     bool purge(const QString& condition, const QVariantList& values, int* deleted);
     static clsAdminLogPerson personFromRow(const QList<QVariant>& row);

@@ -118,6 +118,7 @@ struct Desk {
         log->setOwnerQuery([h] { return h; });
         res->setOwnerQuery([h] { return h; });
         acc->setWriteCheck(clsCompanyStore::WriteCheck::Unchecked);
+        log->setWriteCheck(clsCompanyStore::WriteCheck::Unchecked);
         res->setWriteCheck(clsCompanyStore::WriteCheck::Unchecked);
     }
     ~Desk()
