@@ -324,6 +324,34 @@ TEST_F(OperatorWindow, SwitchingGroupsStoresTheBadgeDesignOrAsksWhenTheStoreRefu
     }
 }
 
+// Another desk renames the group and changes its settings while a badge
+// is printed here: switching groups still writes the printer into the
+// group's badge design, and the group keeps its new name and settings.
+TEST_F(OperatorWindow, ABadgeDesignIsWrittenBackOverARenameAtAnotherDesk)
+{
+    frmOperator* w = startOperator();
+    ASSERT_TRUE(w);
+    ASSERT_GT(addVisitors(w), 0);
+    const QTemporaryDir out;
+    scanID(w, cardID(5));
+    ASSERT_TRUE(printBadge(w, out.filePath(QStringLiteral("a.pdf"))));
+    runSql(modFilePathsCommon::getAdminDBPath(),
+           {QStringLiteral("UPDATE resCardSource SET Name = 'Employees', Contents = Contents || ' ' WHERE ID = %1")
+                .arg(group)});
+    const std::string settings = sqlite3(modFilePathsCommon::getAdminDBPath(),
+                                         QStringLiteral("SELECT Contents FROM resCardSource WHERE ID = %1").arg(group));
+    modMessageBox::recorder().clear();
+    chooseGroup(w, QStringLiteral("Visitors"));
+    EXPECT_TRUE(shown().empty()) << shown().front().text.toStdString();
+    const auto stored = clsOperatorCardSource::load(group);
+    ASSERT_TRUE(stored && stored->getDocument());
+    EXPECT_EQ(clsPrinterSettings::ofDocument(*stored->getDocument())->getPrinterName(), clsPrinter::pdfPrinterName());
+    EXPECT_EQ(stored->getName(), QStringLiteral("Employees"));
+    EXPECT_EQ(sqlite3(modFilePathsCommon::getAdminDBPath(),
+                      QStringLiteral("SELECT Contents FROM resCardSource WHERE ID = %1").arg(group)),
+              settings);
+}
+
 // A group without cardholders shows its badge design where the records
 // would stand; adding a record shows the entry form instead.
 TEST_F(OperatorWindow, AGroupWithoutRecordsShowsItsBadgeDesign)

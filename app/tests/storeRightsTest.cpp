@@ -72,6 +72,11 @@ public:
         addUser(QStringLiteral("printer"), {Role::Print});
         addUser(QStringLiteral("registrar"), {Role::Delete});
         addUser(QStringLiteral("watcher"), {Role::ManageWatchList});
+        // A group that only the clerks' user group may use: what the
+        // printer and the registrar may do elsewhere is not theirs here.
+        clerksID = acc->getFunctionalGroupFromName(QStringLiteral("clerks"))->getID();
+        ASSERT_TRUE(res->addCardSource(QStringLiteral("Contractors"), QByteArray(), QByteArray(), {clerksID},
+                                       contractorsID));
         // Two visits long over; the company keeps at most one entry.
         for (int daysAgo : {400, 1}) {
             clsAdminLogPerson visit;
@@ -168,6 +173,8 @@ public:
     std::shared_ptr<clsAdminDBILog> log;
     int32_t lobbyID = 0;
     int32_t visitorsID = 0;
+    int32_t contractorsID = 0;
+    int32_t clerksID = 0;
     int32_t laptopID = 0;
     int32_t alertID = 0;
     clsAdminResAccessRule groupRule;
@@ -239,6 +246,19 @@ TEST_F(StoreRights, AChangeWithoutItsRightIsRefusedAndLeavesTheCompanyFileAsItWa
                                             {});
          }},
         {"write a badge design back", "clerk", kNoPermission, writeBadgeDesign},
+        // The roles a user holds for a group are those of the user groups
+        // that may use it.
+        {"write the badge design of a group one prints nothing of", "printer", kNoPermission,
+         [](StoreRights& t) {
+             return t.res->modifyCardSource(t.contractorsID, QStringLiteral("Contractors"), QByteArray(),
+                                            QByteArray("design"), {t.clerksID});
+         }},
+        {"write back the badge design alone of a group one prints nothing of", "printer", kNoPermission,
+         [](StoreRights& t) { return t.res->modifyCardSourceDocument(t.contractorsID, QByteArray("design")); }},
+        {"write back a badge design alone", "clerk", kNoPermission,
+         [](StoreRights& t) { return t.res->modifyCardSourceDocument(t.visitorsID, QByteArray("design")); }},
+        {"delete the rules and alerts of a record in a group one deletes nothing of", "registrar", kNoPermission,
+         [](StoreRights& t) { return t.res->deletePersonalScopes(t.contractorsID, {QStringLiteral("7")}); }},
         {"delete a cardholder group", "lender", kNoCompanySetup,
          [](StoreRights& t) { return t.res->deleteCardSource(t.visitorsID); }},
         {"add a group-wide access rule", "keeper", kNoPermission,
@@ -343,6 +363,8 @@ TEST_F(StoreRights, TheUserWhoHoldsTheRightMakesTheChange)
              return t.res->addAlert(alert, {t.scope(QStringLiteral("7"))});
          }},
         {"write a badge design back after printing", "printer", "", writeBadgeDesign},
+        {"write back the badge design alone after printing", "printer", "",
+         [](StoreRights& t) { return t.res->modifyCardSourceDocument(t.visitorsID, QByteArray("printed")); }},
         {"delete the rules and alerts of a deleted record", "registrar", "", deleteAnnsRules},
         {"add a location", "planner", "",
          [](StoreRights& t) {

@@ -1,5 +1,8 @@
 #include "visitor/rules/clsAdminDBIRes.h"
 
+#include "shell/startup/modApp.h"
+#include "visitor/accounts/clsAdminDBIAcc.h"
+
 #include "visitor/logs/modLogCodes.h"
 
 #include "visitor/store/modStoredBlock.h"
@@ -517,7 +520,7 @@ bool clsAdminDBIRes::modifyCardSource(int32_t id, const QString& name, const QBy
             const std::optional<bool> designOnly = document ? keepsCardSource(id, name, contents, groupIDs) : false;
             if (!designOnly)
                 return false;
-            const bool allowed = *designOnly ? mayWrite({Right::SetUpDataSource, Right::Print}, Refusal::NotPermitted)
+            const bool allowed = *designOnly ? mayWorkOnGroup(id, {Role::SetupDBSource, Role::Print}, {})
                                              : mayWrite({Right::CompanySetup});
             if (!allowed)
                 return false;
@@ -539,6 +542,32 @@ bool clsAdminDBIRes::modifyCardSource(int32_t id, const QString& name, const QBy
     if (!ok && lastFailureWasDuplicate())
         fail(modL10::getLocalizedString(kGroupTaken, {name}));
     return ok;
+}
+
+bool clsAdminDBIRes::modifyCardSourceDocument(int32_t id, const QByteArray& document)
+{
+    if (!mayWorkOnGroup(id, {Role::SetupDBSource, Role::Print}, {Right::CompanySetup}))
+        return false;
+    int changed = 0;
+    if (!exec(QStringLiteral("UPDATE resCardSource SET Document = ? WHERE ID = ?"), {document, id}, &changed))
+        return false;
+    return changed > 0 || fail(modL10::getLocalizedString(QStringLiteral("The cardholder group no longer exists.")));
+}
+
+bool clsAdminDBIRes::mayWorkOnGroup(int32_t cardSourceID, const QList<Role>& roles, const QList<Right>& rights)
+{
+    if (holdsRight(rights))
+        return true;
+    const AdminAccUserPtr user = modApp::getAdminAccUser();
+    if (user && !user->isBlank() && cardSourceID > 0 && modCompanyRights::isUserLoggedIn()) {
+        clsAdminDBIAcc accounts;
+        accounts.setOwnerQuery([holder = getActiveAdminDB()] { return holder; });
+        accounts.setWriteCheck(WriteCheck::Unchecked);
+        const auto granted = accounts.getRolesForUserIDAndCardSourceID(user->getUserID(), cardSourceID);
+        if (granted && std::any_of(roles.begin(), roles.end(), [&granted](Role r) { return granted->isAllowed(r); }))
+            return true;
+    }
+    return mayWrite(rights, Refusal::NotPermitted);
 }
 
 std::optional<bool> clsAdminDBIRes::keepsCardSource(int32_t id, const QString& name, const QByteArray& contents,
@@ -583,7 +612,8 @@ bool clsAdminDBIRes::claimScopesForNewCardSource(int32_t cardSourceID, const QLi
 
 bool clsAdminDBIRes::deletePersonalScopes(int32_t cardSourceID, const QStringList& cardHolderIDs)
 {
-    if (!mayWrite({Right::DeleteRecords, Right::CompanySetup}, Refusal::NotPermitted))
+    // Who deletes the group's records.
+    if (!mayWorkOnGroup(cardSourceID, {Role::Delete}, {Right::CompanySetup}))
         return false;
     return inTransaction([&] {
         for (const QString& holder : cardHolderIDs) {

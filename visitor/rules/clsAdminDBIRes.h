@@ -6,6 +6,7 @@
 // scopes; deleting a location's local rules or alerts takes only that
 // location's scopes (and the rules or alerts left with none). A failure returns false or
 // nullopt and leaves its text in lastError().
+#include "visitor/accounts/modRolesTable.h"
 #include "visitor/rules/clsAdminResAccessRule.h"
 #include "visitor/rules/clsAdminResAlert.h"
 #include "visitor/rules/clsAdminResEquipment.h"
@@ -138,6 +139,11 @@ public:
                        const QList<int32_t>& groupIDs, int32_t& newID);
     bool modifyCardSource(int32_t id, const QString& name, const QByteArray& contents,
                           const std::optional<QByteArray>& document, const QList<int32_t>& groupIDs);
+    // The group's badge design written back alone, over whatever another
+    // desk made of its name, settings and user groups meanwhile: by who
+    // prints the group's records or sets up its database (the roles the
+    // user holds for that group), or sets up the company.
+    bool modifyCardSourceDocument(int32_t id, const QByteArray& document);
     // Deletes the group with its permissions and its rule and alert
     // scopes; its log entries stay.
     bool deleteCardSource(int32_t id);
@@ -251,6 +257,10 @@ private:
     std::optional<QList<NamedID>> readPermitted(const QString& table, const QString& permissionTable,
                                                 const QString& keyColumn, int32_t userID);
     bool writePermissions(const QString& table, const QString& keyColumn, int32_t key, const QList<int32_t>& groupIDs);
+    // The signed-in user's roles for the cardholder group (those of the
+    // user groups that may use it) allow one of roles, or the user holds
+    // one of rights. Else false with the refusal.
+    bool mayWorkOnGroup(int32_t cardSourceID, const QList<Role>& roles, const QList<modCompanyRights::Right>& rights);
     // The cardholder group of that ID is stored with this name, contents
     // and user groups (a change of it would write its design alone); false
     // when it is not stored, nullopt when it cannot be read.

@@ -5,7 +5,6 @@
 #include "document/clsDocument.h"
 #include "document/modDocumentFile.h"
 #include "texts/modCaptionsCommon.h"
-#include "visitor/accounts/clsAdminDBIAcc.h"
 #include "visitor/groups/modCardholderGroupStore.h"
 #include "visitor/store/modVisitorStores.h"
 #include "visitor/rules/clsAdminDBIRes.h"
@@ -89,12 +88,10 @@ bool clsOperatorCardSource::saveDesign()
     if (!m_designChanged || !m_document)
         return true;
     const auto res = modVisitorStores::resources();
-    const auto acc = modVisitorStores::accounts();
     const auto bytes = documentBytes(*m_document);
-    // The group keeps the user groups it is open to.
-    const auto groups = acc ? acc->getFunctionalGroupIDsForCardSource(m_id) : std::nullopt;
-    if (!res || !bytes || !groups
-        || !res->modifyCardSource(m_id, m_name, m_contents.toUtf8(), *bytes, *groups)) {
+    // The design alone: the group keeps the name, settings and user groups
+    // it has now, also when another desk changed them since it was loaded.
+    if (!res || !bytes || !res->modifyCardSourceDocument(m_id, *bytes)) {
         modCaptionsCommon::showDataErrorText(res ? res->lastError() : QString());
         return false;
     }
