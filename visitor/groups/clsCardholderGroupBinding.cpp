@@ -88,20 +88,29 @@ std::shared_ptr<clsCardholderGroupBinding> clsCardholderGroupBinding::load(int32
     group->m_autoSelect.readObject(modBufferIO::getElementWithTags(contents, u"OptionsPGAutoSelect").toString());
     group->m_logOptions.readObject(modBufferIO::getElementWithTags(contents, u"OptionsPGLog").toString());
     group->m_cardType = modStoredBlock::readInt(contents, u"CardType", 0);
+    group->m_stored = row->document;
+    group->m_opened = false;
+    return group;
+}
 
-    group->m_document = readDocument(row->document, row->name, group->m_error);
-    if (!group->m_document)
-        return group;
-    group->m_session = group->m_document->getZDOSession();
+void clsCardholderGroupBinding::open() const
+{
+    if (m_opened)
+        return;
+    m_opened = true;
+    m_document = readDocument(m_stored, m_name, m_error);
+    m_stored.clear();
+    if (!m_document)
+        return;
+    m_session = m_document->getZDOSession();
     // The group's data source is the company's own configuration, set up in
     // Company Setup by a user with that right, not a session that came with
     // an outside file: its cardholders are read and written like any table
     // of the desk's (the record editor adds and changes them).
-    if (group->m_session)
-        group->m_session->setStoredOrigin(false);
-    if (!group->m_session || !group->m_session->synchronize(true))
-        group->m_error = group->m_session ? group->m_session->readErrorMessage() : QStringLiteral("no data session");
-    return group;
+    if (m_session)
+        m_session->setStoredOrigin(false);
+    if (!m_session || !m_session->synchronize(true))
+        m_error = m_session ? m_session->readErrorMessage() : QStringLiteral("no data session");
 }
 
 QByteArray clsCardholderGroupBinding::makeBadgeDocument(const QString& sessionBlock, QString& error)
@@ -176,6 +185,7 @@ std::array<QString, 8> clsCardholderGroupBinding::readReportFieldValues(const QS
 
 QString clsCardholderGroupBinding::describeSourceProblem() const
 {
+    open();
     const clsZDOAddress* address = m_session ? m_session->getAddress() : nullptr;
     QString file = address ? address->getFilePath() : QString();
     // A connection string naming an SQLite file (the form Company Setup
@@ -200,11 +210,13 @@ QString clsCardholderGroupBinding::describeSourceProblem() const
 
 bool clsCardholderGroupBinding::isLinked() const
 {
+    open();
     return m_session && m_session->getRecordset() && m_session->getRecordset()->isRecordsetOpen();
 }
 
 infZDORecordset* clsCardholderGroupBinding::getRecordset() const
 {
+    open();
     return m_session ? m_session->getRecordset() : nullptr;
 }
 
@@ -245,6 +257,7 @@ QString clsCardholderGroupBinding::getFieldText(const QString& column) const
 bool clsCardholderGroupBinding::applyAutoUpdateFields(int32_t action, const QString& cardHolderID, const QDateTime& now,
                                                       QString& error)
 {
+    open();
     if (!m_session || !m_session->getRecordView() || cardHolderID.isEmpty() || getIDField().isEmpty())
         return true;
     const auto rules = modColumnRules::autoUpdateRulesOf(m_session->getRecordView()->writeObject());
@@ -289,11 +302,13 @@ bool clsCardholderGroupBinding::applyAutoUpdateFields(int32_t action, const QStr
 
 PersistentPtr clsCardholderGroupBinding::getScanner() const
 {
+    open();
     return m_document ? m_document->getScanner() : nullptr;
 }
 
 bool clsCardholderGroupBinding::saveDocument()
 {
+    open();
     if (!m_document) {
         m_error = QStringLiteral("no badge document");
         return false;

@@ -2,7 +2,8 @@
 // A cardholder group as the desk works with it: its row of resCardSource,
 // the key columns named in its stored block "PGKeyFields", and the data
 // session of its badge document, which names the cardholder database and
-// table. The session is opened when the group is loaded.
+// table. The badge document is read and its session opened when first
+// asked for (a desk that starts on a group shows its window first).
 #include "data/session/clsZDOSession.h"
 #include "shell/preferences/clsOptionsPGAutoSelect.h"
 #include "shell/preferences/clsOptionsPGLog.h"
@@ -67,16 +68,28 @@ public:
     QString getIDField() const { return m_keys.getIDField(); }
     QString getActiveField() const { return m_keys.getActiveField(); }
     QString getExpirationField() const { return m_keys.getExpirationField(); }
-    QString getError() const { return m_error; }
+    QString getError() const
+    {
+        open();
+        return m_error;
+    }
     // Why the group's cardholders cannot be read, in the user's language,
     // naming the group and its database (the missing file, when that is
     // the reason); empty while the group is linked and its file is there.
     QString describeSourceProblem() const;
 
     bool isLinked() const;
-    clsZDOSession* getZDOSession() const { return m_session.get(); }
+    clsZDOSession* getZDOSession() const
+    {
+        open();
+        return m_session.get();
+    }
     // The group's badge design, which prints its records.
-    const std::shared_ptr<clsDocument>& getDocument() const { return m_document; }
+    const std::shared_ptr<clsDocument>& getDocument() const
+    {
+        open();
+        return m_document;
+    }
     // The badge document's ID-scanner settings (kept while the group is
     // loaded; documents never store them).
     PersistentPtr getScanner() const;
@@ -102,6 +115,9 @@ public:
     bool applyAutoUpdateFields(int32_t action, const QString& cardHolderID, const QDateTime& now, QString& error);
 
 private:
+    // Reads the stored badge document and opens its session, once.
+    void open() const;
+
     int32_t m_id = 0;
     QString m_name;
     clsPGKeyFields m_keys;
@@ -110,9 +126,12 @@ private:
     clsOptionsPGAutoSelect m_autoSelect;
     clsOptionsPGLog m_logOptions;
     int32_t m_cardType = 0;
-    QString m_error;
-    std::shared_ptr<clsDocument> m_document;
-    std::shared_ptr<clsZDOSession> m_session;
+    // The stored badge document until it is read.
+    mutable QByteArray m_stored;
+    mutable bool m_opened = true;
+    mutable QString m_error;
+    mutable std::shared_ptr<clsDocument> m_document;
+    mutable std::shared_ptr<clsZDOSession> m_session;
 };
 
 using CardholderGroupPtr = std::shared_ptr<clsCardholderGroupBinding>;
