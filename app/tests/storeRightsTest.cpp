@@ -18,6 +18,7 @@
 #include "visitor/accounts/clsAdminDBIAcc.h"
 #include "visitor/accounts/modRolesTable.h"
 #include "visitor/company/clsWatchListSettings.h"
+#include "visitor/groups/modCardholderGroupStore.h"
 #include "visitor/logs/clsAdminDBILog.h"
 #include "visitor/mail/clsSmtpMail.h"
 #include "visitor/rules/clsAdminDBIRes.h"
@@ -257,6 +258,11 @@ TEST_F(StoreRights, AChangeWithoutItsRightIsRefusedAndLeavesTheCompanyFileAsItWa
          [](StoreRights& t) { return t.res->modifyCardSourceDocument(t.contractorsID, QByteArray("design")); }},
         {"write back a badge design alone", "clerk", kNoPermission,
          [](StoreRights& t) { return t.res->modifyCardSourceDocument(t.visitorsID, QByteArray("design")); }},
+        {"write back the desk's badge design", "clerk", kNoPermission,
+         [](StoreRights& t) {
+             QString error;
+             return modCardholderGroupStore::writeDocument(t.visitorsID, QByteArray("design"), error);
+         }},
         {"delete the rules and alerts of a record in a group one deletes nothing of", "registrar", kNoPermission,
          [](StoreRights& t) { return t.res->deletePersonalScopes(t.contractorsID, {QStringLiteral("7")}); }},
         {"delete a cardholder group", "lender", kNoCompanySetup,

@@ -54,13 +54,15 @@ std::optional<QString> readContents(int32_t cardSourceID)
 
 bool writeDocument(int32_t cardSourceID, const QByteArray& document, QString& error)
 {
-    clsDBSession* company = modCompanyQueries::companySession();
-    if (!company) {
+    // Through the store, which asks the signed-in user's rights for the
+    // group.
+    const auto store = modVisitorStores::resources();
+    if (!store || !store->isConnected()) {
         error = noCompany();
         return false;
     }
-    if (!company->execute(QStringLiteral("UPDATE resCardSource SET Document = ? WHERE ID = ?"), {document, cardSourceID})) {
-        error = company->readErrorMessage();
+    if (!store->modifyCardSourceDocument(cardSourceID, document)) {
+        error = store->lastError();
         return false;
     }
     return true;

@@ -24,7 +24,8 @@ struct GroupRow {
 std::optional<GroupRow> readGroup(int32_t cardSourceID);
 // The stored block alone, for reads that need no design.
 std::optional<QString> readContents(int32_t cardSourceID);
-// Writes the badge design over the group's row.
+// Writes the badge design alone over the group's row, as the store allows
+// it (clsAdminDBIRes::modifyCardSourceDocument).
 bool writeDocument(int32_t cardSourceID, const QByteArray& document, QString& error);
 // Some group of the company is named so, in any letter case.
 std::optional<bool> isNamePresent(const QString& name);
