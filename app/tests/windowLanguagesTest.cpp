@@ -4518,10 +4518,40 @@ std::vector<std::pair<QString, std::function<QWidget*()>>> operatorStates(frmOpe
         (was == 0 ? f->mnuSpreadsheetView : f->mnuSingleRecordView)->trigger();
         return f->jDBEditor1->getRecordViewMode() != was ? f : nullptr;
     };
+    // A record being added there (New pressed), then one being changed in
+    // the single record view (a field typed into, not yet saved): the
+    // source's commands are greyed and the form's fields and their buttons
+    // are offered beside Save and Cancel.
+    const auto setupAdding = [setup]() -> QWidget* {
+        frmDBSetup* f = setup->data();
+        if (!f)
+            return nullptr;
+        QTest::mouseClick(f->jDBEditor1->cmdAdd, Qt::LeftButton);
+        return f->jDBEditor1->getRecordAction() == jDBEditor::ActionAdd ? f : nullptr;
+    };
+    const auto setupModifying = [setup]() -> QWidget* {
+        frmDBSetup* f = setup->data();
+        if (!f)
+            return nullptr;
+        jDBEditor* editor = f->jDBEditor1;
+        QTest::mouseClick(editor->cmdCancel, Qt::LeftButton);
+        f->mnuSingleRecordView->trigger();
+        QTest::mouseClick(editor->cmdModify, Qt::LeftButton);
+        QLineEdit* first = editor->jRecordData1->jrmRecordsControl->entry(QStringLiteral("First"));
+        if (!first || editor->getRecordAction() != jDBEditor::ActionModify)
+            return nullptr;
+        first->selectAll();
+        QTest::keyClicks(first, QStringLiteral("Ines"));
+        return first->text() == QStringLiteral("Ines") ? f : nullptr;
+    };
     // Insert > Database Field of a text on the group's badge design, with
     // the logged-in user's right to set up the source: Database Source is
     // offered beside Insert.
-    const auto databaseField = [w]() -> QWidget* {
+    const auto databaseField = [w, setup]() -> QWidget* {
+        // The change in Database Setup is cancelled first, as its user
+        // ends it before turning to the card.
+        if (frmDBSetup* f = setup->data())
+            QTest::mouseClick(f->jDBEditor1->cmdCancel, Qt::LeftButton);
         const OperatorCardSourcePtr staff = w->getSelectedCardSource();
         if (!staff || !staff->getDocument())
             return nullptr;
@@ -4542,6 +4572,8 @@ std::vector<std::pair<QString, std::function<QWidget*()>>> operatorStates(frmOpe
             {QStringLiteral("operator history"), history},
             {QStringLiteral("database setup"), databaseSetup},
             {QStringLiteral("database setup other view"), otherView},
+            {QStringLiteral("database setup adding"), setupAdding},
+            {QStringLiteral("database setup modifying"), setupModifying},
             {QStringLiteral("database field"), databaseField}};
 }
 

@@ -77,6 +77,10 @@ jDBEditor::jDBEditor(QWidget* parent) : QWidget(parent)
     cmdPrint = modWindowKit::button(this, "cmdPrint", "&Print", plain);
     cmdSave = modWindowKit::button(this, "cmdSave", "&Save", plain);
     cmdCancel = modWindowKit::button(this, "cmdCancel", "&Cancel", plain);
+    // Their keys stay free of the commands shown greyed beside them while a
+    // record is entered (Database Setup's Sort keeps the Dutch S).
+    modL10::setCaptionByKey(cmdSave, modRecordsTexts::key::saveRecord);
+    modL10::setCaptionByKey(cmdCancel, modRecordsTexts::key::cancelRecord);
     cmdTabOrder = modWindowKit::button(this, "cmdTabOrder", "Tab &Order...", plain);
     cmdTabOrder->hide();
     cmdCustomizeLayout = modWindowKit::button(this, "cmdCustomizeLayout", "Customize &Layout...", plain);
@@ -84,6 +88,12 @@ jDBEditor::jDBEditor(QWidget* parent) : QWidget(parent)
     lblToolbarMessage = new QLabel(this);
     lblToolbarMessage->setObjectName(QStringLiteral("lblToolbarMessage"));
     lblToolbarMessage->setProperty(modL10::kTagProperty, modL10::kTagDoNotTranslate);
+    // What is being done has a line of its own below the tool bar, wrapped
+    // when the window is narrow: beside Save and Cancel it shared the row
+    // with the form's buttons and lost its end ("Modifying record 3, 5-9
+    // of 20" grows with the records chosen).
+    lblToolbarMessage->setWordWrap(true);
+    lblToolbarMessage->hide();
     jRecordSelector1 = new jRecordSelector(this);
     jRecordSelector1->setClickChecks(true);
     jDBNavigator1 = jRecordSelector1->jDBNavigator1;
@@ -169,7 +179,7 @@ jDBEditor::jDBEditor(QWidget* parent) : QWidget(parent)
     saveRow->setContentsMargins(0, 0, 0, 0);
     saveRow->addWidget(cmdSave);
     saveRow->addWidget(cmdCancel);
-    saveRow->addWidget(lblToolbarMessage, 1);
+    saveRow->addStretch(1);
     auto* toolbar = new QHBoxLayout(fraToolbar);
     toolbar->setContentsMargins(0, 0, 0, 0);
     toolbar->addWidget(fraModifyButtons);
@@ -207,6 +217,7 @@ jDBEditor::jDBEditor(QWidget* parent) : QWidget(parent)
     fraPreview->hide();
     auto* top = new QVBoxLayout(this);
     top->addWidget(fraToolbar);
+    top->addWidget(lblToolbarMessage);
     top->addWidget(split, 1);
     top->addWidget(fraPreview, 1);
     auto* line = new QHBoxLayout;
@@ -436,6 +447,7 @@ void jDBEditor::refreshUI()
     cmdCustomizeLayout->setEnabled(browsing && bound);
     if (browsing)
         lblToolbarMessage->clear();
+    lblToolbarMessage->setVisible(!browsing);
     if (bound) {
         // Every refresh while browsing opens the footnote again.
         lblFootnote->setText(browsing ? browseFootnote() : QString());

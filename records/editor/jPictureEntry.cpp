@@ -4,6 +4,8 @@
 #include "images/editor/modImageDialogs.h"
 #include "shell/filedialogs/modCommonDialog.h"
 #include "texts/modL10.h"
+#include "texts/modL10Meaning.h"
+#include "texts/modRecordsTextsKeys.h"
 #include "widgets/kit/modWindowKit.h"
 
 #include <QBuffer>
@@ -69,17 +71,23 @@ jPictureEntry::jPictureEntry(QWidget* parent) : QWidget(parent)
     // beside the buttons' column.
     layout->addWidget(imgPicture, 0, Qt::AlignTop);
     auto* buttons = new QVBoxLayout;
-    const auto button = [&](const char* name, const char* caption) {
+    const auto button = [&](const char* name, QStringView caption) {
         // In the user's language: the entry is made with its record form's
         // fields, after the form's window was translated.
-        auto* b = modWindowKit::button(this, name, modL10::getLocalizedString(QString::fromLatin1(caption)));
+        auto* b = modWindowKit::button(this, name, QString());
+        modL10::setCaptionByKey(b, caption);
         buttons->addWidget(b);
         return b;
     };
-    cmdBrowse = button("cmdBrowse", "&Browse...");
-    cmdCapture = button("cmdCapture", "Ca&pture...");
-    cmdEdit = button("cmdEdit", "&Edit...");
-    cmdClear = button("cmdClear", "C&lear");
+    // The buttons show only while a record is entered, beside the window's
+    // greyed commands (Database Source, Sort, Customize Layout) and its
+    // Save and Cancel: their keys are letters those leave free in each
+    // language, the ones of the commands hidden meanwhile (New, Edit,
+    // Delete, Print) or of none.
+    cmdBrowse = button("cmdBrowse", modRecordsTexts::key::pictureBrowse);
+    cmdCapture = button("cmdCapture", modRecordsTexts::key::pictureCapture);
+    cmdEdit = button("cmdEdit", modRecordsTexts::key::pictureEdit);
+    cmdClear = button("cmdClear", modRecordsTexts::key::pictureClear);
     buttons->addStretch(1);
     layout->addLayout(buttons);
     layout->addStretch(1);
