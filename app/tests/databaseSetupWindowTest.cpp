@@ -31,6 +31,7 @@
 #include "records/list/clsRecordPageModel.h"
 #include "records/list/jRecordSelector.h"
 #include "records/source/frmDBSetup.h"
+#include "texts/clsQtMessageBox.h"
 #include "texts/clsRecordingMessageBox.h"
 #include "texts/infMessageBox.h"
 
@@ -40,6 +41,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QKeySequence>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -111,8 +113,9 @@ protected:
         ASSERT_TRUE(shown);
     }
 
-    // The column of the stored person of that name; invalid without one.
-    QVariant stored(const QString& name, const QString& column) const
+    // The first value the statement reads from the file, on a connection
+    // of its own; invalid when it reads none.
+    QVariant read(const QString& sql, const QVariantList& values = {}) const
     {
         QVariant value;
         {
@@ -120,14 +123,20 @@ protected:
             db.setDatabaseName(path);
             if (db.open()) {
                 QSqlQuery q(db);
-                q.prepare(QStringLiteral("SELECT %1 FROM People WHERE Name = ?").arg(column));
-                q.addBindValue(name);
+                q.prepare(sql);
+                for (const QVariant& v : values)
+                    q.addBindValue(v);
                 if (q.exec() && q.next())
                     value = q.value(0);
             }
         }
         QSqlDatabase::removeDatabase(QStringLiteral("read"));
         return value;
+    }
+    // The column of the stored person of that name; invalid without one.
+    QVariant stored(const QString& name, const QString& column) const
+    {
+        return read(QStringLiteral("SELECT %1 FROM People WHERE Name = ?").arg(column), {name});
     }
     QString storedToken(const QString& name) const { return stored(name, QStringLiteral("Token")).toString(); }
 
@@ -478,6 +487,76 @@ TEST_F(DatabaseSetupWindow, ANameTypedStraightAfterNewsKeyGoesWholeIntoTheNewRec
         });
         EXPECT_TRUE(stored(name, QStringLiteral("ID")).isValid()) << name.toStdString() << " was not stored";
     }
+}
+
+// A record entered in Database Setup by keys alone, in French and in Hindi:
+// New's key, a field typed into and Save's key with the required name left
+// empty. The refusal names the field in the user's language under the
+// program's name with its one button, OK, in that language; Enter closes it
+// and the entry stays with what was typed, and Cancel's key then ends it
+// with nothing stored.
+TEST_F(DatabaseSetupWindow, ARecordMissingARequiredFieldIsRefusedAndCancelledByKeysInFrenchAndHindi)
+{
+    // A statement that reads nothing runs all the same.
+    read(QStringLiteral("ALTER TABLE People ADD COLUMN Desk TEXT"));
+    ASSERT_EQ(read(QStringLiteral("SELECT COUNT(Desk) FROM People")).toString(), QStringLiteral("0"));
+    const auto document = newDesign();
+    ASSERT_TRUE(document);
+    auto* recordView = dynamic_cast<clsZDORecordView*>(document->getZDOSession()->getRecordView());
+    ASSERT_TRUE(recordView);
+    const auto name = recordView->getColumnAttributes(QStringLiteral("Name"));
+    ASSERT_TRUE(name);
+    name->setIsRequired(true);
+    modMessageBox::setService(std::make_shared<clsQtMessageBox>());
+    struct Case {
+        int32_t language;
+        const char* refusal;
+        const char* ok;
+    };
+    const Case cases[] = {
+        {1, "Les champs obligatoires suivants sont vides :\n\nName", "OK"},
+        {4, "निम्नलिखित आवश्यक फ़ील्ड अनुपस्थित हैं:\n\nName", "ठीक है"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        const auto guard = KeyboardDriving::inLanguage(c.language);
+        inDatabaseSetup([&](frmDBSetup* setup) {
+            jDBEditor* editor = setup->jDBEditor1;
+            const int32_t before = editor->table()->rowCount();
+            KeyboardDriving::activate(setup);
+            ASSERT_NO_FATAL_FAILURE(KeyboardDriving::accessKey(editor->cmdAdd->text()));
+            ASSERT_EQ(editor->getRecordAction(), jDBEditor::ActionAdd);
+            QLineEdit* desk = editor->jRecordData1->jrmRecordsControl->entry(QStringLiteral("Desk"));
+            ASSERT_TRUE(desk);
+            ASSERT_NO_FATAL_FAILURE(KeyboardDriving::tabTo(desk));
+            QTest::keyClicks(desk, QStringLiteral("Lobby"));
+            bool refused = false;
+            whenDialogShows<QMessageBox>([&](QMessageBox* box) {
+                refused = true;
+                EXPECT_EQ(box->text().replace(QStringLiteral("\r\n"), QStringLiteral("\n")), QString::fromUtf8(c.refusal));
+                EXPECT_EQ(box->windowTitle(), QStringLiteral("Tessary"));
+                ASSERT_EQ(box->buttons().size(), 1);
+                QAbstractButton* ok = box->button(QMessageBox::Ok);
+                ASSERT_TRUE(ok);
+                EXPECT_EQ(ok->text(), QString::fromUtf8(c.ok));
+                KeyboardDriving::activate(box);
+                KeyboardDriving::key(Qt::Key_Return);
+                if (!QTest::qWaitFor([box] { return !box->isVisible(); }, kWaitForDefaultMs)) {
+                    ADD_FAILURE() << "Enter left the refusal open";
+                    box->done(QMessageBox::Ok);
+                }
+            });
+            ASSERT_NO_FATAL_FAILURE(KeyboardDriving::accessKey(editor->cmdSave->text()));
+            EXPECT_TRUE(refused);
+            EXPECT_EQ(editor->getRecordAction(), jDBEditor::ActionAdd);
+            EXPECT_EQ(desk->text(), QStringLiteral("Lobby"));
+            KeyboardDriving::activate(setup);
+            ASSERT_NO_FATAL_FAILURE(KeyboardDriving::accessKey(editor->cmdCancel->text()));
+            EXPECT_EQ(editor->getRecordAction(), jDBEditor::ActionView);
+            EXPECT_EQ(editor->table()->rowCount(), before);
+        });
+    }
+    EXPECT_EQ(read(QStringLiteral("SELECT COUNT(Desk) FROM People")).toString(), QStringLiteral("0"));
 }
 
 // With every record command shown (New, Edit, Delete, Print beside Find,
