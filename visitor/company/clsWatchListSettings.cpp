@@ -27,7 +27,10 @@ bool clsWatchListSettings::readObject(const QString& buffer)
     const QVariant inner = modBufferIO::readElement(buffer, u"WatchListSettings");
     const QString text = inner.isValid() ? inner.toString() : buffer;
     m_enabled = modBufferIO::readBoolean(text, u"EnableWatchList", false);
-    const QString session = modBufferIO::getElementWithTags(text, u"ZDOSession").toString();
+    // The session's own text, without the line breaks a copy with its tags
+    // would add around it: the session writes back what it read, and a
+    // save would otherwise grow the company's record by two lines.
+    const QString session = modBufferIO::readElement(text, u"ZDOSession").toString();
     if (!session.isEmpty())
         m_session->readObject(session);
     const QString keys = modBufferIO::getElementWithTags(text, u"PGKeyFields").toString();

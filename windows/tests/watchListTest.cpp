@@ -92,6 +92,12 @@ TEST_F(WatchList, TheSettingsSurviveTheirBlock)
     EXPECT_EQ(read.getKeyFields().getKeyField(clsPGKeyFields::LastName), QStringLiteral("Family"));
     EXPECT_EQ(read.isPersonOnWatchList(QStringLiteral("Ann"), QStringLiteral("Lee")),
               clsWatchListSettings::Match::Listed);
+    // Read and written again, as every save of the company's record does,
+    // the block stays as it was.
+    EXPECT_EQ(read.writeObject(), settings.writeObject());
+    clsWatchListSettings again;
+    ASSERT_TRUE(again.readObject(read.writeObject()));
+    EXPECT_EQ(again.writeObject(), settings.writeObject());
 }
 
 } // namespace
