@@ -1,29 +1,55 @@
 // The visitor desk, in English and in French, where a user meets a change
 // the company file refuses although the window offered it: the user's
 // account was deleted at another desk while Company Setup was open. The
-// refusal is the program's own text in the language, and the log keeps
-// every entry.
+// refusal is the program's own text in the language, and the log and the
+// company's settings are as they were.
 #include "app/tests/halvernTestSupport.h"
 #include "app/tests/headlessProgram.h"
 #include "app/tests/shippedTexts.h"
 #include "shell/databases/infLoginAccounts.h"
+#include "visitor/mail/jSmtpMail.h"
 #include "windows/desk/frmCompanySetup.h"
 
 #include <QListWidget>
 
 namespace {
 
-class DeskRefusals : public HalvernProgram, public ::testing::WithParamInterface<int32_t> {};
+class DeskRefusals : public HalvernProgram, public ::testing::WithParamInterface<int32_t> {
+protected:
+    // The desk at the Lobby in the language, with "planner" signed in, who
+    // may set up the company.
+    frmHalvern* plannersDesk()
+    {
+        headlessProgram::chooseLanguage(modMainHalvern::registerProgram, GetParam());
+        frmHalvern* w = startLobbyDesk({QStringLiteral("CREATE TABLE Visitors (CardID TEXT, Name TEXT)")}, true);
+        if (!w)
+            return nullptr;
+        addUser(QStringLiteral("planner"), QStringLiteral("Planners"), {Role::CompanySetup, Role::TrackPeople},
+                QStringLiteral("pw"));
+        modApp::setAdminAccUser(modLoginAccounts::service().getUserAccount(QStringLiteral("planner")));
+        return w;
+    }
+
+    // Another desk deletes the planner's account.
+    static void deletePlannerElsewhere()
+    {
+        runSql(modFilePathsCommon::getAdminDBPath(),
+               {QStringLiteral("DELETE FROM accFunctionalGroupMembership WHERE UserID = "
+                               "(SELECT ID FROM accUser WHERE UserName = 'planner')"),
+                QStringLiteral("DELETE FROM accUser WHERE UserName = 'planner'")});
+    }
+
+    QString refusal() const
+    {
+        const QString english = QStringLiteral("You do not have permission to do this.");
+        return GetParam() == 0 ? english : shipped(GetParam(), english);
+    }
+};
 
 TEST_P(DeskRefusals, CleaningUpLogsAfterTheAccountWasDeletedElsewhereIsRefusedAndKeepsTheLog)
 {
-    const int32_t code = GetParam();
-    headlessProgram::chooseLanguage(modMainHalvern::registerProgram, code);
-    frmHalvern* w = startLobbyDesk({QStringLiteral("CREATE TABLE Visitors (CardID TEXT, Name TEXT)")}, true);
+    frmHalvern* w = plannersDesk();
     ASSERT_TRUE(w);
-    addUser(QStringLiteral("planner"), QStringLiteral("Planners"), {Role::CompanySetup, Role::TrackPeople},
-            QStringLiteral("pw"));
-    modApp::setAdminAccUser(modLoginAccounts::service().getUserAccount(QStringLiteral("planner")));
     const QString company = modFilePathsCommon::getAdminDBPath();
     runSql(company,
            {QStringLiteral("INSERT INTO logPerson (ActionID, ResultID, DateOfEvent, CardSourceID, CardHolderID, FlagID) "
@@ -35,9 +61,7 @@ TEST_P(DeskRefusals, CleaningUpLogsAfterTheAccountWasDeletedElsewhereIsRefusedAn
     onDialog<frmCompanySetup>([&](frmCompanySetup* d) {
         opened = true;
         d->lsvCategories->setCurrentRow(2);
-        runSql(company, {QStringLiteral("DELETE FROM accFunctionalGroupMembership WHERE UserID = "
-                                        "(SELECT ID FROM accUser WHERE UserName = 'planner')"),
-                         QStringLiteral("DELETE FROM accUser WHERE UserName = 'planner'")});
+        deletePlannerElsewhere();
         modMessageBox::recorder().clear();
         // Delete every entry, as the question with no limit set asks.
         modMessageBox::recorder().queueReply(mb::Yes);
@@ -47,9 +71,41 @@ TEST_P(DeskRefusals, CleaningUpLogsAfterTheAccountWasDeletedElsewhereIsRefusedAn
     w->mnuCompanySetup->trigger();
     ASSERT_TRUE(opened);
     ASSERT_EQ(shown().size(), 2u);
-    const QString refusal = QStringLiteral("You do not have permission to do this.");
-    EXPECT_EQ(shown().back().text.toStdString(), (code == 0 ? refusal : shipped(code, refusal)).toStdString());
+    EXPECT_EQ(shown().back().text.toStdString(), refusal().toStdString());
     EXPECT_EQ(personLog(QStringLiteral("ID, CardHolderID")), before);
+}
+
+// The mail server set in Company Setup is the company's only once saved:
+// closing the desk after the account went elsewhere says why it could not
+// be, and the company keeps the settings it had.
+TEST_P(DeskRefusals, CompanySettingsChangedAfterTheAccountWasDeletedElsewhereAreNotSaved)
+{
+    frmHalvern* w = plannersDesk();
+    ASSERT_TRUE(w);
+    const auto companysRow = [] {
+        return sqlite3(modFilePathsCommon::getAdminDBPath(),
+                       QStringLiteral("SELECT hex(Blob) FROM prdBlock WHERE LocationID = 0 AND UserID = 0"));
+    };
+    const std::string before = companysRow();
+    ASSERT_FALSE(before.empty());
+    bool opened = false;
+    onDialog<frmCompanySetup>([&](frmCompanySetup* d) {
+        opened = true;
+        d->lsvCategories->setCurrentRow(d->categoryRow(d->ctlSmtpMail));
+        jSmtpMail* mail = d->ctlSmtpMail;
+        mail->chkEnableEmailNotifications->click();
+        mail->txtSenderAddress->setText(QStringLiteral("desk@example.org"));
+        mail->txtHostName->setText(QStringLiteral("smtp.example.org:587"));
+        deletePlannerElsewhere();
+        QTest::mouseClick(d->cmdClose, Qt::LeftButton);
+    });
+    w->mnuCompanySetup->trigger();
+    ASSERT_TRUE(opened);
+    modMessageBox::recorder().clear();
+    w->close();
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_TRUE(shown().front().text.contains(refusal())) << shown().front().text.toStdString();
+    EXPECT_EQ(companysRow(), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, DeskRefusals, ::testing::Values(0, 1),
