@@ -560,9 +560,10 @@ TEST_F(DatabaseSetupWindow, ARecordMissingARequiredFieldIsRefusedAndCancelledByK
 }
 
 // With every record command shown (New, Edit, Delete, Print beside Find,
-// Sort, Tab Order and Customize Layout), no two controls or menus of
-// Database Setup share an access key in any language; outside Hindi Find's
-// key is a letter of its word, and it opens Find.
+// Sort, Tab Order and Customize Layout) and Watch List Settings beside
+// Database Source, as over the desk's watch list, no two controls or menus
+// of Database Setup share an access key in any language; outside Hindi
+// Find's key is a letter of its word, and it opens Find.
 TEST_F(DatabaseSetupWindow, EveryCommandBesideTheRecordsHasAKeyOfItsOwnInEveryLanguage)
 {
     ASSERT_TRUE(newDesign());
@@ -571,9 +572,11 @@ TEST_F(DatabaseSetupWindow, EveryCommandBesideTheRecordsHasAKeyOfItsOwnInEveryLa
         const auto guard = KeyboardDriving::inLanguage(language);
         inDatabaseSetup([&](frmDBSetup* setup) {
             jDBEditor* editor = setup->jDBEditor1;
-            for (QPushButton* b : {editor->cmdAdd, editor->cmdModify, editor->cmdDelete, editor->cmdPrint})
+            for (QPushButton* b : {editor->cmdAdd, editor->cmdModify, editor->cmdDelete, editor->cmdPrint,
+                                   setup->cmdWatchListSettings})
                 b->show();
-            EXPECT_EQ(KeyboardDriving::sharedAccessKeys(setup), QStringList());
+            const QStringList shared = KeyboardDriving::sharedAccessKeys(setup);
+            EXPECT_TRUE(shared.isEmpty()) << shared.join(QLatin1Char('\n')).toStdString();
             const QString find = setup->cmdFindDialog->text();
             if (language != 4)
                 EXPECT_FALSE(find.contains(QStringLiteral("(&"))) << find.toStdString();
