@@ -23,6 +23,7 @@
 #include "records/find/frmZDOFind.h"
 #include "app/tests/keyboardDriving.h"
 #include "records/editor/jDBNavigator.h"
+#include "records/editor/jPictureEntry.h"
 #include "records/editor/jRecordData.h"
 #include "records/editor/jRecordItemHost.h"
 #include "records/editor/jRecordModify.h"
@@ -563,9 +564,13 @@ TEST_F(DatabaseSetupWindow, ARecordMissingARequiredFieldIsRefusedAndCancelledByK
 // Sort, Tab Order and Customize Layout) and Watch List Settings beside
 // Database Source, as over the desk's watch list, no two controls or menus
 // of Database Setup share an access key in any language; outside Hindi
-// Find's key is a letter of its word, and it opens Find.
+// Find's key is a letter of its word, and it opens Find. While a record is
+// entered, the photo's buttons and Save and Cancel beside the greyed
+// commands have keys of their own too, the French ones letters of their
+// words.
 TEST_F(DatabaseSetupWindow, EveryCommandBesideTheRecordsHasAKeyOfItsOwnInEveryLanguage)
 {
+    read(QStringLiteral("ALTER TABLE People ADD COLUMN Photo BLOB"));
     ASSERT_TRUE(newDesign());
     for (int32_t language = 0; language <= 4; ++language) {
         SCOPED_TRACE(language);
@@ -588,6 +593,18 @@ TEST_F(DatabaseSetupWindow, EveryCommandBesideTheRecordsHasAKeyOfItsOwnInEveryLa
             })) << "Find's key opens no Find";
             if (auto* dialog = setup->findChild<frmZDOFind*>())
                 dialog->close();
+
+            QTest::mouseClick(editor->cmdAdd, Qt::LeftButton);
+            ASSERT_EQ(editor->getRecordAction(), jDBEditor::ActionAdd);
+            jPictureEntry* photo = editor->jRecordData1->jrmRecordsControl->pictureEntry(QStringLiteral("Photo"));
+            ASSERT_TRUE(photo);
+            ASSERT_TRUE(photo->cmdBrowse->isVisibleTo(setup));
+            const QStringList entering = KeyboardDriving::sharedAccessKeys(setup);
+            EXPECT_TRUE(entering.isEmpty()) << "entering: " << entering.join(QLatin1Char('\n')).toStdString();
+            if (language == 1)
+                for (const QPushButton* b : {photo->cmdBrowse, photo->cmdCapture, photo->cmdEdit, photo->cmdClear})
+                    EXPECT_FALSE(b->text().contains(QStringLiteral("(&"))) << b->text().toStdString();
+            editor->executeCancel();
         });
     }
 }
