@@ -16,6 +16,9 @@
 #include "shell/startup/modFirstUseDialogs.h"
 #include "texts/clsQtMessageBox.h"
 #include "texts/modCaptionsCommon.h"
+#include "texts/modCatalogue.h"
+#include "texts/modMSGDBKeys.h"
+#include "texts/modPrintTextsKeys.h"
 #include "visitor/mail/jSmtpMail.h"
 #include "visitor/mail/tests/tempSmtpServer.h"
 #include "widgets/lists/jItemDescList.h"
@@ -372,6 +375,37 @@ protected:
         w->show();
         K::activate(w);
         return w;
+    }
+
+    // The group's badge (card source 3) becomes a name card over the
+    // Visitors file, with its table picked or not; the desk reads it again.
+    void storeNameBadge(frmHalvern* w, bool tablePicked)
+    {
+        clsDocument badge;
+        ASSERT_TRUE(badge.getZDOSession()->readObject(
+            modCardholderFiles::sessionBlock(appData() + QStringLiteral("/visitors.db"), QStringLiteral("Visitors"))));
+        if (tablePicked)
+            badge.getZDOSession()->getCommand()->setLinkedTable(QStringLiteral("Visitors"));
+        designNameCard(badge);
+        QString why;
+        const QByteArray bytes = clsCardholderGroupBinding::writeBadgeDocument(badge, why);
+        ASSERT_FALSE(bytes.isEmpty()) << why.toStdString();
+        runSql(modFilePathsCommon::getAdminDBPath(), {QStringLiteral("UPDATE resCardSource SET Document = ? WHERE ID = 3")},
+               {{bytes}});
+        w->reloadUI();
+    }
+
+    // The PDF printer chosen in the print dialog's list, reached by its
+    // label's key, with the arrow keys.
+    static void choosePdfPrinter(QDialog* d, QComboBox* cboPrinter)
+    {
+        K::accessKey(d->findChild<QLabel*>(QStringLiteral("lblPrinter"))->text());
+        ASSERT_EQ(QApplication::focusWidget(), cboPrinter) << K::focusName();
+        const int index = cboPrinter->findText(clsPrinter::pdfPrinterName());
+        ASSERT_GE(index, 0);
+        for (int i = 0; i < cboPrinter->count() && cboPrinter->currentIndex() != index; ++i)
+            K::key(cboPrinter->currentIndex() < index ? Qt::Key_Down : Qt::Key_Up);
+        ASSERT_EQ(cboPrinter->currentIndex(), index);
     }
 
     // A menu's command by keys: Alt and the menu's key, then the item's.
@@ -892,19 +926,7 @@ TEST_P(DeskInLanguage, ABadgeIsPrintedToAPdfFileByKeys)
 {
     frmHalvern* w = lobbyDesk();
     ASSERT_TRUE(w);
-    {
-        clsDocument badge;
-        ASSERT_TRUE(badge.getZDOSession()->readObject(
-            modCardholderFiles::sessionBlock(appData() + QStringLiteral("/visitors.db"), QStringLiteral("Visitors"))));
-        badge.getZDOSession()->getCommand()->setLinkedTable(QStringLiteral("Visitors"));
-        designNameCard(badge);
-        QString why;
-        const QByteArray bytes = clsCardholderGroupBinding::writeBadgeDocument(badge, why);
-        ASSERT_FALSE(bytes.isEmpty()) << why.toStdString();
-        runSql(modFilePathsCommon::getAdminDBPath(), {QStringLiteral("UPDATE resCardSource SET Document = ? WHERE ID = 3")},
-               {{bytes}});
-        w->reloadUI();
-    }
+    ASSERT_NO_FATAL_FAILURE(storeNameBadge(w, true));
     ASSERT_NO_FATAL_FAILURE(command(w->mnuView, w->findChild<QAction*>(QStringLiteral("mnuViewPersonRecords"))));
     ASSERT_EQ(w->getSelectedTab(), frmHalvern::PersonRecords);
     const QString pdf = appData() + QStringLiteral("/badge.pdf");
@@ -914,13 +936,7 @@ TEST_P(DeskInLanguage, ABadgeIsPrintedToAPdfFileByKeys)
         auto* cboPrinter = d->findChild<QComboBox*>(QStringLiteral("cboPrinter"));
         ASSERT_TRUE(cmdPrint && cboPrinter);
         lookAtDialog(d, cmdPrint);
-        K::accessKey(d->findChild<QLabel*>(QStringLiteral("lblPrinter"))->text());
-        ASSERT_EQ(QApplication::focusWidget(), cboPrinter) << K::focusName();
-        const int index = cboPrinter->findText(clsPrinter::pdfPrinterName());
-        ASSERT_GE(index, 0);
-        for (int i = 0; i < cboPrinter->count() && cboPrinter->currentIndex() != index; ++i)
-            K::key(cboPrinter->currentIndex() < index ? Qt::Key_Down : Qt::Key_Up);
-        ASSERT_EQ(cboPrinter->currentIndex(), index);
+        ASSERT_NO_FATAL_FAILURE(choosePdfPrinter(d, cboPrinter));
         look(d);
         bool named = false;
         K::byKeys<frmCommonDialog>(named, [&](frmCommonDialog* files) {
@@ -943,6 +959,43 @@ TEST_P(DeskInLanguage, ABadgeIsPrintedToAPdfFileByKeys)
     text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
     ASSERT_TRUE(text.waitForFinished(30000));
     EXPECT_EQ(QString::fromUtf8(text.readAllStandardOutput()).trimmed(), QStringLiteral("Ada"));
+}
+
+// A badge whose records source reads its table without naming it (no
+// table picked) prints nothing: Print says why in the user's language
+// before a file is asked for, and the dialog stays with the printer
+// chosen, for Print once the source is mended; Escape then leaves it.
+TEST_P(DeskInLanguage, ABadgeWithoutItsTableSaysWhyNothingPrints)
+{
+    frmHalvern* w = lobbyDesk();
+    ASSERT_TRUE(w);
+    ASSERT_NO_FATAL_FAILURE(storeNameBadge(w, false));
+    ASSERT_NO_FATAL_FAILURE(command(w->mnuView, w->findChild<QAction*>(QStringLiteral("mnuViewPersonRecords"))));
+    ASSERT_EQ(w->getSelectedTab(), frmHalvern::PersonRecords);
+    bool closed = false;
+    K::byKeys<frmPrint>(closed, [&](frmPrint* d) {
+        auto* cboPrinter = d->findChild<QComboBox*>(QStringLiteral("cboPrinter"));
+        ASSERT_TRUE(cboPrinter);
+        ASSERT_NO_FATAL_FAILURE(choosePdfPrinter(d, cboPrinter));
+        const int index = cboPrinter->currentIndex();
+        // The first connection to the file is approved.
+        expectBoxesInLanguage();
+        bool fileAsked = false;
+        K::byKeys<frmCommonDialog>(fileAsked, [](frmCommonDialog*) { K::key(Qt::Key_Escape); });
+        K::key(Qt::Key_Return);
+        ASSERT_EQ(shown().size(), 1u);
+        EXPECT_EQ(shown().front().text.toStdString(),
+                  modCatalogue::text(modPrintTexts::key::printJobFailed,
+                                     {modCatalogue::text(modMSGDB::key::noTableSelected)})
+                      .toStdString());
+        expectBoxesInLanguage();
+        EXPECT_FALSE(fileAsked);
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_EQ(cboPrinter->currentIndex(), index);
+        K::key(Qt::Key_Escape);
+    });
+    K::key(Qt::Key_P, Qt::ControlModifier);
+    WAIT_FOR_TRUE(closed);
 }
 
 // An alert set up by keys on the group's Alerts tab shows at the next

@@ -27,6 +27,10 @@
 #include "core/files/modBasicFileOperations.h"
 #include "texts/modCatalogue.h"
 #include "texts/modPrintTextsKeys.h"
+#include "texts/modMSGDB.h"
+#include "texts/modMSGDBKeys.h"
+#include "windows/launcher/modWindowDialogs.h"
+#include "data/select/clsZDOSelectChoices.h"
 #include "testsupport/fileSizeLimit.h"
 #include "testsupport/tempPostgres.h"
 #include "data/attributes/clsZDOAutoFieldUpdate.h"
@@ -3434,3 +3438,93 @@ TEST_F(PrintJob, TheCopiesArrowsCountThePagesAtOnce)
     EXPECT_EQ(clsPrintOptions::ofDocument(*document)->getCopies(), 3);
     EXPECT_TRUE(result.modified);
 }
+
+namespace {
+
+// Print jobs of a program started in the user's language.
+class PrintJobInLanguage : public FreshAppData, public ::testing::WithParamInterface<int32_t> {
+protected:
+    void SetUp() override
+    {
+        FreshAppData::SetUp();
+        if (!havePoppler())
+            GTEST_SKIP() << "poppler-utils are not installed; scripts/setup installs them";
+        headlessProgram::chooseLanguage(modMainTessarySuite::registerProgram, GetParam());
+        ASSERT_TRUE(headlessProgram::start(modMainTessarySuite::registerProgram));
+    }
+    void TearDown() override
+    {
+        headlessProgram::stop();
+        FreshAppData::TearDown();
+    }
+    // The boxes shown since the last call, and none more.
+    QStringList takeShown() const
+    {
+        QStringList texts;
+        for (const auto& box : shown())
+            texts << box.text;
+        modMessageBox::recorder().clear();
+        return texts;
+    }
+    QTemporaryDir dir;
+};
+
+} // namespace
+
+// A card whose data session picks no table, or one reopened after its
+// table was dropped, prints nothing: Print and Preview in the print dialog
+// say why in the user's language (the dialog stays for another try), Print
+// Preview on its own says it too, and no file is written.
+TEST_P(PrintJobInLanguage, ACardWithoutItsTableSaysWhyNothingPrints)
+{
+    const QString database = makeCardholders(dir, 3);
+    const QString pdf = dir.filePath(QStringLiteral("nothing.pdf"));
+    const QString kvq = dir.filePath(QStringLiteral("card.kvq"));
+    ASSERT_TRUE(modDocumentFile::saveDocument(*boundDocument(database, kCard, false, pdf), kvq));
+    const std::shared_ptr<clsDocument> noTable = boundDocument(database, kCard, false, pdf);
+    const QStringList none;
+    noTable->getZDOSession()->getCommand()->getSelectStatement()->getSelectTableChoice()->setTableList(&none);
+    runOn(database, {QStringLiteral("DROP TABLE Cardholders")});
+    const auto gone = std::make_shared<clsDocument>();
+    ASSERT_TRUE(modDocumentFile::openDocument(*gone, kvq));
+    printToPdf(*gone, pdf);
+    takeShown();
+    const struct {
+        const char* name;
+        std::shared_ptr<clsDocument> document;
+        QString why;
+    } cases[] = {
+        {"no table", noTable, modCatalogue::text(modMSGDB::key::noTableSelected)},
+        {"table dropped", gone, modMSGDB::getMessageLinkedTableMissing(QStringLiteral("Cardholders"))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString told = modCatalogue::text(modPrintTexts::key::printJobFailed, {c.why});
+        bool stayed = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* window = QApplication::activeModalWidget();
+            ASSERT_TRUE(window);
+            for (const char* button : {"cmdPrint", "cmdPreview"})
+                QTest::mouseClick(child<QPushButton>(window, button), Qt::LeftButton);
+            stayed = window->isVisible();
+            QTest::mouseClick(child<QPushButton>(window, "cmdCancel"), Qt::LeftButton);
+        });
+        const auto result = modServices::Service<infPrintDialogs>::get("test")->showPrintDialog(c.document, nullptr);
+        EXPECT_TRUE(stayed);
+        EXPECT_FALSE(result.printed);
+        EXPECT_FALSE(result.previewed);
+        EXPECT_EQ(takeShown().join(u"\n").toStdString(), QStringList({told, told}).join(u"\n").toStdString());
+        bool failed = false;
+        whenShown("frmPreview", [&](QWidget* window) {
+            failed = qobject_cast<frmPreview*>(window)->preview()->isPageFailed();
+            QTest::keyClick(window, Qt::Key_Escape);
+        });
+        modDialogs::showPreviewDialog(c.document, nullptr);
+        EXPECT_TRUE(failed);
+        EXPECT_EQ(takeShown().join(u"\n").toStdString(), told.toStdString());
+        EXPECT_FALSE(QFile::exists(pdf));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, PrintJobInLanguage, ::testing::Values(0, 1),
+                         [](const auto& info) { return std::string(info.param == 0 ? "English" : "French"); });

@@ -2,6 +2,8 @@
 
 #include "core/helpers/modMeasurements.h"
 #include "data/attributes/clsZDOAutoFieldUpdate.h"
+#include "data/catalog/clsZDOSchema.h"
+#include "data/command/clsZDOCommand.h"
 #include "data/session/clsZDORecordset.h"
 #include "data/session/clsZDOSession.h"
 #include "document/clsDocument.h"
@@ -20,6 +22,7 @@
 #include "texts/modCLShare.h"
 #include "texts/modCatalogue.h"
 #include "texts/modMSGDB.h"
+#include "texts/modMSGDBKeys.h"
 #include "texts/modPrintTextsKeys.h"
 #include "platform/runtime/rtMessage.h"
 #include "texts/modErrorTextsKeys.h"
@@ -132,6 +135,32 @@ bool clsPrintEngine::computeCopies(clsDrawContext& context, bool showPrompts, bo
     }
 }
 
+bool clsPrintEngine::canReadDesignRecords(const clsDocument& document)
+{
+    const auto session = document.getZDOSession();
+    if (!session || !document.containsAnyDBField())
+        return true;
+    // The table first: without one the records read (if any) are not the
+    // table's. Records that could not be read from a table its database no
+    // longer holds name the table rather than leave it to the database's
+    // own words. (An open recordset that holds no record goes on as before.)
+    const clsZDOCommand* command = session->getCommand();
+    const QString table = command ? command->getLinkedTable().trimmed() : QString();
+    const auto* records = session->getRecordset();
+    const bool open = records && records->isRecordsetOpen();
+    QString why;
+    if (table.isEmpty())
+        why = modCatalogue::text(modMSGDB::key::noTableSelected);
+    else if (!open && session->isConnected() && !session->getSchema()->doesTableExist(table))
+        why = modMSGDB::getMessageLinkedTableMissing(table);
+    else if (!open)
+        why = session->peekErrorMessage().isEmpty() ? modMSGDB::getMessageRecordsetNotOpen() : session->peekErrorMessage();
+    if (why.isEmpty())
+        return true;
+    modCatalogue::show(modPrintTexts::key::printJobFailed, mb::Critical | mb::OKOnly, {}, {why});
+    return false;
+}
+
 bool clsPrintEngine::printPages(const std::shared_ptr<clsDocument>& document, int32_t startPage, int32_t endPage,
                                 PrintSide printSide, bool printAsGraphics, int32_t printDPI, bool spoolEachPage,
                                 bool showPrompts)
@@ -160,19 +189,9 @@ bool clsPrintEngine::printPages(const std::shared_ptr<clsDocument>& document, in
         std::shared_ptr<clsZDORecordset> records;
         if (document->isLinkedWithDB())
             records = document->getSessionRecordset();
-        // A design whose fields name records that could not be read prints
-        // nothing: its cards would come out without their data, and such a
-        // job would be told as printed. (An open recordset that holds no
-        // record goes on as before.)
-        const auto session = document->getZDOSession();
-        const auto* open = session ? session->getRecordset() : nullptr;
-        if (session && document->containsAnyDBField() && !(open && open->isRecordsetOpen())) {
-            QString why = session->peekErrorMessage();
-            if (why.isEmpty())
-                why = modMSGDB::getMessageRecordsetNotOpen();
-            modCatalogue::show(modPrintTexts::key::printJobFailed, mb::Critical | mb::OKOnly, {}, {why});
+        // Such a job would otherwise be told as printed.
+        if (!canReadDesignRecords(*document))
             return false;
-        }
         // A read that failed before this job is not this job's failure.
         if (records)
             records->takeReadFailure();
@@ -383,7 +402,7 @@ bool clsPrintEngine::previewCurrentPage(const std::shared_ptr<clsDrawTarget>& de
                                         PrintSide printSide, bool printAsGraphics, bool showPrompts)
 {
     m_outcome = Outcome::failed;
-    if (!document || !destDevice)
+    if (!document || !destDevice || !canReadDesignRecords(*document))
         return false;
     try {
         clsDrawContext context;

@@ -72,6 +72,12 @@ public:
                             const std::shared_ptr<clsZDORecordset>& recordset,
                             const std::shared_ptr<clsDrawTarget>& device, clsDrawContext::DrawMode drawMode,
                             clsDrawDevice::DeviceType deviceType);
+    // Whether the records a design's fields name can be read for a job or a
+    // preview. When they cannot (its data session picks no table, names a
+    // table its database no longer holds, or could not open its records)
+    // the user is told why and nothing is drawn: its cards would come out
+    // without their data.
+    static bool canReadDesignRecords(const clsDocument& document);
     // A dotted light-grey outline of the paper's printable area.
     void drawBorderForPrintableArea(const clsPaperMetrics* paperMetrics, clsDrawTarget* destDevice);
 
@@ -120,6 +126,9 @@ private:
     // Shows the error of a failed read of the job's records, when there was
     // one since the last look; true then.
     bool reportReadFailure(clsDrawContext& context);
+    // Says why a job has no label to print (no table, no record selected,
+    // quantities of nothing).
+    static void tellWhyNoLabels(const clsDocument& document);
     // Moves the document's serial starts and start cell past the job's
     // labels; true when one moved.
     bool updateAfterPrinting(clsDrawContext& context);

@@ -13,7 +13,9 @@
 #include "print/engine/clsPrintController.h"
 #include "print/engine/clsPrintOptions.h"
 #include "print/engine/infPrintProgress.h"
+#include "data/session/clsZDOQuantity.h"
 #include "data/session/clsZDORecordset.h"
+#include "data/session/clsZDOSession.h"
 #include "print/engine/modBorder.h"
 #include "print/printers/clsPrinterSettings.h"
 #include "print/printers/modKVH.h"
@@ -22,6 +24,9 @@
 #include "print/stripe/clsMagStripe.h"
 #include "texts/infMessageBox.h"
 #include "texts/modCLShare.h"
+#include "texts/modCaptionsCommonKeys.h"
+#include "texts/modCatalogue.h"
+#include "texts/modMSGDB.h"
 #include "texts/modServices.h"
 #include "platform/runtime/rtMessage.h"
 #include "texts/modErrorTextsKeys.h"
@@ -109,8 +114,12 @@ clsPrintEngine::PageResult clsPrintEngine::processPage(clsDrawContext& context, 
         int32_t first = 0;
         int32_t last = 0;
         controller->getCellsToPrintOnPage(page, first, last);
+        // A page without a label is a job over no record.
+        if (first > last) {
+            tellWhyNoLabels(*document);
+            return PageResult::failed;
+        }
         pc.getCellCounter().initialize(first, last, document->getPageSettings()->getLabelsPerPage());
-        bool anyCell = false;
         for (int32_t cell = first; cell <= last; ++cell) {
             pc.getLabelCounter().setNowPrinting(controller->getLabelNumber(page, cell));
             pc.getCellCounter().setNowPrinting(cell);
@@ -178,13 +187,25 @@ clsPrintEngine::PageResult clsPrintEngine::processPage(clsDrawContext& context, 
             m_lastLabel = {pc.getLabelCounter().getNowPrinting(), record};
             if (controller->isLinkedWithDB() && !isPreview && (!isDuplex || side == DesignSide::back))
                 m_pendingRecordUpdates.push_back(record);
-            anyCell = true;
         }
-        return anyCell ? PageResult::ok : PageResult::failed;
+        return PageResult::ok;
     } catch (const std::exception& e) {
         modCLShare::reportCaught(QStringLiteral("processPage"), &e);
         return PageResult::failed;
     }
+}
+
+void clsPrintEngine::tellWhyNoLabels(const clsDocument& document)
+{
+    if (!canReadDesignRecords(document))
+        return;
+    const auto session = document.getZDOSession();
+    const clsZDOQuantity* quantity = session ? session->getDBQuantity() : nullptr;
+    if (quantity && quantity->getApplyToPrinting() && quantity->getTotalQuantity() <= 0)
+        modCatalogue::show(modCaptionsCommon::key::quantityValuesAreZeros, mb::OKOnly,
+                           modCaptionsCommon::key::titleQuantityValuesAreZeros);
+    else
+        modMSGDB::showNoRecordsSelectedForPrintingMessage();
 }
 
 bool clsPrintEngine::reportReadFailure(clsDrawContext& context)

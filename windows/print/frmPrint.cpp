@@ -17,6 +17,7 @@
 #include "document/clsTemplateInfo.h"
 #include "dialogs/print/frmPrintProgress.h"
 #include "print/engine/clsPrintController.h"
+#include "print/engine/clsPrintEngine.h"
 #include "print/engine/clsPrintOptions.h"
 #include "print/printers/clsPrinterSettings.h"
 #include "print/printers/clsPrinter.h"
@@ -562,6 +563,9 @@ void frmPrint::refreshPageCount(bool recompute)
 
 bool frmPrint::isReadyToPrint()
 {
+    // Refused before a file is asked for: the records must be readable.
+    if (m_document && !clsPrintEngine::canReadDesignRecords(*m_document))
+        return false;
     if (!m_linked)
         return true;
     // Every refusal says why: a linked design without its data session has
