@@ -1,7 +1,11 @@
 #include "app/clsAccessRights.h"
 
+#include "core/collections/clsItemDescList.h"
 #include "texts/modL10.h"
 #include "visitor/company/modCompanyRights.h"
+#include "visitor/logs/clsAdminLogDefinition.h"
+
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -19,10 +23,9 @@ QList<Right> rightsOf(clsAdminPrdGlobal::Member member)
     // The next tag is taken as equipment is registered.
     case clsAdminPrdGlobal::SerialAssetTag:
         return {Right::TrackEquipment, Right::CompanySetup};
-    // A viewer of a log keeps the columns and dates it was shown with.
     case clsAdminPrdGlobal::PersonLogs:
     case clsAdminPrdGlobal::EquipmentLogs:
-        return {Right::DefineLogs, Right::ViewLogs};
+        return {Right::DefineLogs};
     case clsAdminPrdGlobal::EquipmentLabelList:
         return {Right::Design};
     case clsAdminPrdGlobal::WatchListSettings:
@@ -36,6 +39,39 @@ QList<Right> rightsOf(clsAdminPrdGlobal::Member member)
     return {Right::CompanySetup};
 }
 
+// A definition's text, its line breaks aside.
+QString comparable(const clsAdminLogDefinition& definition)
+{
+    static const QRegularExpression breaks(QStringLiteral("[\\r\\n]+"));
+    return definition.writeObject().replace(breaks, QStringLiteral("\n"));
+}
+
+// The same logs, each changed at most as a viewer of it keeps it: the
+// dates, locations and cardholder groups it was last shown for, and its
+// columns' layout.
+bool changedAsViewed(const std::shared_ptr<clsItemDescList>& was, const std::shared_ptr<clsItemDescList>& becomes)
+{
+    if (!was || !becomes || was->getNumberOfItemDescs() != becomes->getNumberOfItemDescs())
+        return false;
+    for (int32_t position = 1; position <= was->getNumberOfItemDescs(); ++position) {
+        const ItemDescPtr a = was->getItemDescAtPosition(position);
+        const ItemDescPtr b = becomes->getItemDescAtPosition(position);
+        const auto before = a ? std::dynamic_pointer_cast<clsAdminLogDefinition>(a->getItem()) : nullptr;
+        const auto after = b ? std::dynamic_pointer_cast<clsAdminLogDefinition>(b->getItem()) : nullptr;
+        if (!before || !after || a->getID() != b->getID() || a->getName() != b->getName())
+            return false;
+        clsAdminLogDefinition viewed;
+        viewed.assignObject(*before);
+        viewed.getDateChoice().assignObject(after->getDateChoice());
+        viewed.getLocationChoice().assignObject(after->getLocationChoice());
+        viewed.getCardSourceChoice().assignObject(after->getCardSourceChoice());
+        viewed.getZDORecordView().assignObject(after->getZDORecordView());
+        if (comparable(viewed) != comparable(*after))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool clsAccessRights::mayConfigureLocalSettings() const
@@ -43,15 +79,24 @@ bool clsAccessRights::mayConfigureLocalSettings() const
     return modCompanyRights::isAllowed(Right::LocalSettings);
 }
 
-QString clsAccessRights::companyPreferenceRefusal(const QList<clsAdminPrdGlobal::Member>& changed) const
+QString clsAccessRights::companyPreferenceRefusal(const QList<clsAdminPrdGlobal::Member>& changed,
+                                                  const clsAdminPrdGlobal& was, const clsAdminPrdGlobal& becomes) const
 {
     // The account is looked up once for every member.
     const modCompanyRights::LoginCheckScope once;
-    const bool allowed = std::all_of(changed.begin(), changed.end(), [](clsAdminPrdGlobal::Member member) {
+    const auto allowed = [&](clsAdminPrdGlobal::Member member) {
         const QList<Right> rights = rightsOf(member);
-        return std::any_of(rights.begin(), rights.end(), [](Right r) { return modCompanyRights::isAllowed(r); });
-    });
-    if (allowed)
+        if (std::any_of(rights.begin(), rights.end(), [](Right r) { return modCompanyRights::isAllowed(r); }))
+            return true;
+        // A viewer of a log keeps what it was last shown with.
+        if (member == clsAdminPrdGlobal::PersonLogs)
+            return modCompanyRights::isAllowed(Right::ViewLogs) && changedAsViewed(was.getPersonLogs(), becomes.getPersonLogs());
+        if (member == clsAdminPrdGlobal::EquipmentLogs)
+            return modCompanyRights::isAllowed(Right::ViewLogs)
+                   && changedAsViewed(was.getEquipmentLogs(), becomes.getEquipmentLogs());
+        return false;
+    };
+    if (std::all_of(changed.begin(), changed.end(), allowed))
         return QString();
     if (modCompanyRights::isCompanyUnreachable())
         return modCompanyRights::companyUnreachableText();

@@ -9,5 +9,6 @@
 class clsAccessRights : public infAccessRights {
 public:
     bool mayConfigureLocalSettings() const override;
-    QString companyPreferenceRefusal(const QList<clsAdminPrdGlobal::Member>& changed) const override;
+    QString companyPreferenceRefusal(const QList<clsAdminPrdGlobal::Member>& changed, const clsAdminPrdGlobal& was,
+                                     const clsAdminPrdGlobal& becomes) const override;
 };

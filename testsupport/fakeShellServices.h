@@ -72,7 +72,8 @@ public:
     // every change is allowed.
     std::function<QString(const QList<clsAdminPrdGlobal::Member>&)> companyRefusal;
     bool mayConfigureLocalSettings() const override { return configureLocal; }
-    QString companyPreferenceRefusal(const QList<clsAdminPrdGlobal::Member>& changed) const override
+    QString companyPreferenceRefusal(const QList<clsAdminPrdGlobal::Member>& changed, const clsAdminPrdGlobal&,
+                                     const clsAdminPrdGlobal&) const override
     {
         return companyRefusal ? companyRefusal(changed) : QString();
     }

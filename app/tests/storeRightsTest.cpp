@@ -20,6 +20,8 @@
 #include "visitor/company/clsWatchListSettings.h"
 #include "visitor/groups/modCardholderGroupStore.h"
 #include "visitor/logs/clsAdminDBILog.h"
+#include "visitor/logs/clsAdminLogDefinition.h"
+#include "visitor/logs/modLogDefinitions.h"
 #include "visitor/mail/clsSmtpMail.h"
 #include "visitor/rules/clsAdminDBIRes.h"
 #include "visitor/settings/clsOptionsHVGlobal.h"
@@ -73,6 +75,12 @@ public:
         addUser(QStringLiteral("printer"), {Role::Print});
         addUser(QStringLiteral("registrar"), {Role::Delete});
         addUser(QStringLiteral("watcher"), {Role::ManageWatchList});
+        addUser(QStringLiteral("viewer"), {Role::ViewLocalLog, Role::ViewAllLogs});
+        addUser(QStringLiteral("definer"), {Role::ViewAllLogs, Role::DefineLogDefinitions});
+        clsAdminLogDefinition mornings;
+        mornings.setName(QStringLiteral("Mornings"));
+        QString error;
+        ASSERT_TRUE(modLogDefinitions::addLogDefinition(0, mornings, &error)) << error.toStdString();
         // A group that only the clerks' user group may use: what the
         // printer and the registrar may do elsewhere is not theirs here.
         clerksID = acc->getFunctionalGroupFromName(QStringLiteral("clerks"))->getID();
@@ -450,6 +458,17 @@ struct PreferenceChange {
 void setMailServer() { modVisitorStores::smtpMail()->setHostName(QStringLiteral("mail.example.org")); }
 void turnWatchListOn() { modVisitorStores::watchListSettings()->setEnableWatchList(true); }
 void takeNextTag() { modVisitorStores::serialAssetTag()->advanceTag(); }
+// A viewer shows the log for all dates, which the log keeps.
+void showMorningsForAllDates()
+{
+    modLogDefinitions::definitions(0).first()->getDateChoice().setDateOption(clsAdminLogChoiceDate::All);
+}
+void addEveningsLog()
+{
+    auto evenings = std::make_shared<clsAdminLogDefinition>();
+    evenings->setName(QStringLiteral("Evenings"));
+    modLogDefinitions::getLogDefinitions(0)->addItem(evenings->getName(), evenings, 99);
+}
 
 } // namespace
 
@@ -468,6 +487,10 @@ TEST_F(StoreRights, TheCompanysPreferencesChangeOnlyWithTheRightOfEachPart)
         {"the watch list by its manager", "watcher", true, turnWatchListOn},
         {"the next equipment tag", "clerk", false, takeNextTag},
         {"the next equipment tag as equipment is registered", "lender", true, takeNextTag},
+        {"the dates a log was last shown for, by who views no log", "lender", false, showMorningsForAllDates},
+        {"the dates a log was last shown for, by its viewer", "viewer", true, showMorningsForAllDates},
+        {"a new log, by its viewer", "viewer", false, addEveningsLog},
+        {"a new log, by who defines logs", "definer", true, addEveningsLog},
         {"the security policy", "planner", false,
          [] { modApp::getPrdGlobal()->getSecurityPolicy()->setServerKey(QStringLiteral("key")); }},
     };

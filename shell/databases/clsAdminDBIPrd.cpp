@@ -135,7 +135,7 @@ bool clsAdminDBIPrd::mayChangeCompanyRecord(const QVariant& before, const QVaria
         return true;
     const auto* rights = modServices::Service<infAccessRights>::get("clsAdminDBIPrd.mayChangeCompanyRecord");
     // Without anybody to ask, nothing changes.
-    const QString refusal = rights ? rights->companyPreferenceRefusal(changed)
+    const QString refusal = rights && was && becomes ? rights->companyPreferenceRefusal(changed, *was, *becomes)
                                    : modL10::getLocalizedString(QStringLiteral("You do not have permission to do this."));
     if (refusal.isEmpty())
         return true;

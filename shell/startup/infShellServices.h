@@ -39,7 +39,9 @@ public:
     // May the logged-in user change this workstation's local settings?
     virtual bool mayConfigureLocalSettings() const = 0;
     // Why the logged-in user may not change these members of the
-    // company-wide preference record, in the user's language; empty when
-    // the user holds a right each of them needs.
-    virtual QString companyPreferenceRefusal(const QList<clsAdminPrdGlobal::Member>& changed) const = 0;
+    // company-wide preference record (from was, as stored, to becomes), in
+    // the user's language; empty when the user holds a right each change
+    // needs.
+    virtual QString companyPreferenceRefusal(const QList<clsAdminPrdGlobal::Member>& changed,
+                                             const clsAdminPrdGlobal& was, const clsAdminPrdGlobal& becomes) const = 0;
 };
