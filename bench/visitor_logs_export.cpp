@@ -201,6 +201,9 @@ void BM_LogCullAtShutDown(benchmark::State& state)
         holder->setZDOSession(openCompany(copy, &why));
         clsAdminDBILog logs;
         logs.setOwnerQuery([h = holder.get()] { return h; });
+        // No user signs in here: the store's look-up of the closing user's
+        // right (one row read) is left out, the rows deleted timed alone.
+        logs.setWriteCheck(clsCompanyStore::WriteCheck::Unchecked);
         const auto count = [&] {
             QSqlQuery q(holder->getZDOSession()->connection()->database());
             q.exec(QStringLiteral("SELECT COUNT(*) FROM logPerson"));
