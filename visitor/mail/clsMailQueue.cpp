@@ -42,15 +42,15 @@ clsMailQueue::~clsMailQueue()
 {
     // A mail in conversation goes back to the company at once.
     for (const Entry& e : m_entries)
-        if (e.stored && m_store.isConnected())
-            m_store.reschedule(e.id, e.attempts - 1, nowMs());
+        if (ofTheOpenCompany(e))
+            m_store.reschedule(e.storeId, e.attempts - 1, nowMs());
     m_store.setOwnerQuery(nullptr);
 }
 
 void clsMailQueue::setCompany(std::function<clsAdminDB*()> company)
 {
     m_store.setOwnerQuery(std::move(company));
-    m_attachedSession = nullptr;
+    m_attached = false;
     QTimer::singleShot(0, this, &clsMailQueue::pump);
 }
 
@@ -59,11 +59,36 @@ const clsMailQueueStore* clsMailQueue::store()
     const DBSessionPtr session = m_store.session();
     if (!session)
         return nullptr;
-    if (m_attachedSession != session.get()) {
-        m_attachedSession = session.get();
+    if (!m_attached || m_attachedSession.lock() != session) {
+        // The rows known so far are another company's (or an earlier
+        // session's): they stay in its file for its next desk.
+        for (auto it = m_rowIds.cbegin(); it != m_rowIds.cend(); ++it)
+            m_descriptions.remove(it.value());
+        m_rowIds.clear();
+        m_queuedHere.clear();
+        m_attachedSession = session;
+        m_attached = true;
         m_store.makeWaitingDue(nowMs());
     }
     return &m_store;
+}
+
+bool clsMailQueue::ofTheOpenCompany(const Entry& e) const
+{
+    if (!e.stored)
+        return false;
+    const DBSessionPtr claimedFrom = e.company.lock();
+    return claimedFrom && claimedFrom == m_store.session();
+}
+
+int clsMailQueue::idOfRow(int32_t storeId)
+{
+    const auto known = m_rowIds.constFind(storeId);
+    if (known != m_rowIds.constEnd())
+        return *known;
+    const int id = m_nextId++;
+    m_rowIds.insert(storeId, id);
+    return id;
 }
 
 int clsMailQueue::enqueue(const clsSmtpMail& message, const QString& description)
@@ -73,11 +98,13 @@ int clsMailQueue::enqueue(const clsSmtpMail& message, const QString& description
     // Kept in the company database when one is open; in memory when not,
     // or when the database refuses it (the mail still goes out).
     int32_t storedId = 0;
+    int id = 0;
     if (const clsMailQueueStore* s = store(); s && s->add(message.writeObject(), description, storedId)) {
         auto kept = std::make_unique<clsSmtpMail>();
         kept->assignObject(message);
         modMailSecrets::providePassword(*kept);
         m_queuedHere[storedId] = std::move(kept);
+        id = idOfRow(storedId);
     } else {
         Entry entry;
         entry.id = m_nextId++;
@@ -85,9 +112,9 @@ int clsMailQueue::enqueue(const clsSmtpMail& message, const QString& description
         entry.mail->assignObject(message);
         // Settings copied from the company's carry no password: the kept one.
         modMailSecrets::providePassword(*entry.mail);
+        id = entry.id;
         m_entries.push_back(std::move(entry));
     }
-    const int id = storedId ? storedId : m_entries.back().id;
     m_descriptions.insert(id, description);
     // Started from the event loop, so that the caller has the id before
     // any signal about it.
@@ -116,10 +143,7 @@ bool clsMailQueue::start(std::vector<Entry>::iterator it)
     // Settings or message that can never be sent.
     const int id = it->id;
     const QString error = it->mail->getLastError();
-    if (it->stored) {
-        m_store.remove(id);
-        m_queuedHere.erase(id);
-    }
+    forgetRow(*it);
     finish(it);
     ++m_failed;
     emit mailFailed(id, error);
@@ -137,9 +161,11 @@ bool clsMailQueue::startNext(qint64 now)
     if (!s || !s->claimDue(now, m_desk, now + kClaimMs, row))
         return false;
     Entry entry;
-    entry.id = row.id;
+    entry.id = idOfRow(row.id);
     entry.attempts = row.attempts;
     entry.stored = true;
+    entry.storeId = row.id;
+    entry.company = m_attachedSession;
     entry.mail = std::make_unique<clsSmtpMail>();
     if (const auto here = m_queuedHere.find(row.id); here != m_queuedHere.end()) {
         entry.mail->assignObject(*here->second);
@@ -147,8 +173,8 @@ bool clsMailQueue::startNext(qint64 now)
         entry.mail->readObject(row.block);
         modMailSecrets::providePassword(*entry.mail);
     }
-    if (!m_descriptions.contains(row.id))
-        m_descriptions.insert(row.id, row.description);
+    if (!m_descriptions.contains(entry.id))
+        m_descriptions.insert(entry.id, row.description);
     m_entries.push_back(std::move(entry));
     return start(std::prev(m_entries.end()));
 }
@@ -175,6 +201,17 @@ void clsMailQueue::pump()
         m_wake.start(int(std::clamp<qint64>(due - now, 0, kPollMs)));
 }
 
+void clsMailQueue::forgetRow(const Entry& e)
+{
+    // A row of a company closed since it was claimed is left to that
+    // company: its claim runs out and a desk there takes it again.
+    if (!ofTheOpenCompany(e))
+        return;
+    m_store.remove(e.storeId);
+    m_queuedHere.erase(e.storeId);
+    m_rowIds.remove(e.storeId);
+}
+
 void clsMailQueue::finish(std::vector<Entry>::iterator it)
 {
     // The conversation ends with QUIT on its own; the object goes once
@@ -190,10 +227,7 @@ void clsMailQueue::onSent()
     m_active = 0;
     const auto it = std::find_if(m_entries.begin(), m_entries.end(), [id](const Entry& e) { return e.id == id; });
     if (it != m_entries.end()) {
-        if (it->stored) {
-            m_store.remove(id);
-            m_queuedHere.erase(id);
-        }
+        forgetRow(*it);
         finish(it);
     }
     ++m_sent;
@@ -212,12 +246,10 @@ void clsMailQueue::onFailed(const QString& error, bool permanent)
     const int attempts = it->attempts;
     const qint64 due = givenUp ? 0 : nowMs() + m_delays[size_t(attempts - 1)];
     if (it->stored) {
-        if (givenUp) {
-            m_store.remove(id);
-            m_queuedHere.erase(id);
-        } else {
-            m_store.reschedule(id, attempts, due);
-        }
+        if (givenUp)
+            forgetRow(*it);
+        else if (ofTheOpenCompany(*it))
+            m_store.reschedule(it->storeId, attempts, due);
         finish(it);
     } else if (givenUp) {
         finish(it);

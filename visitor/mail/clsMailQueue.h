@@ -11,7 +11,12 @@
 // so a mail survives the desk closing and is sent by whichever desk runs;
 // a queue that starts on a company tries its waiting mails at once and
 // looks for mails other desks left every minute. Without a company they
-// wait in memory.
+// wait in memory. A desk that opens another company leaves the mails of
+// the one it closed in that company's file: nothing of them is sent for,
+// taken from or given back to the company open now.
+//
+// A mail's id is the queue's own, one number for one mail however many
+// companies the queue sees (the row numbers of two company files meet).
 #include "visitor/mail/clsMailQueueStore.h"
 #include "visitor/mail/clsSmtpMail.h"
 
@@ -65,6 +70,8 @@ private:
         int attempts = 0;
         qint64 dueAtMs = 0;
         bool stored = false; // a mail of the company database, claimed by this desk
+        int32_t storeId = 0; // its row there
+        std::weak_ptr<clsDBSession> company; // the session it was claimed from
         std::unique_ptr<clsSmtpMail> mail;
     };
 
@@ -74,9 +81,16 @@ private:
     void onSent();
     void onFailed(const QString& error, bool permanent);
     void finish(std::vector<Entry>::iterator it);
+    // A stored entry that is done: its row goes from the open company.
+    void forgetRow(const Entry& e);
     // The store when a company database is open; on a company seen for
-    // the first time its waiting mails are made due.
+    // the first time its waiting mails are made due, and what the queue
+    // knew of the rows of the company before is forgotten.
     const clsMailQueueStore* store();
+    // The entry's row is in the company open now.
+    bool ofTheOpenCompany(const Entry& e) const;
+    // The queue's id of a row of the open company.
+    int idOfRow(int32_t storeId);
 
     std::vector<int> m_delays{60000, 300000, 900000};
     std::vector<Entry> m_entries;
@@ -86,11 +100,16 @@ private:
     int m_failed = 0;
     QTimer m_wake;
     clsMailQueueStore m_store;
-    const void* m_attachedSession = nullptr;
+    // The company session the rows below are of (a new session of the
+    // same file counts as another company: its rows are read again).
+    std::weak_ptr<clsDBSession> m_attachedSession;
+    bool m_attached = false;
     QString m_desk;
     QHash<int, QString> m_descriptions;
-    // The messages this queue put in the company database, as they were
-    // handed over (with what the block does not keep: a password given
-    // for the run, trusted certificates, time-outs).
-    std::map<int, std::unique_ptr<clsSmtpMail>> m_queuedHere;
+    // The queue's ids of the rows of the open company it has seen.
+    QHash<int32_t, int> m_rowIds;
+    // The messages this queue put in the open company's database, by row,
+    // as they were handed over (with what the block does not keep: a
+    // password given for the run, trusted certificates, time-outs).
+    std::map<int32_t, std::unique_ptr<clsSmtpMail>> m_queuedHere;
 };

@@ -8,6 +8,7 @@
 #include "testsupport/waitFor.h"
 #include "visitor/store/tests/companyStoreFixture.h"
 
+#include <QJsonArray>
 #include <QSignalSpy>
 
 namespace {
@@ -71,12 +72,67 @@ TEST_P(MailQueueStore, AMailQueuedWhileTheServerIsDownIsSentByTheNextDesk)
     queue.setCompany([&next] { return next.holder.get(); });
     QSignalSpy sent(&queue, &clsMailQueue::mailSent);
     WAIT_FOR_EQ_WITH_TIMEOUT(sent.count(), 1, 60000);
-    EXPECT_EQ(sent.first().at(0).toInt(), queued);
-    EXPECT_EQ(queue.description(queued), QStringLiteral("Watch list"));
+    EXPECT_EQ(queue.description(sent.first().at(0).toInt()), QStringLiteral("Watch list"));
     ASSERT_EQ(server.received().size(), 1);
     EXPECT_EQ(server.received().first()[QStringLiteral("subject")].toString(), QStringLiteral("Watch list: north gate"));
     waiting.setOwnerQuery([&next] { return next.holder.get(); });
     EXPECT_EQ(waiting.count(), 0);
+}
+
+// A desk whose mail waits in one company (its server down) opens another
+// company, where another desk left a mail: that mail goes out as it was
+// queued there, known by its own description, and the first company's mail
+// stays in its own database for its next desk.
+TEST_P(MailQueueStore, ADeskOpeningAnotherCompanySendsThatCompanysMailAndLeavesTheFirstOneThere)
+{
+    QTemporaryDir branchDir;
+    storetest::CompanyAddress branch;
+    QString why;
+    ASSERT_TRUE(storetest::createCompany(GetParam(), branchDir, branch, &why)) << why.toStdString();
+    TempSmtpServer branchServer;
+    ASSERT_TRUE(branchServer.start(false, &why)) << why.toStdString();
+    {
+        storetest::Desk other(branch);
+        clsMailQueueStore left;
+        left.setOwnerQuery([&other] { return other.holder.get(); });
+        clsSmtpMail mail;
+        fillAlertMail(mail, branchServer.port(), QStringLiteral("Branch: south gate"));
+        mail.setRecipientAddress(QStringLiteral("branch-guard@example.org"));
+        int32_t id = 0;
+        ASSERT_TRUE(left.add(mail.writeObject(), QStringLiteral("Branch alert"), id)) << left.lastError().toStdString();
+        left.setOwnerQuery(nullptr);
+    }
+
+    storetest::Desk desk(m_address);
+    clsMailQueue queue;
+    // The first try again comes after the desk has changed company.
+    queue.setRetryDelaysMs({1000, 600000});
+    queue.setCompany([&desk] { return desk.holder.get(); });
+    QSignalSpy retrying(&queue, &clsMailQueue::mailRetrying);
+    QSignalSpy sent(&queue, &clsMailQueue::mailSent);
+    clsSmtpMail mail;
+    fillAlertMail(mail, TempSmtpServer::freePort(), QStringLiteral("Head office: north gate"));
+    const int headOffice = queue.enqueue(mail, QStringLiteral("Head office alert"));
+    ASSERT_GT(headOffice, 0);
+    WAIT_FOR_EQ_WITH_TIMEOUT(retrying.count(), 1, 60000);
+
+    // The head office closed, the branch opened in the same holder.
+    desk.holder->setZDOSession(branch.openSession());
+    WAIT_FOR_EQ_WITH_TIMEOUT(sent.count(), 1, 60000);
+    const int branchMail = sent.first().at(0).toInt();
+    EXPECT_NE(branchMail, headOffice);
+    EXPECT_EQ(queue.description(branchMail), QStringLiteral("Branch alert"));
+    ASSERT_EQ(branchServer.received().size(), 1);
+    EXPECT_EQ(branchServer.received().first()[QStringLiteral("subject")].toString(), QStringLiteral("Branch: south gate"));
+    EXPECT_EQ(branchServer.received().first()[QStringLiteral("rcptTos")].toArray().first().toString(),
+              QStringLiteral("branch-guard@example.org"));
+    clsMailQueueStore waiting;
+    waiting.setOwnerQuery([&desk] { return desk.holder.get(); });
+    EXPECT_EQ(waiting.count(), 0);
+    storetest::Desk headOfficeAgain(m_address);
+    waiting.setOwnerQuery([&headOfficeAgain] { return headOfficeAgain.holder.get(); });
+    EXPECT_EQ(waiting.count(), 1) << "the head office's mail left its queue";
+    waiting.setOwnerQuery(nullptr);
 }
 
 TEST_P(MailQueueStore, TwoDesksNeverClaimTheSameMail)

@@ -90,6 +90,7 @@ public:
     }
 
     QString hostName() const { return QStringLiteral("127.0.0.1:%1").arg(m_port); }
+    int port() const { return m_port; }
     QList<QSslCertificate> certificates() const { return m_certificates; }
 
     // The messages received so far, in order.
