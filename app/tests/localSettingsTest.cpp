@@ -13,6 +13,7 @@
 #include "visitor/store/modVisitorStores.h"
 #include "shell/startup/modFirstUseDialogs.h"
 #include "shell/preferences/clsAppPrds.h"
+#include "shell/databases/infLoginAccounts.h"
 
 #include <QGroupBox>
 #include <QListWidget>
@@ -404,6 +405,46 @@ TEST_F(LocalSettings, ARefusedOrFailedSaveKeepsTheDialogOpenAndStoresNothing)
     ASSERT_TRUE(record);
     EXPECT_EQ(record->getOptionsHVLocal()->getTimeoutAction(), 2);
     EXPECT_EQ(record->getOptionsHVLocal()->getAutoCheckInOutDelay(), 2000);
+}
+
+// A steward who may configure local settings opens the dialog; while it is
+// open another desk deletes the steward's account. Save is refused with
+// the store's words, the dialog stays with what was entered, and neither
+// the location's row nor the settings the desk works with change, also
+// when the desk closes.
+TEST_F(LocalSettings, ASaveWithoutTheRightIsRefusedAndTheDeskKeepsItsSettings)
+{
+    addUser(QStringLiteral("steward"), QStringLiteral("Stewards"), {Role::ConfigureLocalSettings, Role::TrackPeople},
+            QStringLiteral("pw"));
+    modApp::setAdminAccUser(modLoginAccounts::service().getUserAccount(QStringLiteral("steward")));
+    const auto locationsRow = [this, here = locationID()] {
+        return sqlite3(company,
+                       QStringLiteral("SELECT hex(Blob) FROM prdBlock WHERE LocationID = %1 AND UserID = 0").arg(here));
+    };
+    const std::string before = locationsRow();
+    ASSERT_FALSE(before.empty());
+    const bool checkOut = modDeskOptions::prdLocal()->getOptionsHVLocal()->getEnableCheckOut();
+    useDialog([&](frmCompanyLocalSettings* d) {
+        d->lsvCategories->setCurrentRow(1);
+        d->chkEnableCheckOut->click();
+        runSql(company, {QStringLiteral("DELETE FROM accFunctionalGroupMembership WHERE UserID = "
+                                        "(SELECT ID FROM accUser WHERE UserName = 'steward')"),
+                         QStringLiteral("DELETE FROM accUser WHERE UserName = 'steward'")});
+        modMessageBox::recorder().clear();
+        QTest::mouseClick(d->cmdSave, Qt::LeftButton);
+        EXPECT_TRUE(d->isVisible());
+        ASSERT_EQ(modMessageBox::recorder().shown().size(), 1u);
+        EXPECT_TRUE(modMessageBox::recorder().last().text.contains(
+            QStringLiteral("You do not have permission to do this.")))
+            << modMessageBox::recorder().last().text.toStdString();
+        EXPECT_EQ(d->chkEnableCheckOut->isChecked(), !checkOut);
+        QTest::mouseClick(d->cmdCancel, Qt::LeftButton);
+    });
+    EXPECT_EQ(locationsRow(), before);
+    EXPECT_EQ(modDeskOptions::prdLocal()->getOptionsHVLocal()->getEnableCheckOut(), checkOut);
+    modMessageBox::recorder().clear();
+    w->close();
+    EXPECT_EQ(locationsRow(), before);
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 #include "shell/preferences/clsAppPrds.h"
 #include "shell/preferences/clsSecurityPolicy.h"
 #include "shell/databases/clsDBSession.h"
+#include "shell/databases/clsRegistryDB.h"
+#include "shell/databases/clsRegistryDBIApp.h"
 #include "shell/databases/infLoginAccounts.h"
 #include "shell/databases/modPasswordHash.h"
 #include "shell/tests/shellTestSupport.h"
@@ -24,6 +26,7 @@
 #include "visitor/logs/modLogDefinitions.h"
 #include "visitor/mail/clsSmtpMail.h"
 #include "visitor/rules/clsAdminDBIRes.h"
+#include "visitor/settings/clsOptionsCalendar.h"
 #include "visitor/settings/clsOptionsHVGlobal.h"
 #include "visitor/settings/clsSerialAssetTag.h"
 #include "visitor/store/modVisitorStores.h"
@@ -439,12 +442,12 @@ TEST_F(StoreRights, AFailureIsNotToldAgainAfterAReadThatSucceeded)
 
 namespace {
 
-// The company's preference row as stored.
-QByteArray storedCompanyRecord()
+// The preference row of the company (0) or of a location, as stored.
+QByteArray storedPreferences(int32_t locationID = 0)
 {
     ado::QueryResult rows;
     EXPECT_TRUE(modApp::getAdminDB()->getZDOSession()->executeQuery(
-        QStringLiteral("SELECT Blob FROM prdBlock WHERE LocationID = 0 AND UserID = 0"), {}, rows));
+        QStringLiteral("SELECT Blob FROM prdBlock WHERE LocationID = ? AND UserID = 0"), {locationID}, rows));
     return rows.rows.isEmpty() ? QByteArray() : rows.rows.first().value(0).toByteArray();
 }
 
@@ -499,15 +502,15 @@ TEST_F(StoreRights, TheCompanysPreferencesChangeOnlyWithTheRightOfEachPart)
         SCOPED_TRACE(c.what);
         signIn(QString::fromLatin1(c.user));
         ASSERT_TRUE(prds->loadPrdGlobal());
-        const QByteArray before = storedCompanyRecord();
+        const QByteArray before = storedPreferences();
         modMessageBox::recorder().clear();
         c.change();
         EXPECT_EQ(prds->savePrdGlobal(), c.allowed);
         if (c.allowed) {
-            EXPECT_NE(storedCompanyRecord(), before);
+            EXPECT_NE(storedPreferences(), before);
             EXPECT_TRUE(shown().empty()) << shown().front().text.toStdString();
         } else {
-            EXPECT_EQ(storedCompanyRecord(), before);
+            EXPECT_EQ(storedPreferences(), before);
             ASSERT_EQ(shown().size(), 1u);
             EXPECT_TRUE(shown().front().text.contains(modL10::getLocalizedString(QString::fromLatin1(kNoPermission))))
                 << shown().front().text.toStdString();
@@ -531,4 +534,103 @@ TEST_F(StoreRights, TheCompanysPreferencesChangeOnlyWithTheRightOfEachPart)
     const AdminPrdGlobalPtr stored = there->getPrdGlobal();
     EXPECT_EQ(modVisitorStores::smtpMail(*stored)->getHostName(), QStringLiteral("relay.example.org"));
     EXPECT_EQ(modVisitorStores::serialAssetTag(*stored)->getAssetTag(), tag);
+}
+
+namespace {
+
+struct LocationChange {
+    const char* what;
+    const char* user;
+    bool allowed;
+    std::function<void(clsAdminPrdLocal&)> change;
+};
+
+void toggleCheckOut(clsAdminPrdLocal& local)
+{
+    local.getOptionsHVLocal()->setEnableCheckOut(!local.getOptionsHVLocal()->getEnableCheckOut());
+}
+
+void makeSundayTheWeekend(clsAdminPrdLocal& local)
+{
+    const QVariantList sunday{1};
+    modVisitorStores::optionsCalendar(local)->setWeekends(&sunday);
+}
+
+} // namespace
+
+// A location's preferences keep what Local Settings sets there for who may
+// configure local settings; the cardholder group a desk last showed, and
+// the other values every desk keeps as it goes, are saved for any signed-in
+// user. A refused save says why in the user's words and leaves the row as
+// stored; what another desk stored meanwhile is not taken for the user's.
+TEST_F(StoreRights, ALocationsSettingsChangeOnlyWithTheRightToConfigureThem)
+{
+    addUser(QStringLiteral("steward"), {Role::ConfigureLocalSettings});
+    ASSERT_TRUE(modApp::getRegistryDB()->getDBIApp()->writeLocationID(lobbyID));
+    const auto showContractors = [this](clsAdminPrdLocal& local) {
+        local.setLastCardSourceID(contractorsID);
+        local.getOptionsHVLocal()->setCurrentCardsourceID(contractorsID);
+    };
+    const LocationChange cases[] = {
+        {"the cardholder group the desk last showed", "clerk", true, showContractors},
+        {"the undo levels", "clerk", true, [](clsAdminPrdLocal& local) { local.setUndoRedoLevel(3); }},
+        {"check-out at the desk", "clerk", false, toggleCheckOut},
+        {"check-out at the desk with nobody signed in", "", false, toggleCheckOut},
+        {"the screen the desk starts on", "clerk", false,
+         [](clsAdminPrdLocal& local) { local.getOptionsHVLocal()->setStartupTab(2); }},
+        {"the weekend days", "clerk", false, makeSundayTheWeekend},
+        {"check-out at the desk, by the company's setup", "planner", false, toggleCheckOut},
+        {"check-out at the desk, by who configures local settings", "steward", true, toggleCheckOut},
+        {"the weekend days, by who configures local settings", "steward", true, makeSundayTheWeekend},
+    };
+    const auto prds = modApp::getStoredPrds();
+    for (const LocationChange& c : cases) {
+        SCOPED_TRACE(c.what);
+        signIn(QString::fromLatin1(c.user));
+        ASSERT_TRUE(prds->loadPrdLocal());
+        const QByteArray before = storedPreferences(lobbyID);
+        ASSERT_FALSE(before.isEmpty());
+        modMessageBox::recorder().clear();
+        c.change(*prds->getAdminPrdLocal());
+        EXPECT_EQ(prds->savePrdLocal(), c.allowed);
+        if (c.allowed) {
+            EXPECT_NE(storedPreferences(lobbyID), before);
+            EXPECT_TRUE(shown().empty()) << shown().front().text.toStdString();
+        } else {
+            EXPECT_EQ(storedPreferences(lobbyID), before);
+            ASSERT_EQ(shown().size(), 1u);
+            EXPECT_TRUE(shown().front().text.contains(modL10::getLocalizedString(QString::fromLatin1(kNoPermission))))
+                << shown().front().text.toStdString();
+        }
+    }
+
+    // Written whole by a caller other than the preferences' save.
+    signIn(QStringLiteral("clerk"));
+    const auto here = modApp::getDBIPrd();
+    const AdminPrdLocalPtr whole = here->getPrdLocalForLocationID(lobbyID);
+    ASSERT_TRUE(whole);
+    const QByteArray before = storedPreferences(lobbyID);
+    toggleCheckOut(*whole);
+    modMessageBox::recorder().clear();
+    EXPECT_FALSE(here->updatePrdLocalForLocationID(lobbyID, whole.get()));
+    EXPECT_EQ(storedPreferences(lobbyID), before);
+
+    // The steward turns check-out on at another desk while the clerk here
+    // changes groups: the clerk's save keeps both.
+    ASSERT_TRUE(prds->loadPrdLocal());
+    const bool checkOut = !prds->getAdminPrdLocal()->getOptionsHVLocal()->getEnableCheckOut();
+    const auto there = std::make_shared<clsAdminDBIPrd>();
+    there->setOwnerQuery([] { return modApp::getAdminDB().get(); });
+    there->setRightsChecked(false);
+    const AdminPrdLocalPtr theirs = there->getPrdLocalForLocationID(lobbyID);
+    ASSERT_TRUE(theirs);
+    theirs->getOptionsHVLocal()->setEnableCheckOut(checkOut);
+    ASSERT_TRUE(there->updatePrdLocalForLocationID(lobbyID, theirs.get()));
+    prds->getAdminPrdLocal()->setLastCardSourceID(visitorsID);
+    prds->getAdminPrdLocal()->getOptionsHVLocal()->setCurrentCardsourceID(visitorsID);
+    EXPECT_TRUE(prds->savePrdLocal());
+    const AdminPrdLocalPtr stored = there->getPrdLocalForLocationID(lobbyID);
+    EXPECT_EQ(stored->getOptionsHVLocal()->getEnableCheckOut(), checkOut);
+    EXPECT_EQ(stored->getOptionsHVLocal()->getCurrentCardsourceID(), visitorsID);
+    EXPECT_EQ(stored->getLastCardSourceID(), visitorsID);
 }

@@ -91,10 +91,36 @@ bool clsAdminDBIPrd::isConnected() const
     }
 }
 
-QVariant clsAdminDBIPrd::companyBlobOf(int32_t locationID, int32_t userID, const QVariant& blob) const
+namespace {
+
+// A record's text as written, its line breaks aside: a nested record read
+// and written again may gain blank lines between its items.
+QString comparable(QString text)
 {
-    return locationID == 0 && userID == 0 ? blob : QVariant();
+    static const QRegularExpression breaks(QStringLiteral("[\\r\\n]+"));
+    return text.replace(breaks, QStringLiteral("\n"));
 }
+
+QString noPermission() { return modL10::getLocalizedString(QStringLiteral("You do not have permission to do this.")); }
+
+// What Local Settings sets at a location: how the front desk behaves and
+// the weekend days. The cardholder group a desk last showed is kept by
+// every desk as it goes, and is left out.
+QString localSettingsOf(const clsAdminPrdLocal& record)
+{
+    QString text;
+    if (const auto desk = record.getOptionsHVLocal()) {
+        clsOptionsHVLocal settings;
+        settings.assignObject(desk.get());
+        settings.setCurrentCardsourceID(0);
+        text = settings.writeObject();
+    }
+    if (const PersistentPtr calendar = record.getOptionsCalendar())
+        text += calendar->writeObject();
+    return comparable(text);
+}
+
+} // namespace
 
 bool clsAdminDBIPrd::showRefusal() const
 {
@@ -102,28 +128,57 @@ bool clsAdminDBIPrd::showRefusal() const
     return false;
 }
 
+PersistentPtr clsAdminDBIPrd::recordOfBlob(Row row, const QVariant& blob)
+{
+    PersistentPtr record;
+    if (blob.isValid()) {
+        clsAdminPrdBlock block;
+        block.setBlob(blob);
+        record = recordOfBlock(row, block, nullptr);
+    }
+    return record ? record : newRecord(row);
+}
+
+bool clsAdminDBIPrd::mayChangeRecord(int32_t locationID, int32_t userID, const QVariant& before, const QVariant& after)
+{
+    // A user's own row is the user's to change.
+    if (!m_rightsChecked || userID != 0 || (!before.isValid() && !after.isValid()))
+        return true;
+    return locationID == 0 ? mayChangeCompanyRecord(before, after) : mayChangeLocationRecord(before, after);
+}
+
+bool clsAdminDBIPrd::mayRewriteRow(const clsAdminPrdBlock* stored, int32_t locationID, int32_t userID,
+                                   const QVariant& after)
+{
+    if (stored && stored->getLocationID() == locationID && stored->getUserID() == userID)
+        return mayChangeRecord(locationID, userID, stored->getBlob(), after);
+    // A row given to another pair: the record of its own pair goes, the
+    // other pair's comes.
+    return (!stored || mayChangeRecord(stored->getLocationID(), stored->getUserID(), stored->getBlob(), QVariant()))
+           && mayChangeRecord(locationID, userID, QVariant(), after);
+}
+
+bool clsAdminDBIPrd::mayChangeLocationRecord(const QVariant& before, const QVariant& after)
+{
+    const auto was = std::dynamic_pointer_cast<clsAdminPrdLocal>(recordOfBlob(Row::Local, before));
+    const auto becomes = std::dynamic_pointer_cast<clsAdminPrdLocal>(recordOfBlob(Row::Local, after));
+    if (was && becomes && localSettingsOf(*was) == localSettingsOf(*becomes))
+        return true;
+    const auto* rights = modServices::Service<infAccessRights>::get("clsAdminDBIPrd.mayChangeLocationRecord");
+    if (rights && rights->mayConfigureLocalSettings())
+        return true;
+    m_writeError = noPermission();
+    return false;
+}
+
 bool clsAdminDBIPrd::mayChangeCompanyRecord(const QVariant& before, const QVariant& after)
 {
-    if (!m_rightsChecked || (!before.isValid() && !after.isValid()))
-        return true;
     // What a row holds that cannot be read counts as a new record.
-    const auto recordOf = [this](const QVariant& blob) {
-        PersistentPtr record;
-        if (blob.isValid()) {
-            clsAdminPrdBlock block;
-            block.setBlob(blob);
-            record = recordOfBlock(Row::Global, block, nullptr);
-        }
-        return std::dynamic_pointer_cast<clsAdminPrdGlobal>(record ? record : newRecord(Row::Global));
-    };
-    const AdminPrdGlobalPtr was = recordOf(before);
-    const AdminPrdGlobalPtr becomes = recordOf(after);
-    // A member's text as written, its line breaks aside: a member read and
-    // written again may gain blank lines between its items.
+    const auto was = std::dynamic_pointer_cast<clsAdminPrdGlobal>(recordOfBlob(Row::Global, before));
+    const auto becomes = std::dynamic_pointer_cast<clsAdminPrdGlobal>(recordOfBlob(Row::Global, after));
     const auto textOf = [](const AdminPrdGlobalPtr& record, clsAdminPrdGlobal::Member member) {
-        static const QRegularExpression breaks(QStringLiteral("[\\r\\n]+"));
         const PersistentPtr held = record ? record->getMember(member) : nullptr;
-        return held ? held->writeObject().replace(breaks, QStringLiteral("\n")) : QString();
+        return held ? comparable(held->writeObject()) : QString();
     };
     QList<clsAdminPrdGlobal::Member> changed;
     for (int m = 0; m < clsAdminPrdGlobal::MemberCount; ++m) {
@@ -136,7 +191,7 @@ bool clsAdminDBIPrd::mayChangeCompanyRecord(const QVariant& before, const QVaria
     const auto* rights = modServices::Service<infAccessRights>::get("clsAdminDBIPrd.mayChangeCompanyRecord");
     // Without anybody to ask, nothing changes.
     const QString refusal = rights && was && becomes ? rights->companyPreferenceRefusal(changed, *was, *becomes)
-                                   : modL10::getLocalizedString(QStringLiteral("You do not have permission to do this."));
+                                                     : noPermission();
     if (refusal.isEmpty())
         return true;
     m_writeError = refusal;
@@ -275,9 +330,9 @@ bool clsAdminDBIPrd::addPrdBlock(const AdminPrdBlockPtr& block)
             return false;
         const DBSessionPtr s = session();
         const QVariantList pair{block->getLocationID(), block->getUserID()};
-        if (block->getLocationID() == 0 && block->getUserID() == 0) {
-            const AdminPrdBlockPtr stored = getPrdBlockForLocationAndUser(0, 0);
-            if (!mayChangeCompanyRecord(stored ? stored->getBlob() : QVariant(), block->getBlob()))
+        if (block->getUserID() == 0) {
+            const AdminPrdBlockPtr stored = getPrdBlockForLocationAndUser(block->getLocationID(), 0);
+            if (!mayChangeRecord(block->getLocationID(), 0, stored ? stored->getBlob() : QVariant(), block->getBlob()))
                 return showRefusal();
         }
         AdminPrdBlockPtr added;
@@ -310,9 +365,7 @@ bool clsAdminDBIPrd::modifyPrdBlock(const clsAdminPrdBlock* block)
         if (!isConnected() || !block)
             return false;
         const AdminPrdBlockPtr stored = getPrdBlockForBlockID(block->getBlockID());
-        if (!mayChangeCompanyRecord(
-                stored ? companyBlobOf(stored->getLocationID(), stored->getUserID(), stored->getBlob()) : QVariant(),
-                companyBlobOf(block->getLocationID(), block->getUserID(), block->getBlob())))
+        if (!mayRewriteRow(stored.get(), block->getLocationID(), block->getUserID(), block->getBlob()))
             return showRefusal();
         const DBSessionPtr s = session();
         const QString sql = hasVersionColumn(s) ? q::getAdmPrdUpdateBlockCommandString()
@@ -337,8 +390,7 @@ clsAdminDBIPrd::WriteResult clsAdminDBIPrd::modifyPrdBlockIfUnchanged(const clsA
         if (!isConnected() || !block)
             return WriteResult::Failed;
         // Told by the caller, who holds the write lock.
-        if (!mayChangeCompanyRecord(companyBlobOf(asRead.getLocationID(), asRead.getUserID(), asRead.getBlob()),
-                                    companyBlobOf(block->getLocationID(), block->getUserID(), block->getBlob())))
+        if (!mayRewriteRow(&asRead, block->getLocationID(), block->getUserID(), block->getBlob()))
             return WriteResult::Failed;
         const DBSessionPtr s = session();
         QVariantList values{block->getLocationID(), block->getUserID(), block->getBlob(), asRead.getBlockID()};
@@ -368,8 +420,7 @@ bool clsAdminDBIPrd::deletePrdBlock(int32_t blockID)
         if (!isConnected() || blockID < 1)
             return false;
         const AdminPrdBlockPtr stored = getPrdBlockForBlockID(blockID);
-        if (stored && !mayChangeCompanyRecord(companyBlobOf(stored->getLocationID(), stored->getUserID(), stored->getBlob()),
-                                              QVariant()))
+        if (stored && !mayChangeRecord(stored->getLocationID(), stored->getUserID(), stored->getBlob(), QVariant()))
             return showRefusal();
         const DBSessionPtr s = session();
         if (!s->execute(q::getAdmPrdDeleteBlockCommandString(), QVariantList{blockID})) {
@@ -388,9 +439,9 @@ bool clsAdminDBIPrd::deletePrdBlockForLocationAndUser(int32_t locationID, int32_
     try {
         if (!isConnected() || locationID < 0 || userID < 0)
             return false;
-        if (locationID == 0 && userID == 0) {
-            const AdminPrdBlockPtr stored = getPrdBlockForLocationAndUser(0, 0);
-            if (stored && !mayChangeCompanyRecord(stored->getBlob(), QVariant()))
+        if (userID == 0) {
+            const AdminPrdBlockPtr stored = getPrdBlockForLocationAndUser(locationID, 0);
+            if (stored && !mayChangeRecord(locationID, 0, stored->getBlob(), QVariant()))
                 return showRefusal();
         }
         const DBSessionPtr s = session();

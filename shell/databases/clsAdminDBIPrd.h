@@ -18,6 +18,12 @@
 // changed by a command that forgot its own check. The refusal is
 // writeError (shown by the writes that show their failures). A row added
 // where none was, holding a new record, needs no right.
+//
+// A location's row is kept the same way for what Local Settings sets there
+// (the front desk's options and the weekend days), which needs the right to
+// configure local settings; the cardholder group a desk last showed, the
+// last login, the language and the other values every desk keeps as it
+// goes are written for anybody. A user's own row needs no right.
 #include "core/taggedtext/infPersistent.h"
 #include "shell/databases/clsAdminDBPart.h"
 #include "shell/preferences/clsAdminPrdBlock.h"
@@ -127,16 +133,21 @@ public:
 private:
     QString m_writeError;
     bool m_rightsChecked = true;
-    // The company's record may go from what the row holds (before; an
-    // invalid blob: no row of the company's) to after (invalid: the row is
-    // deleted): the logged-in user may change every member that differs.
-    // Else false with the refusal in writeError.
+    // The record of that pair may go from what its row holds (before; an
+    // invalid blob: no row) to after (invalid: the row is deleted): the
+    // logged-in user may change every value that differs. Else false with
+    // the refusal in writeError.
+    bool mayChangeRecord(int32_t locationID, int32_t userID, const QVariant& before, const QVariant& after);
+    // The same for the row read as stored (nullptr: none) written with that
+    // pair and blob.
+    bool mayRewriteRow(const clsAdminPrdBlock* stored, int32_t locationID, int32_t userID, const QVariant& after);
     bool mayChangeCompanyRecord(const QVariant& before, const QVariant& after);
+    bool mayChangeLocationRecord(const QVariant& before, const QVariant& after);
+    // The record of a row of that kind holding the blob; a new record when
+    // the blob is invalid or cannot be read.
+    PersistentPtr recordOfBlob(Row row, const QVariant& blob);
     // Shows the refusal in writeError; false.
     bool showRefusal() const;
-    // The company's row of that pair and BlockID; an invalid blob when the
-    // row is another pair's, or not found.
-    QVariant companyBlobOf(int32_t locationID, int32_t userID, const QVariant& blob) const;
     bool m_addingTogether = false;
     bool m_addingBegun = false;
     // The rows added together go to a file this run made (see findOrAdd),

@@ -560,13 +560,20 @@ void frmCompanyLocalSettings::cmdSave_Click()
     clsOptionsCalendar* calendar = calendarOf(copy);
     if (!calendar || !jWeekdaySettings1->savePreferences(calendar))
         return;
+    clsAdminPrdLocal asHeld;
+    asHeld.assignObject(inUse.get());
     inUse->assignObject(&copy);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const bool stored = prds->savePrdLocal();
     QApplication::restoreOverrideCursor();
-    // A failed store was reported; the dialog stays open so nothing is lost.
-    if (!stored)
+    // A failed or refused store was reported; the dialog stays open with
+    // what was entered, and the desk keeps the settings it had, so that
+    // what was not stored is neither in use nor saved by a later save
+    // (as the desk closes, or under the next user signed in).
+    if (!stored) {
+        inUse->assignObject(&asHeld);
         return;
+    }
     m_exitStatus = true;
     accept();
 }
