@@ -23,6 +23,12 @@ std::optional<QString> clsZDOConnectPrompt::askPassword(const clsZDOAddress& add
     return copy->getUserPassword();
 }
 
+void clsZDOConnectPrompt::passwordRefused(const clsZDOAddress& address)
+{
+    if (const DataSourceAddressPtr copy = modDataSourceAddress::copyOf(address))
+        modDatabaseSecrets::forgetPassword(*copy);
+}
+
 QString clsZDOConnectPrompt::knownSourcesFile() const
 {
     return modFilePathsCommon::getAppDataFolder() + QStringLiteral("/KnownDataSources.txt");

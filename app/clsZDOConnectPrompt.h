@@ -11,6 +11,7 @@
 class clsZDOConnectPrompt : public infZDOConnectPrompt {
 public:
     std::optional<QString> askPassword(const clsZDOAddress& address) override;
+    void passwordRefused(const clsZDOAddress& address) override;
     bool approveNewSource(const QString& sourceKey) override;
 
 private:

@@ -7,6 +7,7 @@
 // user "nobody", since initdb refuses root. start() says why it could not
 // start; the server is stopped and its folder removed with the object.
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QString>
@@ -89,6 +90,19 @@ public:
                                        QStringLiteral("-w"), QStringLiteral("stop")},
             &out);
         m_running = false;
+    }
+
+    // From the next start (resume) on, every role but "postgres" logs in
+    // with its password, as on a company's server; "postgres" is still
+    // trusted, so that a test can set the server up.
+    bool requirePasswords()
+    {
+        QFile hba(dataDir() + QStringLiteral("/pg_hba.conf"));
+        if (!hba.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return false;
+        return hba.write("local all postgres trust\nhost all postgres 127.0.0.1/32 trust\n"
+                         "local all all scram-sha-256\nhost all all 127.0.0.1/32 scram-sha-256\n")
+            > 0;
     }
 
     // A connection string of our data layer for the server's "postgres"

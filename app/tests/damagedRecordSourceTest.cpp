@@ -1,12 +1,20 @@
 // A design whose records come from a file that was damaged, moved or
 // deleted since it was saved: when its records are asked for, the user is
 // told in a box in the program's language which file cannot be read, and
-// neither the design's file nor the source file is changed.
+// neither the design's file nor the source file is changed. So too for a
+// database server or an ODBC data source that refuses the design since it
+// was saved (the database or the table dropped, a wrong password, the
+// right to read taken away, the data source never configured here): the
+// box says what was refused, naming the server and the database (and the
+// user, never the password), before the client library's own words; once
+// the server is mended the records are read again.
+#include "app/frmDatabasePassword.h"
 #include "app/tests/designerWindowFixture.h"
 #include "app/tests/headlessProgram.h"
 #include "app/tests/shippedTexts.h"
 
 #include "data/command/clsZDOCommand.h"
+#include "data/session/clsZDORecordset.h"
 #include "data/session/clsZDOSession.h"
 #include "data/sources/clsZDOAddress.h"
 #include "designer/files/modDesignerFiles.h"
@@ -14,6 +22,7 @@
 #include "platform/ado/adoCommand.h"
 #include "platform/ado/adoConnection.h"
 #include "platform/ado/adoConnectionString.h"
+#include "testsupport/sqlStatements.h"
 #include "testsupport/tempPostgres.h"
 #include "texts/clsRecordingMessageBox.h"
 #include "texts/languageSeedRows.h"
@@ -212,5 +221,193 @@ TEST_P(DamagedRecordSource, AServerThatStoppedIsNamedInTheLanguageAndTheDesignKe
 
 INSTANTIATE_TEST_SUITE_P(Languages, DamagedRecordSource, ::testing::Values(2, 4),
                          [](const auto& info) { return info.param == 2 ? "Spanish" : "Hindi"; });
+
+// The same windows in English and French (codes 0 and 1) for the refusals
+// of a database server.
+class ServerRefusal : public DamagedRecordSource {
+protected:
+    // The text in the language of the test, its placeholders filled.
+    QString inLanguage(const QString& english, const QStringList& args) const
+    {
+        if (GetParam() != 0)
+            return shipped(GetParam(), english, args);
+        QString text = english;
+        for (const QString& a : args)
+            text.replace(text.indexOf(QStringLiteral("{%s}")), 4, a);
+        return text;
+    }
+
+    // Opens the design's file and asks for its records as the Database
+    // Setup menu does, typing the password where it is asked for; the
+    // texts of the boxes shown.
+    QStringList askForRecords(const QString& kvq, const QString& password, bool* opened)
+    {
+        auto& box = modMessageBox::recorder();
+        box.clear();
+        frmOUDoc* w = main->openFile(kvq);
+        EXPECT_TRUE(w);
+        if (!w)
+            return {};
+        // Each time the password is asked for (again after a refusal).
+        QTimer typing;
+        typing.setInterval(5);
+        QObject::connect(&typing, &QTimer::timeout, [&] {
+            auto* d = qobject_cast<frmDatabasePassword*>(QApplication::activeModalWidget());
+            if (!d || !d->isVisible() || !d->txtPassword->text().isEmpty())
+                return;
+            QTest::keyClicks(d->txtPassword, password);
+            QTest::keyClick(d->txtPassword, Qt::Key_Return);
+        });
+        typing.start();
+        whenDialogShows<frmDBSetup>([](frmDBSetup* setup) { QTest::mouseClick(setup->cmdClose, Qt::LeftButton); });
+        main->action(QStringLiteral("mnuDBSetup"))->trigger();
+        QApplication::processEvents();
+        *opened = w->getDocumentData()->getZDOSession()->getRecordset()->isRecordsetOpen();
+        QStringList texts;
+        for (const auto& shown : box.shown())
+            texts << shown.text;
+        w->markSaved();
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget()))
+            sub->close();
+        QApplication::processEvents();
+        return texts;
+    }
+};
+
+TEST_P(ServerRefusal, EachRefusalIsToldInTheLanguageAndTheDesignKept)
+{
+    main->show();
+    TempPostgres server;
+    QString why;
+    if (!server.start(&why))
+        GTEST_SKIP() << why.toStdString();
+    const QString admin = server.connectionString();
+    ado::ConnectionString named;
+    ASSERT_TRUE(ado::ConnectionString::parse(admin, named, nullptr));
+    const QString host = named.value({"Host"}) + u':' + named.value({"Port"});
+    // The server's owner on a database, and the design's string for it
+    // (its user and password are the address's).
+    const auto inDatabase = [&](const QString& database) {
+        ado::ConnectionString cs = named;
+        cs.set(QStringLiteral("Database"), database);
+        return cs.toString();
+    };
+    const auto designs = [&](const QString& database) {
+        ado::ConnectionString cs = named;
+        cs.set(QStringLiteral("Database"), database);
+        cs.remove({"User ID"});
+        return cs.toString();
+    };
+    const QString table = QStringLiteral("CREATE TABLE \"Guests\" (\"ID\" SERIAL PRIMARY KEY, \"Name\" TEXT); "
+                                         "INSERT INTO \"Guests\" (\"Name\") VALUES ('Ada')");
+    const QString readable = QStringLiteral("GRANT SELECT ON \"Guests\" TO clerk");
+    ASSERT_TRUE(runStatements(admin, {QStringLiteral("CREATE ROLE clerk LOGIN PASSWORD 'Sesame-1'"),
+                            QStringLiteral("CREATE DATABASE visitors"), QStringLiteral("CREATE DATABASE lobby"),
+                            QStringLiteral("CREATE DATABASE gate"), QStringLiteral("CREATE DATABASE hall")}));
+    for (const char* database : {"visitors", "lobby", "gate", "hall"})
+        ASSERT_TRUE(runStatements(inDatabase(QString::fromLatin1(database)), {table, readable}));
+    // From now on the clerk logs in with a password, as at a company. (The
+    // server stops as in a crash: what it acknowledged is written first.)
+    ASSERT_TRUE(runStatements(admin, {QStringLiteral("CHECKPOINT")}));
+    server.stop();
+    ASSERT_TRUE(server.requirePasswords());
+    ASSERT_TRUE(server.resume(&why)) << why.toStdString();
+
+    struct Case {
+        const char* what;
+        QString database;
+        QStringList refuse; // run as the server's owner after the design was saved
+        QStringList mend;   // and after it was refused
+        QString typed;      // the password typed as the records are asked for
+        QString lead;       // in English
+        QStringList args;
+    };
+    const Case cases[] = {
+        {"a database dropped", QStringLiteral("visitors"),
+         {QStringLiteral("DROP DATABASE visitors WITH (FORCE)")},
+         {QStringLiteral("CREATE DATABASE visitors")}, QStringLiteral("Sesame-1"),
+         QStringLiteral("The database {%s} does not exist on the database server {%s}: {%s}"),
+         {QStringLiteral("visitors"), host}},
+        {"a wrong password", QStringLiteral("lobby"), {}, {}, QStringLiteral("Sesame-2"),
+         QStringLiteral("The database server {%s} refused the user name {%s} or its password for the database {%s}: {%s}"),
+         {host, QStringLiteral("clerk"), QStringLiteral("lobby")}},
+        {"the right to read taken away", QStringLiteral("gate"),
+         {QStringLiteral("REVOKE SELECT ON \"Guests\" FROM clerk")},
+         {readable}, QStringLiteral("Sesame-1"),
+         QStringLiteral("The user {%s} may not read these records of the database {%s} on the server {%s}: {%s}"),
+         {QStringLiteral("clerk"), QStringLiteral("gate"), host}},
+        {"the table dropped", QStringLiteral("hall"),
+         {QStringLiteral("DROP TABLE \"Guests\"")},
+         {table, readable}, QStringLiteral("Sesame-1"),
+         QStringLiteral("A table these records are read from does not exist in the database {%s} on the server {%s}: {%s}"),
+         {QStringLiteral("hall"), host}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        clsDocument design;
+        ASSERT_TRUE(modDesignerFiles::makeBlankCard(design));
+        const auto bound = design.getZDOSession();
+        bound->getAddress()->setDBType(10);
+        bound->getAddress()->setConnectionSettings(designs(c.database));
+        bound->getAddress()->setUserID(QStringLiteral("clerk"));
+        bound->getAddress()->setUserPassword(QStringLiteral("Sesame-1"));
+        bound->getCommand()->setLinkedTable(QStringLiteral("Guests"));
+        ASSERT_TRUE(bound->synchronize(true));
+        ASSERT_TRUE(bound->getRecordset()->isRecordsetOpen()) << bound->peekErrorMessage().toStdString();
+        const QString kvq = appData() + u'/' + c.database + QStringLiteral(".kvq");
+        ASSERT_TRUE(modDocumentFile::saveDocument(design, kvq));
+        const QByteArray designBytes = bytesOf(kvq);
+        // A database is dropped from another one.
+        const QString owner = c.database == QLatin1String("visitors") ? admin : inDatabase(c.database);
+        ASSERT_TRUE(runStatements(owner, c.refuse));
+
+        bool opened = true;
+        const QStringList shown = askForRecords(kvq, c.typed, &opened);
+        EXPECT_FALSE(opened);
+        ASSERT_FALSE(shown.isEmpty());
+        const QString lead = inLanguage(c.lead, c.args + QStringList{QString()});
+        EXPECT_TRUE(shown.last().startsWith(lead)) << shown.last().toStdString() << "\n  lacks " << lead.toStdString();
+        EXPECT_GT(shown.last().size(), lead.size()) << "the library's words follow";
+        EXPECT_FALSE(shown.last().contains(QLatin1String("Sesame")));
+        EXPECT_EQ(bytesOf(kvq), designBytes);
+
+        // Mended on the server, the same design reads its records again.
+        ASSERT_TRUE(runStatements(owner, c.mend));
+        if (c.database == QLatin1String("visitors"))
+            ASSERT_TRUE(runStatements(inDatabase(c.database), {table, readable}));
+        EXPECT_EQ(askForRecords(kvq, QStringLiteral("Sesame-1"), &opened).join(u'\n').toStdString(), "");
+        EXPECT_TRUE(opened);
+        EXPECT_EQ(bytesOf(kvq), designBytes);
+    }
+}
+
+// A design bound to an ODBC data source name this computer has not
+// configured names the data source in the language.
+TEST_P(ServerRefusal, AnOdbcDataSourceNotConfiguredIsNamedInTheLanguage)
+{
+    main->show();
+    clsDocument design;
+    ASSERT_TRUE(modDesignerFiles::makeBlankCard(design));
+    const auto bound = design.getZDOSession();
+    bound->getAddress()->setDBType(8);
+    bound->getAddress()->setConnectionSettings(QStringLiteral("NoSuchGuests"));
+    bound->getCommand()->setLinkedTable(QStringLiteral("Guests"));
+    bound->synchronize(true);
+    const QString kvq = appData() + QStringLiteral("/odbc.kvq");
+    ASSERT_TRUE(modDocumentFile::saveDocument(design, kvq));
+    const QByteArray designBytes = bytesOf(kvq);
+    bool opened = true;
+    const QStringList shown = askForRecords(kvq, QString(), &opened);
+    EXPECT_FALSE(opened);
+    ASSERT_FALSE(shown.isEmpty());
+    const QString lead = inLanguage(QStringLiteral("The ODBC data source {%s} is not configured on this computer: {%s}"),
+                                    {QStringLiteral("NoSuchGuests"), QString()});
+    EXPECT_TRUE(shown.last().startsWith(lead)) << shown.last().toStdString() << "\n  lacks " << lead.toStdString();
+    EXPECT_GT(shown.last().size(), lead.size()) << "the library's words follow";
+    EXPECT_EQ(bytesOf(kvq), designBytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ServerRefusal, ::testing::Values(0, 1),
+                         [](const auto& info) { return info.param == 0 ? "English" : "French"; });
 
 } // namespace

@@ -38,6 +38,7 @@
 #include "records/tests/recordTestSupport.h"
 #include "shell/filedialogs/frmCommonDialog.h"
 #include "testsupport/pdfPages.h"
+#include "testsupport/sqlStatements.h"
 #include "texts/clsRecordingMessageBox.h"
 #include "texts/infMessageBox.h"
 #include "texts/modCaptionsCommon.h"
@@ -67,18 +68,6 @@ struct Source {
     std::function<QString(const QString& folder, QString& why)> make;
 };
 
-bool run(const std::shared_ptr<ado::Connection>& c, const QStringList& statements)
-{
-    for (const QString& sql : statements) {
-        ado::Command command(c, sql);
-        if (!command.execute()) {
-            ADD_FAILURE() << sql.toStdString() << ": " << command.lastError().toStdString();
-            return false;
-        }
-    }
-    return true;
-}
-
 QString sqliteFile(const QString& folder, const QString& create, const QString& insert)
 {
     const QString path = folder + QStringLiteral("/people.db");
@@ -88,7 +77,7 @@ QString sqliteFile(const QString& folder, const QString& create, const QString& 
     QStringList statements{create};
     for (int i = 0; i < kNames.size(); ++i)
         statements << insert.arg(QChar(u'a' + i)).arg(kNames[i]);
-    return run(c, statements) ? path : QString();
+    return runStatements(c, statements) ? path : QString();
 }
 
 // Runs the statements on the test's PostgreSQL server; its connection
@@ -103,7 +92,7 @@ QString onPostgres(const QStringList& statements, QString& why)
         why = c->lastError();
         return QString();
     }
-    return run(c, statements) ? server->connectionString() : QString();
+    return runStatements(c, statements) ? server->connectionString() : QString();
 }
 
 const Source kSources[] = {

@@ -212,7 +212,10 @@ bool clsZDOCommand::setLinkedTable(const QString& tableName)
                 for (int32_t i = 1; i <= all->getNumberOfTables() && name.isEmpty(); ++i)
                     if (all->getTableAtIndex(i)->getTableType() == 0)
                         name = all->getTableAtIndex(i)->getTableName();
-            if (name.isEmpty() && schema->doesTableExist(tableName))
+            // With no other table to read, the name stays: a table gone from
+            // the database is then named by the engine's refusal, not read
+            // as a statement without a table.
+            if (name.isEmpty())
                 name = tableName;
         }
         if (schema->isTableAJoin(name))

@@ -193,6 +193,12 @@ bool clsZDOConnection::openConnection()
     if (!opened.connection) {
         m_failedOn = std::make_unique<clsZDOAddress>();
         m_failedOn->assignObject(*m_active);
+        // A password the server refused is asked for again next time.
+        if (modZDOSourceOpen::isLoginRefused(opened.refusedState) && !password.isEmpty()) {
+            m_password.clear();
+            if (auto* prompt = modServices::Service<infZDOConnectPrompt>::get("clsZDOConnection.openConnection"))
+                prompt->passwordRefused(*m_active);
+        }
         return fail(error);
     }
     m_ado = opened.connection;

@@ -7,6 +7,7 @@
 #include "data/catalog/clsZDOSchema.h"
 #include "data/select/clsZDOSchemaJoin.h"
 #include "data/select/modZDOSQL.h"
+#include "data/sources/modZDOSourceOpen.h"
 #include "platform/ado/adoReadOnlyScope.h"
 #include "platform/runtime/rtError.h"
 #include "platform/runtime/rtVariant.h"
@@ -16,6 +17,7 @@
 #include "data/types/modADODataTypes.h"
 #include "data/types/modADORecordset.h"
 #include "platform/ado/adoConnection.h"
+#include "platform/ado/adoError.h"
 #include "platform/ado/adoJetSql.h"
 #include "platform/ado/adoSchema.h"
 #include "texts/modMSGDB.h"
@@ -200,8 +202,14 @@ bool clsZDORecordset::synchronize()
         // rows of a custom join are numbered as the record list numbers
         // them.
         m_rows.setPlaceNumbering(joinNumbering(*connection, linked));
-        if (!m_rows.open(connection, st.sql, st.values, table, linked))
-            return fail(m_rows.lastError());
+        if (!m_rows.open(connection, st.sql, st.values, table, linked)) {
+            // A server's refusal (no right to read, a table gone) is told
+            // in the user's language, naming the server and database.
+            const QString words = m_rows.lastError();
+            const QString refused =
+                modZDOSourceOpen::describeRefusal(ado::stateOfFailure(words), connection->connectionString(), words);
+            return fail(refused.isEmpty() ? words : refused);
+        }
         m_openedOn = std::make_unique<clsZDOCommand>();
         m_openedOn->assignObject(m_command);
         m_openedSql = st.sql;

@@ -15,6 +15,9 @@ public:
     virtual ~infZDOConnectPrompt() = default;
     // nullopt when the user cancels.
     virtual std::optional<QString> askPassword(const clsZDOAddress& address) = 0;
+    // The server refused the login with the password askPassword gave:
+    // the next connection asks for it again instead of using it.
+    virtual void passwordRefused(const clsZDOAddress& address) { (void)address; }
     // sourceKey names the server or data source ("DSN=payroll").
     virtual bool approveNewSource(const QString& sourceKey) = 0;
 };

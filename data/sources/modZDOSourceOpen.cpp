@@ -2,6 +2,7 @@
 
 #include "core/files/modRegularFile.h"
 #include "data/sources/clsZDOAddress.h"
+#include "data/sources/modZDODBTypeOleODBC.h"
 #include "data/sources/modZDOFileImport.h"
 #include "platform/ado/adoConnection.h"
 #include "platform/ado/adoConnectionString.h"
@@ -14,6 +15,8 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 #include <algorithm>
+#include <pwd.h>
+#include <unistd.h>
 
 namespace modZDOSourceOpen {
 
@@ -50,6 +53,13 @@ OpenMode& currentMode()
     return m;
 }
 
+// The SQLSTATE of the last refusal openString met on this thread.
+QString& lastRefusal()
+{
+    static thread_local QString state;
+    return state;
+}
+
 // The server a connection string names, with its port when it gives one;
 // else its database or data source name (never the whole string, which
 // may hold a password).
@@ -62,6 +72,32 @@ QString serverOf(const QString& connectionString)
         return server;
     const QString database = cs.value({"Database", "Initial Catalog", "dbname"});
     return database.isEmpty() ? cs.value({"DSN"}) : database;
+}
+
+// The login a server is asked for: the connection string's, else the
+// client library's default (the system's name of the user).
+QString userOf(const ado::ConnectionString& cs)
+{
+    if (const QString user = cs.value({"User ID", "UID", "User", "Username"}); !user.isEmpty())
+        return user;
+    if (const QString user = qEnvironmentVariable("PGUSER"); !user.isEmpty())
+        return user;
+    const passwd* pw = getpwuid(geteuid());
+    return pw ? QString::fromLocal8Bit(pw->pw_name) : QString();
+}
+
+// The ODBC driver of Qt gives no SQLSTATE: a connection through a data
+// source name that the driver manager does not list failed as "IM002"
+// (data source not found) does.
+QString dataSourceState(const QString& connectionString)
+{
+    ado::ConnectionString cs;
+    if (!ado::ConnectionString::parse(connectionString, cs, nullptr) || cs.contains(QStringLiteral("Driver")))
+        return QString();
+    const QString name = cs.value({"DSN"});
+    if (name.isEmpty() || modZDODBTypeOleODBC::getODBCDataSources(0).contains(name, Qt::CaseInsensitive))
+        return QString();
+    return QStringLiteral("IM002");
 }
 
 std::shared_ptr<ado::Connection> openString(const QString& connectionString, const QString& password, QString* error)
@@ -86,9 +122,13 @@ std::shared_ptr<ado::Connection> openString(const QString& connectionString, con
     auto c = std::make_shared<ado::Connection>();
     if (!c->open(text, password)) {
         const modDatabaseErrors::OpenFailure why = modDatabaseErrors::openFailure(*c);
-        // A server that does not answer is named in the user's language
-        // before the client library's own words.
-        if (why.kind == modDatabaseErrors::Kind::Unreachable)
+        // A refusal of the server, and a server that does not answer, are
+        // told in the user's language before the client library's words.
+        const QString state = c->driver() == ado::Driver::ODBC ? dataSourceState(text) : c->lastErrorState();
+        lastRefusal() = state;
+        if (const QString refused = describeRefusal(state, text, why.text); !refused.isEmpty())
+            fail(error, refused);
+        else if (why.kind == modDatabaseErrors::Kind::Unreachable)
             fail(error, modCatalogue::text(key::sourceServerUnreachable, {serverOf(text), why.text.trimmed()}));
         else
             fail(error, why.text);
@@ -168,6 +208,29 @@ OpenedSource importInto(bool (*reader)(const QString&, ado::Connection&, QString
 
 } // namespace
 
+bool isLoginRefused(const QString& state) { return state == QLatin1String("28P01") || state == QLatin1String("28000"); }
+
+QString describeRefusal(const QString& state, const QString& connectionString, const QString& words)
+{
+    ado::ConnectionString cs;
+    if (state.isEmpty() || !ado::ConnectionString::parse(connectionString, cs, nullptr))
+        return QString();
+    const QString server = serverOf(connectionString);
+    const QString database = cs.value({"Database", "Initial Catalog", "dbname"});
+    const QString said = words.trimmed();
+    if (state == QLatin1String("3D000"))
+        return modCatalogue::text(key::sourceDatabaseMissing, {database, server, said});
+    if (isLoginRefused(state))
+        return modCatalogue::text(key::sourceLoginRefused, {server, userOf(cs), database, said});
+    if (state == QLatin1String("42501"))
+        return modCatalogue::text(key::sourceReadingRefused, {userOf(cs), database, server, said});
+    if (state == QLatin1String("42P01"))
+        return modCatalogue::text(key::sourceTableMissing, {database, server, said});
+    if (state == QLatin1String("IM002"))
+        return modCatalogue::text(key::sourceDataSourceMissing, {cs.value({"DSN"}), said});
+    return QString();
+}
+
 void setPathMappings(const QList<QPair<QString, QString>>& r)
 {
     rules() = r;
@@ -197,8 +260,10 @@ QString mapPath(const QString& storedPath)
 bool isSQLiteFile(const QString& path) { return head(path, 16).startsWith("SQLite format 3"); }
 bool isJetFile(const QString& path) { return head(path, 20).mid(4).startsWith("Standard Jet DB") || head(path, 20).mid(4).startsWith("Standard ACE DB"); }
 
-OpenedSource open(const clsZDOAddress& address, const QString& password, QString* error,
-                  const QString& companyFilePath, const QString& sampleDatabasePath, const OpenMode& mode)
+namespace {
+
+OpenedSource openSource(const clsZDOAddress& address, const QString& password, QString* error,
+                        const QString& companyFilePath, const QString& sampleDatabasePath, const OpenMode& mode)
 {
     // The mode reaches the engine strings built below; single UI thread.
     struct ModeScope {
@@ -264,6 +329,18 @@ OpenedSource open(const clsZDOAddress& address, const QString& password, QString
     }
     fail(error, modCatalogue::text(key::sourceKindNotAvailable, {settings}));
     return {};
+}
+
+} // namespace
+
+OpenedSource open(const clsZDOAddress& address, const QString& password, QString* error,
+                  const QString& companyFilePath, const QString& sampleDatabasePath, const OpenMode& mode)
+{
+    lastRefusal().clear();
+    OpenedSource opened = openSource(address, password, error, companyFilePath, sampleDatabasePath, mode);
+    if (!opened.connection)
+        opened.refusedState = lastRefusal();
+    return opened;
 }
 
 } // namespace modZDOSourceOpen

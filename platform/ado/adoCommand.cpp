@@ -159,6 +159,12 @@ bool Command::executeFlat(QList<FieldInfo>& fields, QList<QVariant>& values)
 
 bool Command::probe() { return run(true, nullptr); }
 
+bool Command::failOn(const QSqlError& error)
+{
+    return m_error.fail(errProvider, sqlErrorText(error, m_connection->database()),
+                        sqlStateOf(error, m_connection->driver()));
+}
+
 bool Command::run(bool forRows, QueryResult* out, QList<QVariant>* flat)
 {
     m_error.clear();
@@ -216,23 +222,23 @@ bool Command::run(bool forRows, QueryResult* out, QList<QVariant>* flat)
         // A statement without parameters runs as it is: PostgreSQL cannot
         // prepare statements that change the structure (CREATE, ALTER).
         if (!query.exec(m_text))
-            return m_error.fail(errProvider, sqlErrorText(query.lastError(), m_connection->database()));
+            return failOn(query.lastError());
     } else {
         if (!prepared && !query.prepare(m_text))
-            return m_error.fail(errProvider, sqlErrorText(query.lastError(), m_connection->database()));
+            return failOn(query.lastError());
         for (const QVariant& v : m_positional)
             query.addBindValue(toBindValue(v));
         for (const auto& p : m_named)
             query.bindValue(p.first, toBindValue(p.second));
         if (!query.exec())
-            return m_error.fail(errProvider, sqlErrorText(query.lastError(), m_connection->database()));
+            return failOn(query.lastError());
     }
 
     if (forRows && !out) {
         // A probe: the engine's answer to the first fetch is all it needs.
         query.next();
         if (query.lastError().isValid())
-            return m_error.fail(errProvider, sqlErrorText(query.lastError(), m_connection->database()));
+            return failOn(query.lastError());
     } else if (forRows) {
         const QSqlRecord rec = query.record();
         const Driver driver = m_connection->driver();
@@ -257,7 +263,7 @@ bool Command::run(bool forRows, QueryResult* out, QList<QVariant>* flat)
             out->rows.append(std::move(row));
         }
         if (query.lastError().isValid())
-            return m_error.fail(errProvider, sqlErrorText(query.lastError(), m_connection->database()));
+            return failOn(query.lastError());
         if (keep) {
             query.finish();
             m_connection->keepPrepared(m_text, std::move(kept));

@@ -11,6 +11,8 @@
 #include <QVariant>
 #include <memory>
 
+class QSqlError;
+
 namespace ado {
 
 class Connection;
@@ -60,9 +62,13 @@ public:
 
     QString lastError() const { return m_error.message(); }
     int32_t lastErrorNumber() const { return m_error.number(); }
+    // The SQLSTATE the server gave with the last failure, where the driver
+    // gives one (PostgreSQL); else empty.
+    QString lastErrorState() const { return m_error.state(); }
 
 private:
     bool run(bool forRows, QueryResult* out, QList<QVariant>* flat = nullptr);
+    bool failOn(const QSqlError& error);
 
     std::shared_ptr<Connection> m_connection;
     QString m_text;

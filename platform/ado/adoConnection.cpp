@@ -122,6 +122,11 @@ QString sqlErrorText(const QSqlError& error, const QSqlDatabase& db)
     return system.isEmpty() ? text : text + QStringLiteral(" (") + system + u')';
 }
 
+QString sqlStateOf(const QSqlError& error, Driver driver)
+{
+    return driver == Driver::PostgreSQL ? error.nativeErrorCode() : QString();
+}
+
 Connection::Connection()
     : m_name(QStringLiteral("ado_connection_%1").arg(g_nextConnection.fetch_add(1)))
 {
@@ -404,8 +409,11 @@ bool Connection::open(const QString& connectionString, const QString& password)
             // open(user, password) hands the password to the driver without
             // keeping it in the QSqlDatabase.
             ok = db.open(user, secret);
+            // Qt's driver gives no SQLSTATE for a connection the server
+            // refused: it is asked of the server once more.
             if (!ok)
-                m_error.fail(errProvider, sqlErrorText(db.lastError(), db));
+                m_error.fail(errProvider, sqlErrorText(db.lastError(), db),
+                             driver == Driver::PostgreSQL ? PgCursor::refusalState(parametersForServer()) : QString());
         }
         if (ok && driver == Driver::SQLite) {
             // Sorts and temporary results stay in memory: spilled to temporary

@@ -106,6 +106,9 @@ public:
 
     QString lastError() const { return m_error.message(); }
     int32_t lastErrorNumber() const { return m_error.number(); }
+    // The SQLSTATE of the last failure, where the server gave one: for a
+    // connection the server refused ("3D000", "28P01"), also.
+    QString lastErrorState() const { return m_error.state(); }
 
     // Statements kept prepared by their text while the connection stays
     // open (Command's SQLite reads with parameters, the company store's
@@ -196,6 +199,9 @@ QString sqlErrorText(const QSqlError& error);
 // where the engine kept them ("disk I/O error (No space left on device)"):
 // a full disk and a failed read or write are told apart by them.
 QString sqlErrorText(const QSqlError& error, const QSqlDatabase& db);
+// The SQLSTATE of a Qt SQL error ("42501"), where the driver gives one: the
+// PostgreSQL driver does; the others give numbers of their own, and empty.
+QString sqlStateOf(const QSqlError& error, Driver driver);
 
 // Whether Qt has the database driver of that name (QSQLITE, QPSQL, ...).
 // A driver found once counts as there for the rest of the run: asking Qt

@@ -25,17 +25,29 @@ enum ErrorNumber : int32_t {
 // error and returns false so callers can write `return m_error.fail(...)`.
 class ErrorState {
 public:
+    // A failure that repeats the message of the last one raised on this
+    // thread (a recordset passing on its command's) keeps its SQLSTATE.
     bool fail(int32_t number, const QString& message);
+    // state: the SQLSTATE the server gave with the failure ("42P01"), where
+    // the driver gives one.
+    bool fail(int32_t number, const QString& message, const QString& state);
     // A message as the catalogue holds it: its template and arguments go
     // with the runtime's current error, message() is it filled in English.
     bool fail(int32_t number, const rt::Message& message);
     void clear();
     int32_t number() const { return m_number; }
     const QString& message() const { return m_message; }
+    const QString& state() const { return m_state; }
 
 private:
     int32_t m_number = 0;
     QString m_message;
+    QString m_state;
 };
+
+// The SQLSTATE of the last failure raised on this thread, when its message
+// is this one; else empty. An object that keeps only the text of a failure
+// it passed on tells its kind by it.
+QString stateOfFailure(const QString& message);
 
 } // namespace ado

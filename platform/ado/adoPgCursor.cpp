@@ -6,6 +6,7 @@
 #include <QCryptographicHash>
 #include <QDate>
 #include <QHash>
+#include <QRegularExpression>
 #include <QTime>
 #include <libpq-fe.h>
 
@@ -17,6 +18,7 @@
 #include <deque>
 #include <mutex>
 #include <optional>
+#include <poll.h>
 #include <thread>
 
 namespace ado {
@@ -26,6 +28,8 @@ namespace {
 #define QUILLORY_PQ_FUNCTIONS(X) \
     X(PQclear)                   \
     X(PQconnectdbParams)         \
+    X(PQconnectPoll)             \
+    X(PQconnectStartParams)      \
     X(PQcancel)                  \
     X(PQdescribePortal)          \
     X(PQenterPipelineMode)       \
@@ -49,11 +53,28 @@ namespace {
     X(PQsendFlushRequest)        \
     X(PQsendQuery)               \
     X(PQsendQueryParams)         \
+    X(PQsetErrorVerbosity)       \
+    X(PQsocket)                  \
     X(PQstatus)                  \
     X(PQtransactionStatus)
 
 struct Functions {
     QUILLORY_PQ_FUNCTIONS(QUILLORY_FUNCTION_MEMBER)
+};
+
+// Parameters as the client library takes them: keywords and values, each
+// list ending in null.
+struct Keywords {
+    explicit Keywords(const PgCursor::Parameters& parameters)
+    {
+        for (const auto& [k, v] : parameters) {
+            keywords.push_back(k.constData());
+            values.push_back(v.constData());
+        }
+        keywords.push_back(nullptr);
+        values.push_back(nullptr);
+    }
+    std::vector<const char*> keywords, values;
 };
 
 const Functions* functions()
@@ -299,16 +320,10 @@ struct PgCursor::Shared {
     // until the last, an error or stop.
     void open(const Parameters& parameters)
     {
-        std::vector<const char*> keywords, values;
-        for (const auto& [k, v] : parameters) {
-            keywords.push_back(k.constData());
-            values.push_back(v.constData());
-        }
-        keywords.push_back(nullptr);
-        values.push_back(nullptr);
+        const Keywords pqParameters(parameters);
         // The values as they stand: a database name is never read as a
         // connection string of its own.
-        conn = pq->PQconnectdbParams(keywords.data(), values.data(), 0);
+        conn = pq->PQconnectdbParams(pqParameters.keywords.data(), pqParameters.values.data(), 0);
         if (!conn || pq->PQstatus(conn) != CONNECTION_OK) {
             error = conn ? resultError(*pq, conn, nullptr) : QStringLiteral("The database server did not answer.");
             return settle(State::NotOpened);
@@ -595,6 +610,43 @@ void PgCursor::walked(const Parameters& parameters, const QString& sql)
 }
 
 void PgCursor::forget(const Parameters& parameters) { forgetLastWalk(parametersDigest(parameters)); }
+
+QString PgCursor::refusalState(const Parameters& parameters)
+{
+    const Functions* pq = functions();
+    if (!pq)
+        return QString();
+    const Keywords pqParameters(parameters);
+    PGconn* conn = pq->PQconnectStartParams(pqParameters.keywords.data(), pqParameters.values.data(), 0);
+    if (!conn)
+        return QString();
+    // With this verbosity the server's refusal is written as its SQLSTATE
+    // alone ("FATAL:  28P01"), whatever language the server speaks.
+    pq->PQsetErrorVerbosity(conn, PQERRORS_SQLSTATE);
+    // A server that answered at once refuses at once: a short wait, so
+    // that one out of reach (which the caller has waited for already)
+    // holds it little longer.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    PostgresPollingStatusType polled = PGRES_POLLING_WRITING;
+    while (pq->PQstatus(conn) != CONNECTION_BAD && polled != PGRES_POLLING_OK && polled != PGRES_POLLING_FAILED) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+        pollfd ready{pq->PQsocket(conn), short(polled == PGRES_POLLING_READING ? POLLIN : POLLOUT), 0};
+        if (ready.fd < 0 || left.count() <= 0 || ::poll(&ready, 1, int(left.count())) <= 0)
+            break;
+        polled = pq->PQconnectPoll(conn);
+    }
+    QString state;
+    if (pq->PQstatus(conn) == CONNECTION_BAD) {
+        // The state is the last word of the message's last line.
+        const QString message = QString::fromUtf8(pq->PQerrorMessage(conn)).trimmed();
+        const QString last = message.section(u' ', -1);
+        static const QRegularExpression sqlState(QStringLiteral("^[0-9A-Z]{5}$"));
+        if (message.section(u'\n', -1).contains(QLatin1String(":  ")) && sqlState.match(last).hasMatch())
+            state = last;
+    }
+    pq->PQfinish(conn);
+    return state;
+}
 
 bool PgCursor::claim()
 {

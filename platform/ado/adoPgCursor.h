@@ -96,6 +96,11 @@ public:
     static std::unique_ptr<PgCursor> startAsLast(const Parameters& parameters);
     static void walked(const Parameters& parameters, const QString& sql);
     static void forget(const Parameters& parameters);
+    // The SQLSTATE with which the server refuses a connection opened with
+    // these parameters ("3D000" no such database, "28P01" a wrong
+    // password), asked of it by a connection of its own; empty when it
+    // accepts it or does not answer within a moment.
+    static QString refusalState(const Parameters& parameters);
     // The cursor taken by the walk that reads it: false when it has gone
     // by itself already (startAsLast), and it is then of no use.
     bool claim();
