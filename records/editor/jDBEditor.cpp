@@ -88,11 +88,12 @@ jDBEditor::jDBEditor(QWidget* parent) : QWidget(parent)
     lblToolbarMessage = new QLabel(this);
     lblToolbarMessage->setObjectName(QStringLiteral("lblToolbarMessage"));
     lblToolbarMessage->setProperty(modL10::kTagProperty, modL10::kTagDoNotTranslate);
-    // What is being done has a line of its own below the tool bar, wrapped
-    // when the window is narrow: beside Save and Cancel it shared the row
-    // with the form's buttons and lost its end ("Modifying record 3, 5-9
-    // of 20" grows with the records chosen).
+    // What is being done has a line of its own below the tool bar, centred
+    // and wrapped when the window is narrow: beside Save and Cancel it
+    // shared the row with the form's buttons and lost its end ("Modifying
+    // record 3, 5-9 of 20" grows with the records chosen).
     lblToolbarMessage->setWordWrap(true);
+    lblToolbarMessage->setAlignment(Qt::AlignCenter);
     lblToolbarMessage->hide();
     jRecordSelector1 = new jRecordSelector(this);
     jRecordSelector1->setClickChecks(true);
