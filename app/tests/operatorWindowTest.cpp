@@ -9,6 +9,7 @@
 #include "app/modMainTessarySuite.h"
 #include "app/tests/operatorProgram.h"
 #include "app/tests/heldShortcuts.h"
+#include "app/tests/layoutDrag.h"
 #include "app/tests/scannerDialogDriver.h"
 #include "core/files/modBasicFileOperations.h"
 #include "shell/tests/modalDriver.h"
@@ -30,6 +31,7 @@
 #include "images/idscan/tests/idDocumentFixtures.h"
 #include "visitor/logs/clsAdminDBILog.h"
 #include "visitor/logs/modLogDefinitions.h"
+#include <QGuiApplication>
 #include <QMenu>
 #include <QToolButton>
 #include <QListWidget>
@@ -758,7 +760,8 @@ TEST_F(OperatorWindow, LocalSettingsChoosesOnlyTheLocation)
 
 // The single record view shows the badge of the current record to the
 // right of its fields; the navigator's Next draws the next cardholder's.
-// Entering a record shows the entry form, which has no preview.
+// Entering a record shows the entry form, which has no preview. Whatever
+// the form did, the pointer is the normal one again after it.
 TEST_F(OperatorWindow, TheRecordFormShowsTheCurrentRecordsBadgeBesideItsFields)
 {
     frmOperator* w = startOperator();
@@ -791,6 +794,7 @@ TEST_F(OperatorWindow, TheRecordFormShowsTheCurrentRecordsBadgeBesideItsFields)
     EXPECT_EQ(editor->jRecordData1->jrmRecordsControl->findChild<jDocumentPreview*>(), nullptr);
     w->mnuCancel->trigger();
     EXPECT_TRUE(view->isVisible());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "the hourglass stayed";
 }
 
 // The scanner frame at the bar's end: "..." maps the licence's fields to
@@ -996,13 +1000,7 @@ TEST_F(OperatorWindow, CustomizeLayoutStoresTheGroupsFormLayout)
         jRecordCustomize* e = d->jRecordCustomize1;
         const int32_t last = e->indexOfColumn(QStringLiteral("Last"));
         ASSERT_GE(last, 0);
-        const QPoint from = e->frame(last)->geometry().center();
-        const QPoint to = from + QPoint(100, 20);
-        QTest::mousePress(e->picRecords, Qt::LeftButton, {}, from);
-        QMouseEvent move(QEvent::MouseMove, QPointF(to), e->picRecords->mapToGlobal(QPointF(to)), Qt::NoButton,
-                         Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(e->picRecords, &move);
-        QTest::mouseRelease(e->picRecords, Qt::LeftButton, {}, to);
+        dragOnLayout(e, e->frame(last)->geometry().center(), QPoint(100, 20));
         QTest::mouseClick(d->cmdOK, Qt::LeftButton);
     });
     w->mnuCustomizeLayout->trigger();

@@ -38,16 +38,28 @@ bool haveGui()
     return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
 }
 
+// Our cursor is on the stack (someone else may have popped it).
+bool oursIsPushed()
+{
+    if (s_pushed && !QGuiApplication::overrideCursor())
+        s_pushed = false;
+    return s_pushed;
+}
+
 } // namespace
 
 int32_t getScreenPointer()
 {
     if (!haveGui())
         return pointerDefault;
-    const QCursor* cursor = QGuiApplication::overrideCursor();
-    if (!cursor)
+    // Without ours the pointer is the default, whatever cursor another part
+    // of the program shows for its own work: a wait begun under that one
+    // reads the default as the pointer before it, so it takes its own
+    // cursor away when it ends instead of leaving it for good.
+    if (!oursIsPushed())
         return pointerDefault;
-    if (s_pushed && shapeOf(s_value) == cursor->shape())
+    const QCursor* cursor = QGuiApplication::overrideCursor();
+    if (shapeOf(s_value) == cursor->shape())
         return s_value;
     return valueOf(cursor->shape());
 }
@@ -56,9 +68,7 @@ void setScreenPointer(int32_t value)
 {
     if (!haveGui())
         return;
-    // Someone else may have popped ours.
-    if (s_pushed && !QGuiApplication::overrideCursor())
-        s_pushed = false;
+    oursIsPushed();
     const std::optional<Qt::CursorShape> shape = shapeOf(value);
     if (!shape) {
         if (s_pushed)

@@ -60,6 +60,26 @@ TEST_F(MousePointer, NestedObjectsRestoreInReverseOrder)
     EXPECT_EQ(modScreenPointer::getScreenPointer(), 0);
 }
 
+// A wait begun while another part of the program shows its own wait cursor
+// takes its hourglass away when it ends: once that part ends too, no cursor
+// is left (the hourglass once stayed for good).
+TEST_F(MousePointer, AWaitUnderAnotherPartsCursorLeavesNoCursorBehind)
+{
+    for (const Qt::CursorShape theirs : {Qt::WaitCursor, Qt::ArrowCursor}) {
+        SCOPED_TRACE(int(theirs));
+        QGuiApplication::setOverrideCursor(QCursor(theirs));
+        {
+            clsMousePointer pointer;
+            pointer.showWaitingState();
+            EXPECT_EQ(shownShape(), Qt::WaitCursor);
+            EXPECT_EQ(pointer.getPreviousPointer(), 0);
+        }
+        EXPECT_EQ(modScreenPointer::getScreenPointer(), 0);
+        QGuiApplication::restoreOverrideCursor();
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    }
+}
+
 TEST_F(MousePointer, AssignCopiesTheSavedValuesWithoutTouchingTheScreen)
 {
     clsMousePointer source;
