@@ -7,6 +7,7 @@
 #include "app/tests/anotherDesk.h"
 #include "app/tests/headlessProgram.h"
 #include "app/tests/halvernTestSupport.h"
+#include "app/tests/layoutDrag.h"
 #include "windows/desk/frmCardholderGroup.h"
 #include "windows/equipment/frmAdminResEquipment.h"
 #include "windows/equipment/jAdminResEquipmentList.h"
@@ -3441,14 +3442,7 @@ TEST_F(FrontDesk, ALayoutArrangedFromTheToolsMenuIsStoredWithTheGroup)
     onDialog<frmZDORecordViewCustomization>([&shown, &preview](frmZDORecordViewCustomization* d) {
         shown = true;
         jRecordCustomize* e = d->jRecordCustomize1;
-        const auto dragBy = [e](const QPoint& from, const QPoint& by) {
-            const QPoint to = from + by;
-            QTest::mousePress(e->picRecords, Qt::LeftButton, {}, from);
-            QMouseEvent move(QEvent::MouseMove, QPointF(to), e->picRecords->mapToGlobal(QPointF(to)), Qt::NoButton,
-                             Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(e->picRecords, &move);
-            QTest::mouseRelease(e->picRecords, Qt::LeftButton, {}, to);
-        };
+        const auto dragBy = [e](const QPoint& from, const QPoint& by) { dragOnLayout(e, from, by); };
         const int32_t name = e->indexOfColumn(QStringLiteral("Name"));
         ASSERT_GE(name, 0);
         dragBy(e->frame(name)->geometry().center(), QPoint(100, 20));
