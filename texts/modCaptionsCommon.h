@@ -656,6 +656,8 @@ QString getMessageTextDoesNotFit();
 void showSignatureRequiredMessage();
 void showVerifyUccEan128DataMessage();
 void showInvalidCode128DataMessage(int32_t codeSet);
+// The text of that box.
+QString getMessageInvalidCode128Data(int32_t codeSet);
 void showCodeSetCEvenDigitsMessage();
 void showPrinterTypeDetectedMessage(int32_t printerTypeCode);
 void showInvalidPasswordMessage();

@@ -226,12 +226,17 @@ void showSignatureRequiredMessage() { show(key::signatureRequired, mb::OKOnly, k
 
 void showVerifyUccEan128DataMessage() { show(key::verifyUccEan128Data, mb::OKOnly, key::titleUccEan128); }
 
-void showInvalidCode128DataMessage(int32_t codeSet)
+QString getMessageInvalidCode128Data(int32_t codeSet)
 {
     // The code set names stay in English, as the barcode encoder gives them.
     static const char* const kNames[] = {"Code Set Auto", "Code Set A", "Code Set B", "Code Set C"};
     const QString name = codeSet >= 0 && codeSet < 4 ? QString::fromLatin1(kNames[codeSet]) : QString();
-    show(key::invalidCode128Data, mb::OKOnly, key::titleCode128, {name});
+    return modCatalogue::text(key::invalidCode128Data, {name});
+}
+
+void showInvalidCode128DataMessage(int32_t codeSet)
+{
+    showFinished(getMessageInvalidCode128Data(codeSet), mb::OKOnly, key::titleCode128);
 }
 
 void showCodeSetCEvenDigitsMessage() { show(key::codeSetCEvenDigits, mb::OKOnly, key::titleCode128); }

@@ -29,6 +29,8 @@
 #include "texts/modPrintTextsKeys.h"
 #include "texts/modMSGDB.h"
 #include "texts/modMSGDBKeys.h"
+#include "texts/modBarcodeTextsKeys.h"
+#include "texts/modCaptionsCommonKeys.h"
 #include "windows/launcher/modWindowDialogs.h"
 #include "data/select/clsZDOSelectChoices.h"
 #include "testsupport/fileSizeLimit.h"
@@ -254,22 +256,30 @@ void addText(clsDesign& design, int32_t side, int32_t x, int32_t y, const QStrin
     addObject(design, side, infDesignObject::otTextField, field);
 }
 
-// A Code 128 whose data is the composite text with its fields.
-void addCode128(clsDesign& design, int32_t side, int32_t x, int32_t y, int32_t width, const QString& text,
-                const std::vector<std::pair<QString, VariableFieldPtr>>& fields)
+// A linear barcode of that kind whose data is the composite text with its
+// fields.
+void addLinear(clsDesign& design, int32_t symbology, int32_t side, int32_t x, int32_t y, int32_t width,
+               const QString& text, const std::vector<std::pair<QString, VariableFieldPtr>>& fields)
 {
     clsCompositeField composite;
     composite.setCompositeText(text);
     for (const auto& [name, value] : fields)
         composite.getVFList()->addVariableField(name, value);
     clsBarcode barcode;
-    barcode.setSymbology(modBarcodeAttributes::Code128);
+    barcode.setSymbology(symbology);
     barcode.setCompositeField(&composite);
     barcode.setLeft(x);
     barcode.setTop(y);
     barcode.setWidth(width);
     barcode.setHeight(450);
     addObject(design, side, infDesignObject::otBarcode, barcode);
+}
+
+// A Code 128 whose data is the composite text with its fields.
+void addCode128(clsDesign& design, int32_t side, int32_t x, int32_t y, int32_t width, const QString& text,
+                const std::vector<std::pair<QString, VariableFieldPtr>>& fields)
+{
+    addLinear(design, modBarcodeAttributes::Code128, side, x, y, width, text, fields);
 }
 
 // A Data Matrix of the record's id and last name.
@@ -488,7 +498,7 @@ std::vector<Symbol> decodeIn(const QImage& page, const QRectF& mils)
                      static_cast<int>(mils.width() * kDpi / 1000), static_cast<int>(mils.height() * kDpi / 1000));
     const QImage grey = page.copy(area).convertToFormat(QImage::Format_Grayscale8);
     ZXing::DecodeHints hints;
-    hints.setFormats(ZXing::BarcodeFormat::Code128 | ZXing::BarcodeFormat::DataMatrix);
+    hints.setFormats(ZXing::BarcodeFormat::Code128 | ZXing::BarcodeFormat::DataMatrix | ZXing::BarcodeFormat::ITF);
     const ZXing::ImageView view(grey.constBits(), grey.width(), grey.height(), ZXing::ImageFormat::Lum,
                                 static_cast<int>(grey.bytesPerLine()));
     std::vector<Symbol> out;
@@ -3523,6 +3533,67 @@ TEST_P(PrintJobInLanguage, ACardWithoutItsTableSaysWhyNothingPrints)
         EXPECT_TRUE(failed);
         EXPECT_EQ(takeShown().join(u"\n").toStdString(), told.toStdString());
         EXPECT_FALSE(QFile::exists(pdf));
+    }
+}
+
+// A record whose column a barcode's kind cannot carry (a letter in an
+// Interleaved 2 of 5) has its card's barcode refused with a message that
+// names the record by its place among the cards printed and by its key (or,
+// in a table without one, its first text column), in the user's language;
+// the other cards print theirs.
+TEST_P(PrintJobInLanguage, ABarcodeARecordCannotFillNamesTheRecord)
+{
+    const QString refused =
+        modCatalogue::text(modCaptionsCommon::key::invalidCode128Data, {QStringLiteral("Interleaved 2 of 5")});
+    const struct {
+        const char* name;
+        QStringList withoutKey;
+        QString column, value;
+    } cases[] = {
+        {"keyed", {}, QStringLiteral("ID"), QStringLiteral("3")},
+        {"without a key",
+         {QStringLiteral("CREATE TABLE Plain AS SELECT * FROM Cardholders"), QStringLiteral("DROP TABLE Cardholders"),
+          QStringLiteral("ALTER TABLE Plain RENAME TO Cardholders")},
+         QStringLiteral("First"), firstName(3)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QTemporaryDir source;
+        const QString database = makeCardholders(source, 4);
+        runOn(database, c.withoutKey + QStringList{QStringLiteral("ALTER TABLE Cardholders ADD COLUMN Code TEXT"),
+                                                   QStringLiteral("UPDATE Cardholders SET Code = printf('%04d', ID)"),
+                                                   QStringLiteral("UPDATE Cardholders SET Code = '12A4' WHERE ID = 3")});
+        const QString pdf = source.filePath(QStringLiteral("codes.pdf"));
+        auto document = cardBoundTo(database);
+        addLinear(*clsCollDesigns::ofDocument(*document)->getCurrentDesign(), modBarcodeAttributes::Interleaved2Of5, 0,
+                  1250, 900, 1800, QStringLiteral("<<Code>>"), {{QStringLiteral("Code"), column(QStringLiteral("Code"))}});
+        printToPdf(*document, pdf);
+        clsPrinterSettings::ofDocument(*document)->setPrinterName(clsPrinter::pdfPrinterName());
+        // The cards of records 2 to 4, printed from the print dialog: record
+        // 3 is the job's second.
+        const auto records = document->getSessionRecordset();
+        records->getSelectionList()->clear();
+        records->getSelectionList()->addRange(2, 4);
+        QTimer::singleShot(0, [&] {
+            QWidget* window = QApplication::activeModalWidget();
+            ASSERT_TRUE(window);
+            QTest::mouseClick(child<QPushButton>(window, "cmdPrint"), Qt::LeftButton);
+            if (window->isVisible())
+                QTest::mouseClick(child<QPushButton>(window, "cmdCancel"), Qt::LeftButton);
+        });
+        EXPECT_TRUE(modServices::Service<infPrintDialogs>::get("test")->showPrintDialog(document, nullptr).printed);
+        ASSERT_EQ(pdfPages(pdf), 3);
+        const QTemporaryDir pictures;
+        const Raster raster(pdf, 3, pictures.path());
+        // The symbol's data ends in its check digit.
+        const QStringList expected[] = {{QStringLiteral("000024")}, {}, {QStringLiteral("000048")}};
+        for (int page = 1; page <= 3; ++page)
+            EXPECT_EQ(symbolsAt(raster.page(page), 0, 0, kFrontCode128, ZXing::BarcodeFormat::ITF), expected[page - 1])
+                << page;
+        EXPECT_EQ(takeShown().join(u"\n").toStdString(),
+                  modCatalogue::text(modBarcodeTexts::key::recordBarcodeRefusedKeyed,
+                                     {QStringLiteral("2"), c.column, c.value, refused})
+                      .toStdString());
     }
 }
 

@@ -26,6 +26,13 @@
 #include "texts/infMessageBox.h"
 #include "texts/modBarcodeTextsKeys.h"
 #include "texts/modCLShare.h"
+#include "texts/modCatalogue.h"
+#include "data/catalog/clsZDOXColumn.h"
+#include "data/catalog/clsZDOXColumnList.h"
+#include "data/command/clsZDOCommand.h"
+#include "data/session/clsZDORecordset.h"
+#include "data/session/clsZDOSession.h"
+#include "document/clsDocument.h"
 #include "texts/modCaptionsCommon.h"
 #include "texts/modCaptionsCommonKeys.h"
 
@@ -158,7 +165,7 @@ int32_t clsBarcode::validateData(const QString& data, bool show) const
     QString detail;
     const int32_t issue = m_object->checkData(data, m_properties.get(), &detail);
     if (issue && show)
-        showIssue(issue, detail, nullptr);
+        showIssue(issue, detail, nullptr, {});
     return issue;
 }
 
@@ -168,63 +175,90 @@ void clsBarcode::noteDrawIssue(int32_t issue, const QString& detail)
     m_lastIssueDetail = detail;
 }
 
-void clsBarcode::showIssue(int32_t issue, const QString& detail, clsDrawTarget* device) const
+void clsBarcode::showIssue(int32_t issue, const QString& detail, clsDrawTarget* device, QVariantList record) const
 {
-    const QString title = modCaptionsCommon::key::titleUccEan128.toString();
+    using modCatalogue::text;
+    namespace texts = modBarcodeTexts::key;
+    QString body;
+    QString title = getBarcodeIdentifier();
+    int32_t style = mb::Exclamation;
     switch (issue) {
     case diInvalidCharacters:
-        modCaptionsCommon::showInvalidCode128DataMessage(detail.toInt());
+        body = modCaptionsCommon::getMessageInvalidCode128Data(detail.toInt());
+        title = modCaptionsCommon::key::titleCode128.toString();
+        style = mb::OKOnly;
         break;
     case diUnknownAI:
-        modCLShare::showMessage(modBarcodeTexts::key::unknownApplicationIdentifier.toString(), mb::Exclamation, title, true, {detail});
+        body = text(texts::unknownApplicationIdentifier, {detail});
+        title = modCaptionsCommon::key::titleUccEan128.toString();
         break;
     case diNoAITable:
-        modCLShare::showMessage(modBarcodeTexts::key::aiTableUnreadable.toString(), mb::Exclamation, title, true,
-                                {QDir::toNativeSeparators(modFilePathsCommon::getBarcodeTablesDBPath())});
+        body = text(texts::aiTableUnreadable, {QDir::toNativeSeparators(modFilePathsCommon::getBarcodeTablesDBPath())});
+        title = modCaptionsCommon::key::titleUccEan128.toString();
         break;
     case diNotCompressible:
-        modCLShare::showMessage(modBarcodeTexts::key::upcENotCompressible.toString(), mb::Exclamation, getBarcodeIdentifier(), true,
-                                {detail});
+        body = text(texts::upcENotCompressible, {detail});
         break;
     case diInvalidData:
-        modCLShare::showMessage(modCaptionsCommon::key::invalidCode128Data.toString(), mb::Exclamation,
-                                getBarcodeIdentifier(), true, {detail});
+        body = text(modCaptionsCommon::key::invalidCode128Data, {detail});
         break;
     case diPostalLength:
-        modCLShare::showMessage(m_symbology == modBarcodeAttributes::Postnet
-                                    ? modBarcodeTexts::key::postnetLength.toString()
-                                    : modBarcodeTexts::key::royalMailLength.toString(),
-                                mb::Exclamation, getBarcodeIdentifier(), true, issueArguments(detail));
+        body = text(m_symbology == modBarcodeAttributes::Postnet ? texts::postnetLength : texts::royalMailLength,
+                    issueArguments(detail));
         break;
     case diDpid:
-        modCLShare::showMessage(modBarcodeTexts::key::australiaPostDpid.toString(), mb::Exclamation,
-                                getBarcodeIdentifier(), true, {detail});
+        body = text(texts::australiaPostDpid, {detail});
         break;
     case diCustomerInformation: {
         const QVariantList args = issueArguments(detail);
-        if (args.size() == 3 && args.at(1).toString() == QLatin1String("0"))
-            modCLShare::showMessage(modBarcodeTexts::key::australiaPostNoCustomerInformation.toString(),
-                                    mb::Exclamation, getBarcodeIdentifier(), true, {args.at(0)});
-        else
-            modCLShare::showMessage(modBarcodeTexts::key::australiaPostCustomerInformation.toString(),
-                                    mb::Exclamation, getBarcodeIdentifier(), true, args);
+        body = args.size() == 3 && args.at(1).toString() == QLatin1String("0")
+                   ? text(texts::australiaPostNoCustomerInformation, {args.at(0)})
+                   : text(texts::australiaPostCustomerInformation, args);
         break;
     }
     case diAIDataFormat:
-        modCLShare::showMessage(modBarcodeTexts::key::aiDataFormat.toString(), mb::Exclamation, title, true,
-                                issueArguments(detail));
+        body = text(texts::aiDataFormat, issueArguments(detail));
+        title = modCaptionsCommon::key::titleUccEan128.toString();
         break;
     case diRecordLineBreak:
-        modCLShare::showMessage(modBarcodeTexts::key::recordDataLineBreak.toString(), mb::Exclamation,
-                                getBarcodeIdentifier(), true, {detail, getBarcodeIdentifier()});
+        // Names the record itself.
+        body = text(texts::recordDataLineBreak, {detail, getBarcodeIdentifier()});
         break;
     case diTooSmall:
-        modCLShare::showMessage(modBarcodeTexts::key::barcodeTooSmallForPrinter.toString(), mb::Exclamation, getBarcodeIdentifier(), true,
-                                {getBarcodeIdentifier(), device ? QString::number(qRound(device->dpiX())) : QString()});
+        body = text(texts::barcodeTooSmallForPrinter,
+                    {getBarcodeIdentifier(), device ? QString::number(qRound(device->dpiX())) : QString()});
         break;
     default:
-        break;
+        return;
     }
+    if (!record.isEmpty() && issue != diRecordLineBreak) {
+        record << body;
+        body = text(record.size() == 2 ? texts::recordBarcodeRefused : texts::recordBarcodeRefusedKeyed, record);
+    }
+    modCatalogue::showFinished(body, style, title);
+}
+
+QVariantList clsBarcode::refusedRecord(clsDrawContext& context) const
+{
+    if (!context.isLinkedWithDB() || !modBarcodeFields::holdsFieldTag(getStaticData()))
+        return {};
+    const QVariantList place{QString::number(context.getSequencePos(clsDrawContext::soRecord))};
+    const auto& records = context.getDataSet().getRecords();
+    // The record's key (as the table declares it), else its first column
+    // holding text.
+    const auto document = context.getDocument();
+    const auto session = document ? document->getZDOSession() : nullptr;
+    if (const ZDOXColumnListPtr all = session ? session->getCommand()->getZDOXColumnList() : nullptr)
+        if (const auto keys = all->getPrimaryColumnList(); keys && keys->getNumberOfColumns() > 0) {
+            const QString column = keys->getColumnAtIndex(1)->getColumnName();
+            const QVariant value = records->getFieldValue(column);
+            return value.isNull() ? place : place + QVariantList{column, value.toString()};
+        }
+    for (const QString& column : records->getFieldNames())
+        if (const QVariant value = records->getFieldValue(column);
+            value.typeId() == QMetaType::QString && !value.toString().trimmed().isEmpty())
+            return place + QVariantList{column, value.toString()};
+    return place;
 }
 
 // Geometry.
@@ -420,7 +454,7 @@ void clsBarcode::draw(clsDrawContext& context)
         // Refused like typed data the symbology cannot carry; told on paper.
         noteDrawIssue(diRecordLineBreak, QString::number(context.getSequencePos(clsDrawContext::soRecord)));
         if (context.isThermalPrinter() || (device && device->isPrinter()))
-            showIssue(m_lastIssue, m_lastIssueDetail, device.get());
+            showIssue(m_lastIssue, m_lastIssueDetail, device.get(), {});
         return;
     }
     const QString data = getDataForDrawing(context);
@@ -443,8 +477,9 @@ void clsBarcode::draw(clsDrawContext& context)
     m_properties->setForeColor(fore);
     // A refusal is told when it matters: on paper. The design view shows
     // the data as a token instead of bars.
+    // A record's data refused names the record, among the many printed.
     if (!ok && m_lastIssue != diNone && device->isPrinter())
-        showIssue(m_lastIssue, m_lastIssueDetail, device.get());
+        showIssue(m_lastIssue, m_lastIssueDetail, device.get(), refusedRecord(context));
     if (context.getDrawMode() != clsDrawContext::dmDesign || modBarcodeFields::holdsFieldTag(getStaticData()))
         return;
     if (ok)

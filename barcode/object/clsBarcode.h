@@ -14,6 +14,7 @@
 #include "graphics/clsBoundingBox.h"
 #include "objects/text/clsCompositeFieldObject.h"
 
+#include <QVariantList>
 #include <memory>
 
 class clsBarcode : public clsCompositeFieldObject, public infBarcodeHost {
@@ -128,7 +129,13 @@ private:
     std::shared_ptr<clsPoint> anchor() const;
     void setTextFont(const QString& name, int32_t size);
     static QString convertOldUccData(const QString& text);
-    void showIssue(int32_t issue, const QString& detail, clsDrawTarget* device) const;
+    // Shows why the data cannot be drawn; a record named (its place in the
+    // job and its key) leads the text.
+    void showIssue(int32_t issue, const QString& detail, clsDrawTarget* device, QVariantList record) const;
+    // The record a job draws, when the data is the record's: its place among
+    // the records printed, then its key or first text column and the value
+    // (none when the data is no record's).
+    QVariantList refusedRecord(clsDrawContext& context) const;
 
     int32_t m_symbology = 0;
     bool m_includeCheckDigit = false;
