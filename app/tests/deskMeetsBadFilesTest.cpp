@@ -8,6 +8,12 @@
 #include "app/tests/halvernTestSupport.h"
 #include "app/tests/headlessProgram.h"
 #include "app/tests/shippedTexts.h"
+#include "data/command/clsZDOCommand.h"
+#include "data/session/clsZDOSession.h"
+#include "data/sources/clsZDOAddress.h"
+#include "platform/ado/adoConnectionString.h"
+#include "testsupport/sqlStatements.h"
+#include "testsupport/tempPostgres.h"
 #include "testsupport/withoutFileRights.h"
 #include "visitor/mail/clsMailQueue.h"
 #include "visitor/mail/clsSmtpMail.h"
@@ -201,6 +207,90 @@ TEST_P(DeskMeetsBadFiles, AnAlertMailToAMailServerThatIsDownNamesTheServerInTheL
                   .toStdString());
     EXPECT_EQ(personLog(QStringLiteral("ActionID, ResultID, CardHolderID")), "4|1|7");
     EXPECT_TRUE(w->txtScan->isEnabled());
+}
+
+// The group's cardholders on a database server that refuses them since:
+// a card typed at the desk says which group's database cannot be opened
+// and, in the language, what the server refused, naming the server and the
+// database; once the server is mended the card is found.
+TEST_P(DeskMeetsBadFiles, AGroupOnAServerThatRefusesItsRecordsIsToldInTheLanguage)
+{
+    const int32_t code = GetParam();
+    TempPostgres server;
+    QString why;
+    if (!server.start(&why))
+        GTEST_SKIP() << why.toStdString();
+    ado::ConnectionString named;
+    ASSERT_TRUE(ado::ConnectionString::parse(server.connectionString(), named, nullptr));
+    const QString host = named.value({"Host"}) + u':' + named.value({"Port"});
+    const auto on = [&](const QString& database, const QString& user) {
+        ado::ConnectionString cs = named;
+        cs.set(QStringLiteral("Database"), database);
+        cs.set(QStringLiteral("User ID"), user);
+        return cs.toString();
+    };
+    const QStringList table{QStringLiteral("CREATE TABLE \"Visitors\" (\"CardID\" TEXT, \"Name\" TEXT)"),
+                            QStringLiteral("INSERT INTO \"Visitors\" VALUES ('7', 'Ada')"),
+                            QStringLiteral("GRANT SELECT ON \"Visitors\" TO clerk")};
+    ASSERT_TRUE(runStatements(server.connectionString(), {QStringLiteral("CREATE ROLE clerk LOGIN"),
+                                                          QStringLiteral("CREATE DATABASE guests"),
+                                                          QStringLiteral("CREATE DATABASE gate")}));
+    ASSERT_TRUE(runStatements(on(QStringLiteral("guests"), QStringLiteral("postgres")), table));
+    ASSERT_TRUE(runStatements(on(QStringLiteral("gate"), QStringLiteral("postgres")), table));
+    frmHalvern* w = lobbyDesk();
+    ASSERT_TRUE(w);
+    const struct {
+        const char* what;
+        QString database;
+        QStringList refuse, mend; // as the server's owner, on the server's own database or the group's
+        bool onOwn;
+        QString lead;
+        QStringList args;
+    } cases[] = {
+        {"a database dropped", QStringLiteral("guests"), {QStringLiteral("DROP DATABASE guests WITH (FORCE)")},
+         {QStringLiteral("CREATE DATABASE guests")}, true,
+         QStringLiteral("The database {%s} does not exist on the database server {%s}: {%s}"),
+         {QStringLiteral("guests"), host}},
+        {"the right to read taken away", QStringLiteral("gate"),
+         {QStringLiteral("REVOKE SELECT ON \"Visitors\" FROM clerk")}, {table.last()}, false,
+         QStringLiteral("The user {%s} may not read these records of the database {%s} on the server {%s}: {%s}"),
+         {QStringLiteral("clerk"), QStringLiteral("gate"), host}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString group = on(c.database, QStringLiteral("clerk"));
+        clsDocument document;
+        const auto session = document.getZDOSession();
+        session->getAddress()->setDBType(10);
+        session->getAddress()->setConnectionSettings(group);
+        session->getCommand()->setLinkedTable(QStringLiteral("Visitors"));
+        ASSERT_TRUE(session->synchronize(true)) << session->readErrorMessage().toStdString();
+        QString error;
+        const QByteArray badge = clsCardholderGroupBinding::writeBadgeDocument(document, error);
+        ASSERT_FALSE(badge.isEmpty()) << error.toStdString();
+        runSql(modFilePathsCommon::getAdminDBPath(), {QStringLiteral("UPDATE resCardSource SET Document = ? WHERE ID = 3")},
+               {{badge}});
+        const QString owner = c.onOwn ? server.connectionString() : on(c.database, QStringLiteral("postgres"));
+        ASSERT_TRUE(runStatements(owner, c.refuse));
+        w->reloadUI();
+        modMessageBox::recorder().clear();
+        scan(w, QStringLiteral("7"));
+        ASSERT_FALSE(shown().empty());
+        const QString lead = shipped(code, c.lead, c.args + QStringList{QString()});
+        const QString box = shown().back().text;
+        EXPECT_TRUE(box.startsWith(shipped(code, QStringLiteral("The cardholder database of the group \"{%s}\" cannot be opened: {%s}"),
+                                           {QStringLiteral("Visitors"), lead})))
+            << box.toStdString() << "\n  lacks " << lead.toStdString();
+
+        ASSERT_TRUE(runStatements(owner, c.mend));
+        if (c.onOwn)
+            ASSERT_TRUE(runStatements(on(c.database, QStringLiteral("postgres")), table));
+        w->reloadUI();
+        modMessageBox::recorder().clear();
+        scan(w, QStringLiteral("7"));
+        EXPECT_TRUE(shown().empty()) << shown().front().text.toStdString();
+        EXPECT_TRUE(w->cmdCheckIn->isEnabled() || w->cmdCheckOut->isEnabled()) << "the card is found";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, DeskMeetsBadFiles, ::testing::Values(2, 4),

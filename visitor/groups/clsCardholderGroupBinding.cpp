@@ -109,8 +109,12 @@ void clsCardholderGroupBinding::open() const
     // of the desk's (the record editor adds and changes them).
     if (m_session)
         m_session->setStoredOrigin(false);
-    if (!m_session || !m_session->synchronize(true))
-        m_error = m_session ? m_session->readErrorMessage() : QStringLiteral("no data session");
+    // The connection may open while its records do not (a table the
+    // server refuses to read): the session's reason is kept either way.
+    if (!m_session)
+        m_error = QStringLiteral("no data session");
+    else if (!m_session->synchronize(true) || !m_session->getRecordset() || !m_session->getRecordset()->isRecordsetOpen())
+        m_error = m_session->readErrorMessage();
 }
 
 QByteArray clsCardholderGroupBinding::makeBadgeDocument(const QString& sessionBlock, QString& error)
