@@ -130,6 +130,7 @@
 #include "records/textfile/frmZDODefineTextFormat.h"
 #include "records/query/frmZDOSort.h"
 #include "records/list/jRecordSelector.h"
+#include "records/list/clsRecordPageModel.h"
 #include "shell/preferences/clsDataSourceAddress.h"
 #include "dialogs/barcode/frmUccAIData.h"
 #include "dialogs/barcode/frmUccAIList.h"
@@ -4529,13 +4530,21 @@ std::vector<std::pair<QString, std::function<QWidget*()>>> operatorStates(frmOpe
         QTest::mouseClick(f->jDBEditor1->cmdAdd, Qt::LeftButton);
         return f->jDBEditor1->getRecordAction() == jDBEditor::ActionAdd ? f : nullptr;
     };
-    const auto setupModifying = [setup]() -> QWidget* {
+    // The entry before is cancelled, as its user ends it, and the window
+    // turned to the view of the next.
+    const auto cancelledIn = [setup](QAction* frmDBSetup::*view) -> frmDBSetup* {
         frmDBSetup* f = setup->data();
         if (!f)
             return nullptr;
+        QTest::mouseClick(f->jDBEditor1->cmdCancel, Qt::LeftButton);
+        (f->*view)->trigger();
+        return f;
+    };
+    const auto setupModifying = [cancelledIn]() -> QWidget* {
+        frmDBSetup* f = cancelledIn(&frmDBSetup::mnuSingleRecordView);
+        if (!f)
+            return nullptr;
         jDBEditor* editor = f->jDBEditor1;
-        QTest::mouseClick(editor->cmdCancel, Qt::LeftButton);
-        f->mnuSingleRecordView->trigger();
         QTest::mouseClick(editor->cmdModify, Qt::LeftButton);
         QLineEdit* first = editor->jRecordData1->jrmRecordsControl->entry(QStringLiteral("First"));
         if (!first || editor->getRecordAction() != jDBEditor::ActionModify)
@@ -4543,6 +4552,17 @@ std::vector<std::pair<QString, std::function<QWidget*()>>> operatorStates(frmOpe
         first->selectAll();
         QTest::keyClicks(first, QStringLiteral("Ines"));
         return first->text() == QStringLiteral("Ines") ? f : nullptr;
+    };
+    // Two records ticked in the spreadsheet view and changed at once: the
+    // form offers a tick beside each field to write.
+    const auto setupUpdating = [cancelledIn]() -> QWidget* {
+        frmDBSetup* f = cancelledIn(&frmDBSetup::mnuSpreadsheetView);
+        clsRecordPageModel* list = f ? f->jDBEditor1->listModel() : nullptr;
+        if (!list || list->rowCount() < 2)
+            return nullptr;
+        list->setSelectedKeys({list->keyAt(0), list->keyAt(1)});
+        QTest::mouseClick(f->jDBEditor1->cmdModify, Qt::LeftButton);
+        return f->jDBEditor1->getRecordAction() == jDBEditor::ActionUpdateSelected ? f : nullptr;
     };
     // Insert > Database Field of a text on the group's badge design, with
     // the logged-in user's right to set up the source: Database Source is
@@ -4574,6 +4594,7 @@ std::vector<std::pair<QString, std::function<QWidget*()>>> operatorStates(frmOpe
             {QStringLiteral("database setup other view"), otherView},
             {QStringLiteral("database setup adding"), setupAdding},
             {QStringLiteral("database setup modifying"), setupModifying},
+            {QStringLiteral("database setup updating"), setupUpdating},
             {QStringLiteral("database field"), databaseField}};
 }
 
