@@ -1338,6 +1338,7 @@ void frmHalvern::loadRecords()
     rights.allowModify = modAdminAccRoles::getAllowModify() && roles.isAllowed(Role::Modify);
     rights.allowDelete = modAdminAccRoles::getAllowDelete() && roles.isAllowed(Role::Delete);
     rights.allowPrint = modAdminAccRoles::getAllowPrint() && roles.isAllowed(Role::Print);
+    m_mayEnterRecords = rights.allowAdd || rights.allowModify;
     const auto attributes = session && session->getRecordView()
         ? modColumnRules::columnAttributesOf(session->getRecordView()->writeObject())
         : std::vector<clsZDOColumnAttributes>{};
@@ -1368,11 +1369,19 @@ void frmHalvern::loadRecords()
     refreshLookupButton();
 }
 
+bool frmHalvern::maySetUpGroupDatabase() const
+{
+    return modDataSourceDialogs::maySetUpDataSource()
+           && groupRoles(m_group ? m_group->getID() : 0).isAllowed(Role::SetupDBSource);
+}
+
 void frmHalvern::mnuToolsCustomizeLayout_Click()
 {
     // The layout belongs to the group's setup: the right is checked here,
-    // whatever started the command.
-    if (!modDataSourceDialogs::maySetUpDataSource()) {
+    // whatever started the command, in the roles the user holds for the
+    // group, as the company file's store asks them when the design is
+    // written back.
+    if (!maySetUpGroupDatabase()) {
         modPermission::showNotPermitted();
         return;
     }
@@ -1398,9 +1407,10 @@ void frmHalvern::refreshLookupButton()
     if (!edtRecords)
         return;
     // Lookup and the ID-document scan fill a record being added or changed:
-    // they are offered to the users who may add or change records, beside
-    // the single record (like the Data menu, not in the spreadsheet view).
-    const bool records = modAdminAccRoles::getAllowAdd() || modAdminAccRoles::getAllowModify();
+    // they are offered to the users who may add or change the group's
+    // records, beside the single record (like the Data menu, not in the
+    // spreadsheet view).
+    const bool records = m_mayEnterRecords;
     const bool shown = records && edtRecords->getRecordViewMode() == 0;
     jIDScanPanel1->setVisible(shown);
     const bool lookup = records && m_group && m_group->getLookupSettings().getEnableLookup();
@@ -1596,7 +1606,8 @@ void frmHalvern::enableCompanyCommands(bool enabled)
     for (QAction* a : std::as_const(mnuViews))
         a->setEnabled(enabled);
     mnuToolsAutoCheckOut->setEnabled(enabled);
-    mnuToolsCustomizeLayout->setEnabled(enabled);
+    // Greyed for a group whose user groups do not give the user the right.
+    mnuToolsCustomizeLayout->setEnabled(enabled && maySetUpGroupDatabase());
     refreshAdminMenuEnabled();
 }
 

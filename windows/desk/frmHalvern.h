@@ -349,6 +349,9 @@ private:
     void loadCurrentLocation();
     void loadCardSources();
     void loadRecords();
+    // May the user set up the database of the shown group (its record
+    // layout), by the roles the user holds for that group?
+    bool maySetUpGroupDatabase() const;
     void cmdLookup_Click();
     void refreshLookupButton();
     void enableCommands();
@@ -392,6 +395,9 @@ private:
     std::function<void(const QString&)> m_onClosed;
     std::function<QDateTime()> m_clock;
     CardholderGroupPtr m_group;
+    // The records editor lets the user add or change the shown group's
+    // records.
+    bool m_mayEnterRecords = false;
     // The Records tab changed the group's records: re-read before the next lookup.
     bool m_recordsEdited = false;
     // The group whose records the Records tab last read (0: none yet).

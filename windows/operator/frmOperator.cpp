@@ -534,6 +534,8 @@ void frmOperator::enableRecordTools(bool enabled)
                        mnuLast, mnuFind, mnuFindPrevious, mnuFindNext, mnuSelectFilter, mnuModify, mnuDelete, mnuAdd,
                        mnuSave, mnuCancel, mnuPrint})
         a->setEnabled(enabled);
+    // Greyed for a group whose user groups do not give the user the right.
+    mnuCustomizeLayout->setEnabled(enabled && maySetUpGroupDatabase());
     const bool history = enabled && isLogViewAllowed();
     cmdHistory->setVisible(history);
     for (QAction* a : {mnuToolsLogs, mnuToolsHistory}) {
@@ -631,7 +633,7 @@ void frmOperator::filterChoiceChanged(const clsZDOSelectFilterChoice* choice)
 // back with the group.
 void frmOperator::mnuCustomizeLayout_Click()
 {
-    if (!modDataSourceDialogs::maySetUpDataSource()) {
+    if (!maySetUpGroupDatabase()) {
         modPermission::showNotPermitted();
         return;
     }
@@ -698,7 +700,9 @@ OperatorCardSourcePtr frmOperator::getSelectedCardSource() const
 
 clsAdminAccRoles frmOperator::rolesForSelectedGroup() const
 {
+    // Roles that cannot be read grant nothing.
     clsAdminAccRoles roles;
+    roles.denyAll();
     const auto acc = modVisitorStores::accounts();
     const auto user = modApp::getAdminAccUser();
     const int32_t group = jAdminResCardSourceCombo1->getSelectedID();
@@ -706,6 +710,13 @@ clsAdminAccRoles frmOperator::rolesForSelectedGroup() const
         return roles;
     const auto read = acc->getRolesForUserIDAndCardSourceID(user->getUserID(), group);
     return read ? *read : roles;
+}
+
+bool frmOperator::maySetUpGroupDatabase() const
+{
+    // The layout is part of the group's database setup; the company file's
+    // store asks the same roles when the design is written back.
+    return modDataSourceDialogs::maySetUpDataSource() && rolesForSelectedGroup().isAllowed(Role::SetupDBSource);
 }
 
 bool frmOperator::requestActionPermission(int32_t actionType)

@@ -148,6 +148,9 @@ private:
     // The user's roles for the selected group, read from the company file
     // now; nothing allowed when they cannot be read.
     clsAdminAccRoles rolesForSelectedGroup() const;
+    // May the user set up the selected group's database (its record
+    // layout), by the roles the user holds for that group?
+    bool maySetUpGroupDatabase() const;
     // The value of the group's ID column in the table row of that key.
     QString cardholderIDOf(const QVariant& key) const;
     // The group's report fields of the record of that key, as logged.
