@@ -7,6 +7,7 @@
 #include "data/session/modZDOSchemaDump.h"
 #include "data/sources/modZDODBTypes.h"
 #include "data/sources/modZDOSourceOpen.h"
+#include "shell/databases/modDatabaseErrors.h"
 #include "platform/ado/adoConnection.h"
 #include "platform/ado/adoConnectionString.h"
 #include "shell/startup/modFilePathsProgram.h"
@@ -194,7 +195,7 @@ bool clsZDOConnection::openConnection()
         m_failedOn = std::make_unique<clsZDOAddress>();
         m_failedOn->assignObject(*m_active);
         // A password the server refused is asked for again next time.
-        if (modZDOSourceOpen::isLoginRefused(opened.refusedState) && !password.isEmpty()) {
+        if (modDatabaseErrors::isLoginRefused(opened.refusedState) && !password.isEmpty()) {
             m_password.clear();
             if (auto* prompt = modServices::Service<infZDOConnectPrompt>::get("clsZDOConnection.openConnection"))
                 prompt->passwordRefused(*m_active);

@@ -7,7 +7,7 @@
 #include "data/catalog/clsZDOSchema.h"
 #include "data/select/clsZDOSchemaJoin.h"
 #include "data/select/modZDOSQL.h"
-#include "data/sources/modZDOSourceOpen.h"
+#include "shell/databases/modDatabaseErrors.h"
 #include "platform/ado/adoReadOnlyScope.h"
 #include "platform/runtime/rtError.h"
 #include "platform/runtime/rtVariant.h"
@@ -207,7 +207,7 @@ bool clsZDORecordset::synchronize()
             // in the user's language, naming the server and database.
             const QString words = m_rows.lastError();
             const QString refused =
-                modZDOSourceOpen::describeRefusal(ado::stateOfFailure(words), connection->connectionString(), words);
+                modDatabaseErrors::describeRefusal(ado::stateOfFailure(words), connection->connectionString(), words);
             return fail(refused.isEmpty() ? words : refused);
         }
         m_openedOn = std::make_unique<clsZDOCommand>();

@@ -15,8 +15,6 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 #include <algorithm>
-#include <pwd.h>
-#include <unistd.h>
 
 namespace modZDOSourceOpen {
 
@@ -60,32 +58,6 @@ QString& lastRefusal()
     return state;
 }
 
-// The server a connection string names, with its port when it gives one;
-// else its database or data source name (never the whole string, which
-// may hold a password).
-QString serverOf(const QString& connectionString)
-{
-    ado::ConnectionString cs;
-    if (!ado::ConnectionString::parse(connectionString, cs, nullptr))
-        return QString();
-    if (const QString server = cs.serverAddress(); !server.isEmpty())
-        return server;
-    const QString database = cs.value({"Database", "Initial Catalog", "dbname"});
-    return database.isEmpty() ? cs.value({"DSN"}) : database;
-}
-
-// The login a server is asked for: the connection string's, else the
-// client library's default (the system's name of the user).
-QString userOf(const ado::ConnectionString& cs)
-{
-    if (const QString user = cs.value({"User ID", "UID", "User", "Username"}); !user.isEmpty())
-        return user;
-    if (const QString user = qEnvironmentVariable("PGUSER"); !user.isEmpty())
-        return user;
-    const passwd* pw = getpwuid(geteuid());
-    return pw ? QString::fromLocal8Bit(pw->pw_name) : QString();
-}
-
 // The ODBC driver of Qt gives no SQLSTATE: a connection through a data
 // source name that the driver manager does not list failed as "IM002"
 // (data source not found) does.
@@ -121,15 +93,19 @@ std::shared_ptr<ado::Connection> openString(const QString& connectionString, con
     }
     auto c = std::make_shared<ado::Connection>();
     if (!c->open(text, password)) {
-        const modDatabaseErrors::OpenFailure why = modDatabaseErrors::openFailure(*c);
+        modDatabaseErrors::OpenFailure why = modDatabaseErrors::openFailure(*c, text);
         // A refusal of the server, and a server that does not answer, are
         // told in the user's language before the client library's words.
-        const QString state = c->driver() == ado::Driver::ODBC ? dataSourceState(text) : c->lastErrorState();
-        lastRefusal() = state;
-        if (const QString refused = describeRefusal(state, text, why.text); !refused.isEmpty())
-            fail(error, refused);
+        lastRefusal() = c->lastErrorState();
+        if (c->driver() == ado::Driver::ODBC && why.kind != modDatabaseErrors::Kind::Refused) {
+            lastRefusal() = dataSourceState(text);
+            if (const QString refused = modDatabaseErrors::describeRefusal(lastRefusal(), text, why.text); !refused.isEmpty())
+                why = {refused, modDatabaseErrors::Kind::Refused};
+        }
+        if (why.kind == modDatabaseErrors::Kind::Refused)
+            fail(error, why.text);
         else if (why.kind == modDatabaseErrors::Kind::Unreachable)
-            fail(error, modCatalogue::text(key::sourceServerUnreachable, {serverOf(text), why.text.trimmed()}));
+            fail(error, modCatalogue::text(key::sourceServerUnreachable, {modDatabaseErrors::serverOf(text), why.text.trimmed()}));
         else
             fail(error, why.text);
         return nullptr;
@@ -207,29 +183,6 @@ OpenedSource importInto(bool (*reader)(const QString&, ado::Connection&, QString
 }
 
 } // namespace
-
-bool isLoginRefused(const QString& state) { return state == QLatin1String("28P01") || state == QLatin1String("28000"); }
-
-QString describeRefusal(const QString& state, const QString& connectionString, const QString& words)
-{
-    ado::ConnectionString cs;
-    if (state.isEmpty() || !ado::ConnectionString::parse(connectionString, cs, nullptr))
-        return QString();
-    const QString server = serverOf(connectionString);
-    const QString database = cs.value({"Database", "Initial Catalog", "dbname"});
-    const QString said = words.trimmed();
-    if (state == QLatin1String("3D000"))
-        return modCatalogue::text(key::sourceDatabaseMissing, {database, server, said});
-    if (isLoginRefused(state))
-        return modCatalogue::text(key::sourceLoginRefused, {server, userOf(cs), database, said});
-    if (state == QLatin1String("42501"))
-        return modCatalogue::text(key::sourceReadingRefused, {userOf(cs), database, server, said});
-    if (state == QLatin1String("42P01"))
-        return modCatalogue::text(key::sourceTableMissing, {database, server, said});
-    if (state == QLatin1String("IM002"))
-        return modCatalogue::text(key::sourceDataSourceMissing, {cs.value({"DSN"}), said});
-    return QString();
-}
 
 void setPathMappings(const QList<QPair<QString, QString>>& r)
 {

@@ -29,9 +29,6 @@ struct OpenedSource {
     QString refusedState;
 };
 
-// Whether a refusal's SQLSTATE is the server's refusal of the login (the
-// user name or its password).
-bool isLoginRefused(const QString& state);
 
 // Rules "Windows prefix" -> "local folder", compared without regard to case.
 void setPathMappings(const QList<QPair<QString, QString>>& rules);
@@ -48,14 +45,6 @@ struct OpenMode {
 OpenedSource open(const clsZDOAddress& address, const QString& password, QString* error,
                   const QString& companyFilePath = QString(), const QString& sampleDatabasePath = QString(),
                   const OpenMode& mode = OpenMode());
-
-// A refusal of a database server in the user's language, known by the
-// SQLSTATE it gave: "3D000" no such database, "28P01" or "28000" a login
-// refused, "42501" no right to read, "42P01" no such table, "IM002" an ODBC
-// data source not configured here. The sentence names the server, the
-// database and the user the connection string gives (never its password);
-// the library's own words follow it. Empty for another state.
-QString describeRefusal(const QString& state, const QString& connectionString, const QString& words);
 
 // The first bytes tell an SQLite file from a Jet (Access) file.
 bool isSQLiteFile(const QString& path);

@@ -86,7 +86,7 @@ bool clsDBSession::synchronize()
     }
     auto connection = std::make_shared<ado::Connection>();
     if (!connection->open(text, m_password)) {
-        const modDatabaseErrors::OpenFailure why = modDatabaseErrors::openFailure(*connection);
+        const modDatabaseErrors::OpenFailure why = modDatabaseErrors::openFailure(*connection, text);
         if (isServer() && why.kind == modDatabaseErrors::Kind::Unreachable) {
             m_lastRefusedAt = steadyNowMs();
             m_lastRefusal = why.text;

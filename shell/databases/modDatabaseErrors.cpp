@@ -1,6 +1,7 @@
 #include "shell/databases/modDatabaseErrors.h"
 
 #include "platform/ado/adoConnection.h"
+#include "platform/ado/adoConnectionString.h"
 #include "platform/runtime/rtError.h"
 #include "platform/runtime/rtMessage.h"
 #include "texts/modCLShare.h"
@@ -8,13 +9,17 @@
 #include "texts/modErrorTextsKeys.h"
 #include "texts/modMSGReliabilityKeys.h"
 #include "texts/modQueryTextsKeys.h"
+#include "texts/modZDOTextsKeys.h"
 
 #include <QDir>
+#include <pwd.h>
+#include <unistd.h>
 
 namespace modDatabaseErrors {
 namespace {
 
 namespace key = modMSGReliability::key;
+namespace zdo = modZDOTexts::key;
 
 struct Sign {
     const char* text;
@@ -68,11 +73,27 @@ constexpr OwnReason kOwnReasons[] = {
     {modErrorTexts::key::errDatabaseDriverMissing, Kind::Other},
 };
 
+// The login a server is asked for: the connection string's, else the
+// client library's default (the system's name of the user).
+QString userOf(const ado::ConnectionString& cs)
+{
+    if (const QString user = cs.value({"User ID", "UID", "User", "Username"}); !user.isEmpty())
+        return user;
+    if (const QString user = qEnvironmentVariable("PGUSER"); !user.isEmpty())
+        return user;
+    const passwd* pw = getpwuid(geteuid());
+    return pw ? QString::fromLocal8Bit(pw->pw_name) : QString();
+}
+
 } // namespace
 
-OpenFailure openFailure(const ado::Connection& connection)
+OpenFailure openFailure(const ado::Connection& connection, const QString& connectionString)
 {
     const QString english = connection.lastError();
+    // A server that answered with a refusal is reachable: what it refused
+    // is told, not that it does not answer.
+    if (const QString refused = describeRefusal(connection.lastErrorState(), connectionString, english); !refused.isEmpty())
+        return {refused, Kind::Refused};
     // The runtime's current error is the one the failed open raised, with
     // its template and arguments, unless something raised since.
     const rt::Message raised = rt::errMessage();
@@ -81,6 +102,40 @@ OpenFailure openFailure(const ado::Connection& connection)
             if (raised.text() == own.key)
                 return {modCLShare::localizedDescription(raised), own.kind};
     return {english, kindOf(english)};
+}
+
+QString serverOf(const QString& connectionString)
+{
+    ado::ConnectionString cs;
+    if (!ado::ConnectionString::parse(connectionString, cs, nullptr))
+        return QString();
+    if (const QString server = cs.serverAddress(); !server.isEmpty())
+        return server;
+    const QString database = cs.value({"Database", "Initial Catalog", "dbname"});
+    return database.isEmpty() ? cs.value({"DSN"}) : database;
+}
+
+bool isLoginRefused(const QString& state) { return state == QLatin1String("28P01") || state == QLatin1String("28000"); }
+
+QString describeRefusal(const QString& state, const QString& connectionString, const QString& words)
+{
+    ado::ConnectionString cs;
+    if (state.isEmpty() || !ado::ConnectionString::parse(connectionString, cs, nullptr))
+        return QString();
+    const QString server = serverOf(connectionString);
+    const QString database = cs.value({"Database", "Initial Catalog", "dbname"});
+    const QString said = words.trimmed();
+    if (state == QLatin1String("3D000"))
+        return modCatalogue::text(zdo::sourceDatabaseMissing, {database, server, said});
+    if (isLoginRefused(state))
+        return modCatalogue::text(zdo::sourceLoginRefused, {server, userOf(cs), database, said});
+    if (state == QLatin1String("42501"))
+        return modCatalogue::text(zdo::sourceReadingRefused, {userOf(cs), database, server, said});
+    if (state == QLatin1String("42P01"))
+        return modCatalogue::text(zdo::sourceTableMissing, {database, server, said});
+    if (state == QLatin1String("IM002"))
+        return modCatalogue::text(zdo::sourceDataSourceMissing, {cs.value({"DSN"}), said});
+    return QString();
 }
 
 Kind kindOf(const QString& engineText)
@@ -118,6 +173,8 @@ QString describe(Kind kind, const QString& engineText, const QString& database, 
         return modCatalogue::text(key::databaseDamaged, {name});
     case Kind::Unreachable:
         return modCatalogue::text(key::databaseUnreachable, {name, server.isEmpty() ? name : server});
+    case Kind::Refused:
+        return engineText.trimmed();
     case Kind::Other:
         break;
     }

@@ -24,6 +24,7 @@ enum class Kind {
     CannotOpen,  // missing, or not allowed to be opened
     Damaged,     // not a database, or its pages are damaged
     Unreachable, // the database server does not answer or dropped the connection
+    Refused,     // the server answered and refused: no such database, the login, a right, a table
     Other,
 };
 
@@ -38,8 +39,25 @@ struct OpenFailure {
     QString text;
     Kind kind = Kind::None;
 };
-// Asked right after connection.open() failed, before anything else raises.
-OpenFailure openFailure(const ado::Connection& connection);
+// Asked right after connection.open() failed, before anything else raises;
+// connectionString: the one it was opened with, for a server's refusal to
+// name the server, the database and the user (never the password).
+OpenFailure openFailure(const ado::Connection& connection, const QString& connectionString = QString());
+
+// A refusal of a database server in the user's language, known by the
+// SQLSTATE it gave: "3D000" no such database, "28P01" or "28000" a login
+// refused, "42501" no right to read, "42P01" no such table, "IM002" an ODBC
+// data source not configured here. The sentence names the server, the
+// database and the user the connection string gives (never its password);
+// the library's own words follow it. Empty for another state.
+QString describeRefusal(const QString& state, const QString& connectionString, const QString& words);
+// Whether a refusal's SQLSTATE is the server's refusal of the login (the
+// user name or its password).
+bool isLoginRefused(const QString& state);
+// The server a connection string names, with its port when it gives one;
+// else its database or data source name (never the whole string, which
+// may hold a password).
+QString serverOf(const QString& connectionString);
 
 // database: a file path, or a server's database; server: the server that
 // holds it (host and port), named when it cannot be reached. Empty text

@@ -92,4 +92,36 @@ TEST_F(ServerSession, ATransactionWhoseConnectionWasDroppedIsNeverCarriedOnOverA
     EXPECT_EQ(cards(), QStringList{QStringLiteral("next")});
 }
 
+// A database the server does not have, and a password it refuses, are
+// told as what the server refused, naming it and the database (and the
+// user), not as a server that does not answer.
+TEST_F(ServerSession, ARefusalOfTheServerIsToldAsSuchAndNotAsAnOutage)
+{
+    ASSERT_TRUE(session.execute(QStringLiteral("CREATE ROLE clerk LOGIN PASSWORD 'Sesame-1'")));
+    ASSERT_TRUE(session.execute(QStringLiteral("CHECKPOINT")));
+    server.stop();
+    ASSERT_TRUE(server.requirePasswords());
+    QString why;
+    ASSERT_TRUE(server.resume(&why)) << why.toStdString();
+    const struct {
+        const char* what;
+        QString from, to, password, told;
+    } cases[] = {
+        {"no such database", QStringLiteral("Database=postgres"), QStringLiteral("Database=nosuch"), QString(),
+         QStringLiteral("The database nosuch does not exist on the database server %1: ")},
+        {"a wrong password", QStringLiteral("User ID=postgres"), QStringLiteral("User ID=clerk"), QStringLiteral("Sesame-2"),
+         QStringLiteral("The database server %1 refused the user name clerk or its password for the database postgres: ")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        clsDBSession refused;
+        refused.setConnectionString(server.connectionString().replace(c.from, c.to), c.password);
+        EXPECT_FALSE(refused.synchronize());
+        EXPECT_FALSE(refused.isUnreachable());
+        const QString told = refused.readErrorMessage();
+        EXPECT_TRUE(told.startsWith(c.told.arg(session.serverName()))) << told.toStdString();
+        EXPECT_FALSE(told.contains(QLatin1String("Sesame")));
+    }
+}
+
 } // namespace
