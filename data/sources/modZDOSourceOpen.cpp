@@ -2,6 +2,7 @@
 
 #include "core/files/modRegularFile.h"
 #include "data/sources/clsZDOAddress.h"
+#include "data/sources/modOdbcLibrary.h"
 #include "data/sources/modZDODBTypeOleODBC.h"
 #include "data/sources/modZDOFileImport.h"
 #include "platform/ado/adoConnection.h"
@@ -58,16 +59,18 @@ QString& lastRefusal()
     return state;
 }
 
-// The ODBC driver of Qt gives no SQLSTATE: a connection through a data
-// source name that the driver manager does not list failed as "IM002"
-// (data source not found) does.
+// Qt's ODBC driver gives no SQLSTATE: a data source name that the driver
+// manager does not list is the refusal it tells as "IM002" (data source
+// not found).
 QString dataSourceState(const QString& connectionString)
 {
     ado::ConnectionString cs;
     if (!ado::ConnectionString::parse(connectionString, cs, nullptr) || cs.contains(QStringLiteral("Driver")))
         return QString();
     const QString name = cs.value({"DSN"});
-    if (name.isEmpty() || modZDODBTypeOleODBC::getODBCDataSources(0).contains(name, Qt::CaseInsensitive))
+    // Without the driver manager no list tells of a name not configured.
+    if (name.isEmpty() || !modOdbcLibrary::driverManager()
+        || modZDODBTypeOleODBC::getODBCDataSources(0).contains(name, Qt::CaseInsensitive))
         return QString();
     return QStringLiteral("IM002");
 }
