@@ -3597,5 +3597,27 @@ TEST_P(PrintJobInLanguage, ABarcodeARecordCannotFillNamesTheRecord)
     }
 }
 
+// A card printed as a picture at a resolution too fine for any picture to
+// hold stops the job saying so, with the picture's size, in the user's
+// language; no file is written.
+TEST_P(PrintJobInLanguage, ACardPictureTooLargeToMakeStopsTheJobSayingSo)
+{
+    const QString pdf = dir.filePath(QStringLiteral("picture.pdf"));
+    auto document = std::make_shared<clsDocument>();
+    setStock(*document, kCard);
+    addText(*clsCollDesigns::ofDocument(*document)->getCurrentDesign(), 0, 150, 150, QStringLiteral("Card"), {});
+    printToPdf(*document, pdf);
+    constexpr int32_t kDpi = 2000000;
+    clsPrintEngine engine;
+    EXPECT_FALSE(engine.printPages(document, 1, 99, PrintSide::front, true, kDpi, false, false));
+    EXPECT_EQ(engine.getOutcome(), clsPrintEngine::Outcome::failed);
+    EXPECT_FALSE(QFile::exists(pdf));
+    namespace key = modPrintTexts::key;
+    EXPECT_EQ(takeShown().join(u"\n").toStdString(),
+              modCatalogue::text(key::printJobFailed,
+                                 {modCatalogue::text(key::cardPictureNotMade, {6750000, 4250000, kDpi})})
+                  .toStdString());
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, PrintJobInLanguage, ::testing::Values(0, 1),
                          [](const auto& info) { return std::string(info.param == 0 ? "English" : "French"); });

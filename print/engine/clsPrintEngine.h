@@ -27,6 +27,7 @@
 #include "print/printers/modPrintSide.h"
 
 #include <QImage>
+#include <QSize>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -126,6 +127,9 @@ private:
     // Shows the error of a failed read of the job's records, when there was
     // one since the last look; true then.
     bool reportReadFailure(clsDrawContext& context);
+    // The card's picture in dots at that resolution (0 for a side that
+    // cannot be one).
+    static QSize cardPictureSize(const clsDocument& document, int32_t printDPI);
     // Says why a job has no label to print (no table, no record selected,
     // quantities of nothing).
     static void tellWhyNoLabels(const clsDocument& document);

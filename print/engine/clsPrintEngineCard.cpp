@@ -12,14 +12,24 @@
 
 #include <QPainter>
 #include <QTransform>
+#include <climits>
 #include <cmath>
+
+QSize clsPrintEngine::cardPictureSize(const clsDocument& document, int32_t printDPI)
+{
+    const double width = document.getPageSettings()->getDocumentWidth() * printDPI / 1000.0;
+    const double height = document.getPageSettings()->getDocumentHeight() * printDPI / 1000.0;
+    const auto dots = [](double v) {
+        return std::isfinite(v) && v > 0 && v < INT32_MAX ? static_cast<int>(std::lround(v)) : 0;
+    };
+    return QSize(dots(width), dots(height));
+}
 
 bool clsPrintEngine::resizePicCard(CardPicture& card, const clsDocument& document, int32_t printDPI)
 {
-    const double width = document.getPageSettings()->getDocumentWidth();
-    const double height = document.getPageSettings()->getDocumentHeight();
-    const int w = static_cast<int>(std::lround(width * printDPI / 1000.0));
-    const int h = static_cast<int>(std::lround(height * printDPI / 1000.0));
+    const QSize dots = cardPictureSize(document, printDPI);
+    const int w = dots.width();
+    const int h = dots.height();
     if (printDPI <= 0 || w <= 0 || h <= 0)
         return false;
     card.image = QImage(w, h, QImage::Format_RGB32);

@@ -31,6 +31,7 @@
 #include "platform/runtime/rtMessage.h"
 #include "texts/modErrorTextsKeys.h"
 
+#include <QSize>
 #include <QTransform>
 #include <cmath>
 
@@ -86,18 +87,29 @@ clsPrintEngine::PageResult clsPrintEngine::processPage(clsDrawContext& context, 
     try {
         const auto document = context.getDocument();
         const auto controller = clsPrintController::ofJob(context);
+        // Never met: printPages and previewCurrentPage prepare both.
         if (!document || !controller || !controller->isInitialized())
             return PageResult::failed;
         const auto designs = clsCollDesigns::ofDocument(*document);
         const DesignPtr design = designs ? designs->getCurrentDesign() : nullptr;
         CollLayersPtr layers = design ? design->getLayers(side) : nullptr;
-        if (!layers)
+        if (!layers) {
+            modCatalogue::show(modPrintTexts::key::printJobFailed, mb::Critical | mb::OKOnly, {},
+                               {modCatalogue::text(modPrintTexts::key::noDesignToPrint)});
             return PageResult::failed;
+        }
         context.getDesignContext().setDesignSide(side);
 
         CardPicture card;
-        if (printAsGraphics && !resizePicCard(card, *document, printDPI))
+        if (printAsGraphics && !resizePicCard(card, *document, printDPI)) {
+            const QSize dots = cardPictureSize(*document, printDPI);
+            modCatalogue::show(modPrintTexts::key::printJobFailed, mb::Critical | mb::OKOnly, {},
+                               {modCatalogue::text(modPrintTexts::key::cardPictureNotMade,
+                                                   {dots.width(), dots.height(), printDPI})});
             return PageResult::failed;
+        }
+        // None only when the printer could not start the job, which has
+        // said why.
         const auto device = context.getDrawDevice().getDeviceObject();
         if (!device)
             return PageResult::failed;
@@ -307,12 +319,17 @@ bool clsPrintEngine::processLabel(clsDrawContext& context, CardPicture* card, do
             paintCardPicture(context, *card, x, y, width, height, printInverted);
         } else {
             attributes.setPrintPanel(kPanelColour);
-            drawLabelLayers(context, x, y, layers);
+            const bool drawn = drawLabelLayers(context, x, y, layers);
             attributes.setPrintPanel(kPanelNone);
+            if (!drawn)
+                return false;
         }
         attributes.setPrintPanel(kPanelBlack);
-        drawLabelLayers(context, x, y, layers);
+        const bool drawn = drawLabelLayers(context, x, y, layers);
         attributes.setPrintPanel(kPanelNone);
+        // A label an object failed to draw on is not printed incomplete.
+        if (!drawn)
+            return false;
         return modBorder::drawCropMarks(device.get(), page.get(), settings ? settings->getCropMarks() : 0, left, right,
                                         top, bottom, x, y, width, height, row, column);
     } catch (const std::exception& e) {
@@ -351,9 +368,13 @@ bool clsPrintEngine::drawLabelLayers(clsDrawContext& context, double x, double y
         layers->move(-dx, -dy);
         clip.restoreClipRegion();
         return true;
+    } catch (const std::exception& e) {
+        clip.restoreClipRegion();
+        modCLShare::reportCaught(QStringLiteral("drawLabelLayers"), &e);
+        return false;
     } catch (...) {
         clip.restoreClipRegion();
-        rt::clearError();
+        modCLShare::reportCaught(QStringLiteral("drawLabelLayers"), nullptr);
         return false;
     }
 }
