@@ -33,6 +33,7 @@
 #include "texts/modCaptionsCommonKeys.h"
 #include "windows/launcher/modWindowDialogs.h"
 #include "data/select/clsZDOSelectChoices.h"
+#include "testsupport/sqlStatements.h"
 #include "testsupport/fileSizeLimit.h"
 #include "testsupport/tempPostgres.h"
 #include "data/attributes/clsZDOAutoFieldUpdate.h"
@@ -1304,23 +1305,6 @@ struct CountedSource {
     QStringList reset;     // puts the six records back as they were made
 };
 
-bool runAll(const QString& connectionString, const QStringList& statements)
-{
-    auto c = std::make_shared<ado::Connection>();
-    if (!c->open(connectionString)) {
-        ADD_FAILURE() << c->lastError().toStdString();
-        return false;
-    }
-    for (const QString& statement : statements) {
-        ado::Command command(c, statement);
-        if (!command.execute()) {
-            ADD_FAILURE() << statement.toStdString() << ": " << command.lastError().toStdString();
-            return false;
-        }
-    }
-    return true;
-}
-
 // The Cards of the records in the order of their ids.
 std::vector<int> countsOf(const CountedSource& source)
 {
@@ -1387,7 +1371,7 @@ TEST_F(PrintJob, AJobCountsExactlyTheCardsThePrinterTook)
         SCOPED_TRACE(source.dbType == 1 ? "SQLite" : "PostgreSQL");
         for (const Case& c : cases) {
             SCOPED_TRACE(c.name);
-            ASSERT_TRUE(runAll(source.readBack, source.reset));
+            ASSERT_TRUE(runStatements(source.readBack, source.reset));
             const QString pdf = c.printerFails ? dir.filePath(QStringLiteral("no such folder/counted.pdf"))
                                                : dir.filePath(QStringLiteral("counted.pdf"));
             auto document = std::make_shared<clsDocument>();
