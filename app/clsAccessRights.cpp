@@ -1,11 +1,10 @@
 #include "app/clsAccessRights.h"
 
 #include "core/collections/clsItemDescList.h"
+#include "core/taggedtext/modBufferIO.h"
 #include "texts/modL10.h"
 #include "visitor/company/modCompanyRights.h"
 #include "visitor/logs/clsAdminLogDefinition.h"
-
-#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -39,13 +38,6 @@ QList<Right> rightsOf(clsAdminPrdGlobal::Member member)
     return {Right::CompanySetup};
 }
 
-// A definition's text, its line breaks aside.
-QString comparable(const clsAdminLogDefinition& definition)
-{
-    static const QRegularExpression breaks(QStringLiteral("[\\r\\n]+"));
-    return definition.writeObject().replace(breaks, QStringLiteral("\n"));
-}
-
 // The same logs, each changed at most as a viewer of it keeps it: the
 // dates, locations and cardholder groups it was last shown for, and its
 // columns' layout.
@@ -66,7 +58,7 @@ bool changedAsViewed(const std::shared_ptr<clsItemDescList>& was, const std::sha
         viewed.getLocationChoice().assignObject(after->getLocationChoice());
         viewed.getCardSourceChoice().assignObject(after->getCardSourceChoice());
         viewed.getZDORecordView().assignObject(after->getZDORecordView());
-        if (comparable(viewed) != comparable(*after))
+        if (modBufferIO::comparableText(viewed.writeObject()) != modBufferIO::comparableText(after->writeObject()))
             return false;
     }
     return true;

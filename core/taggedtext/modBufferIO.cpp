@@ -6,6 +6,7 @@
 #include "texts/modCLShare.h"
 
 #include <QHash>
+#include <QRegularExpression>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -912,6 +913,12 @@ QString renameElementTags(QStringView buffer, QStringView oldName, QStringView n
     out.replace(openTag(oldName), openTag(newName), Qt::CaseInsensitive);
     out.replace(closeTag(oldName), closeTag(newName), Qt::CaseInsensitive);
     return out;
+}
+
+QString comparableText(QString text)
+{
+    static const QRegularExpression breaks(QStringLiteral("[\\r\\n]+"));
+    return text.replace(breaks, QStringLiteral("\n"));
 }
 
 QString convertPoundTags(QStringView buffer, QStringView oldName, QStringView newName)

@@ -75,6 +75,10 @@ rt::clsCollection<QString> ReadSectionsBetween(QStringView buffer, QStringView n
 QString renameElementTags(QStringView buffer, QStringView oldName, QStringView newName);
 // Every "<#old#>"/"<##old##>" (any case) becomes "<new>"/"</new>".
 QString convertPoundTags(QStringView buffer, QStringView oldName, QStringView newName);
+// The written text with each run of line breaks as one: a nested record
+// read and written again may gain blank lines between its items, so two
+// records are the same when these texts are.
+QString comparableText(QString text);
 
 // Structured values.
 // A text item "mm/dd/yyyy hh:mm:ss".

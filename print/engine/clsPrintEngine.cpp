@@ -157,8 +157,13 @@ bool clsPrintEngine::canReadDesignRecords(const clsDocument& document)
         why = session->peekErrorMessage().isEmpty() ? modMSGDB::getMessageRecordsetNotOpen() : session->peekErrorMessage();
     if (why.isEmpty())
         return true;
-    modCatalogue::show(modPrintTexts::key::printJobFailed, mb::Critical | mb::OKOnly, {}, {why});
+    showJobFailed(why);
     return false;
+}
+
+void clsPrintEngine::showJobFailed(const QString& why)
+{
+    modCatalogue::show(modPrintTexts::key::printJobFailed, mb::Critical | mb::OKOnly, {}, {why});
 }
 
 bool clsPrintEngine::printPages(const std::shared_ptr<clsDocument>& document, int32_t startPage, int32_t endPage,
@@ -249,7 +254,7 @@ bool clsPrintEngine::printPages(const std::shared_ptr<clsDocument>& document, in
             const QString why = m_printerFailed && !startReported ? modKVH::kvhGetJobError(context) : QString();
             modKVH::kvhAbortDoc(context);
             if (outcome == Outcome::failed && !why.isEmpty())
-                modCatalogue::show(modPrintTexts::key::printJobFailed, mb::Critical | mb::OKOnly, {}, {why});
+                showJobFailed(why);
             m_pendingRecordUpdates.clear();
             m_outcome = outcome;
             // The pages the printer accepted before stay printed, and their

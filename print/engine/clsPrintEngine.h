@@ -79,6 +79,8 @@ public:
     // the user is told why and nothing is drawn: its cards would come out
     // without their data.
     static bool canReadDesignRecords(const clsDocument& document);
+    // "The print job failed:" and why, in a critical box.
+    static void showJobFailed(const QString& why);
     // A dotted light-grey outline of the paper's printable area.
     void drawBorderForPrintableArea(const clsPaperMetrics* paperMetrics, clsDrawTarget* destDevice);
 

@@ -94,8 +94,7 @@ clsPrintEngine::PageResult clsPrintEngine::processPage(clsDrawContext& context, 
         const DesignPtr design = designs ? designs->getCurrentDesign() : nullptr;
         CollLayersPtr layers = design ? design->getLayers(side) : nullptr;
         if (!layers) {
-            modCatalogue::show(modPrintTexts::key::printJobFailed, mb::Critical | mb::OKOnly, {},
-                               {modCatalogue::text(modPrintTexts::key::noDesignToPrint)});
+            showJobFailed(modCatalogue::text(modPrintTexts::key::noDesignToPrint));
             return PageResult::failed;
         }
         context.getDesignContext().setDesignSide(side);
@@ -103,9 +102,8 @@ clsPrintEngine::PageResult clsPrintEngine::processPage(clsDrawContext& context, 
         CardPicture card;
         if (printAsGraphics && !resizePicCard(card, *document, printDPI)) {
             const QSize dots = cardPictureSize(*document, printDPI);
-            modCatalogue::show(modPrintTexts::key::printJobFailed, mb::Critical | mb::OKOnly, {},
-                               {modCatalogue::text(modPrintTexts::key::cardPictureNotMade,
-                                                   {dots.width(), dots.height(), printDPI})});
+            showJobFailed(
+                modCatalogue::text(modPrintTexts::key::cardPictureNotMade, {dots.width(), dots.height(), printDPI}));
             return PageResult::failed;
         }
         // None only when the printer could not start the job, which has

@@ -18,7 +18,6 @@
 #include "texts/modServices.h"
 
 #include <QFile>
-#include <QRegularExpression>
 #include <QSqlQuery>
 
 #include <fcntl.h>
@@ -93,14 +92,6 @@ bool clsAdminDBIPrd::isConnected() const
 
 namespace {
 
-// A record's text as written, its line breaks aside: a nested record read
-// and written again may gain blank lines between its items.
-QString comparable(QString text)
-{
-    static const QRegularExpression breaks(QStringLiteral("[\\r\\n]+"));
-    return text.replace(breaks, QStringLiteral("\n"));
-}
-
 QString noPermission() { return modL10::getLocalizedString(QStringLiteral("You do not have permission to do this.")); }
 
 // What Local Settings sets at a location: how the front desk behaves and
@@ -117,7 +108,7 @@ QString localSettingsOf(const clsAdminPrdLocal& record)
     }
     if (const PersistentPtr calendar = record.getOptionsCalendar())
         text += calendar->writeObject();
-    return comparable(text);
+    return modBufferIO::comparableText(text);
 }
 
 } // namespace
@@ -178,7 +169,7 @@ bool clsAdminDBIPrd::mayChangeCompanyRecord(const QVariant& before, const QVaria
     const auto becomes = std::dynamic_pointer_cast<clsAdminPrdGlobal>(recordOfBlob(Row::Global, after));
     const auto textOf = [](const AdminPrdGlobalPtr& record, clsAdminPrdGlobal::Member member) {
         const PersistentPtr held = record ? record->getMember(member) : nullptr;
-        return held ? comparable(held->writeObject()) : QString();
+        return held ? modBufferIO::comparableText(held->writeObject()) : QString();
     };
     QList<clsAdminPrdGlobal::Member> changed;
     for (int m = 0; m < clsAdminPrdGlobal::MemberCount; ++m) {
