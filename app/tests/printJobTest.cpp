@@ -56,6 +56,7 @@
 #include "print/engine/clsPrintEngine.h"
 #include "print/engine/clsPrintOptions.h"
 #include "print/printers/modKVH.h"
+#include "print/thermal/modThermalJob.h"
 #include "print/engine/infPrintProgress.h"
 #include "designer/main/infPrintDialogs.h"
 #include "dialogs/print/frmPrintProgress.h"
@@ -3578,6 +3579,88 @@ TEST_P(PrintJobInLanguage, ABarcodeARecordCannotFillNamesTheRecord)
                   modCatalogue::text(modBarcodeTexts::key::recordBarcodeRefusedKeyed,
                                      {QStringLiteral("2"), c.column, c.value, refused})
                       .toStdString());
+    }
+}
+
+namespace {
+
+// The ZPL a label printer received, drawn by the independent renderer: one
+// grey picture a label, at 8 dots a millimetre.
+QList<QImage> renderedLabels(const QString& zpl, int widthDots, int heightDots, const QString& folder)
+{
+    QProcess node;
+    node.start(QStringLiteral("node"), {QStringLiteral(QUILLORY_ZPL_RENDERER "/render.js"), zpl,
+                                        QString::number(widthDots), QString::number(heightDots), QStringLiteral("8"),
+                                        folder + QStringLiteral("/label")});
+    if (!node.waitForFinished(-1) || node.exitCode() != 0) {
+        ADD_FAILURE() << "the renderer failed: " << node.readAllStandardError().constData();
+        return {};
+    }
+    QList<QImage> labels;
+    const int count = QString::fromLatin1(node.readAllStandardOutput()).trimmed().toInt();
+    for (int i = 0; i < count; ++i)
+        labels << QImage(folder + QStringLiteral("/label-%1.png").arg(i)).convertToFormat(QImage::Format_Grayscale8);
+    return labels;
+}
+
+// The texts of the Interleaved 2 of 5 symbols on a label.
+QStringList itfSymbols(const QImage& label)
+{
+    ZXing::DecodeHints hints;
+    hints.setFormats(ZXing::BarcodeFormat::ITF);
+    const ZXing::ImageView view(label.constBits(), label.width(), label.height(), ZXing::ImageFormat::Lum,
+                                static_cast<int>(label.bytesPerLine()));
+    QStringList texts;
+    for (const ZXing::Result& r : ZXing::ReadBarcodes(view, hints))
+        texts << QString::fromStdString(r.text());
+    return texts;
+}
+
+} // namespace
+
+// On a label printer too, a record whose column the barcode's kind cannot
+// carry is named by its place among the labels printed and by its key, in
+// the user's language; the other labels carry their barcodes.
+TEST_P(PrintJobInLanguage, ALabelBarcodeARecordCannotFillNamesTheRecord)
+{
+    const QString database = makeCardholders(dir, 4);
+    runOn(database, {QStringLiteral("ALTER TABLE Cardholders ADD COLUMN Code TEXT"),
+                     QStringLiteral("UPDATE Cardholders SET Code = printf('%04d', ID)"),
+                     QStringLiteral("UPDATE Cardholders SET Code = '12A4' WHERE ID = 3")});
+    auto document = cardBoundTo(database);
+    clsDesign& design = *clsCollDesigns::ofDocument(*document)->getCurrentDesign();
+    // The record's name beside the barcode, as a badge has it.
+    addText(design, 0, 150, 150, QStringLiteral("<<Last>>"), {{QStringLiteral("Last"), column(QStringLiteral("Last"))}});
+    addLinear(design, modBarcodeAttributes::Interleaved2Of5, 0, 1250, 900, 1800, QStringLiteral("<<Code>>"),
+              {{QStringLiteral("Code"), column(QStringLiteral("Code"))}});
+    const QString zpl = dir.filePath(QStringLiteral("labels.zpl"));
+    auto printer = std::make_shared<clsPrinter>(QStringLiteral("Thermal_Label_Queue"));
+    printer->setOutputFileName(zpl);
+    const auto settings = clsPrinterSettings::ofDocument(*document);
+    settings->setPrinterName(printer->deviceName());
+    settings->setPrinterObject(printer);
+    settings->setPrinterType(modThermalJob::ptZPL2);
+    // The labels of records 2 to 4: record 3 is the job's second.
+    const auto records = document->getSessionRecordset();
+    records->getSelectionList()->clear();
+    records->getSelectionList()->addRange(2, 4);
+    clsPrintEngine engine;
+    EXPECT_TRUE(engine.printPages(document, 1, 99, PrintSide::front, false, 203, false, false));
+    const QString refused =
+        modCatalogue::text(modCaptionsCommon::key::invalidCode128Data, {QStringLiteral("Interleaved 2 of 5")});
+    EXPECT_EQ(takeShown().join(u"\n").toStdString(),
+              modCatalogue::text(modBarcodeTexts::key::recordBarcodeRefusedKeyed,
+                                 {QStringLiteral("2"), QStringLiteral("ID"), QStringLiteral("3"), refused})
+                  .toStdString());
+    const QList<QImage> labels = renderedLabels(zpl, 685, 431, dir.path());
+    ASSERT_EQ(labels.size(), 3);
+    // The printer adds the check digit to the data itself.
+    const QStringList expected[] = {{QStringLiteral("00002")}, {}, {QStringLiteral("00004")}};
+    for (int label = 0; label < 3; ++label) {
+        QStringList data = itfSymbols(labels[label]);
+        for (QString& text : data)
+            text.chop(1);
+        EXPECT_EQ(data, expected[label]) << label;
     }
 }
 

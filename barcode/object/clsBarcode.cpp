@@ -27,12 +27,6 @@
 #include "texts/modBarcodeTextsKeys.h"
 #include "texts/modCLShare.h"
 #include "texts/modCatalogue.h"
-#include "data/catalog/clsZDOXColumn.h"
-#include "data/catalog/clsZDOXColumnList.h"
-#include "data/command/clsZDOCommand.h"
-#include "data/session/clsZDORecordset.h"
-#include "data/session/clsZDOSession.h"
-#include "document/clsDocument.h"
 #include "texts/modCaptionsCommon.h"
 #include "texts/modCaptionsCommonKeys.h"
 
@@ -231,34 +225,9 @@ void clsBarcode::showIssue(int32_t issue, const QString& detail, clsDrawTarget* 
     default:
         return;
     }
-    if (!record.isEmpty() && issue != diRecordLineBreak) {
-        record << body;
-        body = text(record.size() == 2 ? texts::recordBarcodeRefused : texts::recordBarcodeRefusedKeyed, record);
-    }
+    if (issue != diRecordLineBreak)
+        body = modBarcodeFields::namingRecord(body, std::move(record));
     modCatalogue::showFinished(body, style, title);
-}
-
-QVariantList clsBarcode::refusedRecord(clsDrawContext& context) const
-{
-    if (!context.isLinkedWithDB() || !modBarcodeFields::holdsFieldTag(getStaticData()))
-        return {};
-    const QVariantList place{QString::number(context.getSequencePos(clsDrawContext::soRecord))};
-    const auto& records = context.getDataSet().getRecords();
-    // The record's key (as the table declares it), else its first column
-    // holding text.
-    const auto document = context.getDocument();
-    const auto session = document ? document->getZDOSession() : nullptr;
-    if (const ZDOXColumnListPtr all = session ? session->getCommand()->getZDOXColumnList() : nullptr)
-        if (const auto keys = all->getPrimaryColumnList(); keys && keys->getNumberOfColumns() > 0) {
-            const QString column = keys->getColumnAtIndex(1)->getColumnName();
-            const QVariant value = records->getFieldValue(column);
-            return value.isNull() ? place : place + QVariantList{column, value.toString()};
-        }
-    for (const QString& column : records->getFieldNames())
-        if (const QVariant value = records->getFieldValue(column);
-            value.typeId() == QMetaType::QString && !value.toString().trimmed().isEmpty())
-            return place + QVariantList{column, value.toString()};
-    return place;
 }
 
 // Geometry.
@@ -464,6 +433,15 @@ void clsBarcode::draw(clsDrawContext& context)
     // Label printers draw the bars themselves from their own barcode
     // command, written by the thermal layer.
     if (context.isThermalPrinter()) {
+        // Data its kind cannot carry is refused as on any printer, rather
+        // than sent for the printer to carry what it can of it: the label
+        // goes on without the barcode.
+        QString detail;
+        if (const int32_t issue = m_object ? m_object->checkData(data, m_properties.get(), &detail) : diNone) {
+            noteDrawIssue(issue, detail);
+            showIssue(issue, detail, nullptr, modBarcodeFields::refusedRecord(context, getStaticData()));
+            return;
+        }
         if (auto* thermal = modServices::Service<infThermalOutput>::get("Barcode.draw"))
             thermal->printBarcode(context, *this);
         return;
@@ -479,7 +457,7 @@ void clsBarcode::draw(clsDrawContext& context)
     // the data as a token instead of bars.
     // A record's data refused names the record, among the many printed.
     if (!ok && m_lastIssue != diNone && device->isPrinter())
-        showIssue(m_lastIssue, m_lastIssueDetail, device.get(), refusedRecord(context));
+        showIssue(m_lastIssue, m_lastIssueDetail, device.get(), modBarcodeFields::refusedRecord(context, getStaticData()));
     if (context.getDrawMode() != clsDrawContext::dmDesign || modBarcodeFields::holdsFieldTag(getStaticData()))
         return;
     if (ok)

@@ -132,10 +132,6 @@ private:
     // Shows why the data cannot be drawn; a record named (its place in the
     // job and its key) leads the text.
     void showIssue(int32_t issue, const QString& detail, clsDrawTarget* device, QVariantList record) const;
-    // The record a job draws, when the data is the record's: its place among
-    // the records printed, then its key or first text column and the value
-    // (none when the data is no record's).
-    QVariantList refusedRecord(clsDrawContext& context) const;
 
     int32_t m_symbology = 0;
     bool m_includeCheckDigit = false;

@@ -177,7 +177,7 @@ bool clsThermalOutput::printLinearBarcode(clsDrawContext& context, clsBarcode& b
         command = type == modThermalJob::ptEPL2 ? modEPL2::barcodeCommand(barcode, data, layout)
                                                 : modZPL2::barcodeCommand(barcode, data, layout);
     if (laid && command.isEmpty()) {
-        modThermalBarcodes::reportRefusedData(barcode.getBarcodeIdentifier());
+        modThermalBarcodes::reportRefusedData(context, barcode.getBarcodeIdentifier(), barcode.getStaticData());
         return false;
     }
     // What the program draws besides the printer's bars: the readable line

@@ -1,13 +1,14 @@
 #include "print/thermal/modThermalBarcodes.h"
 
 #include "barcode/object/clsBarcode.h"
+#include "barcode/object/modBarcodeFields.h"
 #include "barcode/twod/clsBarcode2d.h"
 #include "core/helpers/modMiscUtilities.h"
 #include "graphics/clsDrawContext.h"
 #include "objects/text/clsCompositeField.h"
 #include "platform/runtime/rtCodePage.h"
 #include "texts/infMessageBox.h"
-#include "texts/modCLShare.h"
+#include "texts/modCatalogue.h"
 #include "texts/modCaptionsCommonKeys.h"
 
 namespace modThermalBarcodes {
@@ -48,10 +49,11 @@ bool hasControlCharacter(const QByteArray& bytes)
     return false;
 }
 
-void reportRefusedData(const QString& symbologyName)
+void reportRefusedData(clsDrawContext& context, const QString& symbologyName, const QString& staticData)
 {
-    modCLShare::showMessage(modCaptionsCommon::key::invalidCode128Data.toString(), mb::Exclamation, symbologyName,
-                            true, {symbologyName});
+    const QString why = modCatalogue::text(modCaptionsCommon::key::invalidCode128Data, {symbologyName});
+    modCatalogue::showFinished(modBarcodeFields::namingRecord(why, modBarcodeFields::refusedRecord(context, staticData)),
+                               mb::Exclamation, symbologyName);
 }
 
 } // namespace modThermalBarcodes

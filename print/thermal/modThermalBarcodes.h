@@ -34,7 +34,9 @@ bool toBytes(const QString& text, QByteArray& bytes);
 // True when a byte is a control character (below 32, or 127).
 bool hasControlCharacter(const QByteArray& bytes);
 
-// Tells the user that the barcode's data cannot be sent to the printer.
-void reportRefusedData(const QString& symbologyName);
+// Tells the user that the barcode's data cannot be sent to the printer,
+// naming the record the job draws when the data is the record's (staticData
+// is the barcode's text with its field tags).
+void reportRefusedData(clsDrawContext& context, const QString& symbologyName, const QString& staticData);
 
 } // namespace modThermalBarcodes

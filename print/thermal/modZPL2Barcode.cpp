@@ -446,8 +446,9 @@ bool write2DBarcode(clsDrawContext& context, clsBarcode2d& barcode)
     const QString data = liveData(context, barcode);
     const QByteArray command = barcode2dCommand(barcode, data, modThermalJob::dpi(context));
     if (command.isEmpty()) {
-        reportRefusedData(barcode.getBarcodeObject() ? barcode.getBarcodeObject()->getBarcodeIdentifier()
-                                                     : QString());
+        reportRefusedData(context,
+                          barcode.getBarcodeObject() ? barcode.getBarcodeObject()->getBarcodeIdentifier() : QString(),
+                          barcode.getStaticData());
         return false;
     }
     return writeBytes(context, command);

@@ -23,6 +23,7 @@
 #include "print/thermal/modThermalJob.h"
 #include "print/thermal/modThermalLayout.h"
 #include "print/thermal/tests/thermalBarcodeSupport.h"
+#include "texts/modCaptionsCommon.h"
 #include "texts/modServices.h"
 
 #include <QFile>
@@ -319,8 +320,10 @@ TEST_F(ThermalLabel, DataWithALineBreakIsRefusedWithAMessageAndTheLabelGoesOn)
     EXPECT_FALSE(stream.contains("Line 1"));
     EXPECT_TRUE(stream.contains("^FH\\^FD>:Next^FS\r\n^XZ\r\n^XA\r\n^XFR:QL2_FMT.ZPL\r\n^PQ1,0,0,N\r\n"));
     EXPECT_EQ(stream.count("^XZ"), 5);
+    // Refused as on a card printer: the symbol cannot carry the data.
     ASSERT_EQ(shown().size(), 1u);
-    EXPECT_TRUE(shown()[0].text.contains(QStringLiteral("Code 128"))) << shown()[0].text.toStdString();
+    EXPECT_EQ(shown()[0].title, QStringLiteral("Code 128"));
+    EXPECT_EQ(shown()[0].text.toStdString(), modCaptionsCommon::getMessageInvalidCode128Data(0).toStdString());
 }
 
 } // namespace
