@@ -64,6 +64,11 @@ struct PostgresTable {
 // The table's facts in one statement, one round trip, read from the
 // catalog itself (the information schema's views cost several times as
 // much to plan and run, and a table's records are opened often). The
+// maximum length is worked out as the information schema's columns view
+// works it out (the declared length of a character or bit type, of a
+// domain's base type for a domain), inline rather than through that
+// schema's functions, which a new connection would read and plan first;
+// pg_catalog's namespace is the fixed 11 of every server. The
 // table is found by its exact name (the driver folds names without quotes
 // to lower case) in the current schema; the constraints are its own (two
 // tables may each have one of the same name). The name goes to the server
@@ -83,20 +88,20 @@ bool readPostgresTable(const Connection& connection, const QString& table, Postg
             "WHERE relname = %1 AND relnamespace = current_schema()::regnamespace) "
             "SELECT 0, a.attnum, NULL::name, a.attname, "
             "CASE WHEN ty.typtype = 'd' THEN CASE WHEN bt.typelem <> 0 AND bt.typlen = -1 THEN 'ARRAY' "
-            "WHEN nbt.nspname = 'pg_catalog' THEN format_type(ty.typbasetype, NULL) ELSE 'USER-DEFINED' END "
+            "WHEN bt.typnamespace = 11 THEN format_type(ty.typbasetype, NULL) ELSE 'USER-DEFINED' END "
             "ELSE CASE WHEN ty.typelem <> 0 AND ty.typlen = -1 THEN 'ARRAY' "
-            "WHEN nt.nspname = 'pg_catalog' THEN format_type(a.atttypid, NULL) ELSE 'USER-DEFINED' END END, "
-            "information_schema._pg_char_max_length(information_schema._pg_truetypid(a.*, ty.*), "
-            "information_schema._pg_truetypmod(a.*, ty.*)), "
+            "WHEN ty.typnamespace = 11 THEN format_type(a.atttypid, NULL) ELSE 'USER-DEFINED' END END, "
+            "CASE WHEN m.mod = -1 THEN NULL WHEN m.id IN (1042, 1043) THEN m.mod - 4 "
+            "WHEN m.id IN (1560, 1562) THEN m.mod END, "
             "CASE WHEN a.attnotnull OR (ty.typtype = 'd' AND ty.typnotnull) THEN 'NO' ELSE 'YES' END, "
-            "CASE WHEN a.attgenerated = '' THEN pg_get_expr(ad.adbin, ad.adrelid) END, "
+            "CASE WHEN a.attgenerated = '' AND a.atthasdef THEN (SELECT pg_get_expr(ad.adbin, ad.adrelid) "
+            "FROM pg_attrdef ad WHERE ad.adrelid = a.attrelid AND ad.adnum = a.attnum) END, "
             "CASE WHEN a.attidentity IN ('a', 'd') THEN 'YES' ELSE 'NO' END, "
             "a.atttypid::bigint, t.estimate "
             "FROM t JOIN pg_attribute a ON a.attrelid = t.oid JOIN pg_type ty ON ty.oid = a.atttypid "
-            "JOIN pg_namespace nt ON nt.oid = ty.typnamespace "
-            "LEFT JOIN pg_attrdef ad ON ad.adrelid = a.attrelid AND ad.adnum = a.attnum "
             "LEFT JOIN pg_type bt ON ty.typtype = 'd' AND bt.oid = ty.typbasetype "
-            "LEFT JOIN pg_namespace nbt ON nbt.oid = bt.typnamespace "
+            "CROSS JOIN LATERAL (SELECT CASE WHEN ty.typtype = 'd' THEN ty.typbasetype ELSE a.atttypid END AS id, "
+            "CASE WHEN ty.typtype = 'd' THEN ty.typtypmod ELSE a.atttypmod END AS mod) m "
             "WHERE t.relkind IN ('r', 'v', 'f', 'p') AND a.attnum > 0 AND NOT a.attisdropped "
             "UNION ALL "
             "SELECT CASE k.contype WHEN 'p' THEN 1 ELSE 2 END, u.ord, k.conname, a.attname, "

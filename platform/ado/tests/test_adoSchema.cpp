@@ -119,8 +119,8 @@ TEST(AdoSchema, KeysOnPostgreSQL)
 
 // A server table's columns as the information schema's columns view gives
 // them, over columns of many kinds: numbered, identity, defaults, texts of
-// a length, domains, enumerations, arrays, generated columns, bit strings,
-// and a column dropped.
+// a length, domains (one of them over an array), enumerations, arrays,
+// generated columns, bit strings, and a column dropped.
 TEST(AdoSchema, ColumnsOnPostgreSQLAreTheInformationSchemas)
 {
     TempPostgres pg;
@@ -129,12 +129,13 @@ TEST(AdoSchema, ColumnsOnPostgreSQLAreTheInformationSchemas)
         GTEST_SKIP() << why.toStdString();
     const auto c = openOn(pg.connectionString());
     execAll(c,
-            {"CREATE DOMAIN shortname AS VARCHAR(12) NOT NULL", "CREATE TYPE mood AS ENUM ('calm', 'busy')",
+            {"CREATE DOMAIN shortname AS VARCHAR(12) NOT NULL", "CREATE DOMAIN idlist AS INTEGER[]",
+             "CREATE TYPE mood AS ENUM ('calm', 'busy')",
              "CREATE TABLE kinds (id SERIAL PRIMARY KEY, ident BIGINT GENERATED ALWAYS AS IDENTITY, "
              "n2 SMALLINT NOT NULL DEFAULT 3, v VARCHAR(20), gone TEXT, ch CHAR(4), t TEXT, num NUMERIC(12, 3), f REAL, "
              "d DATE, ts TIMESTAMP(3), tstz TIMESTAMPTZ, tm TIME, b BOOLEAN DEFAULT true, pic BYTEA, arr INTEGER[], "
-             "dom shortname, m mood, j JSONB, u UUID, g INTEGER GENERATED ALWAYS AS (n2 * 2) STORED, bits BIT(3), "
-             "vb VARBIT(5), iv INTERVAL)",
+             "dom shortname, ids idlist, m mood, j JSONB, u UUID, g INTEGER GENERATED ALWAYS AS (n2 * 2) STORED, "
+             "bits BIT(3), vb VARBIT(5), iv INTERVAL)",
              "ALTER TABLE kinds DROP COLUMN gone"});
     ado::Command view(c, QStringLiteral("SELECT column_name, data_type, character_maximum_length, is_nullable, "
                                         "column_default, is_identity FROM information_schema.columns "
@@ -145,7 +146,7 @@ TEST(AdoSchema, ColumnsOnPostgreSQLAreTheInformationSchemas)
     QList<ado::ColumnInfo> cols;
     ASSERT_TRUE(ado::columns(*c, QStringLiteral("kinds"), cols));
     ASSERT_EQ(cols.size(), expected.rows.size());
-    ASSERT_EQ(cols.size(), 23);
+    ASSERT_EQ(cols.size(), 24);
     for (int i = 0; i < cols.size(); ++i) {
         const QList<QVariant>& row = expected.rows.at(i);
         SCOPED_TRACE(row.at(0).toString().toStdString());
