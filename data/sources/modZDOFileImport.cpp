@@ -34,6 +34,11 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <unordered_map>
+#include <vector>
 #include <shapefil.h>
 
 namespace modZDOFileImport {
@@ -186,6 +191,14 @@ QString storedDateText(const QDateTime& dt)
 struct DateCells {
     bool asStoredText = false;
     QHash<QString, QVariant> read;
+    // Where the cells are bound straight (bindTextCell): each text's stored
+    // text in UTF-8, none for a text that reads as no date, found by the
+    // cell's characters where they lie.
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(std::u16string_view t) const { return std::hash<std::u16string_view>{}(t); }
+    };
+    std::unordered_map<std::u16string, std::optional<std::string>, Hash, std::equal_to<>> bound;
 };
 
 // A cell of a text file as its column takes it; NULL when it does not
@@ -252,6 +265,60 @@ QVariant textCell(const QString& raw, const clsZDOXColumn& col, const clsTextSch
     return raw;
 }
 
+// How a column of a text file takes its cells, told once per column.
+enum class CellKind { Text, Integer, Number, StoredDate, Other };
+
+struct CellColumn {
+    CellKind kind;
+    const clsZDOXColumn* column;
+};
+
+CellColumn cellColumnOf(const clsZDOXColumn& col)
+{
+    const int32_t type = col.getColumnType();
+    if (modADODataTypes::isTextDataType(type))
+        return {CellKind::Text, &col};
+    if (modADODataTypes::isDateTimeDataType(type))
+        return {CellKind::StoredDate, &col};
+    if (modADODataTypes::isBooleanDataType(type) || !modADODataTypes::isNumericDataType(type))
+        return {CellKind::Other, &col};
+    return {modADODataTypes::isIntegerDataType(type) ? CellKind::Integer : CellKind::Number, &col};
+}
+
+// Binds the cell as textCell reads it, without a value made for a text
+// or a plain whole number, the most of what a file holds.
+bool bindTextCell(ado::SQLiteRowWriter& rows, int at, QStringView raw, const CellColumn& col,
+                  const clsTextSchema& schema, DateCells& dates)
+{
+    if (raw.isEmpty())
+        return rows.bindNull(at);
+    if (col.kind == CellKind::Text)
+        return rows.bindText(at, raw);
+    if (col.kind == CellKind::Integer || col.kind == CellKind::Number) {
+        if (const std::optional<qint64> plain = plainWholeNumber(raw.trimmed()))
+            return col.kind == CellKind::Integer ? rows.bindInteger(at, *plain) : rows.bindDouble(at, double(*plain));
+    }
+    if (col.kind == CellKind::StoredDate && dates.asStoredText) {
+        const QStringView t = raw.trimmed();
+        const std::u16string_view key(t.utf16(), size_t(t.size()));
+        auto kept = dates.bound.find(key);
+        if (kept == dates.bound.end()) {
+            // A file of distinct time stamps would only fill the table.
+            if (dates.bound.size() >= 65536)
+                dates.bound.clear();
+            const QVariant v = textCell(raw.toString(), *col.column, schema, &dates);
+            if (v.typeId() != QMetaType::QString && !rt::isNull(v))
+                return rows.bindValue(at, v);
+            std::optional<std::string> stored;
+            if (!rt::isNull(v))
+                stored = v.toString().toStdString();
+            kept = dates.bound.emplace(std::u16string(key), std::move(stored)).first;
+        }
+        return kept->second ? rows.bindUtf8(at, *kept->second) : rows.bindNull(at);
+    }
+    return rows.bindValue(at, textCell(raw.toString(), *col.column, schema, &dates));
+}
+
 // One cell as the decoder writes it: its kind, then its value.
 QVariant readDecodedCell(QDataStream& in)
 {
@@ -304,17 +371,25 @@ namespace {
 // time: fields between qualifiers may hold the delimiter, line breaks and
 // the qualifier doubled. A piece may end anywhere (inside a quoted field,
 // between a qualifier and its double, between CR and LF).
+//
+// A record is handed over as a list of strings (Emit) or, for a reader
+// that only looks at the fields before the next record, as views of them
+// (EmitViews, with `views`): a field lying whole in the piece is seen
+// where it lies, any other (spread over pieces, or with a doubled
+// qualifier) in a buffer of the record's; an empty field is an empty view.
 class DelimitedSplitter {
 public:
     using Emit = std::function<bool(QStringList&&)>;
+    using EmitViews = std::function<bool(const std::vector<QStringView>&)>;
 
-    DelimitedSplitter(QChar delimiter, QChar qualifier, bool hasQualifier)
-        : m_delimiter(delimiter), m_qualifier(qualifier), m_hasQualifier(hasQualifier)
+    DelimitedSplitter(QChar delimiter, QChar qualifier, bool hasQualifier, bool views = false)
+        : m_delimiter(delimiter), m_qualifier(qualifier), m_hasQualifier(hasQualifier), m_views(views)
     {
     }
 
     // False when sink asked to stop (then nothing more is split).
-    bool feed(QStringView text, const Emit& sink)
+    template <typename Sink>
+    bool feed(QStringView text, const Sink& sink)
     {
         const qsizetype n = text.size();
         for (qsizetype i = 0; i < n; ++i) {
@@ -390,7 +465,8 @@ public:
     bool insideQuotes() const { return m_quoted && !m_afterQualifier; }
 
     // The last record, when the text does not end with a line break.
-    bool finish(const Emit& sink)
+    template <typename Sink>
+    bool finish(const Sink& sink)
     {
         m_afterQualifier = false;
         if (m_any || !fieldIsEmpty())
@@ -437,6 +513,18 @@ private:
     // many records makes no new string per field.
     void keepField()
     {
+        if (m_views) {
+            if (fieldIsEmpty()) {
+                m_spans.push_back({nullptr, 0, 0});
+            } else if (m_field.isEmpty()) {
+                m_spans.push_back({m_run.data(), 0, m_run.size()});
+            } else {
+                keepRun();
+                m_spans.push_back({nullptr, m_record.size(), m_field.size()});
+                m_record.append(m_field);
+            }
+            return;
+        }
         if (m_used == m_fields.size()) {
             if (m_fields.capacity() <= m_used)
                 m_fields.reserve(std::max(m_width, m_used + 1));
@@ -465,11 +553,33 @@ private:
         // it leaves the list and its strings to be reused.
         return sink(std::move(m_fields));
     }
+    bool endRecord(const EmitViews& sink)
+    {
+        endField();
+        m_fieldViews.clear();
+        for (const Span& s : m_spans)
+            m_fieldViews.emplace_back(s.at ? s.at : m_record.constData() + s.offset, s.size);
+        m_spans.clear();
+        const bool more = sink(m_fieldViews);
+        m_record.resize(0);
+        return more;
+    }
 
     const QChar m_delimiter;
     const QChar m_qualifier;
     const bool m_hasQualifier;
+    const bool m_views;
     QStringList m_fields;
+    // With views: where each field of the record lies, in the piece (at)
+    // or in m_record (at null, from offset).
+    struct Span {
+        const QChar* at;
+        qsizetype offset;
+        qsizetype size;
+    };
+    std::vector<Span> m_spans;
+    QString m_record;
+    std::vector<QStringView> m_fieldViews;
     qsizetype m_used = 0;
     QString m_field;
     QStringView m_run;
@@ -563,6 +673,15 @@ public:
         m_refusal = ado::sqlErrorText(m_query.lastError());
         return false;
     }
+
+    // On SQLite, the engine's statement, for a caller that binds the
+    // row's values itself and then writes it by writeBound; none on
+    // another engine.
+    ado::SQLiteRowWriter* engineRows() const { return m_rows.get(); }
+    // Writes the row bound on engineRows(); bound false when a value could
+    // not be bound. False when the row was refused; the reason is kept for
+    // finish.
+    bool writeBound(bool bound) { return m_rows->step(&m_refusal, bound); }
 
     bool finish(QString* error)
     {
@@ -664,7 +783,10 @@ namespace {
 // schema.ini format (delimited or fixed width).
 class TextRecords {
 public:
-    TextRecords(const clsTextSchema& schema, const clsZDOXColumnList& columns) : m_schema(schema), m_columns(columns)
+    // With views, a delimited file's records are handed over as views
+    // (DelimitedSplitter::EmitViews).
+    TextRecords(const clsTextSchema& schema, const clsZDOXColumnList& columns, bool views = false)
+        : m_schema(schema), m_columns(columns)
     {
         const QChar delimiter = schema.getTextFormatType() == 1 ? QChar(u'\t')
             : schema.getTextFormatType() == 2
@@ -674,13 +796,14 @@ public:
         const bool hasQualifier =
             !qualifier.isEmpty() && qualifier.compare(QLatin1String("None"), Qt::CaseInsensitive) != 0;
         if (schema.getTextFormatType() != 3)
-            m_splitter.emplace(delimiter, hasQualifier ? qualifier[0] : QChar(), hasQualifier);
+            m_splitter.emplace(delimiter, hasQualifier ? qualifier[0] : QChar(), hasQualifier, views);
     }
 
     // Reads the file at path from its start, handing each record to sink
     // until it asks to stop; false (with the reason) when the file cannot be
     // read whole.
-    bool read(const QString& path, const DelimitedSplitter::Emit& sink, QString* error)
+    template <typename Sink>
+    bool read(const QString& path, const Sink& sink, QString* error)
     {
         QFile file;
         const modRegularFile::Status status = modRegularFile::open(file, path);
@@ -785,10 +908,19 @@ private:
         return rt::cp1252::decode(piece.toByteArray());
     }
 
-    bool feed(const QString& text, const DelimitedSplitter::Emit& sink)
+    template <typename Sink>
+    bool feed(const QString& text, const Sink& sink)
     {
         if (m_splitter)
             return m_splitter->feed(text, sink);
+        if constexpr (!std::is_same_v<Sink, DelimitedSplitter::Emit>)
+            return false; // fixed-width records are handed over as strings only
+        else
+            return fixedLines(text, sink);
+    }
+
+    bool fixedLines(const QString& text, const DelimitedSplitter::Emit& sink)
+    {
         // Fixed width: whole lines, the last one kept until its end arrives.
         m_line += text;
         qsizetype start = 0;
@@ -802,12 +934,14 @@ private:
         return true;
     }
 
-    void finish(const DelimitedSplitter::Emit& sink)
+    template <typename Sink>
+    void finish(const Sink& sink)
     {
         if (m_splitter)
             m_splitter->finish(sink);
-        else if (!m_line.isEmpty())
-            fixedLine(m_line, sink);
+        else if constexpr (std::is_same_v<Sink, DelimitedSplitter::Emit>)
+            if (!m_line.isEmpty())
+                fixedLine(m_line, sink);
     }
 
     bool fixedLine(QStringView line, const DelimitedSplitter::Emit& sink)
@@ -967,9 +1101,20 @@ bool importTextFile(const QString& path, ado::Connection& target, QString* error
     TableWriter writer(target, fileNameOf(path), columns);
     if (!writer.start(error))
         return false;
-    TextRecords text(schema, typed);
+    // On SQLite a delimited file's fields are bound where the splitter
+    // leaves them, each as its column takes it, with no value made per
+    // field; otherwise each record is made a row of values.
+    const bool views = writer.engineRows() && schema.getTextFormatType() != 3;
+    TextRecords text(schema, typed, views);
     bool skipHeader = schema.getColumnHeadersPresent();
     QVariantList row;
+    std::vector<CellColumn> cells;
+    const auto describeCells = [&] {
+        cells.clear();
+        for (int32_t i = 1; i <= typed.getNumberOfColumns(); ++i)
+            cells.push_back(cellColumnOf(*typed.getColumnAtIndex(i)));
+    };
+    describeCells();
     const auto widenTo = [&](qsizetype fields) {
         const int32_t had = typed.getNumberOfColumns();
         QList<clsZDOXColumn> added;
@@ -987,6 +1132,7 @@ bool importTextFile(const QString& path, ado::Connection& target, QString* error
         for (clsZDOXColumn& c : added)
             c.setColumnType(ado::adLongVarWChar);
         columns.addColumns(each);
+        describeCells();
         return writer.widen(had + 1);
     };
     const DelimitedSplitter::Emit write = [&](QStringList&& r) {
@@ -1004,7 +1150,18 @@ bool importTextFile(const QString& path, ado::Connection& target, QString* error
         row.clear();
         return written;
     };
-    if (!text.read(path, write, error)) {
+    const DelimitedSplitter::EmitViews writeViews = [&](const std::vector<QStringView>& r) {
+        if (std::exchange(skipHeader, false))
+            return true;
+        if (qsizetype(r.size()) > typed.getNumberOfColumns() && !widenTo(qsizetype(r.size())))
+            return false;
+        ado::SQLiteRowWriter& rows = *writer.engineRows();
+        bool bound = true;
+        for (size_t i = 0; bound && i < cells.size(); ++i)
+            bound = i < r.size() ? bindTextCell(rows, int(i), r[i], cells[i], schema, dates) : rows.bindNull(int(i));
+        return writer.writeBound(bound);
+    };
+    if (!(views ? text.read(path, writeViews, error) : text.read(path, write, error))) {
         writer.abandon();
         return false;
     }

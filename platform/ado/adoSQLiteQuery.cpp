@@ -983,50 +983,85 @@ std::unique_ptr<SQLiteRowWriter> SQLiteRowWriter::prepare(const QSqlDatabase& db
     return std::unique_ptr<SQLiteRowWriter>(new SQLiteRowWriter(handle, st));
 }
 
+SQLiteRowWriter::SQLiteRowWriter(sqlite3* db, sqlite3_stmt* st)
+    : m_db(db), m_st(st), m_parameters(sqlite3_bind_parameter_count(st)), m_texts(size_t(m_parameters))
+{
+}
+
 SQLiteRowWriter::~SQLiteRowWriter() { sqlite3_finalize(m_st); }
 
-bool SQLiteRowWriter::write(const QVariantList& row, QString* error)
+bool SQLiteRowWriter::bindText(int at, QStringView text)
 {
-    const int n = sqlite3_bind_parameter_count(m_st);
-    if (m_texts.size() < size_t(n))
-        m_texts.resize(size_t(n));
-    bool ok = true;
-    for (int i = 0; ok && i < n; ++i) {
-        const QVariant* v = i < row.size() ? &row.at(i) : nullptr;
-        const int type = v ? v->typeId() : QMetaType::UnknownType;
-        // NULL where the Qt driver binds NULL: no value, a null one, a null
-        // text or byte array. A text, a whole number and a double, the most
-        // of what a file holds, are told by their type first: none of them
-        // is null but a null text.
-        if (type == QMetaType::QString) {
-            // A text is bound from a buffer of this writer's that lives
-            // until the row is written, so the engine takes it without a
-            // copy of its own.
-            const QString& text = *static_cast<const QString*>(v->constData());
-            if (text.isNull()) {
-                ok = sqlite3_bind_null(m_st, i + 1) == SQLITE_OK;
-                continue;
-            }
-            std::string& utf8 = m_texts[size_t(i)];
-            utf8.resize(size_t(m_encoder.requiredSpace(text.size())));
-            const char* end = m_encoder.appendToBuffer(utf8.data(), text);
-            ok = sqlite3_bind_text(m_st, i + 1, utf8.data(), int(end - utf8.data()), SQLITE_STATIC) == SQLITE_OK;
-        } else if (type == QMetaType::LongLong) {
-            ok = sqlite3_bind_int64(m_st, i + 1, *static_cast<const qlonglong*>(v->constData())) == SQLITE_OK;
-        } else if (type == QMetaType::Double) {
-            ok = sqlite3_bind_double(m_st, i + 1, *static_cast<const double*>(v->constData())) == SQLITE_OK;
-        } else if (!v || v->isNull() || rt::isNull(*v) || rt::isEmpty(*v)
-                   || (type == QMetaType::QByteArray && static_cast<const QByteArray*>(v->constData())->isNull())) {
-            ok = sqlite3_bind_null(m_st, i + 1) == SQLITE_OK;
-        } else {
-            ok = bind(m_st, i + 1, *v);
-        }
+    std::string& utf8 = m_texts[size_t(at)];
+    const qsizetype room = m_encoder.requiredSpace(text.size());
+    if (utf8.size() < size_t(room))
+        utf8.resize(size_t(room));
+    // A text of ASCII characters alone, most of what a file holds, is its
+    // UTF-8 already once narrowed: no encoder's work per text.
+    const char16_t* chars = text.utf16();
+    const qsizetype n = text.size();
+    char16_t all = 0;
+    for (qsizetype i = 0; i < n; ++i)
+        all |= chars[i];
+    const char* end = utf8.data() + n;
+    if (all < 0x80)
+        std::copy_n(chars, n, utf8.data());
+    else
+        end = m_encoder.appendToBuffer(utf8.data(), text);
+    return sqlite3_bind_text(m_st, at + 1, utf8.data(), int(end - utf8.data()), SQLITE_STATIC) == SQLITE_OK;
+}
+
+bool SQLiteRowWriter::bindUtf8(int at, std::string_view utf8)
+{
+    std::string& kept = m_texts[size_t(at)];
+    if (kept.size() < utf8.size())
+        kept.resize(utf8.size());
+    std::copy_n(utf8.data(), utf8.size(), kept.data());
+    return sqlite3_bind_text(m_st, at + 1, kept.data(), int(utf8.size()), SQLITE_STATIC) == SQLITE_OK;
+}
+
+bool SQLiteRowWriter::bindNull(int at) { return sqlite3_bind_null(m_st, at + 1) == SQLITE_OK; }
+
+bool SQLiteRowWriter::bindInteger(int at, qint64 value) { return sqlite3_bind_int64(m_st, at + 1, value) == SQLITE_OK; }
+
+bool SQLiteRowWriter::bindDouble(int at, double value) { return sqlite3_bind_double(m_st, at + 1, value) == SQLITE_OK; }
+
+bool SQLiteRowWriter::bindValue(int at, const QVariant& v)
+{
+    // NULL where the Qt driver binds NULL: a null value, a null text or
+    // byte array. A text, a whole number and a double, the most of what a
+    // file holds, are told by their type first: none of them is null but
+    // a null text.
+    const int type = v.typeId();
+    if (type == QMetaType::QString) {
+        const QString& text = *static_cast<const QString*>(v.constData());
+        return text.isNull() ? bindNull(at) : bindText(at, text);
     }
-    ok = ok && sqlite3_step(m_st) == SQLITE_DONE;
+    if (type == QMetaType::LongLong)
+        return bindInteger(at, *static_cast<const qlonglong*>(v.constData()));
+    if (type == QMetaType::Double)
+        return bindDouble(at, *static_cast<const double*>(v.constData()));
+    if (v.isNull() || rt::isNull(v) || rt::isEmpty(v)
+        || (type == QMetaType::QByteArray && static_cast<const QByteArray*>(v.constData())->isNull()))
+        return bindNull(at);
+    return bind(m_st, at + 1, v);
+}
+
+bool SQLiteRowWriter::step(QString* error, bool bound)
+{
+    const bool ok = bound && sqlite3_step(m_st) == SQLITE_DONE;
     if (!ok && error)
         *error = QString::fromUtf8(sqlite3_errmsg(m_db));
     sqlite3_reset(m_st);
     return ok;
+}
+
+bool SQLiteRowWriter::write(const QVariantList& row, QString* error)
+{
+    bool ok = true;
+    for (int i = 0; ok && i < m_parameters; ++i)
+        ok = i < row.size() ? bindValue(i, row.at(i)) : bindNull(i);
+    return step(error, ok);
 }
 
 bool sqliteIntegerColumn(const Connection& connection, const QString& sql, const QVariantList& parameters,

@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -136,10 +137,28 @@ public:
     // there bound as NULL); false with the engine's reason in *error.
     bool write(const QVariantList& row, QString* error);
 
+    // The same a value at a time, for a caller that has its values as
+    // texts: each parameter (0 for the first) bound once, then step() runs
+    // the statement. A text is bound in UTF-8 from a buffer of the
+    // writer's that lives until the row is written; a parameter left
+    // unbound since the last row holds that row's value.
+    int parameters() const { return m_parameters; }
+    bool bindText(int at, QStringView text);
+    // A text given in UTF-8 already.
+    bool bindUtf8(int at, std::string_view utf8);
+    bool bindValue(int at, const QVariant& value);
+    bool bindNull(int at);
+    bool bindInteger(int at, qint64 value);
+    bool bindDouble(int at, double value);
+    // False with the engine's reason in *error; the bindings are kept.
+    // bound false: a value could not be bound, and the row is not run.
+    bool step(QString* error, bool bound = true);
+
 private:
-    SQLiteRowWriter(sqlite3* db, sqlite3_stmt* st) : m_db(db), m_st(st) {}
+    SQLiteRowWriter(sqlite3* db, sqlite3_stmt* st);
     sqlite3* m_db;
     sqlite3_stmt* m_st;
+    int m_parameters = 0;
     std::vector<std::string> m_texts;   // each text parameter's bytes while its row is written
     QStringEncoder m_encoder{QStringEncoder::Utf8, QStringEncoder::Flag::Stateless};
 };
