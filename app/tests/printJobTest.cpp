@@ -57,6 +57,8 @@
 #include "print/engine/clsPrintOptions.h"
 #include "print/printers/modKVH.h"
 #include "print/thermal/modThermalJob.h"
+#include "platform/runtime/rtMessage.h"
+#include "texts/modCLShare.h"
 #include "print/engine/infPrintProgress.h"
 #include "designer/main/infPrintDialogs.h"
 #include "dialogs/print/frmPrintProgress.h"
@@ -3584,6 +3586,17 @@ TEST_P(PrintJobInLanguage, ABarcodeARecordCannotFillNamesTheRecord)
 
 namespace {
 
+// Has the document print to a ZPL label printer whose job is kept in `zpl`.
+void toLabelPrinter(const clsDocument& document, const QString& zpl)
+{
+    auto printer = std::make_shared<clsPrinter>(QStringLiteral("Thermal_Label_Queue"));
+    printer->setOutputFileName(zpl);
+    const auto settings = clsPrinterSettings::ofDocument(document);
+    settings->setPrinterName(printer->deviceName());
+    settings->setPrinterObject(printer);
+    settings->setPrinterType(modThermalJob::ptZPL2);
+}
+
 // The ZPL a label printer received, drawn by the independent renderer: one
 // grey picture a label, at 8 dots a millimetre.
 QList<QImage> renderedLabels(const QString& zpl, int widthDots, int heightDots, const QString& folder)
@@ -3634,12 +3647,7 @@ TEST_P(PrintJobInLanguage, ALabelBarcodeARecordCannotFillNamesTheRecord)
     addLinear(design, modBarcodeAttributes::Interleaved2Of5, 0, 1250, 900, 1800, QStringLiteral("<<Code>>"),
               {{QStringLiteral("Code"), column(QStringLiteral("Code"))}});
     const QString zpl = dir.filePath(QStringLiteral("labels.zpl"));
-    auto printer = std::make_shared<clsPrinter>(QStringLiteral("Thermal_Label_Queue"));
-    printer->setOutputFileName(zpl);
-    const auto settings = clsPrinterSettings::ofDocument(*document);
-    settings->setPrinterName(printer->deviceName());
-    settings->setPrinterObject(printer);
-    settings->setPrinterType(modThermalJob::ptZPL2);
+    toLabelPrinter(*document, zpl);
     // The labels of records 2 to 4: record 3 is the job's second.
     const auto records = document->getSessionRecordset();
     records->getSelectionList()->clear();
@@ -3662,6 +3670,36 @@ TEST_P(PrintJobInLanguage, ALabelBarcodeARecordCannotFillNamesTheRecord)
             text.chop(1);
         EXPECT_EQ(data, expected[label]) << label;
     }
+}
+
+// A label printer's job that its file cannot take (a disk full part way)
+// stops saying why, in the user's language; no part of it is kept.
+TEST_P(PrintJobInLanguage, ALabelJobTheDiskCannotTakeSaysWhy)
+{
+    constexpr int kCount = 30;
+    const QString database = makeCardholders(dir, kCount);
+    auto document = cardBoundTo(database);
+    addText(*clsCollDesigns::ofDocument(*document)->getCurrentDesign(), 0, 150, 150, QStringLiteral("<<Last>>"),
+            {{QStringLiteral("Last"), column(QStringLiteral("Last"))}});
+    const QString zpl = dir.filePath(QStringLiteral("labels.zpl"));
+    toLabelPrinter(*document, zpl);
+    selectAll(*document, kCount);
+    modBasicFileOperations::ignoreFileSizeSignal();
+    {
+        testsupport::FileSizeLimit limit(4000);
+        ASSERT_TRUE(limit.isSet());
+        clsPrintEngine engine;
+        EXPECT_FALSE(engine.printPages(document, 1, 99, PrintSide::front, false, 203, false, false));
+        EXPECT_EQ(engine.getOutcome(), clsPrintEngine::Outcome::failed);
+    }
+    namespace key = modPrintTexts::key;
+    const QString why = modCatalogue::text(key::causeFileTooLarge);
+    EXPECT_EQ(takeShown().join(u"\n").toStdString(),
+              modCatalogue::text(key::printJobFailed,
+                                 {modCLShare::localizedDescription(rt::Message::of(
+                                     u"The file \"{%s}\" cannot be written: {%s}", {zpl, why}))})
+                  .toStdString());
+    EXPECT_FALSE(QFile::exists(zpl));
 }
 
 // A card printed as a picture at a resolution too fine for any picture to

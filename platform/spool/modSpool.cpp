@@ -7,6 +7,7 @@
 #include <QTcpSocket>
 #include <QUrl>
 
+#include <cerrno>
 #include <map>
 #include <memory>
 
@@ -35,6 +36,17 @@ rt::Message of(QStringView text, QList<rt::Message> args = {})
 constexpr QStringView kFileNotWritten = u"The file \"{%s}\" cannot be written: {%s}";
 constexpr QStringView kCannotStart = u"The printer \"{%s}\" cannot start a job: {%s}";
 
+// Why a write failed, in words a user can act on where there are such.
+rt::Message causeOf(int error, const QString& otherwise)
+{
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT: return of(u"The disk is full.");
+    case EFBIG: return of(u"The file is larger than this system allows.");
+    default: return rt::Message(otherwise);
+    }
+}
+
 class RawJob {
 public:
     virtual ~RawJob() = default;
@@ -55,7 +67,15 @@ public:
         }
         return true;
     }
-    bool write(const QByteArray& bytes) override { return m_file.write(bytes) == bytes.size(); }
+    bool write(const QByteArray& bytes) override
+    {
+        if (m_file.write(bytes) == bytes.size())
+            return true;
+        // The file and why, where the user can act on it.
+        const int error = errno;
+        fail(of(kFileNotWritten, {m_file.fileName(), causeOf(error, m_file.errorString())}));
+        return false;
+    }
     bool finish() override
     {
         if (failed) {

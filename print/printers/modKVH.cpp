@@ -192,14 +192,12 @@ bool kvhEndDoc(clsDrawContext& context)
 
 QString kvhGetJobError(const clsDrawContext& context)
 {
-    if (context.getDrawDevice().getHPrinter() != 0)
-        return QString();
     const PrinterPtr printer = getPrinterForContext(&context);
     if (!printer)
         return QString();
-    // A label printer's raw job that the spooler ended says the spooler's
-    // reason.
-    if (isThermalContext(context)) {
+    // A label printer's raw job, open or ended, says the spooler's reason:
+    // a page its file, connection or queue did not take.
+    if (context.getDrawDevice().getHPrinter() != 0 || isThermalContext(context)) {
         if (const rt::Message spooler = modSpool::lastFailure(); !spooler.isEmpty())
             return modCLShare::localizedDescription(spooler);
     }
