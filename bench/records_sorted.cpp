@@ -639,7 +639,14 @@ void BM_PgSortedWalk(benchmark::State& state)
         [&](QStringList* badges) { return pgWalkByQueryInto(plain, rows, badges); });
     state.SetItemsProcessed(state.iterations() * rows);
 }
-BENCHMARK(BM_PgSortedWalk)->Arg(62500)->Iterations(16)->UseManualTime()->Unit(benchmark::kMillisecond);
+// The smaller table in 32 rounds: either side's round takes 36-45 ms or
+// 55-70 ms, by which processors run the server's process and the reader
+// (on the virtual machines measured, two processors pass a cache line
+// between them in 130 ns or in 460 ns, and which pairs are near changes
+// as the machine runs), a speed that holds for a second or so; 16 rounds
+// could fall in one slow stretch of one side, and the ratio moved from
+// 1.04 to 1.44 between runs of one build.
+BENCHMARK(BM_PgSortedWalk)->Arg(62500)->Iterations(32)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PgSortedWalk)->Arg(1000000)->Iterations(4)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
