@@ -792,6 +792,34 @@ TEST_F(FrontDesk, PrintOnTheRecordsTabOpensThePrintDialogForTheChosenRecord)
     EXPECT_TRUE(shownDialog);
 }
 
+// A group whose table has no key column and which names no card ID column
+// cannot name the records to print: Print says what its setup lacks and
+// opens no Print dialog.
+TEST_F(FrontDesk, PrintSaysWhyAGroupNamingNoCardIDColumnCannotPrint)
+{
+    frmHalvern* w = openFrontDesk(true);
+    ASSERT_TRUE(w);
+    runSql(company, {QStringLiteral("UPDATE resCardSource SET Contents = ? WHERE ID = 3")},
+           {{clsCardholderGroupBinding::writeKeyFields(QString(), QString(), QString()).toUtf8()}});
+    w->reloadUI();
+    w->selectTab(frmHalvern::PersonRecords);
+    jDBEditor* editor = w->edtRecords;
+    editor->setCurrentKey(1LL);
+    editor->listModel()->setSelectedKeys({1LL});
+    modMessageBox::recorder().clear();
+    bool shownDialog = false;
+    auto guard = onDialog<frmPrint>([&shownDialog](frmPrint* d) {
+        shownDialog = true;
+        d->reject();
+    });
+    editor->executePrint();
+    EXPECT_FALSE(shownDialog);
+    if (guard)
+        guard->stop();
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown().front().text, QStringLiteral("Please specify the card holder ID field name."));
+}
+
 TEST_F(FrontDesk, ARecordIsDeletedOnlyAfterItsAlertsAreAcknowledged)
 {
     frmHalvern* w = openFrontDesk(true);

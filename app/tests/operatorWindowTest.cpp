@@ -162,6 +162,18 @@ protected:
         return dialogShown;
     }
 
+    // Records > Print with any dialog it opens refused; true when one opened.
+    static bool printOpensADialog(frmOperator* w)
+    {
+        QPointer<QTimer> guard = onDialog<QDialog>([](QDialog* d) { d->reject(); });
+        w->mnuPrint->trigger();
+        if (!guard)
+            return true;
+        guard->stop();
+        guard->deleteLater();
+        return false;
+    }
+
     // The Staff badge design sorted by last name from Z to A (Lee9, Lee8,
     // ... Lee3, Lee20, Lee2, Lee19 ...), with a Born date column shown in
     // a display format; the window shows the group again.
@@ -578,15 +590,33 @@ TEST_F(OperatorWindow, ACommandRechecksTheRolesForTheGroup)
     scanID(w, cardID(2));
     ASSERT_TRUE(acc->setCardSourcePermissions(group, {}));
     modMessageBox::recorder().clear();
-    auto guard = onDialog<QDialog>([](QDialog* d) { d->reject(); });
-    w->mnuPrint->trigger();
-    EXPECT_TRUE(guard) << "a print dialog opened";
-    if (guard) {
-        guard->stop();
-        guard->deleteLater();
-    }
+    EXPECT_FALSE(printOpensADialog(w));
     ASSERT_EQ(shown().size(), 1u);
     EXPECT_EQ(shown().front().text, QStringLiteral("You do not have permission to do this."));
+}
+
+// A group whose table has no key column and which names no card ID column
+// cannot name the records to print: Print says what its setup lacks and
+// opens no Print dialog.
+TEST_F(OperatorWindow, PrintSaysWhyAGroupNamingNoCardIDColumnCannotPrint)
+{
+    frmOperator* w = startOperator();
+    ASSERT_TRUE(w);
+    const QString plain = appData() + QStringLiteral("/plain.db");
+    runSql(plain, {QStringLiteral("CREATE TABLE Cardholders (CardID TEXT, First TEXT, Last TEXT)"),
+                   QStringLiteral("INSERT INTO Cardholders VALUES ('C1', 'Ann', 'Lee')")});
+    int32_t plainGroup = 0;
+    ASSERT_TRUE(res->addCardSource(QStringLiteral("Plain"),
+                                   clsCardholderGroupBinding::writeKeyFields(QString(), {}, {}).toUtf8(), badge(plain),
+                                   {-1}, plainGroup));
+    w->reloadForm();
+    chooseGroup(w, QStringLiteral("Plain"));
+    ASSERT_EQ(w->jAdminResCardSourceCombo1->getSelectedID(), plainGroup);
+    ASSERT_TRUE(w->mnuPrint->isEnabled());
+    modMessageBox::recorder().clear();
+    EXPECT_FALSE(printOpensADialog(w));
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown().front().text, QStringLiteral("Please specify the card holder ID field name."));
 }
 
 // The cardholder group selector's "..." opens Manage Cardholder Groups: a

@@ -763,8 +763,12 @@ public:
         if (!session || !table || !group->getDocument())
             return false;
         const QString column = table->keyIsColumn() ? table->keyColumn() : group->getIDField();
-        if (column.isEmpty())
+        if (column.isEmpty()) {
+            // Nothing names the records to print: the group's setup must.
+            modCLShare::showMessage(modMessages::getMessageSpecifyCardholderIDField(), mb::OKOnly | mb::Exclamation,
+                                    QString(), false);
             return false;
+        }
         QList<QVariant> values;
         for (const QVariant& key : keys)
             values << (table->keyIsColumn() ? key : QVariant(cardholderID(key)));

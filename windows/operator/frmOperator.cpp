@@ -813,8 +813,12 @@ bool frmOperator::printRecords(const QList<QVariant>& keys)
     // Records are matched by the table's key column, else by the group's
     // card ID column.
     const QString column = table->keyIsColumn() ? table->keyColumn() : group->getKeyFields().getIDField();
-    if (column.isEmpty())
+    if (column.isEmpty()) {
+        // Nothing names the records to print: the group's setup must.
+        modCLShare::showMessage(modMessages::getMessageSpecifyCardholderIDField(), mb::OKOnly | mb::Exclamation,
+                                QString(), false);
         return false;
+    }
     QList<QVariant> values;
     for (const QVariant& key : keys)
         values << (table->keyIsColumn() ? key : QVariant(cardholderIDOf(key)));
