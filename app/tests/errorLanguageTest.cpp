@@ -16,6 +16,11 @@
 #include "records/query/dOZFilter.h"
 
 #include "designer/files/modDesignerFiles.h"
+#include "shell/filedialogs/frmCommonDialog.h"
+#include "shell/filedialogs/modCommonDialog.h"
+#include "shell/filedialogs/modImagePreview.h"
+#include "shell/preferences/clsAdminPrdGlobal.h"
+#include "shell/preferences/clsSecurityPolicy.h"
 #include "images/acquire/modCaptureImage.h"
 #include "visitor/company/modFileCompany.h"
 #include "document/modDocumentFile.h"
@@ -38,6 +43,8 @@
 #include <QSqlQuery>
 #include <QTimer>
 #include <functional>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -56,6 +63,25 @@ protected:
             local->getOptionsShowDialogs()->setShowTipsDialog(false);
             local->getOptionsShowDialogs()->setShowWelcomeDialog(false);
         }
+    }
+
+    // A database of one table, People, holding one row (Ada); empty when it
+    // could not be made.
+    QString writePeople()
+    {
+        const QString people = appData() + QStringLiteral("/people.db");
+        bool made = false;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("seed"));
+            db.setDatabaseName(people);
+            if (db.open()) {
+                QSqlQuery q(db);
+                made = q.exec(QStringLiteral("CREATE TABLE People (ID INTEGER PRIMARY KEY, Name TEXT)"))
+                    && q.exec(QStringLiteral("INSERT INTO People (Name) VALUES ('Ada')"));
+            }
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("seed"));
+        return made ? people : QString();
     }
 
     QString write(const QString& name, const QByteArray& bytes)
@@ -239,16 +265,8 @@ TEST_P(ErrorLanguage, ADesignThatCannotBeReadOrWrittenIsNamedAndTheSavedOneKept)
 TEST_P(ErrorLanguage, AFilterTheEngineRefusesIsLedInTheLanguage)
 {
     const int32_t code = GetParam();
-    const QString people = appData() + QStringLiteral("/people.db");
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("seed"));
-        db.setDatabaseName(people);
-        ASSERT_TRUE(db.open());
-        QSqlQuery q(db);
-        ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE People (ID INTEGER PRIMARY KEY, Name TEXT)")));
-        ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO People (Name) VALUES ('Ada')")));
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("seed"));
+    const QString people = writePeople();
+    ASSERT_FALSE(people.isEmpty());
     clsDocument design;
     ASSERT_TRUE(modDesignerFiles::makeBlankCard(design));
     const auto session = design.getZDOSession();
@@ -427,6 +445,82 @@ TEST_P(ErrorLanguage, APrinterThatRefusesTheJobSaysWhyInTheLanguage)
     EXPECT_FALSE(printer.endDoc());
     EXPECT_EQ(printer.lastError().toStdString(),
               refused(reason("The print scheduler does not know this printer.")).toStdString());
+}
+
+// What a user meets opening designs, pictures and records comes in the
+// language: an unsigned design refused where the company signs its
+// designs, the picture chooser's word on the current picture and its list
+// of picture kinds, and typed SQL the program cannot read.
+TEST_P(ErrorLanguage, OpeningDesignsPicturesAndRecordsIsToldInTheLanguage)
+{
+    const int32_t code = GetParam();
+    auto& box = modMessageBox::recorder();
+    struct Case {
+        const char* what;
+        QString shown;
+        QString expected;
+    };
+    std::vector<Case> cases;
+
+    clsDocument plain;
+    ASSERT_TRUE(modDesignerFiles::makeBlankCard(plain));
+    const QString unsignedDesign = appData() + QStringLiteral("/plain.kvq");
+    ASSERT_TRUE(modDocumentFile::saveDocument(plain, unsignedDesign));
+    const QByteArray designBytes = bytesOf(unsignedDesign);
+    auto policy = modApp::getPrdGlobal()->getSecurityPolicy();
+    ASSERT_TRUE(policy);
+    policy->setSignWithServerKey(true);
+    policy->setServerKey(QStringLiteral("Key-1"));
+    box.clear();
+    EXPECT_EQ(main->openFile(unsignedDesign), nullptr);
+    policy->setSignWithServerKey(false);
+    EXPECT_EQ(bytesOf(unsignedDesign), designBytes);
+    cases.push_back({"an unsigned design", box.shown().empty() ? QString() : box.shown().front().text,
+                     shipped(code, QStringLiteral("This design is not signed with the company's server key. It "
+                                                  "cannot be opened."))});
+
+    // The chooser over a picture whose file is gone, then over one that is
+    // damaged.
+    const QString damaged = write(QStringLiteral("photo.png"), QByteArray("\x89PNG\r\n\x1a\n garbage"));
+    for (const auto& [what, current, english] :
+         {std::tuple{"a current picture that is gone", appData() + QStringLiteral("/gone.png"), "Invalid file path"},
+          std::tuple{"a current picture that is damaged", damaged, "Invalid or corrupt format"}}) {
+        QString said;
+        QString firstKind;
+        whenModalShows([&](QWidget* modal) {
+            auto* dialog = qobject_cast<frmCommonDialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            said = dialog->picOriginal->shownMessage();
+            firstKind = dialog->nameFilters().value(0);
+            dialog->reject();
+        });
+        EXPECT_EQ(modCommonDialog::browseForImage(current, QImage(), appData(), main), current);
+        cases.push_back({what, said, shipped(code, QString::fromLatin1(english))});
+        cases.push_back({"the first kind of picture", firstKind.section(QStringLiteral(" ("), 0, 0),
+                         shipped(code, QStringLiteral("All Image Files"))});
+    }
+
+    // Typed SQL that cannot be read, as the records of a design.
+    const QString people = writePeople();
+    ASSERT_FALSE(people.isEmpty());
+    for (const auto& [typed, english] :
+         {std::pair{"SELECT * FROM [People] WHERE [Name] = 'Ada", "A quoted text is not closed: {%s}"},
+          std::pair{"SELECT * FROM [People]; DELETE FROM [People]", "Only one SQL statement can be run at a time."},
+          std::pair{"SELECT * FROM [People] -- all of them", "Comments are not allowed in SQL text."}}) {
+        clsDocument design;
+        ASSERT_TRUE(modDesignerFiles::makeBlankCard(design));
+        const auto session = design.getZDOSession();
+        session->getAddress()->setDBType(1);
+        session->getAddress()->setConnectionSettings(people);
+        session->getCommand()->setCommandType(3);
+        session->getCommand()->setCommandString(QString::fromLatin1(typed));
+        EXPECT_FALSE(session->synchronize(true));
+        cases.push_back({typed, session->readErrorMessage(),
+                         shipped(code, QString::fromLatin1(english), {QStringLiteral("'Ada")})});
+    }
+    for (const Case& c : cases)
+        EXPECT_TRUE(c.shown.contains(c.expected)) << c.what << ": " << c.shown.toStdString() << "\n  lacks "
+                                                  << c.expected.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ErrorLanguage, ::testing::Values(1, 3),

@@ -2,6 +2,7 @@
 
 #include "data/select/modDBConstants.h"
 #include "platform/ado/adoConnection.h"
+#include "texts/modCLShare.h"
 #include "texts/modCatalogue.h"
 #include "texts/modZDOTextsKeys.h"
 
@@ -36,6 +37,8 @@ bool translate(const ado::Connection& connection, const QString& text, const QVa
 {
     if (ado::translateJetSql(text, connection.dialect(), out, error, parameters))
         return true;
+    if (error && !out.refusal.isEmpty())
+        *error = modCLShare::localizedDescription(out.refusal);
     if (!out.refusedDate.isNull() && error)
         *error = modCatalogue::text(modZDOTexts::key::filterValueNotADate, {out.refusedDate});
     if (!out.refusedFunction.isNull() && error)

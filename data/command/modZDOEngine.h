@@ -15,7 +15,7 @@ class Connection;
 
 namespace modZDOEngine {
 
-// Translation only; false with the reason.
+// Translation only; false with the reason in the user's language.
 bool translate(const ado::Connection& connection, const QString& text, const QVariantList& parameters,
                ado::EngineStatement& out, QString* error);
 // A statement that returns rows. With selectOnly, anything but a single

@@ -58,7 +58,7 @@ bool clsKeyedTable::translateJoin(const QString& condition, bool custom, QString
     const QString text = condition.isEmpty() ? m_joinSelect : m_joinSelect + QStringLiteral(" AND (%1)").arg(condition);
     ado::EngineStatement st;
     QString why;
-    if (!ado::translateJetSql(text, m_connection->dialect(), st, &why))
+    if (!modZDOEngine::translate(*m_connection, text, {}, st, &why))
         return fail(why);
     static const QRegularExpression head(QStringLiteral("^\\s*select\\s"), QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch m = head.match(st.sql);
@@ -637,7 +637,7 @@ bool clsKeyedTable::translateFilter(const QString& condition, bool custom, QStri
                              .arg(m_keyIsColumn || isNamedByPlace() ? QString() : QStringLiteral("rowid, "), name, condition);
     ado::EngineStatement st;
     QString why;
-    if (!ado::translateJetSql(text, m_connection->dialect(), st, &why))
+    if (!modZDOEngine::translate(*m_connection, text, {}, st, &why))
         return fail(why);
     if (!st.isReadOnlySelect())
         return fail(modCatalogue::text(modZDOTexts::key::keyedSingleSelectOnly));

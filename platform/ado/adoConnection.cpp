@@ -376,7 +376,7 @@ bool Connection::open(const QString& connectionString, const QString& password)
             return m_error.fail(errConnectionString,
                 QStringLiteral("The connection string names no database (no Provider or Data Source)."));
         return m_error.fail(errProviderNotFound,
-            QStringLiteral("Provider cannot be found: \"%1\".").arg(cs.value(QStringLiteral("Provider"))));
+            rt::Message::of(u"Provider cannot be found: \"{%s}\".", {cs.value(QStringLiteral("Provider"))}));
     }
     const QString qtName = qtDriverName(driver);
     if (!isDriverInstalled(qtName))
@@ -522,7 +522,8 @@ bool Connection::configurePostgreSQL(QSqlDatabase& db, const ConnectionString& c
         bool ok = false;
         const int p = port.toInt(&ok);
         if (!ok || p <= 0 || p > 65535)
-            return m_error.fail(errConnectionString, QStringLiteral("The port \"%1\" is not a port number.").arg(port));
+            return m_error.fail(errConnectionString,
+                                rt::Message::of(u"The port \"{%s}\" is not a port number.", {port}));
         db.setPort(p);
         keep("port", QString::number(p));
     }
@@ -536,7 +537,8 @@ bool Connection::configurePostgreSQL(QSqlDatabase& db, const ConnectionString& c
     const QString timeout = cs.value({"Connect Timeout", "Timeout"}).trimmed();
     if (!timeout.isEmpty()) {
         if (!QRegularExpression(QStringLiteral("^\\d{1,5}$")).match(timeout).hasMatch())
-            return m_error.fail(errConnectionString, QStringLiteral("The time-out \"%1\" is not a number.").arg(timeout));
+            return m_error.fail(errConnectionString,
+                                rt::Message::of(u"The time-out \"{%s}\" is not a number.", {timeout}));
         options << QStringLiteral("connect_timeout=") + timeout;
         keep("connect_timeout", timeout);
     } else {
@@ -548,7 +550,7 @@ bool Connection::configurePostgreSQL(QSqlDatabase& db, const ConnectionString& c
     const QString ssl = cs.value({"SSL Mode", "SslMode"}).trimmed();
     if (!ssl.isEmpty()) {
         if (!QRegularExpression(QStringLiteral("^[a-z-]{1,20}$")).match(ssl.toLower()).hasMatch())
-            return m_error.fail(errConnectionString, QStringLiteral("The SSL mode \"%1\" is not known.").arg(ssl));
+            return m_error.fail(errConnectionString, rt::Message::of(u"The SSL mode \"{%s}\" is not known.", {ssl}));
         options << QStringLiteral("sslmode=") + ssl.toLower();
         keep("sslmode", ssl.toLower());
     }
@@ -557,7 +559,8 @@ bool Connection::configurePostgreSQL(QSqlDatabase& db, const ConnectionString& c
     if (!statementTimeout.isEmpty()) {
         if (!QRegularExpression(QStringLiteral("^\\d{1,6}$")).match(statementTimeout).hasMatch())
             return m_error.fail(errConnectionString,
-                                QStringLiteral("The statement time-out \"%1\" is not a number of seconds.").arg(statementTimeout));
+                                rt::Message::of(u"The statement time-out \"{%s}\" is not a number of seconds.",
+                                                {statementTimeout}));
         m_statementTimeoutMs = statementTimeout.toInt() * 1000;
     }
     m_readOnly = modeIsReadOnly(cs.value({"Mode"}));

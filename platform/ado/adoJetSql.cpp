@@ -2,6 +2,7 @@
 
 #include "platform/ado/adoFilterGrammar.h"
 #include "platform/ado/adoRecentAnswers.h"
+#include "platform/runtime/rtMessage.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -14,10 +15,13 @@ namespace ado {
 
 namespace {
 
-bool fail(QString* error, const QString& message)
+// The refusal is kept as the catalogue's template so that the data layer
+// can tell it in the user's language; *error gets it in English.
+bool fail(QString* error, EngineStatement& out, const rt::Message& message)
 {
+    out.refusal = message;
     if (error)
-        *error = message;
+        *error = message.english();
     return false;
 }
 
@@ -233,7 +237,7 @@ bool translateNow(const QString& text, const Dialect& dialect, EngineStatement& 
     const bool checkCalls = dialect.driver() == Driver::PostgreSQL;
     const auto refuseCall = [&](const QString& name) {
         out.refusedFunction = name;
-        return fail(error, QStringLiteral("The function %1 cannot be used in a filter or query.").arg(name));
+        return fail(error, out, rt::Message::of(u"The function {%s} cannot be used in a filter or query.", {name}));
     };
     qsizetype nextParameter = 0;
     const qsizetype n = text.size();
@@ -250,7 +254,7 @@ bool translateNow(const QString& text, const Dialect& dialect, EngineStatement& 
             qsizetype j = -1;
             const QString name = readQuoted(text, i + 1, close, &j);
             if (j < 0)
-                return fail(error, QStringLiteral("A quoted name is not closed: %1").arg(text.mid(i, 40)));
+                return fail(error, out, rt::Message::of(u"A quoted name is not closed: {%s}", {text.mid(i, 40)}));
             // A quoted name calls a function as well as a bare one.
             if (checkCalls && parenthesisFollows(text, j + 1) && !tableNameNext)
                 return refuseCall(name);
@@ -266,7 +270,7 @@ bool translateNow(const QString& text, const Dialect& dialect, EngineStatement& 
             qsizetype j = -1;
             QString value = readQuoted(text, i + 1, c, &j);
             if (j < 0)
-                return fail(error, QStringLiteral("A quoted text is not closed: %1").arg(text.mid(i, 40)));
+                return fail(error, out, rt::Message::of(u"A quoted text is not closed: {%s}", {text.mid(i, 40)}));
             if (!afterLike) {
                 out.values.append(value);
                 sql += u'?';
@@ -287,11 +291,12 @@ bool translateNow(const QString& text, const Dialect& dialect, EngineStatement& 
         if (c == u'#') {
             const qsizetype end = text.indexOf(u'#', i + 1);
             if (end < 0)
-                return fail(error, QStringLiteral("A date between \"#\" is not closed: %1").arg(text.mid(i, 40)));
+                return fail(error, out,
+                            rt::Message::of(u"A date between \"#\" is not closed: {%s}", {text.mid(i, 40)}));
             const QVariant v = parseJetDate(text.mid(i + 1, end - i - 1));
             if (!v.isValid()) {
                 out.refusedDate = text.mid(i + 1, end - i - 1).trimmed();
-                return fail(error, QStringLiteral("\"%1\" is not a date.").arg(text.mid(i, end - i + 1)));
+                return fail(error, out, rt::Message::of(u"\"{%s}\" is not a date.", {text.mid(i, end - i + 1)}));
             }
             out.values.append(dateValue(v, dialect.driver()));
             sql += u'?';
@@ -300,15 +305,15 @@ bool translateNow(const QString& text, const Dialect& dialect, EngineStatement& 
             continue;
         }
         if ((c == u'-' && i + 1 < n && text[i + 1] == u'-') || (c == u'/' && i + 1 < n && text[i + 1] == u'*'))
-            return fail(error, QStringLiteral("Comments are not allowed in SQL text."));
+            return fail(error, out, rt::Message::of(u"Comments are not allowed in SQL text."));
         if (c == u';') {
             if (!text.mid(i + 1).trimmed().isEmpty())
-                return fail(error, QStringLiteral("Only one SQL statement can be run at a time."));
+                return fail(error, out, rt::Message::of(u"Only one SQL statement can be run at a time."));
             break;
         }
         if (c == u'?') {
             if (nextParameter >= parameters.size())
-                return fail(error, QStringLiteral("The SQL text has more parameters than values."));
+                return fail(error, out, rt::Message::of(u"The SQL text has more parameters than values."));
             out.values.append(parameters.at(nextParameter++));
             sql += u'?';
             afterLike = false;
@@ -363,7 +368,7 @@ bool translateNow(const QString& text, const Dialect& dialect, EngineStatement& 
     }
     out.sql = std::move(sql).trimmed();
     if (out.sql.isEmpty())
-        return fail(error, QStringLiteral("The SQL text is empty."));
+        return fail(error, out, rt::Message::of(u"The SQL text is empty."));
     return true;
 }
 

@@ -14,6 +14,7 @@
 // called: a server function (pg_sleep, pg_read_file, dblink, ...) typed
 // into a filter is refused before it reaches the server.
 #include "platform/ado/adoDialect.h"
+#include "platform/runtime/rtMessage.h"
 
 #include <QString>
 #include <QVariantList>
@@ -32,6 +33,8 @@ struct EngineStatement {
     QString refusedDate;
     // Set when the translation refused a function call: its name.
     QString refusedFunction;
+    // Why the text was refused, as the catalogue holds it.
+    rt::Message refusal;
 };
 
 // parameters fill the "?" markers that stand outside literals, in order;

@@ -97,11 +97,16 @@ OpenFailure openFailure(const ado::Connection& connection, const QString& connec
     // The runtime's current error is the one the failed open raised, with
     // its template and arguments, unless something raised since.
     const rt::Message raised = rt::errMessage();
-    if (raised.isTemplate() && rt::errNumber() == connection.lastErrorNumber() && raised.english() == english)
+    const bool ownTemplate =
+        raised.isTemplate() && rt::errNumber() == connection.lastErrorNumber() && raised.english() == english;
+    if (ownTemplate)
         for (const OwnReason& own : kOwnReasons)
             if (raised.text() == own.key)
                 return {modCLShare::localizedDescription(raised), own.kind};
-    return {english, kindOf(english)};
+    // Any other reason of the data layer in the user's language; the words
+    // of an engine or of the system stay as they came.
+    return {ownTemplate ? modCLShare::localizedDescription(raised) : modCLShare::localizedDescription(english),
+            kindOf(english)};
 }
 
 QString serverOf(const QString& connectionString)

@@ -194,14 +194,17 @@ QString clsCommonDialog::designFilter()
 
 QString clsCommonDialog::templateFilter()
 {
-    return QStringLiteral("Quillory Template files (*.kvr)") + kNul + QStringLiteral(" *.kvr");
+    return modL10::getLocalizedString(QStringLiteral("Quillory Template files (*.kvr)")) + kNul
+        + QStringLiteral(" *.kvr");
 }
 
 QString clsCommonDialog::imageFilter()
 {
     QStringList parts;
+    // The dialog shows the callers' descriptions as they are given: these
+    // are given in the user's language.
     for (const auto& [description, patterns] : kImageFilter)
-        parts << fromView(description) << fromView(patterns);
+        parts << modL10::getLocalizedString(fromView(description)) << fromView(patterns);
     return parts.join(kNul);
 }
 

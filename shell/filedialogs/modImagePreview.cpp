@@ -5,6 +5,7 @@
 #include "core/container/modPictureFile.h"
 #include "shell/filedialogs/clsCommonDialog.h"
 #include "shell/startup/infShellServices.h"
+#include "texts/modL10.h"
 #include "texts/modServices.h"
 
 #include <QPainter>
@@ -18,7 +19,9 @@ jPreviewArea::jPreviewArea(QWidget* parent) : QWidget(parent)
 void jPreviewArea::setPicture(const QImage& picture, const QString& message, bool showMessage)
 {
     m_picture = picture;
-    m_message = message;
+    // The dialog names the fault in English; the area shows it in the
+    // windows' language.
+    m_message = message.isEmpty() ? QString() : modL10::getLocalizedString(message);
     m_showMessage = showMessage;
     update();
 }
