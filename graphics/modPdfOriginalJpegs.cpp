@@ -1,6 +1,7 @@
 #include "graphics/modPdfOriginalJpegs.h"
 
 #include "platform/gdi/gdiPdfPages.h"
+#include "texts/modL10.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -586,13 +587,13 @@ bool embedInto(QPaintDevice* device, const QString& path, QString& error)
         const bool whole = job.originals.empty();
         closeFile(job);
         if (!whole)
-            error = QStringLiteral("the photos could not be kept for the job");
+            error = modL10::getLocalizedString(QStringLiteral("the photos could not be kept for the job"));
         return whole;
     }
     // On any failure below the job's file goes, and the pages' file stays
     // as it was.
     const auto fail = [&](const QString& why) {
-        error = why;
+        error = modL10::getLocalizedString(why);
         closeFile(job);
         return false;
     };

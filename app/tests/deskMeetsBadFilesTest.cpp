@@ -293,6 +293,38 @@ TEST_P(DeskMeetsBadFiles, AGroupOnAServerThatRefusesItsRecordsIsToldInTheLanguag
     }
 }
 
+// A group whose badge design is gone from the company file, or damaged
+// there: a card typed at the desk says which group cannot be opened and
+// why, in the language.
+TEST_P(DeskMeetsBadFiles, AGroupWithoutAReadableBadgeDesignIsToldInTheLanguage)
+{
+    const int32_t code = GetParam();
+    frmHalvern* w = lobbyDesk();
+    ASSERT_TRUE(w);
+    const struct {
+        const char* what;
+        QByteArray stored;
+        QString reason;
+    } cases[] = {
+        {"no badge design", QByteArray(), QStringLiteral("the group has no badge design")},
+        {"a damaged badge design", QByteArray("not a design at all"),
+         QStringLiteral("the badge design of the group is damaged")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        runSql(modFilePathsCommon::getAdminDBPath(),
+               {QStringLiteral("UPDATE resCardSource SET Document = ? WHERE ID = 3")}, {{c.stored}});
+        w->reloadUI();
+        modMessageBox::recorder().clear();
+        scan(w, QStringLiteral("7"));
+        ASSERT_FALSE(shown().empty());
+        const QString expected = shipped(code, QStringLiteral("The cardholder database of the group \"{%s}\" cannot be "
+                                                              "opened: {%s}"),
+                                         {QStringLiteral("Visitors"), shipped(code, c.reason)});
+        EXPECT_EQ(shown().back().text.toStdString(), expected.toStdString());
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, DeskMeetsBadFiles, ::testing::Values(2, 4),
                          [](const auto& info) { return info.param == 2 ? "Spanish" : "Hindi"; });
 

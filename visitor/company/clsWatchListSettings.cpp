@@ -5,6 +5,7 @@
 #include "platform/ado/adoCommand.h"
 #include "platform/ado/adoConnection.h"
 #include "shell/databases/modDatabaseErrors.h"
+#include "texts/modL10.h"
 
 clsWatchListSettings::clsWatchListSettings()
     : m_session(std::make_unique<clsZDOSession>())
@@ -90,7 +91,7 @@ clsWatchListSettings::Match clsWatchListSettings::findPersonOnWatchList(const QS
                           : command->getCommandType() == 0 ? command->getCommandString()
                                                            : command->getLinkedTable();
     if (table.isEmpty())
-        return failed(QStringLiteral("The watch list names no table."));
+        return failed(modL10::getLocalizedString(QStringLiteral("The watch list names no table.")));
     auto connection = std::make_shared<ado::Connection>();
     if (!connection->open(m_session->getAddress()->getConnectionString()))
         return failed(modDatabaseErrors::openFailure(*connection).text);

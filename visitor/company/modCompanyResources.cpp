@@ -1,6 +1,7 @@
 #include "visitor/company/modCompanyResources.h"
 
 #include "shell/startup/modApp.h"
+#include "texts/modL10.h"
 #include "visitor/rules/clsAdminDBIRes.h"
 #include "visitor/store/modVisitorStores.h"
 
@@ -11,7 +12,7 @@ std::shared_ptr<clsAdminDBIRes> resources(QString& error)
 {
     auto store = modVisitorStores::resources();
     if (!store)
-        error = QStringLiteral("No company is open.");
+        error = modL10::getLocalizedString(QStringLiteral("No company file is open."));
     return store;
 }
 

@@ -30,7 +30,7 @@ namespace {
 std::shared_ptr<clsDocument> readDocument(const QByteArray& stored, const QString& groupName, QString& error)
 {
     if (stored.isEmpty()) {
-        error = QStringLiteral("no badge document");
+        error = modL10::getLocalizedString(QStringLiteral("the group has no badge design"));
         return nullptr;
     }
     // The document reader takes files; the stored document passes through
@@ -43,7 +43,7 @@ std::shared_ptr<clsDocument> readDocument(const QByteArray& stored, const QStrin
     file.close();
     auto document = std::make_shared<clsDocument>();
     if (!modDocumentFile::openDocument(*document, file.fileName())) {
-        error = QStringLiteral("damaged badge document");
+        error = modL10::getLocalizedString(QStringLiteral("the badge design of the group is damaged"));
         return nullptr;
     }
     // Named by its group (the Print dialog's title, the print job), not by
@@ -112,7 +112,8 @@ void clsCardholderGroupBinding::open() const
     // The connection may open while its records do not (a table the
     // server refuses to read): the session's reason is kept either way.
     if (!m_session)
-        m_error = QStringLiteral("no data session");
+        m_error =
+            modL10::getLocalizedString(QStringLiteral("the badge design of the group names no database"));
     else if (!m_session->synchronize(true) || !m_session->getRecordset() || !m_session->getRecordset()->isRecordsetOpen())
         m_error = m_session->readErrorMessage();
 }
@@ -122,7 +123,7 @@ QByteArray clsCardholderGroupBinding::makeBadgeDocument(const QString& sessionBl
     clsDocument document;
     const auto session = document.getZDOSession();
     if (!session || !session->readObject(sessionBlock)) {
-        error = QStringLiteral("no data session");
+        error = modL10::getLocalizedString(QStringLiteral("the badge design names no database"));
         return {};
     }
     return writeBadgeDocument(document, error);
@@ -137,7 +138,7 @@ QByteArray clsCardholderGroupBinding::writeBadgeDocument(const clsDocument& docu
     }
     file.close();
     if (!modDocumentFile::saveDocument(document, file.fileName())) {
-        error = QStringLiteral("the badge document cannot be written");
+        error = modL10::getLocalizedString(QStringLiteral("the badge design could not be written"));
         return {};
     }
     QFile saved(file.fileName());
@@ -314,13 +315,14 @@ bool clsCardholderGroupBinding::saveDocument()
 {
     open();
     if (!m_document) {
-        m_error = QStringLiteral("no badge document");
+        m_error = modL10::getLocalizedString(QStringLiteral("the group has no badge design"));
         return false;
     }
     QString error;
     const QByteArray bytes = writeBadgeDocument(*m_document, error);
     if (bytes.isEmpty()) {
-        m_error = error.isEmpty() ? QStringLiteral("the badge document could not be written") : error;
+        m_error = error.isEmpty() ? modL10::getLocalizedString(QStringLiteral("the badge design could not be written"))
+                                  : error;
         return false;
     }
     if (!modCardholderGroupStore::writeDocument(m_id, bytes, m_error))

@@ -190,7 +190,7 @@ void clsCompanyStore::succeeded(const ado::Connection& connection) const
 
 bool clsCompanyStore::fail(const QString& text) const
 {
-    m_lastError = text.isEmpty() ? QStringLiteral("Unknown database error.") : text;
+    m_lastError = text.isEmpty() ? modL10::getLocalizedString(QStringLiteral("Unknown database error.")) : text;
     m_duplicate = isDuplicateText(text);
     m_ioFailed = false;
     m_commitUnsure = false;
@@ -319,7 +319,8 @@ bool clsCompanyStore::insert(const QString& table, const QStringList& columns, c
     bool ok = false;
     const qlonglong value = id.toLongLong(&ok);
     if (!ok || value <= 0 || value > INT32_MAX)
-        return fail(QStringLiteral("The new row of %1 was stored but its ID could not be read back.").arg(table));
+        return fail(modL10::getLocalizedString(
+            QStringLiteral("The new row of {%s} was stored but its ID could not be read back."), {table}));
     newID = static_cast<int32_t>(value);
     return true;
 }
@@ -360,7 +361,7 @@ bool clsCompanyStore::runTransaction(const std::function<bool()>& work, bool* ag
     try {
         ok = work();
     } catch (...) {
-        ok = fail(QStringLiteral("Unexpected error while writing to the company file."));
+        ok = fail(modL10::getLocalizedString(QStringLiteral("Unexpected error while writing to the company file.")));
     }
     if (ok && connection->commitTransaction()) {
         clearError();

@@ -7,6 +7,7 @@
 #include "platform/ado/adoConnection.h"
 #include "shell/databases/clsDBSession.h"
 #include "shell/databases/modSeedDatabase.h"
+#include "texts/modL10.h"
 
 #include <QDir>
 #include <QFile>
@@ -453,7 +454,8 @@ bool computeChanges(const ado::Connection& connection, const QStringList& seed, 
                 // A key column cannot be added to a table that has rows;
                 // such a table is not one of ours.
                 if (column.primaryKey) {
-                    error = QStringLiteral("The table %1 has no column %2.").arg(item.name, column.name);
+                    error = modL10::getLocalizedString(QStringLiteral("The table {%s} has no column {%s}."),
+                                                       {item.name, column.name});
                     return false;
                 }
                 out << QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(item.name, column.definition);
@@ -1043,8 +1045,9 @@ bool upgradeCompanyTables(clsDBSession& session, const std::function<bool(QStrin
         if (!ok)
             break;
         if (!q.exec(statement)) {
-            why = QStringLiteral("The company file cannot be brought up to date: %1 (%2)")
-                      .arg(ado::sqlErrorText(q.lastError()), statement.simplified().left(100));
+            why = modL10::getLocalizedString(
+                QStringLiteral("The company file cannot be brought up to date: {%s} ({%s})"),
+                {ado::sqlErrorText(q.lastError()), statement.simplified().left(100)});
             ok = false;
         }
     }
