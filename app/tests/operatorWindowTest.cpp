@@ -83,6 +83,9 @@
 #include "records/tests/criteriaGridDriver.h"
 #include "visitor/store/modVisitorStores.h"
 
+#include "texts/modCatalogue.h"
+#include "texts/modMessagesKeys.h"
+
 #include <QCheckBox>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -160,6 +163,23 @@ protected:
         });
         w->mnuPrint->trigger();
         return dialogShown;
+    }
+
+    // Tools > Customize Layout: the Last field dragged by (100, 20) and OK;
+    // true when the dialog showed.
+    static bool moveLastNameField(frmOperator* w)
+    {
+        bool shown = false;
+        onDialog<frmZDORecordViewCustomization>([&shown](frmZDORecordViewCustomization* d) {
+            shown = true;
+            jRecordCustomize* e = d->jRecordCustomize1;
+            const int32_t last = e->indexOfColumn(QStringLiteral("Last"));
+            ASSERT_GE(last, 0);
+            dragOnLayout(e, e->frame(last)->geometry().center(), QPoint(100, 20));
+            QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+        });
+        w->mnuCustomizeLayout->trigger();
+        return shown;
     }
 
     // Records > Print with any dialog it opens refused; true when one opened.
@@ -1024,17 +1044,7 @@ TEST_F(OperatorWindow, CustomizeLayoutStoresTheGroupsFormLayout)
     frmOperator* w = startOperator();
     ASSERT_TRUE(w);
     ASSERT_TRUE(w->mnuCustomizeLayout->isEnabled());
-    bool shown = false;
-    onDialog<frmZDORecordViewCustomization>([&shown](frmZDORecordViewCustomization* d) {
-        shown = true;
-        jRecordCustomize* e = d->jRecordCustomize1;
-        const int32_t last = e->indexOfColumn(QStringLiteral("Last"));
-        ASSERT_GE(last, 0);
-        dragOnLayout(e, e->frame(last)->geometry().center(), QPoint(100, 20));
-        QTest::mouseClick(d->cmdOK, Qt::LeftButton);
-    });
-    w->mnuCustomizeLayout->trigger();
-    ASSERT_TRUE(shown);
+    ASSERT_TRUE(moveLastNameField(w));
     EXPECT_TRUE(w->jDBEditor_CardHolder->jRecordData1->usesStoredPlaces());
     const auto stored = clsOperatorCardSource::load(group);
     ASSERT_TRUE(stored && stored->getZDOSession());
@@ -1044,6 +1054,45 @@ TEST_F(OperatorWindow, CustomizeLayoutStoresTheGroupsFormLayout)
     const auto last = view->getColumnAttributes(QStringLiteral("Last"));
     ASSERT_TRUE(last);
     EXPECT_GT(last->getColumnBounds().getX(), 150);
+}
+
+// Customize Layout whose write-back the company file refuses (another desk
+// deleted the group meanwhile) says the refusal, once.
+TEST_F(OperatorWindow, CustomizeLayoutRefusedByTheCompanyFileSaysSoOnce)
+{
+    frmOperator* w = startOperator();
+    ASSERT_TRUE(w);
+    runSql(modFilePathsCommon::getAdminDBPath(),
+           {QStringLiteral("DELETE FROM resCardSource WHERE ID = %1").arg(group)});
+    modMessageBox::recorder().clear();
+    ASSERT_TRUE(moveLastNameField(w));
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown().front().text, QStringLiteral("The cardholder group no longer exists."));
+}
+
+// A group whose badge design is missing or cannot be read says so and
+// where to mend it, in the catalogue's words.
+TEST_F(OperatorWindow, AGroupWhoseBadgeDesignCannotBeOpenedSaysWhereToMendIt)
+{
+    frmOperator* w = startOperator();
+    ASSERT_TRUE(w);
+    const struct {
+        const char* name;
+        QByteArray document;
+        QStringView text;
+    } cases[] = {
+        {"none", QByteArray(""), modMessages::key::groupNoBadgeDesign},
+        {"damaged", QByteArray("not a badge design"), modMessages::key::groupBadgeDesignUnreadable},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        runSql(modFilePathsCommon::getAdminDBPath(),
+               {QStringLiteral("UPDATE resCardSource SET Document = ? WHERE ID = %1").arg(group)}, {{c.document}});
+        const auto loaded = clsOperatorCardSource::load(group);
+        ASSERT_TRUE(loaded);
+        EXPECT_FALSE(loaded->getDocument());
+        EXPECT_EQ(loaded->getError().toStdString(), modCatalogue::text(c.text).toStdString());
+    }
 }
 
 // In the ID-card program a group's properties are its design, its ID

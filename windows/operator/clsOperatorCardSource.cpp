@@ -5,6 +5,8 @@
 #include "document/clsDocument.h"
 #include "document/modDocumentFile.h"
 #include "texts/modCaptionsCommon.h"
+#include "texts/modCatalogue.h"
+#include "texts/modMessagesKeys.h"
 #include "visitor/groups/modCardholderGroupStore.h"
 #include "visitor/store/modVisitorStores.h"
 #include "visitor/rules/clsAdminDBIRes.h"
@@ -25,7 +27,7 @@ bool documentFromBytes(clsDocument& document, const QByteArray& bytes, QString& 
     }
     file.close();
     if (!modDocumentFile::openDocument(document, file.fileName())) {
-        error = QStringLiteral("damaged badge document");
+        error = modCatalogue::text(modMessages::key::groupBadgeDesignUnreadable);
         return false;
     }
     return true;
@@ -60,7 +62,7 @@ std::shared_ptr<clsOperatorCardSource> clsOperatorCardSource::load(int32_t cardS
     group->m_reportFields.readObject(modBufferIO::getElementWithTags(group->m_contents, u"ReportFields").toString());
     const QByteArray& stored = row->document;
     if (stored.isEmpty()) {
-        group->m_error = QStringLiteral("no badge document");
+        group->m_error = modCatalogue::text(modMessages::key::groupNoBadgeDesign);
         return group;
     }
     auto document = std::make_shared<clsDocument>();
@@ -74,7 +76,8 @@ std::shared_ptr<clsOperatorCardSource> clsOperatorCardSource::load(int32_t cardS
     if (session)
         session->setStoredOrigin(false);
     if (!session || !session->synchronize(true))
-        group->m_error = session ? session->readErrorMessage() : QStringLiteral("no data session");
+        group->m_error =
+            session ? session->readErrorMessage() : modCatalogue::text(modMessages::key::groupBadgeDesignNoDatabase);
     return group;
 }
 

@@ -643,9 +643,10 @@ void frmOperator::mnuCustomizeLayout_Click()
     if (!view || jDBEditor_CardHolder->getRecordAction() != jDBEditor::ActionView)
         return;
     if (jDBEditor_CardHolder->customizeLayout(view)) {
+        // A refused write-back says the store's refusal itself; the layout
+        // stays pending with the group.
         group->markDesignChanged();
-        if (!group->saveDesign())
-            modCLShare::showMessage(group->getError(), mb::OKOnly | mb::Exclamation, QString(), false);
+        group->saveDesign();
         refreshRecordsUI();
     }
 }
