@@ -2283,12 +2283,32 @@ QWidget* halvernWithMenusOf(std::initializer_list<QMenu* frmHalvern::*> tabMenus
     return w;
 }
 
+// The file dialog as it opens on the program's own pictures (names of
+// every length, in capitals), with the folder's files all listed: the
+// walk measures each name whatever folder another dialog showed last.
+QWidget* fileDialog(bool withPreviews)
+{
+    auto* f = new frmCommonDialog(nullptr, withPreviews);
+    auto* files = f->findChild<QFileSystemModel*>();
+    const QString folder = QDir(modFilePathsCommon::getResourcesFolder()).filePath(QStringLiteral("Images"));
+    QSignalSpy loaded(files, &QFileSystemModel::directoryLoaded);
+    f->setDirectory(folder);
+    const bool listed = files && QTest::qWaitFor([&] {
+        for (const QList<QVariant>& signal : loaded)
+            if (QDir(signal.value(0).toString()) == QDir(folder))
+                return files->rowCount(files->index(folder)) > 0;
+        return false;
+    });
+    EXPECT_TRUE(listed) << "the file dialog does not list " << folder.toStdString();
+    return f;
+}
+
 const std::vector<WindowCase>& windows()
 {
     static const std::vector<WindowCase> list = {
         {"frmAbout", [] { return new frmAbout; }},
         {"frmAddL10DB", [] { return new frmAddL10DB; }},
-        {"frmCommonDialog", [] { return new frmCommonDialog(nullptr, true); }},
+        {"frmCommonDialog", [] { return fileDialog(true); }},
         {"frmHelpViewer", [] { return new frmHelpViewer(QString()); }},
         {"frmLaunchProcess", [] {
              // As the badge editor opens it, with no program to start.
@@ -2429,7 +2449,7 @@ const std::vector<WindowCase>& windows()
          }},
         {"frmSaveDPI", [] { return new frmSaveDPI; }},
         {"frmAddImageOptions", [] { return new frmAddImageOptions; }},
-        {"frmCommonDialog save", [] { return new frmCommonDialog(nullptr, false); }},
+        {"frmCommonDialog save", [] { return fileDialog(false); }},
         {"frmGridProperties", [] {
              auto* f = new frmGridProperties;
              clsGridSettings grid;

@@ -11,8 +11,10 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QHelpEvent>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -24,6 +26,7 @@
 #include <QShowEvent>
 #include <QStyle>
 #include <QTimer>
+#include <QToolTip>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -62,14 +65,76 @@ frmCommonDialog::frmCommonDialog(QWidget* owner, bool withPreviews) : QFileDialo
         panelLayout->setContentsMargins(0, 0, 0, 0);
         panelLayout->addWidget(picPreview, 1);
         panelLayout->addLayout(originalColumn);
-        if (auto* grid = qobject_cast<QGridLayout*>(layout()))
+        if (auto* grid = qobject_cast<QGridLayout*>(layout())) {
             grid->addWidget(panel, 0, grid->columnCount(), grid->rowCount(), 1);
+            // The previews come beside the file list, which keeps the room
+            // it has without them: the dialog opens wider by their panel.
+            resize(width() + panel->sizeHint().width() + std::max(grid->horizontalSpacing(), 0), height());
+        }
     }
 
     if (QLineEdit* box = fileNameBox())
         connect(box, &QLineEdit::textChanged, this, &frmCommonDialog::scheduleSelectionChanged);
     connect(this, &QFileDialog::currentChanged, this, &frmCommonDialog::scheduleSelectionChanged);
     connect(this, &QFileDialog::directoryEntered, this, &frmCommonDialog::scheduleSelectionChanged);
+
+    // The names of the folder shown whole in the detail list: its Name
+    // column widens as the folder's files are listed (they come in batches
+    // while the folder is read) and when another folder is shown.
+    if (auto* list = findChild<QTreeView*>(QStringLiteral("treeView")))
+        if (auto* files = qobject_cast<QFileSystemModel*>(list->model())) {
+            connect(files, &QAbstractItemModel::rowsInserted, this,
+                    [this, files](const QModelIndex& parent, int first, int last) {
+                        if (parent == files->index(files->rootPath()))
+                            fitNames(first, last);
+                    });
+            connect(files, &QFileSystemModel::rootPathChanged, this, [this] { fitNames(); });
+        }
+    for (const char* name : {"treeView", "listView"})
+        if (auto* view = findChild<QAbstractItemView*>(QLatin1String(name)))
+            view->viewport()->installEventFilter(this);
+}
+
+void frmCommonDialog::fitNames(int first, int last)
+{
+    // Measured against the list's width, which it has once shown; the
+    // dialog fits the names again when it shows.
+    auto* list = findChild<QTreeView*>(QStringLiteral("treeView"));
+    auto* files = list ? qobject_cast<QFileSystemModel*>(list->model()) : nullptr;
+    if (!files || !isVisible())
+        return;
+    const QModelIndex folder = files->index(files->rootPath());
+    const int rows = files->rowCount(folder);
+    if (last < 0 || last >= rows)
+        last = rows - 1;
+    QHeaderView* header = list->header();
+    const int has = header->sectionSize(0);
+    int needs = has;
+    for (int row = std::max(first, 0); row <= last; ++row)
+        needs = std::max(needs, list->sizeHintForIndex(files->index(row, 0, folder)).width());
+    // A name longer than the whole list is cut short in its middle, and
+    // its tooltip shows it whole.
+    needs = std::min(needs, std::max(has, list->viewport()->width()));
+    if (needs > has)
+        header->resizeSection(0, needs);
+}
+
+bool frmCommonDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip)
+        for (const char* name : {"treeView", "listView"}) {
+            auto* view = findChild<QAbstractItemView*>(QLatin1String(name));
+            if (!view || watched != view->viewport())
+                continue;
+            auto* help = static_cast<QHelpEvent*>(event);
+            const QModelIndex at = view->indexAt(help->pos());
+            const QRect cell = view->visualRect(at);
+            if (at.isValid() && at.column() == 0 && view->sizeHintForIndex(at).width() > cell.width()) {
+                QToolTip::showText(help->globalPos(), at.data(Qt::DisplayRole).toString(), view->viewport(), cell);
+                return true;
+            }
+        }
+    return QFileDialog::eventFilter(watched, event);
 }
 
 QLineEdit* frmCommonDialog::fileNameBox() const
@@ -151,6 +216,7 @@ void frmCommonDialog::showEvent(QShowEvent* event)
         }
         // No later layout of the list narrows a column below that either.
         header->setMinimumSectionSize(widest);
+        fitNames();
     }
     // The places beside the list ("Computer", the home folder) whole, in
     // the user's language: the splitter gives the list what they need less.

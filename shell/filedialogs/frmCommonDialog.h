@@ -40,9 +40,15 @@ protected:
     // Localises the window the first time it is shown, once the caller has
     // set its mode, title and filters.
     void showEvent(QShowEvent* event) override;
+    // The whole name of a file the detail list cuts short, as its tooltip.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void scheduleSelectionChanged();
+    // Widens the Name column of the detail list for the names of the folder
+    // shown (the rows first to last of it, or all of them), up to the
+    // list's own width.
+    void fitNames(int first = 0, int last = -1);
     bool m_selectionChangePending = false;
     bool m_localized = false;
 };

@@ -8,14 +8,21 @@
 #include "texts/clsRecordingMessageBox.h"
 
 #include "shell/tests/modalDriver.h"
+#include "testsupport/waitFor.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QHelpEvent>
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
+#include <QTreeView>
 #include <gtest/gtest.h>
 
 namespace {
@@ -342,6 +349,74 @@ TEST_F(OpenDialogTest, PlainOpenAndSaveDialogs)
     EXPECT_TRUE(modCommonDialog::browseForSaveAs(QStringLiteral("Save As"), m_dir.path(), QString(), QString(), QString())
                     .isEmpty());
     EXPECT_FALSE(rt::hasError());
+}
+
+// The detail list shows every name of the folder whole as it is read, in
+// the folder the dialog opens in and in one entered after, though its Name
+// column was left narrow (the dialog keeps the widths of the last one); a
+// name longer than the whole list is cut short in a column no wider than
+// the list, and its tooltip shows it whole.
+TEST_F(OpenDialogTest, TheDetailListShowsEachNameWholeOrInItsTooltip)
+{
+    const QString wide = QStringLiteral("HALVERN_BACKGROUND_SCAN_IMAGE_OF_THE_FRONT_DESK.png");
+    const QString longer = QStringLiteral("HALVERN_BACKGROUND_SCAN_IMAGE_OF_THE_FRONT_DESK_WIDER.png");
+    const QString endless = QString(240, QLatin1Char('M')) + QStringLiteral(".png");
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("inner")));
+    write(wide.toUtf8().constData(), "x");
+    write(("inner/" + longer).toUtf8().constData(), "x");
+    write(("inner/" + endless).toUtf8().constData(), "x");
+
+    frmCommonDialog dialog(nullptr, false);
+    dialog.setViewMode(QFileDialog::Detail);
+    dialog.setDirectory(m_dir.path());
+    auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    ASSERT_TRUE(list);
+    list->header()->resizeSection(0, 120);
+    dialog.show();
+    auto* files = qobject_cast<QFileSystemModel*>(list->model());
+    ASSERT_TRUE(files);
+    // The room a row gives its text, as the list lays it out: the cell less
+    // the icon and the margins on both sides of each.
+    const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+    const int icon = list->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, list);
+    const auto cell = [&](const QString& name) {
+        return list->visualRect(files->index(QDir(dialog.folderPath()).filePath(name)));
+    };
+    const auto fits = [&](const QString& name) {
+        return QFontMetricsF(list->font()).horizontalAdvance(name) <= cell(name).width() - icon - 4 * margin;
+    };
+    // Eight files and a folder: the name of each shows whole once listed.
+    WAIT_FOR_TRUE(files->rowCount(list->rootIndex()) == 9 && cell(wide).isValid());
+    EXPECT_TRUE(fits(wide)) << cell(wide).width();
+    EXPECT_TRUE(fits(QStringLiteral("inner")));
+
+    dialog.setDirectory(m_dir.filePath(QStringLiteral("inner")));
+    WAIT_FOR_TRUE(files->rowCount(list->rootIndex()) == 2 && cell(longer).isValid());
+    EXPECT_TRUE(fits(longer)) << cell(longer).width();
+    EXPECT_FALSE(fits(endless));
+    EXPECT_LE(list->header()->sectionSize(0), list->viewport()->width()) << "the Name column stays within the list";
+
+    const QPoint at = cell(endless).center();
+    QHelpEvent help(QEvent::ToolTip, at, list->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(list->viewport(), &help);
+    EXPECT_EQ(QToolTip::text().toStdString(), endless.toStdString());
+    QToolTip::hideText();
+}
+
+// The previews of a picture come beside the file list, which keeps the
+// room it has in the dialog without them.
+TEST_F(OpenDialogTest, ThePreviewsLeaveTheFileListItsRoom)
+{
+    const auto listWidth = [](bool withPreviews) {
+        frmCommonDialog dialog(nullptr, withPreviews);
+        dialog.show();
+        QApplication::processEvents();
+        const auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+        return list ? list->width() : 0;
+    };
+    const int plain = listWidth(false);
+    EXPECT_GT(plain, 0);
+    EXPECT_GE(listWidth(true), plain);
 }
 
 TEST(FileNameBoxTest, SplitsQuotedNames)
