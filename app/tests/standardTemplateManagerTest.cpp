@@ -4,6 +4,8 @@
 // and template files imported over a standard product; every change is in
 // the program's catalogue file at once.
 #include "app/tests/designerWindowFixture.h"
+#include "app/tests/keyboardDriving.h"
+#include "app/tests/shownTexts.h"
 #include "document/clsTemplateInfo.h"
 #include "templates/catalogue/clsTemplateDB.h"
 #include "templates/chooser/frmFindTemplate.h"
@@ -420,6 +422,37 @@ TEST_F(StandardTemplateManager, AUserWhoMayNotDesignIsRefused)
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     ASSERT_EQ(modMessageBox::recorder().shown().size(), 1u);
     EXPECT_EQ(modMessageBox::recorder().last().text, QStringLiteral("You do not have permission to do this."));
+}
+
+// In French the lists' own entries are French, and each still stands for
+// what it stands for in English: every category, every product, the
+// products in no category; a group named as one of them, in French or in
+// English, is refused.
+TEST_F(StandardTemplateManager, TheListsOwnEntriesAreInTheLanguageAndStillChooseWhatTheyStandFor)
+{
+    const auto french = KeyboardDriving::inLanguage(1);
+    const auto fr = [](const char* english) { return inLanguage(QString::fromLatin1(english), 1); };
+    answers = {fr("All Products"), QStringLiteral("unassigned categories")};
+    const QStringList groups = catalogue->getAllGroups();
+    run([&](frmStandardTemplateManager* d) {
+        EXPECT_EQ(texts(d->cboGroups).mid(0, 2), (QStringList{fr("All Categories"), fr("Unassigned Categories")}));
+        EXPECT_EQ(texts(d->cboCategories).mid(0, 2), (QStringList{fr("All Products"), fr("Unassigned Products")}));
+        EXPECT_EQ(texts(d->lstCategories), catalogue->getAllCategories());
+        EXPECT_EQ(d->cboMoveToGroup->itemText(0), fr("Select..."));
+        d->sstMasterTable->setCurrentIndex(1);
+        d->cboCategories->setCurrentIndex(0);
+        EXPECT_EQ(texts(d->lstProducts), catalogue->getAllProducts());
+        d->cboCategories->setCurrentIndex(1);
+        EXPECT_EQ(texts(d->lstProducts), catalogue->getUnassignedProducts());
+        d->sstMasterTable->setCurrentIndex(0);
+        for (int i = 0; i < 2; ++i) {
+            modMessageBox::recorder().clear();
+            QTest::mouseClick(d->cmdAddGroup, Qt::LeftButton);
+            ASSERT_EQ(modMessageBox::recorder().shown().size(), 1u) << i;
+            EXPECT_EQ(modMessageBox::recorder().last().title, fr("Reserved Word")) << i;
+        }
+    });
+    EXPECT_EQ(catalogue->getAllGroups(), groups);
 }
 
 } // namespace

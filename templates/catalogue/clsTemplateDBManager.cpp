@@ -2,6 +2,7 @@
 
 #include "document/clsTemplateInfo.h"
 #include "templates/catalogue/clsTemplateDB.h"
+#include "texts/modL10.h"
 
 namespace {
 
@@ -13,10 +14,17 @@ clsTemplateDBManager::clsTemplateDBManager() : m_db(clsTemplateDB::getApplicatio
 
 clsTemplateDBManager::clsTemplateDBManager(std::shared_ptr<clsTemplateDB> catalogue) : m_db(std::move(catalogue)) {}
 
+QString clsTemplateDBManager::shown(const QString& entry) { return modL10::getLocalizedString(entry); }
+
+bool clsTemplateDBManager::isEntry(const QString& text, const QString& entry)
+{
+    return same(text, entry) || same(text, shown(entry));
+}
+
 bool clsTemplateDBManager::isReservedWord(const QString& text)
 {
     for (const QString& word : {kAllCategories, kAllProducts, kUnassignedCategories, kUnassignedProducts, kSelect})
-        if (same(text, word))
+        if (isEntry(text, word))
             return true;
     return false;
 }
@@ -25,9 +33,9 @@ QStringList clsTemplateDBManager::groupsList(bool withAllCategories, bool withUn
 {
     QStringList out;
     if (withAllCategories)
-        out << kAllCategories;
+        out << shown(kAllCategories);
     if (withUnassignedCategories)
-        out << kUnassignedCategories;
+        out << shown(kUnassignedCategories);
     if (m_db)
         out << m_db->getAllGroups();
     return out;
@@ -37,9 +45,9 @@ QStringList clsTemplateDBManager::allCategoriesList(bool withAllProducts, bool w
 {
     QStringList out;
     if (withAllProducts)
-        out << kAllProducts;
+        out << shown(kAllProducts);
     if (withUnassignedProducts)
-        out << kUnassignedProducts;
+        out << shown(kUnassignedProducts);
     if (m_db)
         out << m_db->getAllCategories();
     return out;
@@ -49,9 +57,9 @@ QStringList clsTemplateDBManager::categoriesForChoice(const QString& groupChoice
 {
     if (!m_db)
         return {};
-    if (same(groupChoice, kAllCategories))
+    if (isEntry(groupChoice, kAllCategories))
         return m_db->getAllCategories();
-    if (same(groupChoice, kUnassignedCategories))
+    if (isEntry(groupChoice, kUnassignedCategories))
         return m_db->getUnassignedCategories();
     return m_db->getCategoriesInGroup(groupChoice);
 }
@@ -60,9 +68,9 @@ QStringList clsTemplateDBManager::productsForChoice(const QString& categoryChoic
 {
     if (!m_db)
         return {};
-    if (same(categoryChoice, kAllProducts))
+    if (isEntry(categoryChoice, kAllProducts))
         return m_db->getAllProducts();
-    if (same(categoryChoice, kUnassignedProducts))
+    if (isEntry(categoryChoice, kUnassignedProducts))
         return m_db->getUnassignedProducts();
     return m_db->getProductsInCategory(categoryChoice);
 }
@@ -170,15 +178,15 @@ bool clsTemplateDBManager::updateCategorizedProductsForCategory(const QString& c
 bool clsTemplateDBManager::moveSelectedCategoriesToGroup(const QString& destination, const QString& source,
                                                          const QStringList& names)
 {
-    if (!m_db || same(source, kAllCategories) || isReservedWord(destination))
+    if (!m_db || isEntry(source, kAllCategories) || isReservedWord(destination))
         return false;
-    return m_db->moveCategoriesToGroup(destination, same(source, kUnassignedCategories) ? QString() : source, names);
+    return m_db->moveCategoriesToGroup(destination, isEntry(source, kUnassignedCategories) ? QString() : source, names);
 }
 
 bool clsTemplateDBManager::moveSelectedProductsToCategory(const QString& destination, const QString& source,
                                                           const QStringList& names)
 {
-    if (!m_db || same(source, kAllProducts) || isReservedWord(destination))
+    if (!m_db || isEntry(source, kAllProducts) || isReservedWord(destination))
         return false;
-    return m_db->moveProductsToCategory(destination, same(source, kUnassignedProducts) ? QString() : source, names);
+    return m_db->moveProductsToCategory(destination, isEntry(source, kUnassignedProducts) ? QString() : source, names);
 }

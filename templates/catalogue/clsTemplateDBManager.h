@@ -30,6 +30,12 @@ public:
 
     const std::shared_ptr<clsTemplateDB>& getTemplateDB() const { return m_db; }
     static bool isReservedWord(const QString& text);
+    // One of the lists' own entries (kAllProducts, ...) as the lists show
+    // it, in the user's language.
+    static QString shown(const QString& entry);
+    // Whether a text chosen from a list is that entry, as shown or in
+    // English.
+    static bool isEntry(const QString& text, const QString& entry);
 
     // The groups, after "All Categories" and "Unassigned Categories" when
     // asked for.

@@ -215,7 +215,8 @@ void frmFindTemplate::cmdSearch_Click()
             items << new QTreeWidgetItem(QStringList{category, product});
         if (m_listUnassigned)
             for (const QString& product : m_catalogue->findUnassignedProducts(c))
-                items << new QTreeWidgetItem(QStringList{clsTemplateDBManager::kUnassignedProducts, product});
+                items << new QTreeWidgetItem(
+                    QStringList{clsTemplateDBManager::shown(clsTemplateDBManager::kUnassignedProducts), product});
     }
     lsvProductMap->addTopLevelItems(items);
     // A sorted list stays sorted.

@@ -4,6 +4,7 @@
 #include "document/clsTemplateInfo.h"
 #include "core/helpers/modMeasurements.h"
 #include "templates/catalogue/clsTemplateDB.h"
+#include "templates/catalogue/clsTemplateDBManager.h"
 #include "templates/chooser/jTemplatePreview.h"
 #include "templates/managers/frmLabelProduct.h"
 #include "shell/preferences/modDefaults.h"
@@ -95,6 +96,8 @@ QSize jSelectTemplate::minimumSizeHint() const
     // 15 twips to a pixel.
     return QWidget::minimumSizeHint().expandedTo(QSize(6315 / 15, 3510 / 15));
 }
+
+QString jSelectTemplate::allProducts() { return clsTemplateDBManager::shown(clsTemplateDBManager::kAllProducts); }
 
 void jSelectTemplate::initializeUI(std::shared_ptr<clsTemplateDB> catalogue, const QString& groupName,
                                    const QString& productName)

@@ -61,7 +61,7 @@ public:
     void customizeTemplate();
 
     // Fixed first entry of the category list, shown in English.
-    static QString allProducts() { return QStringLiteral("All Products"); }
+    static QString allProducts();
 
     QLabel* lblCategory = nullptr;
     QComboBox* cboCategory = nullptr;

@@ -178,8 +178,7 @@ bool frmLabelProduct::addNewProduct()
     // The two lists of every and of no category file nothing; the user is
     // told that the new product sits in no category yet.
     using M = clsTemplateDBManager;
-    if (m_category.compare(M::kAllProducts, Qt::CaseInsensitive) == 0
-        || m_category.compare(M::kUnassignedProducts, Qt::CaseInsensitive) == 0)
+    if (M::isEntry(m_category, M::kAllProducts) || M::isEntry(m_category, M::kUnassignedProducts))
         modMSGTemplate::showProductAddedMessage();
     else if (!m_category.isEmpty() && !m_catalogue->addProductInCategory(m_category, name))
         modMSGTemplate::showProductAddedWithCategoryErrorMessage(name, m_category);

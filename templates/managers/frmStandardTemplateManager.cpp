@@ -298,7 +298,7 @@ void frmStandardTemplateManager::fillCategorySelector(const QString& select)
 void frmStandardTemplateManager::fillMoveToCombo(const QComboBox* source, QComboBox* target)
 {
     const QString keep = target->currentText();
-    QStringList names{M::kSelect};
+    QStringList names{M::shown(M::kSelect)};
     for (int i = 0; i < source->count(); ++i) {
         const QString name = source->itemText(i);
         if (name != source->currentText() && !M::isReservedWord(name))
@@ -310,13 +310,13 @@ void frmStandardTemplateManager::fillMoveToCombo(const QComboBox* source, QCombo
 bool frmStandardTemplateManager::isShowingGroup() const
 {
     const QString choice = cboGroups->currentText();
-    return !choice.isEmpty() && !same(choice, M::kAllCategories) && !same(choice, M::kUnassignedCategories);
+    return !choice.isEmpty() && !M::isEntry(choice, M::kAllCategories) && !M::isEntry(choice, M::kUnassignedCategories);
 }
 
 bool frmStandardTemplateManager::isShowingCategory() const
 {
     const QString choice = cboCategories->currentText();
-    return !choice.isEmpty() && !same(choice, M::kAllProducts) && !same(choice, M::kUnassignedProducts);
+    return !choice.isEmpty() && !M::isEntry(choice, M::kAllProducts) && !M::isEntry(choice, M::kUnassignedProducts);
 }
 
 void frmStandardTemplateManager::refreshUIForTabs()
@@ -400,7 +400,7 @@ void frmStandardTemplateManager::refreshProductUIButtons()
 // Moves start from a group (category) or the unassigned entries, never from all.
 void frmStandardTemplateManager::enableCategoryMoveToControls()
 {
-    const bool movable = selectedCount(lstCategories) > 0 && !same(cboGroups->currentText(), M::kAllCategories);
+    const bool movable = selectedCount(lstCategories) > 0 && !M::isEntry(cboGroups->currentText(), M::kAllCategories);
     cmdMoveToGroup->setEnabled(movable);
     cboMoveToGroup->setEnabled(movable);
 }
@@ -414,7 +414,7 @@ void frmStandardTemplateManager::refreshCategoryMoveToControls()
 // Moves start from a group (category) or the unassigned entries, never from all.
 void frmStandardTemplateManager::enableProductMoveToControls()
 {
-    const bool movable = selectedCount(lstProducts) > 0 && !same(cboCategories->currentText(), M::kAllProducts);
+    const bool movable = selectedCount(lstProducts) > 0 && !M::isEntry(cboCategories->currentText(), M::kAllProducts);
     cmdMoveToCategory->setEnabled(movable);
     cboMoveToCategory->setEnabled(movable);
 }
@@ -686,7 +686,7 @@ void frmStandardTemplateManager::runProductDialog(ProductCommand command)
     // Products" is handed on too, so that the dialog can say the product is
     // in no category. "All Products" files it under none.
     const QString shown = cboCategories->currentText();
-    const QString category = same(shown, M::kAllProducts) ? QString() : shown;
+    const QString category = M::isEntry(shown, M::kAllProducts) ? QString() : shown;
     frmLabelProduct dialog(m_manager.getTemplateDB(), this);
     if (command == ProductCommand::Add)
         dialog.initializeValuesForAdd(category);
