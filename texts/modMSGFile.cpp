@@ -136,15 +136,30 @@ void showTextFilePathInvalidCharactersMessage()
     showFinished(getMessageTextFilePathInvalidCharacters(), mb::OKOnly, QString());
 }
 
-QString getMessageDBaseFileHint(const QString& path) { return text(key::dBaseFileHint, {path}); }
+QString getMessageDBaseFileHint(const QString& path)
+{
+    return QStringLiteral("Please make sure the dBASE file name is present ") + QStringLiteral("in the mentioned path:") +
+           kBreak + path + kBreak + kBreak + QStringLiteral("The file name must not exceed 8 characters ") +
+           QStringLiteral("excluding the file extension.") + kBreak + kBreak +
+           QStringLiteral("Also make sure that there are no invalid ") +
+           QStringLiteral("characters present in the file name.");
+}
 
-QString getMessageTextFileHint(const QString& path) { return text(key::textFileHint, {path}); }
+QString getMessageTextFileHint(const QString& path)
+{
+    return QStringLiteral("Please make sure the Text file name is present in the mentioned path:") + kBreak + path +
+           kBreak + kBreak + QStringLiteral("Also make sure that there are no invalid characters present in the file name.");
+}
 
 QString getMessageFoxProFileHint(const QString& path)
 {
-    // A .dbf may also be a table of a FoxPro database rather than a free one.
-    const bool freeTable = extensionOf(path).toLower() == QStringLiteral("dbf");
-    return text(freeTable ? key::foxProFreeTableHint : key::foxProFileHint, {path});
+    QString hint = QStringLiteral("Please make sure the FoxPro file name is present in the mentioned path:") + kBreak +
+                   path + kBreak + kBreak +
+                   QStringLiteral("Also make sure that there are no invalid characters present in the file name.");
+    if (extensionOf(path).toLower() == QStringLiteral("dbf"))
+        hint += QStringLiteral(" and") + kBreak + QStringLiteral("the free table file is not part of the Visual ") +
+                QStringLiteral("FoxPro Database.");
+    return hint;
 }
 
 void showDatabaseAccessDeniedMessage(const QString& databaseName)
