@@ -1092,6 +1092,18 @@ TEST_F(OperatorWindow, AGroupWhoseBadgeDesignCannotBeOpenedSaysWhereToMendIt)
         ASSERT_TRUE(loaded);
         EXPECT_FALSE(loaded->getDocument());
         EXPECT_EQ(loaded->getError().toStdString(), modCatalogue::text(c.text).toStdString());
+        // The window, opening the group again, says so where its records
+        // would be.
+        w->reloadForm();
+        QApplication::processEvents();
+        ASSERT_EQ(w->jAdminResCardSourceCombo1->getSelectedID(), group);
+        const QLabel* footnote = w->jDBEditor_CardHolder->lblFootnote;
+        EXPECT_TRUE(footnote->isVisible());
+        EXPECT_EQ(footnote->text().toStdString(),
+                  modL10::getLocalizedString(QStringLiteral("The cardholder database of the group \"{%s}\" cannot be "
+                                                            "opened: {%s}"),
+                                             {QStringLiteral("Staff"), modCatalogue::text(c.text)})
+                      .toStdString());
     }
 }
 

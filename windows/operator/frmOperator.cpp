@@ -432,6 +432,12 @@ void frmOperator::refreshRecordsUI()
     jDBEditor_CardHolder->setFormLayout(session ? dynamic_cast<const clsZDORecordView*>(session->getRecordView())
                                                 : nullptr);
     const bool bound = jDBEditor_CardHolder->initializeDBEditor(table, rights, this, attributes);
+    // A group whose badge design cannot be opened says why where its
+    // records would show, as the visitor desk says it.
+    if (!table && !group->getError().isEmpty())
+        jDBEditor_CardHolder->lblFootnote->setText(
+            modL10::getLocalizedString(QStringLiteral("The cardholder database of the group \"{%s}\" cannot be opened: {%s}"),
+                                       {group->getName(), group->getError()}));
     jDBEditor_CardHolder->setImageFormat(clsRecordsWindow::imageFormat(session));
     // Records > Select Filter chooses the filter of the group's query.
     clsZDOCommand* command = session && session->isLinked() ? session->getCommand() : nullptr;
