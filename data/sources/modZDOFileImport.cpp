@@ -191,7 +191,7 @@ QString storedDateText(const QDateTime& dt)
 struct DateCells {
     bool asStoredText = false;
     QHash<QString, QVariant> read;
-    // Where the cells are bound straight (bindTextCell): each text's stored
+    // Where the cells are given straight (setTextCell): each text's stored
     // text in UTF-8, none for a text that reads as no date, found by the
     // cell's characters where they lie.
     struct Hash {
@@ -285,18 +285,18 @@ CellColumn cellColumnOf(const clsZDOXColumn& col)
     return {modADODataTypes::isIntegerDataType(type) ? CellKind::Integer : CellKind::Number, &col};
 }
 
-// Binds the cell as textCell reads it, without a value made for a text
+// Gives the cell as textCell reads it, without a value made for a text
 // or a plain whole number, the most of what a file holds.
-bool bindTextCell(ado::SQLiteRowWriter& rows, int at, QStringView raw, const CellColumn& col,
-                  const clsTextSchema& schema, DateCells& dates)
+void setTextCell(ado::SQLiteRowWriter& rows, int at, QStringView raw, const CellColumn& col,
+                 const clsTextSchema& schema, DateCells& dates)
 {
     if (raw.isEmpty())
-        return rows.bindNull(at);
+        return rows.setNull(at);
     if (col.kind == CellKind::Text)
-        return rows.bindText(at, raw);
+        return rows.setText(at, raw);
     if (col.kind == CellKind::Integer || col.kind == CellKind::Number) {
         if (const std::optional<qint64> plain = plainWholeNumber(raw.trimmed()))
-            return col.kind == CellKind::Integer ? rows.bindInteger(at, *plain) : rows.bindDouble(at, double(*plain));
+            return col.kind == CellKind::Integer ? rows.setInteger(at, *plain) : rows.setDouble(at, double(*plain));
     }
     if (col.kind == CellKind::StoredDate && dates.asStoredText) {
         const QStringView t = raw.trimmed();
@@ -308,15 +308,15 @@ bool bindTextCell(ado::SQLiteRowWriter& rows, int at, QStringView raw, const Cel
                 dates.bound.clear();
             const QVariant v = textCell(raw.toString(), *col.column, schema, &dates);
             if (v.typeId() != QMetaType::QString && !rt::isNull(v))
-                return rows.bindValue(at, v);
+                return rows.setValue(at, v);
             std::optional<std::string> stored;
             if (!rt::isNull(v))
                 stored = v.toString().toStdString();
             kept = dates.bound.emplace(std::u16string(key), std::move(stored)).first;
         }
-        return kept->second ? rows.bindUtf8(at, *kept->second) : rows.bindNull(at);
+        return kept->second ? rows.setUtf8(at, *kept->second) : rows.setNull(at);
     }
-    return rows.bindValue(at, textCell(raw.toString(), *col.column, schema, &dates));
+    return rows.setValue(at, textCell(raw.toString(), *col.column, schema, &dates));
 }
 
 // One cell as the decoder writes it: its kind, then its value.
@@ -455,8 +455,10 @@ public:
                 m_any = true;
             }
         }
-        // The piece goes: what the field holds of it is kept.
+        // The piece goes: what the field, and with views the fields of the
+        // record before it, hold of it is kept.
         keepRun();
+        keepSpans();
         return true;
     }
 
@@ -495,6 +497,17 @@ private:
         if (!m_run.isEmpty())
             m_field.append(m_run);
         m_run = QStringView();
+    }
+    // The fields of the record so far that lie in the piece, into the
+    // record's buffer.
+    void keepSpans()
+    {
+        for (Span& s : m_spans)
+            if (s.at) {
+                const qsizetype offset = m_record.size();
+                m_record.append(s.at, s.size);
+                s = {nullptr, offset, s.size};
+            }
     }
     bool fieldIsEmpty() const { return m_field.isEmpty() && m_run.isEmpty(); }
     void clearField()
@@ -643,6 +656,8 @@ public:
     // and the rows from now on are written with them.
     bool widen(int32_t from)
     {
+        if (m_rows && !m_rows->finish(&m_refusal))
+            return false;
         m_rows.reset();
         const QString alter = QStringLiteral("ALTER TABLE ") + m_target.dialect().quote(m_table)
             + QStringLiteral(" ADD COLUMN ");
@@ -674,17 +689,16 @@ public:
         return false;
     }
 
-    // On SQLite, the engine's statement, for a caller that binds the
-    // row's values itself and then writes it by writeBound; none on
-    // another engine.
+    // On SQLite, the engine's rows, for a caller that gives the row's
+    // values itself and then ends it by endRow; none on another engine.
     ado::SQLiteRowWriter* engineRows() const { return m_rows.get(); }
-    // Writes the row bound on engineRows(); bound false when a value could
-    // not be bound. False when the row was refused; the reason is kept for
-    // finish.
-    bool writeBound(bool bound) { return m_rows->step(&m_refusal, bound); }
+    // False when a row was refused; the reason is kept for finish.
+    bool endRow() { return m_rows->endRow(&m_refusal); }
 
     bool finish(QString* error)
     {
+        if (m_rows && m_refusal.isEmpty())
+            m_rows->finish(&m_refusal);
         if (!m_refusal.isEmpty()) {
             abandon();
             if (error)
@@ -715,16 +729,11 @@ private:
     bool prepareInsert(QString* error)
     {
         const ado::Dialect& d = m_target.dialect();
-        QStringList marks;
-        for (int32_t i = 1; i <= m_columns.getNumberOfColumns(); ++i)
-            marks << QStringLiteral("?");
-        const QString insert = QStringLiteral("INSERT INTO ") + d.quote(m_table) + QStringLiteral(" VALUES (")
-            + marks.join(QStringLiteral(", ")) + u')';
-        // On SQLite, the engine's own statement: the driver's binding costs
+        // On SQLite, the engine's own statements: the driver's binding costs
         // more per value than the engine's insert.
         if (d.driver() == ado::Driver::SQLite) {
             QString refusal;
-            m_rows = ado::SQLiteRowWriter::prepare(m_db, insert, &refusal);
+            m_rows = ado::SQLiteRowWriter::prepare(m_db, d.quote(m_table), m_columns.getNumberOfColumns(), &refusal);
             if (!m_rows && !refusal.isEmpty()) {
                 abandon();
                 if (error)
@@ -732,7 +741,12 @@ private:
                 return false;
             }
         }
-        if (!m_rows && !m_query.prepare(insert))
+        QStringList marks;
+        for (int32_t i = 1; !m_rows && i <= m_columns.getNumberOfColumns(); ++i)
+            marks << QStringLiteral("?");
+        if (!m_rows
+            && !m_query.prepare(QStringLiteral("INSERT INTO ") + d.quote(m_table) + QStringLiteral(" VALUES (")
+                                + marks.join(QStringLiteral(", ")) + u')'))
             return failed(error);
         return true;
     }
@@ -1156,10 +1170,13 @@ bool importTextFile(const QString& path, ado::Connection& target, QString* error
         if (qsizetype(r.size()) > typed.getNumberOfColumns() && !widenTo(qsizetype(r.size())))
             return false;
         ado::SQLiteRowWriter& rows = *writer.engineRows();
-        bool bound = true;
-        for (size_t i = 0; bound && i < cells.size(); ++i)
-            bound = i < r.size() ? bindTextCell(rows, int(i), r[i], cells[i], schema, dates) : rows.bindNull(int(i));
-        return writer.writeBound(bound);
+        for (size_t i = 0; i < cells.size(); ++i) {
+            if (i < r.size())
+                setTextCell(rows, int(i), r[i], cells[i], schema, dates);
+            else
+                rows.setNull(int(i));
+        }
+        return writer.endRow();
     };
     if (!(views ? text.read(path, writeViews, error) : text.read(path, write, error))) {
         writer.abandon();

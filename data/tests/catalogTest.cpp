@@ -449,6 +449,30 @@ QStringList firstColumn(ado::Connection& c, const QString& sql)
     return out;
 }
 
+// The rows of the query, each its values joined by "|" ("null" for NULL),
+// with the result's column names in *names and its types in *types.
+QStringList rowTexts(ado::Connection& c, const QString& sql, QStringList* names = nullptr,
+                     QList<int>* types = nullptr)
+{
+    ado::QueryResult r;
+    ado::Command cmd(std::shared_ptr<ado::Connection>(&c, [](ado::Connection*) {}), sql);
+    EXPECT_TRUE(cmd.executeQuery(r)) << cmd.lastError().toStdString() << " " << sql.toStdString();
+    for (const ado::FieldInfo& f : r.fields)
+        if (names)
+            *names << f.name;
+    QStringList rows;
+    for (const QVariantList& row : r.rows) {
+        QStringList cells;
+        for (const QVariant& v : row) {
+            cells << (rt::isNull(v) ? QStringLiteral("null") : v.toString());
+            if (types && rows.isEmpty())
+                *types << v.typeId();
+        }
+        rows << cells.join(u'|');
+    }
+    return rows;
+}
+
 } // namespace
 
 // Fields that schema.ini gives no column entry take the type of the values
@@ -546,21 +570,9 @@ TEST(FileSourceCatalog, CsvImportCountsTheFieldsOfTheRecordsPastThoseItTypesFrom
     ASSERT_TRUE(c.open(QStringLiteral("Data Source=:memory:")));
     QString error;
     ASSERT_TRUE(modZDOFileImport::importTextFile(path, c, &error)) << error.toStdString();
-    ado::QueryResult r;
-    ado::Command all(std::shared_ptr<ado::Connection>(&c, [](ado::Connection*) {}),
-                     QStringLiteral("SELECT * FROM \"cards.csv\" ORDER BY \"Name\""));
-    ASSERT_TRUE(all.executeQuery(r)) << all.lastError().toStdString();
     QStringList names;
-    for (const ado::FieldInfo& f : r.fields)
-        names << f.name;
+    const QStringList rows = rowTexts(c, QStringLiteral("SELECT * FROM \"cards.csv\" ORDER BY \"Name\""), &names);
     EXPECT_EQ(names, (QStringList{"Name", "Badge", "F3", "F4", "F5"}));
-    QStringList rows;
-    for (const QVariantList& row : r.rows) {
-        QStringList cells;
-        for (const QVariant& v : row)
-            cells << (rt::isNull(v) ? QStringLiteral("null") : v.toString());
-        rows << cells.join(u'|');
-    }
     EXPECT_EQ(rows, (QStringList{"Ana|9|null|null|null", "Bo|100|null|null|null", "Cy|null|late|null|null",
                                  "Di, \"Jr\"|7|a,b|null|null", "Ed|8|null|null|null", "Fa|1|null|x,y|12"}));
 }
@@ -824,8 +836,8 @@ TEST(FileSourceCatalog, CsvNumberAndTextCellsAreStoredAsTheyAlwaysWere)
 
 // A text file is read in pieces of 256 KiB: a record whose doubled
 // qualifier, CR LF, quoted line break, closing qualifier or two-byte
-// character is cut by a piece's end reads as the same record, and so do the
-// records after it.
+// character is cut by a piece's end, or whose first fields end before the
+// cut, reads as the same record, and so do the records after it.
 TEST(FileSourceCatalog, CsvRecordsCutByTheReadersPiecesReadWhole)
 {
     constexpr qsizetype kPiece = 256 * 1024;
@@ -842,6 +854,11 @@ TEST(FileSourceCatalog, CsvRecordsCutByTheReadersPiecesReadWhole)
         {"quoted line break", "\"d\r", "\ne\",4\r\n", QStringLiteral("d\r\ne"), 4},
         {"closing qualifier", "\"f\"", ",6\r\n", QStringLiteral("f"), 6},
         {"two-byte character", "\xC3", "\xA9,5\r\n", QStringLiteral("\u00e9"), 5},
+        // The record after as long as a piece: the piece the fields were
+        // cut from is gone when the record ends.
+        {"fields before the cut", "g,", "7\r\nz,9" + QByteArray(kPiece, ' ') + "\r\n", QStringLiteral("g"), 7},
+        {"quoted field before the cut", "\"h \"\"i\"\"\",", "8\r\nz,9" + QByteArray(kPiece, ' ') + "\r\n",
+         QStringLiteral("h \"i\""), 8},
     };
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("cut.csv"));
@@ -903,4 +920,76 @@ TEST(FileSourceCatalog, CsvRecordsOfChangingWidthsKeepOnlyTheirOwnFields)
                   .join(u';')
                   .toStdString(),
               "a long first value|bb|cc;x|-|-;-|y|-;q, r|z|a value longer than any before it;s|-|-;t|u|v");
+}
+
+// Many records, written several to a statement: every one is stored, in
+// the file's order, with its own values, whether the rows fill the
+// statements exactly or leave some over, and across a record with one more
+// field than those before (the rows before it written before the column is
+// added). A record of many fields goes one to a statement. Each case: the
+// number of fields, of records, and the record that adds the field.
+TEST(FileSourceCatalog, CsvRecordsWrittenSeveralAtOnceKeepTheirOrderAndValues)
+{
+    struct Case {
+        int fields;
+        int records;
+        int widening;
+    };
+    const Case cases[] = {{3, 100, 50}, {3, 64, 33}, {600, 5, 3}};
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("many.csv"));
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::to_string(k.fields) + " fields, " + std::to_string(k.records) + " records");
+        writeFile(dir.filePath(QStringLiteral("schema.ini")),
+                  "[many.csv]\r\nColNameHeader=False\r\nFormat=CSVDelimited\r\nMaxScanRows=2\r\n");
+        QByteArray text;
+        QStringList expected;
+        for (int i = 1; i <= k.records; ++i) {
+            QStringList cells{QString::number(i)};
+            text += QByteArray::number(i);
+            for (int c = 1; c < k.fields; ++c) {
+                text += ",\"r" + QByteArray::number(i) + " \"\"" + QByteArray::number(c) + "\"\"\"";
+                cells << QStringLiteral("r%1 \"%2\"").arg(i).arg(c);
+            }
+            if (i == k.widening)
+                text += ",late";
+            cells << (i == k.widening ? QStringLiteral("late") : QStringLiteral("null"));
+            text += "\r\n";
+            expected << cells.join(u'|');
+        }
+        writeFile(path, text);
+        ado::Connection target;
+        ASSERT_TRUE(target.open(QStringLiteral("Data Source=:temporary:")));
+        QString error;
+        ASSERT_TRUE(modZDOFileImport::importTextFile(path, target, &error)) << error.toStdString();
+        QStringList names;
+        QList<int> types;
+        EXPECT_EQ(rowTexts(target, QStringLiteral("SELECT * FROM \"many.csv\" ORDER BY rowid"), &names, &types),
+                  expected);
+        ASSERT_EQ(names.size(), k.fields + 1);
+        EXPECT_EQ(names.back(), QStringLiteral("F%1").arg(k.fields + 1));
+        EXPECT_EQ(types.value(0), QMetaType::LongLong);
+    }
+}
+
+// A database that fills up part way through a file's rows (the rows are
+// written several at a time) fails the import with the engine's words,
+// and keeps none of the rows.
+TEST(FileSourceCatalog, CsvImportIntoAFullDatabaseFailsAndKeepsNoRow)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("full.csv"));
+    QByteArray text = "Name,Note\r\n";
+    for (int i = 0; i < 5000; ++i)
+        text += "Ana" + QByteArray::number(i) + ",\"a note long enough to fill pages, " + QByteArray::number(i) + "\"\r\n";
+    writeFile(path, text);
+    ado::Connection target;
+    ASSERT_TRUE(target.open(QStringLiteral("Data Source=:memory:")));
+    ado::Command limit(std::shared_ptr<ado::Connection>(&target, [](ado::Connection*) {}),
+                       QStringLiteral("PRAGMA max_page_count = 40"));
+    ASSERT_TRUE(limit.execute()) << limit.lastError().toStdString();
+    QString error;
+    EXPECT_FALSE(modZDOFileImport::importTextFile(path, target, &error));
+    EXPECT_TRUE(error.contains(QLatin1String("full"))) << error.toStdString();
+    EXPECT_EQ(firstColumn(target, QStringLiteral("SELECT count(*) FROM \"full.csv\"")), QStringList{"0"});
 }

@@ -966,36 +966,59 @@ bool sqliteInsertTexts(const QSqlDatabase& db, const QString& sql, qsizetype row
     return ok;
 }
 
-std::unique_ptr<SQLiteRowWriter> SQLiteRowWriter::prepare(const QSqlDatabase& db, const QString& sql, QString* error)
+std::unique_ptr<SQLiteRowWriter> SQLiteRowWriter::prepare(const QSqlDatabase& db, const QString& table, int columns,
+                                                          QString* error)
 {
     if (error)
         error->clear();
     sqlite3* handle = handleOf(db);
     if (!handle)
         return nullptr;
+    // As many rows a statement as keep it within the 999 parameters every
+    // build of the engine takes (one row of more columns goes alone).
+    constexpr int kParameters = 999, kRows = 32;
+    const int rows = std::clamp(kParameters / std::max(columns, 1), 1, kRows);
+    std::unique_ptr<SQLiteRowWriter> writer(new SQLiteRowWriter(handle, table, columns, rows));
+    writer->m_full = writer->prepareRows(rows, error);
+    if (!writer->m_full)
+        return nullptr;
+    return writer;
+}
+
+SQLiteRowWriter::SQLiteRowWriter(sqlite3* db, QString table, int columns, int rowsPerStatement)
+    : m_db(db), m_table(std::move(table)), m_columns(columns), m_rowsPerStatement(rowsPerStatement),
+      m_values(size_t(columns) * size_t(rowsPerStatement))
+{
+}
+
+SQLiteRowWriter::~SQLiteRowWriter() { sqlite3_finalize(m_full); }
+
+sqlite3_stmt* SQLiteRowWriter::prepareRows(int rows, QString* error) const
+{
+    QString row = QStringLiteral("(");
+    for (int c = 0; c < m_columns; ++c)
+        row += c ? QStringLiteral(", ?") : QStringLiteral("?");
+    row += u')';
+    QString sql = QStringLiteral("INSERT INTO ") + m_table + QStringLiteral(" VALUES ");
+    for (int r = 0; r < rows; ++r)
+        sql += r ? QStringLiteral(", ") + row : row;
     sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare16_v2(handle, sql.utf16(), int(sql.size() * sizeof(QChar)), &st, nullptr) != SQLITE_OK || !st) {
+    if (sqlite3_prepare16_v2(m_db, sql.utf16(), int(sql.size() * sizeof(QChar)), &st, nullptr) != SQLITE_OK || !st) {
         if (error)
-            *error = QString::fromUtf8(sqlite3_errmsg(handle));
+            *error = QString::fromUtf8(sqlite3_errmsg(m_db));
         sqlite3_finalize(st);
         return nullptr;
     }
-    return std::unique_ptr<SQLiteRowWriter>(new SQLiteRowWriter(handle, st));
+    return st;
 }
 
-SQLiteRowWriter::SQLiteRowWriter(sqlite3* db, sqlite3_stmt* st)
-    : m_db(db), m_st(st), m_parameters(sqlite3_bind_parameter_count(st)), m_texts(size_t(m_parameters))
+void SQLiteRowWriter::setText(int at, QStringView text)
 {
-}
-
-SQLiteRowWriter::~SQLiteRowWriter() { sqlite3_finalize(m_st); }
-
-bool SQLiteRowWriter::bindText(int at, QStringView text)
-{
-    std::string& utf8 = m_texts[size_t(at)];
+    Value& v = value(at);
+    v.kind = Value::Text;
     const qsizetype room = m_encoder.requiredSpace(text.size());
-    if (utf8.size() < size_t(room))
-        utf8.resize(size_t(room));
+    if (v.text.size() < size_t(room))
+        v.text.resize(size_t(room));
     // A text of ASCII characters alone, most of what a file holds, is its
     // UTF-8 already once narrowed: no encoder's work per text.
     const char16_t* chars = text.utf16();
@@ -1003,30 +1026,41 @@ bool SQLiteRowWriter::bindText(int at, QStringView text)
     char16_t all = 0;
     for (qsizetype i = 0; i < n; ++i)
         all |= chars[i];
-    const char* end = utf8.data() + n;
-    if (all < 0x80)
-        std::copy_n(chars, n, utf8.data());
-    else
-        end = m_encoder.appendToBuffer(utf8.data(), text);
-    return sqlite3_bind_text(m_st, at + 1, utf8.data(), int(end - utf8.data()), SQLITE_STATIC) == SQLITE_OK;
+    if (all < 0x80) {
+        std::copy_n(chars, n, v.text.data());
+        v.size = size_t(n);
+    } else {
+        v.size = size_t(m_encoder.appendToBuffer(v.text.data(), text) - v.text.data());
+    }
 }
 
-bool SQLiteRowWriter::bindUtf8(int at, std::string_view utf8)
+void SQLiteRowWriter::setUtf8(int at, std::string_view utf8)
 {
-    std::string& kept = m_texts[size_t(at)];
-    if (kept.size() < utf8.size())
-        kept.resize(utf8.size());
-    std::copy_n(utf8.data(), utf8.size(), kept.data());
-    return sqlite3_bind_text(m_st, at + 1, kept.data(), int(utf8.size()), SQLITE_STATIC) == SQLITE_OK;
+    Value& v = value(at);
+    v.kind = Value::Text;
+    if (v.text.size() < utf8.size())
+        v.text.resize(utf8.size());
+    std::copy_n(utf8.data(), utf8.size(), v.text.data());
+    v.size = utf8.size();
 }
 
-bool SQLiteRowWriter::bindNull(int at) { return sqlite3_bind_null(m_st, at + 1) == SQLITE_OK; }
+void SQLiteRowWriter::setNull(int at) { value(at).kind = Value::Null; }
 
-bool SQLiteRowWriter::bindInteger(int at, qint64 value) { return sqlite3_bind_int64(m_st, at + 1, value) == SQLITE_OK; }
+void SQLiteRowWriter::setInteger(int at, qint64 integer)
+{
+    Value& v = value(at);
+    v.kind = Value::Integer;
+    v.integer = integer;
+}
 
-bool SQLiteRowWriter::bindDouble(int at, double value) { return sqlite3_bind_double(m_st, at + 1, value) == SQLITE_OK; }
+void SQLiteRowWriter::setDouble(int at, double real)
+{
+    Value& v = value(at);
+    v.kind = Value::Double;
+    v.real = real;
+}
 
-bool SQLiteRowWriter::bindValue(int at, const QVariant& v)
+void SQLiteRowWriter::setValue(int at, const QVariant& v)
 {
     // NULL where the Qt driver binds NULL: a null value, a null text or
     // byte array. A text, a whole number and a double, the most of what a
@@ -1035,33 +1069,77 @@ bool SQLiteRowWriter::bindValue(int at, const QVariant& v)
     const int type = v.typeId();
     if (type == QMetaType::QString) {
         const QString& text = *static_cast<const QString*>(v.constData());
-        return text.isNull() ? bindNull(at) : bindText(at, text);
+        if (text.isNull())
+            setNull(at);
+        else
+            setText(at, text);
+    } else if (type == QMetaType::LongLong) {
+        setInteger(at, *static_cast<const qlonglong*>(v.constData()));
+    } else if (type == QMetaType::Double) {
+        setDouble(at, *static_cast<const double*>(v.constData()));
+    } else if (v.isNull() || rt::isNull(v) || rt::isEmpty(v)
+               || (type == QMetaType::QByteArray && static_cast<const QByteArray*>(v.constData())->isNull())) {
+        setNull(at);
+    } else {
+        Value& kept = value(at);
+        kept.kind = Value::Other;
+        kept.other = v;
     }
-    if (type == QMetaType::LongLong)
-        return bindInteger(at, *static_cast<const qlonglong*>(v.constData()));
-    if (type == QMetaType::Double)
-        return bindDouble(at, *static_cast<const double*>(v.constData()));
-    if (v.isNull() || rt::isNull(v) || rt::isEmpty(v)
-        || (type == QMetaType::QByteArray && static_cast<const QByteArray*>(v.constData())->isNull()))
-        return bindNull(at);
-    return bind(m_st, at + 1, v);
-}
-
-bool SQLiteRowWriter::step(QString* error, bool bound)
-{
-    const bool ok = bound && sqlite3_step(m_st) == SQLITE_DONE;
-    if (!ok && error)
-        *error = QString::fromUtf8(sqlite3_errmsg(m_db));
-    sqlite3_reset(m_st);
-    return ok;
 }
 
 bool SQLiteRowWriter::write(const QVariantList& row, QString* error)
 {
+    for (int i = 0; i < m_columns; ++i) {
+        if (i < row.size())
+            setValue(i, row.at(i));
+        else
+            setNull(i);
+    }
+    return endRow(error);
+}
+
+bool SQLiteRowWriter::endRow(QString* error)
+{
+    if (++m_pending < m_rowsPerStatement)
+        return true;
+    return writePending(m_full, error);
+}
+
+bool SQLiteRowWriter::finish(QString* error)
+{
+    if (m_pending == 0)
+        return true;
+    sqlite3_stmt* st = prepareRows(m_pending, error);
+    const bool ok = st && writePending(st, error);
+    sqlite3_finalize(st);
+    return ok;
+}
+
+bool SQLiteRowWriter::writePending(sqlite3_stmt* st, QString* error)
+{
     bool ok = true;
-    for (int i = 0; ok && i < m_parameters; ++i)
-        ok = i < row.size() ? bindValue(i, row.at(i)) : bindNull(i);
-    return step(error, ok);
+    const int n = m_pending * m_columns;
+    for (int i = 0; ok && i < n; ++i) {
+        Value& v = m_values[size_t(i)];
+        switch (v.kind) {
+        case Value::Null: ok = sqlite3_bind_null(st, i + 1) == SQLITE_OK; break;
+        case Value::Integer: ok = sqlite3_bind_int64(st, i + 1, v.integer) == SQLITE_OK; break;
+        case Value::Double: ok = sqlite3_bind_double(st, i + 1, v.real) == SQLITE_OK; break;
+        // The text's bytes stay in the writer's buffer until the row is
+        // written: the engine takes them without a copy of its own.
+        case Value::Text: ok = sqlite3_bind_text(st, i + 1, v.text.data(), int(v.size), SQLITE_STATIC) == SQLITE_OK; break;
+        case Value::Other:
+            ok = bind(st, i + 1, v.other);
+            v.other = QVariant();
+            break;
+        }
+    }
+    ok = ok && sqlite3_step(st) == SQLITE_DONE;
+    if (!ok && error)
+        *error = QString::fromUtf8(sqlite3_errmsg(m_db));
+    sqlite3_reset(st);
+    m_pending = 0;
+    return ok;
 }
 
 bool sqliteIntegerColumn(const Connection& connection, const QString& sql, const QVariantList& parameters,

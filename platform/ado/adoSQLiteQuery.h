@@ -119,47 +119,71 @@ bool sqliteRunScript(const Connection& connection, const QByteArray& script, int
 // that fails, or when the database is not SQLite.
 bool sqliteInsertTexts(const QSqlDatabase& db, const QString& sql, qsizetype rows, int columns,
                        const std::function<QString(qsizetype row, int column)>& text);
-// One INSERT (or other statement without rows) prepared once on a SQLite
-// database the Qt driver opened and run for row after row, each row's
-// values bound as the Qt driver binds them (a null or empty value as NULL),
-// without the driver's work per value: its placeholders' names, its bound
-// values' list, its result object.
+// Rows inserted into a table of a SQLite database the Qt driver opened,
+// several rows to a statement (INSERT ... VALUES (...), (...)), each
+// statement prepared once and run again and again: the engine's work for a
+// statement (its cursor, its seek to the table's end, its end) is shared by
+// the rows it inserts. Each row's values are given one at a time and bound
+// as the Qt driver binds them (a null or empty value as NULL), without the
+// driver's work per value: its placeholders' names, its bound values' list,
+// its result object. The rows given are in the table, in their order, once
+// finish() has returned true.
 class SQLiteRowWriter {
 public:
-    // Null (the reason in *error, empty when the database is not SQLite)
-    // when the statement cannot be prepared.
-    static std::unique_ptr<SQLiteRowWriter> prepare(const QSqlDatabase& db, const QString& sql, QString* error);
+    // `columns` values a row into `table` (quoted already). Null (the
+    // reason in *error, empty when the database is not SQLite) when the
+    // statement cannot be prepared.
+    static std::unique_ptr<SQLiteRowWriter> prepare(const QSqlDatabase& db, const QString& table, int columns,
+                                                    QString* error);
     ~SQLiteRowWriter();
     SQLiteRowWriter(const SQLiteRowWriter&) = delete;
     SQLiteRowWriter& operator=(const SQLiteRowWriter&) = delete;
 
-    // Runs the statement with the first values of row (a value missing
-    // there bound as NULL); false with the engine's reason in *error.
+    // The first values of row (a value missing there as NULL) as the next
+    // row; false with the engine's reason in *error when a row written so
+    // far was refused.
     bool write(const QVariantList& row, QString* error);
 
     // The same a value at a time, for a caller that has its values as
-    // texts: each parameter (0 for the first) bound once, then step() runs
-    // the statement. A text is bound in UTF-8 from a buffer of the
-    // writer's that lives until the row is written; a parameter left
-    // unbound since the last row holds that row's value.
-    int parameters() const { return m_parameters; }
-    bool bindText(int at, QStringView text);
+    // texts: each column (0 for the first) given once, then endRow(). A
+    // text is kept in UTF-8 in a buffer of the writer's until its row is
+    // written.
+    int columns() const { return m_columns; }
+    void setText(int at, QStringView text);
     // A text given in UTF-8 already.
-    bool bindUtf8(int at, std::string_view utf8);
-    bool bindValue(int at, const QVariant& value);
-    bool bindNull(int at);
-    bool bindInteger(int at, qint64 value);
-    bool bindDouble(int at, double value);
-    // False with the engine's reason in *error; the bindings are kept.
-    // bound false: a value could not be bound, and the row is not run.
-    bool step(QString* error, bool bound = true);
+    void setUtf8(int at, std::string_view utf8);
+    void setValue(int at, const QVariant& value);
+    void setNull(int at);
+    void setInteger(int at, qint64 value);
+    void setDouble(int at, double value);
+    // False with the engine's reason in *error when a row written so far
+    // was refused.
+    bool endRow(QString* error);
+    // Writes the rows not written yet; false as endRow.
+    bool finish(QString* error);
 
 private:
-    SQLiteRowWriter(sqlite3* db, sqlite3_stmt* st);
+    struct Value {
+        enum Kind : unsigned char { Null, Integer, Double, Text, Other } kind = Null;
+        qint64 integer = 0;
+        double real = 0;
+        std::string text;   // its first `size` bytes
+        size_t size = 0;
+        QVariant other;
+    };
+    SQLiteRowWriter(sqlite3* db, QString table, int columns, int rowsPerStatement);
+    Value& value(int at) { return m_values[size_t(m_pending) * size_t(m_columns) + size_t(at)]; }
+    // A statement inserting that many rows; null with the reason in *error.
+    sqlite3_stmt* prepareRows(int rows, QString* error) const;
+    // Writes the rows held by `st`, one for each.
+    bool writePending(sqlite3_stmt* st, QString* error);
     sqlite3* m_db;
-    sqlite3_stmt* m_st;
-    int m_parameters = 0;
-    std::vector<std::string> m_texts;   // each text parameter's bytes while its row is written
+    const QString m_table;
+    const int m_columns;
+    const int m_rowsPerStatement;
+    sqlite3_stmt* m_full = nullptr;   // m_rowsPerStatement rows
+    int m_pending = 0;                // the rows given and not written
+    std::vector<Value> m_values;      // the pending rows' values, row after row
     QStringEncoder m_encoder{QStringEncoder::Utf8, QStringEncoder::Flag::Stateless};
 };
 
