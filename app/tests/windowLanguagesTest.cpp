@@ -140,6 +140,7 @@
 #include "records/schema/frmZDOSchemaJoinList.h"
 #include "records/schema/frmLinkedTable.h"
 #include "records/source/frmDBSetup.h"
+#include "windows/launcher/modWindowDialogs.h"
 #include "records/source/frmDBSource.h"
 #include "records/structure/frmZDOAddFields.h"
 #include "records/structure/frmZDOFieldSetup.h"
@@ -4802,6 +4803,43 @@ TEST_F(WindowLanguages, EveryStateOfTheProgramsAUserReachesPassesTheWalkInEveryL
                       {QStringLiteral("permission"), frmCardholderGroup::PermissionTab},
                       {QStringLiteral("data lookup"), frmCardholderGroup::LookupTab}}))
                 states.push_back(state);
+            // Database Setup over the company's watch list, as Tools > Manage
+            // Watch List makes it with its Watch List Settings (shown beside
+            // the desk instead of waiting in front of it): the list's records
+            // shown, then a record being added to it.
+            const auto watchList = std::make_shared<QPointer<frmDBSetup>>();
+            const auto watched = [w, watchList, &faults, language]() -> QWidget* {
+                const QString file = modFilePathsCommon::getAppDataFolder() + QStringLiteral("/watch.db");
+                runSql(file, {QStringLiteral("CREATE TABLE IF NOT EXISTS Banned (Seq INTEGER PRIMARY KEY, Given TEXT, "
+                                             "Family TEXT)"),
+                              QStringLiteral("INSERT OR IGNORE INTO Banned VALUES (1, 'Eve', 'Mallory'), "
+                                             "(2, 'Oscar', 'Trudy')")});
+                if (!watchBannedList(file) || !w->mnuToolsManageWatchList->isVisible() ||
+                    !w->mnuToolsManageWatchList->isEnabled())
+                    return nullptr;
+                *watchList = modDialogs::makeManageWatchListWindow(true, w);
+                frmDBSetup* f = watchList->data();
+                if (!f)
+                    return nullptr;
+                f->setAttribute(Qt::WA_DeleteOnClose);
+                f->show();
+                // Its title names the list's table as the code composes it.
+                if (!f->windowTitle().endsWith(QStringLiteral(" Banned]")))
+                    faults << QStringLiteral("Halvern watch list records in %1: the title \"%2\" does not name the table")
+                                  .arg(modL10::getLanguageNameForCode(language), f->windowTitle());
+                modL10::setDoNotTranslate(f);
+                clsKeyedTable* rows = f->jDBEditor1->table();
+                return f->cmdWatchListSettings->isVisible() && rows && rows->rowCount() == 2 ? f : nullptr;
+            };
+            const auto watchAdding = [watchList]() -> QWidget* {
+                frmDBSetup* f = watchList->data();
+                if (!f)
+                    return nullptr;
+                f->mnuNewRecord->trigger();
+                return f->jDBEditor1->getRecordAction() == jDBEditor::ActionAdd ? f : nullptr;
+            };
+            states.push_back({QStringLiteral("watch list records"), watched});
+            states.push_back({QStringLiteral("watch list record added"), watchAdding});
             return states;
         }, seen, faults, clashes);
         walkStates(QStringLiteral("Tessary"), language, modMainTessarySuite::registerProgram, [&]() -> States {
@@ -4876,7 +4914,8 @@ TEST_F(WindowLanguages, EveryStateOfTheProgramsAUserReachesPassesTheWalkInEveryL
     TextFaults texts;
     texts.data = {QStringLiteral("Halvern"), QStringLiteral("Lobby"), QStringLiteral("Visitors"),
                   QStringLiteral("Laptop 3"), QStringLiteral("Everything"), QStringLiteral("Tessary"),
-                  QStringLiteral("Front Desk"), QStringLiteral("Staff")};
+                  QStringLiteral("Front Desk"), QStringLiteral("Staff"), QStringLiteral("Banned"),
+                  QStringLiteral("Seq"), QStringLiteral("Given"), QStringLiteral("Family")};
     QStringList english;
     for (auto s = seen.cbegin(); s != seen.cend(); ++s)
         for (int32_t language = 1; language <= 4; ++language) {

@@ -286,8 +286,7 @@ void frmDBSetup::configureEditorUI()
     // Read again over the same table (after Table Setup, say), the list
     // keeps the records ticked so far; over another it shows the design's
     // print selection.
-    const QString source = session->getAddress()->getConnectionSettings() + QChar(0x1f)
-        + session->getCommand()->getLinkedTable();
+    const QString source = session->getAddress()->getConnectionSettings() + QChar(0x1f) + table->tableName();
     const bool sameTable = source == m_boundSource && jDBEditor1->listModel();
     const QList<QVariant> ticked = sameTable ? jDBEditor1->listModel()->selectedKeys() : QList<QVariant>();
     clsRecordsWindow::bindWindow(*this, session, table, m_allowPrinting, this);
@@ -307,9 +306,13 @@ void frmDBSetup::configureEditorUI()
     cmdWatchListSettings->setVisible(m_showWatchListSettings);
     enableRecordMenus(true);
     reconfigureActionMenu(jDBEditor1->getRecordAction());
+    // The title names the table the list shows: the one the command is
+    // linked to, or the one a table command names (a watch list's).
     const clsZDOAddress* address = session->getAddress();
-    const QString name = address->isFlatFileDatabase() ? QFileInfo(address->getFilePath()).fileName()
-                                                       : session->getCommand()->getLinkedTableNameWithCategory();
+    const QString name = address->isFlatFileDatabase()
+        ? QFileInfo(address->getFilePath()).fileName()
+        : modCaptionsCommon::getTableSourceKindLabel(session->getSchema()->getTableTypeCategory(table->tableName()))
+            + table->tableName();
     setWindowTitle(name.isEmpty() ? modL10::tr(QStringLiteral("Database Setup"))
                                   : modL10::tr(QStringLiteral("Database Setup")) + QStringLiteral(" [") + name
                                         + QStringLiteral("]"));

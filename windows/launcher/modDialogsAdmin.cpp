@@ -239,39 +239,49 @@ bool showWatchListResultsDialog(const QStringList& columns, const QList<QVariant
     });
 }
 
+frmDBSetup* makeManageWatchListWindow(bool showSettingsButton, QWidget* owner)
+{
+    const auto settings = modManageWatchList::companyWatchList();
+    if (!settings || !settings->getZDOSession())
+        return nullptr;
+    // A scratch document holds a copy of the company's watch-list
+    // session; the records are edited in Database Setup.
+    auto document = std::make_shared<clsDocument>();
+    document->getZDOSession()->assignObject(*settings->getZDOSession());
+    document->getZDOSession()->synchronize(false);
+    auto* window = new frmDBSetup(owner);
+    window->setActionPermission(&modManageWatchList::mayChangeRecords);
+    window->setWatchListSettingsCommand([window, settings](QWidget* o, clsDocument& d) {
+        // The view changed so far (captions, columns shown) goes into
+        // the company's settings first: the dialog edits those, and on
+        // Ok the records are shown again from them.
+        if (d.getNeedToSave() || window->isRecordViewChanged())
+            settings->getZDOSession()->assignObject(*d.getZDOSession());
+        if (!showWatchListSettingsDialog(o))
+            return false;
+        const auto now = modManageWatchList::companyWatchList();
+        if (!now || !now->getZDOSession())
+            return false;
+        d.getZDOSession()->assignObject(*now->getZDOSession());
+        return true;
+    });
+    window->initializeEditor(document, false, false, false, showSettingsButton);
+    // A changed record view (columns' formats, the filter or the sort)
+    // goes back into the company's watch-list settings as the window closes.
+    QObject::connect(window, &QDialog::finished, window, [window, document, settings] {
+        if (document->getNeedToSave() || window->isRecordViewChanged())
+            settings->getZDOSession()->assignObject(*document->getZDOSession());
+    });
+    return window;
+}
+
 bool showManageWatchListDialog(bool showSettingsButton, QWidget* owner)
 {
     launch("modDialogs.showManageWatchListDialog", false, [&] {
-        const auto settings = modManageWatchList::companyWatchList();
-        if (!settings || !settings->getZDOSession())
+        const std::unique_ptr<frmDBSetup> window(makeManageWatchListWindow(showSettingsButton, owner));
+        if (!window)
             return false;
-        // A scratch document holds a copy of the company's watch-list
-        // session; the records are edited in Database Setup.
-        auto document = std::make_shared<clsDocument>();
-        document->getZDOSession()->assignObject(*settings->getZDOSession());
-        document->getZDOSession()->synchronize(false);
-        frmDBSetup window(owner);
-        window.setActionPermission(&modManageWatchList::mayChangeRecords);
-        window.setWatchListSettingsCommand([&window, settings](QWidget* o, clsDocument& d) {
-            // The view changed so far (captions, columns shown) goes into
-            // the company's settings first: the dialog edits those, and on
-            // Ok the records are shown again from them.
-            if (d.getNeedToSave() || window.isRecordViewChanged())
-                settings->getZDOSession()->assignObject(*d.getZDOSession());
-            if (!showWatchListSettingsDialog(o))
-                return false;
-            const auto now = modManageWatchList::companyWatchList();
-            if (!now || !now->getZDOSession())
-                return false;
-            d.getZDOSession()->assignObject(*now->getZDOSession());
-            return true;
-        });
-        window.initializeEditor(document, false, false, false, showSettingsButton);
-        showModal(window);
-        // A changed record view (columns' formats, the filter or the sort)
-        // goes back into the company's watch-list settings.
-        if (document->getNeedToSave() || window.isRecordViewChanged())
-            settings->getZDOSession()->assignObject(*document->getZDOSession());
+        showModal(*window);
         return true;
     });
     return true;

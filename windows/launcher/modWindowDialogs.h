@@ -32,6 +32,7 @@ class clsAdminResLocation;
 class clsDocument;
 class clsZDORecordView;
 class clsZDOSession;
+class frmDBSetup;
 class infReportRows;
 
 namespace ado {
@@ -107,6 +108,10 @@ bool showWatchListSettingsDialog(QWidget* owner);
 bool showWatchListResultsDialog(const QStringList& columns, const QList<QVariantList>& rows, QWidget* owner);
 // The company's watch list records; true in every case.
 bool showManageWatchListDialog(bool showSettingsButton, QWidget* owner);
+// Its window, Database Setup over a copy of the company's watch-list
+// session, not yet shown; closing it puts a changed record view back into
+// the company's settings. Null without the company's watch-list session.
+frmDBSetup* makeManageWatchListWindow(bool showSettingsButton, QWidget* owner);
 // Scanner Configuration of a badge design's scanner settings and its field
 // mapping into the record view; true in every case (Cancel changes
 // nothing).
