@@ -452,7 +452,8 @@ bool clsZDOCommand::setParameterValues(const QStringList& names, const QVariantL
                 at = k;
         if (at < 0 || at >= values.size()) {
             modCLShare::handleError(QStringLiteral("clsZDOCommand.setParameterValues"), 3265,
-                                    QStringLiteral("No value was given for the parameter \"%1\".").arg(p->getParameterName()));
+                                    rt::Message::of(u"No value was given for the parameter \"{%s}\".",
+                                                    {p->getParameterName()}));
             return false;
         }
         p->setParameterValue(values.at(at));

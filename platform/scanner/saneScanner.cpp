@@ -6,6 +6,7 @@
 #include <sane/saneopts.h>
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -102,8 +103,11 @@ QMutex& saneMutex()
 bool ensureInit(QString* error)
 {
     if (!loadedSane().ok) {
+        // The user is told in words the catalogue holds; the loader's own
+        // words are for whoever installs the scanner support.
+        qWarning().noquote() << QStringLiteral("The scanner support could not be loaded: %1").arg(loadedSane().error);
         if (error)
-            *error = QStringLiteral("No scanner is available: %1").arg(loadedSane().error);
+            *error = QStringLiteral("No scanner is available: the scanner support could not be loaded.");
         return false;
     }
     static bool ready = false;
