@@ -9,12 +9,14 @@
 #include <QApplication>
 #include <QDialog>
 #include <QAbstractButton>
+#include <QGroupBox>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMap>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScopeGuard>
+#include <QTabBar>
 #include <QTest>
 #include <QWidget>
 #include <functional>
@@ -105,10 +107,11 @@ struct KeyboardDriving {
             done = true;
         });
     }
-    // The access keys the window's shown controls share: labels with a
-    // buddy, buttons and the menu bar's titles, each pair as "a" and "b"
-    // share Alt+X. Empty when every key has one owner.
-    static QStringList sharedAccessKeys(QWidget* window)
+    // The captions of the window's shown controls that may hold an access
+    // key: labels with a buddy, buttons, frames, the tabs of tab bars and
+    // the menu bar's titles (a hidden menu's too when hiddenMenus: it still
+    // holds its key).
+    static QStringList accessKeyTexts(QWidget* window, bool hiddenMenus = false)
     {
         QStringList texts;
         for (QWidget* c : window->findChildren<QWidget*>()) {
@@ -118,11 +121,24 @@ struct KeyboardDriving {
                 texts << l->text();
             else if (auto* b = qobject_cast<QAbstractButton*>(c))
                 texts << b->text();
-            else if (auto* bar = qobject_cast<QMenuBar*>(c))
+            else if (auto* g = qobject_cast<QGroupBox*>(c))
+                texts << g->title();
+            else if (auto* t = qobject_cast<QTabBar*>(c)) {
+                for (int i = 0; i < t->count(); ++i)
+                    if (t->isTabVisible(i))
+                        texts << t->tabText(i);
+            } else if (auto* bar = qobject_cast<QMenuBar*>(c))
                 for (QAction* menu : bar->actions())
-                    if (menu->isVisible())
+                    if (!menu->isSeparator() && (hiddenMenus || menu->isVisible()))
                         texts << menu->text();
         }
+        return texts;
+    }
+    // The access keys the window's shown controls share, each pair as "a"
+    // and "b" share Alt+X. Empty when every key has one owner.
+    static QStringList sharedAccessKeys(QWidget* window)
+    {
+        const QStringList texts = accessKeyTexts(window);
         QMap<QString, QString> owners;
         QStringList shared;
         for (const QString& text : texts) {
@@ -146,4 +162,29 @@ struct KeyboardDriving {
             modL10::openLanguageDatabase(0);
         });
     }
+};
+
+// Captions whose access key stands bracketed after the text ("Capturar
+// (&K)...") though a letter of their own words is free, so that the user
+// would see it underlined in the word. The states of windows (and menus)
+// are looked at one by one: a caption shown in several takes a letter free
+// in each of them, so only a letter free in every state it was seen in
+// counts. Captions in a script other than Latin keep their bracketed Latin
+// letter, and a bracket the English caption writes before more words (the
+// black "(K)" panel) names a thing rather than a key.
+class BracketedAccessKeys {
+public:
+    // One state of a window, its keys as KeyboardDriving::accessKeyTexts
+    // reads them, hidden menus of the menu bar holding theirs.
+    void look(QWidget* window) { look(KeyboardDriving::accessKeyTexts(window, true)); }
+    // The items of one menu, which hold their keys among themselves.
+    void look(const QMenu& menu);
+    // Each caption with a free letter of its words, and those letters.
+    QStringList found() const;
+
+private:
+    void look(const QStringList& texts);
+    // Each bracketed caption seen, and the letters of its words free in
+    // every state seen so far.
+    QMap<QString, QString> m_free;
 };

@@ -89,6 +89,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QPointer>
+#include <QTabWidget>
 #include <QTimer>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -1006,6 +1007,50 @@ TEST_F(NewDocumentWizard, TheStockChoosersPageSetupCustomisesWithoutTouchingTheS
     ASSERT_TRUE(w);
     EXPECT_EQ(stockOf(*w->getDocumentData())->getRows(), 3);
     EXPECT_EQ(stockOf(*w->getDocumentData())->getColumns(), 2);
+}
+
+// Customising the chosen stock in every language, the label product's Add
+// To Custom Templates box shares its key with nothing on any page of the
+// layout (Units' U among them), takes a letter of its words wherever one
+// is free on them all, and its key ticks it.
+TEST_F(NewDocumentWizard, AddToCustomTemplatesHasAKeyOfItsOwnOnEveryPageOfTheLayoutInEveryLanguage)
+{
+    dialogOptions()->setShowWelcomeDialog(false);
+    main->show();
+    for (int32_t language = 0; language <= 4; ++language) {
+        SCOPED_TRACE(language);
+        const auto guard = KeyboardDriving::inLanguage(language);
+        bool ticked = false;
+        whenShown<frmWelcome>([&ticked](frmWelcome* wizard) {
+            press(wizard, "cmdNext");
+            press(wizard, "cmdNext");
+            whenShown<frmLabelProduct>([&ticked](frmLabelProduct* product) {
+                [&] {
+                    ASSERT_EQ(product->getMode(), frmLabelProduct::Mode::Customize);
+                    QTabWidget* pages = product->jPageSetup1->SSTab1;
+                    BracketedAccessKeys bracketed;
+                    for (int page = 0; page < pages->count(); ++page) {
+                        pages->setCurrentIndex(page);
+                        QApplication::processEvents();
+                        const QStringList shared = KeyboardDriving::sharedAccessKeys(product);
+                        EXPECT_TRUE(shared.isEmpty()) << "page " << page << ": "
+                                                      << shared.join(QLatin1Char('\n')).toStdString();
+                        bracketed.look(product);
+                    }
+                    EXPECT_TRUE(bracketed.found().isEmpty()) << bracketed.found().join(QLatin1Char('\n')).toStdString();
+                    ASSERT_NO_FATAL_FAILURE(KeyboardDriving::activate(product));
+                    ASSERT_NO_FATAL_FAILURE(KeyboardDriving::accessKey(product->chkAddToCustom->text()));
+                    WAIT_FOR_TRUE(product->chkAddToCustom->isChecked());
+                    ticked = true;
+                }();
+                product->reject();
+            });
+            press(wizard->jSelectTemplate1, "cmdPageSetup");
+            wizard->reject();
+        });
+        main->action(QStringLiteral("FileNew"))->trigger();
+        EXPECT_TRUE(ticked);
+    }
 }
 
 } // namespace

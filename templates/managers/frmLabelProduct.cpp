@@ -33,7 +33,7 @@ frmLabelProduct::frmLabelProduct(std::shared_ptr<clsTemplateDB> catalogue, QWidg
     fraProductData->setObjectName(QStringLiteral("fraProductData"));
     jPageSetup1 = new jPageSetup(fraProductData);
     (new QVBoxLayout(fraProductData))->addWidget(jPageSetup1);
-    chkAddToCustom = new QCheckBox(QStringLiteral("Add To C&ustom Templates"), this);
+    chkAddToCustom = new QCheckBox(QStringLiteral("Add To Custom Te&mplates"), this);
     chkAddToCustom->setObjectName(QStringLiteral("chkAddToCustom"));
     cmdCopyDataFrom = new QPushButton(QStringLiteral("Copy Data F&rom..."), this);
     cmdCopyDataFrom->setObjectName(QStringLiteral("cmdCopyDataFrom"));
