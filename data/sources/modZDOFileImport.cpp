@@ -885,7 +885,7 @@ public:
 
 private:
     // The decoder of the file's character set, from its first bytes;
-    // piece loses the byte-order mark of UTF-8.
+    // piece loses the byte-order mark of UTF-8 or UTF-16.
     void startDecoding(QByteArrayView& piece)
     {
         if (piece.startsWith("\xEF\xBB\xBF")) {
@@ -893,7 +893,16 @@ private:
             m_decoder.emplace(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
             return;
         }
-        if (piece.startsWith("\xFF\xFE") || piece.startsWith("\xFE\xFF") || m_schema.getCharacterSet() == 2) {
+        // UTF-16 in the byte order its mark names, the mark itself no
+        // character of the first field; without one, in this machine's.
+        if (piece.startsWith("\xFF\xFE") || piece.startsWith("\xFE\xFF")) {
+            const bool little = piece.startsWith("\xFF\xFE");
+            piece = piece.sliced(2);
+            m_decoder.emplace(little ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE,
+                              QStringDecoder::Flag::ConvertInitialBom);
+            return;
+        }
+        if (m_schema.getCharacterSet() == 2) {
             m_decoder.emplace(QStringDecoder::Utf16, QStringDecoder::Flag::ConvertInitialBom);
             return;
         }

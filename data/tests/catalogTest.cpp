@@ -993,3 +993,44 @@ TEST(FileSourceCatalog, CsvImportIntoAFullDatabaseFailsAndKeepsNoRow)
     EXPECT_TRUE(error.contains(QLatin1String("full"))) << error.toStdString();
     EXPECT_EQ(firstColumn(target, QStringLiteral("SELECT count(*) FROM \"full.csv\"")), QStringList{"0"});
 }
+
+// A text file's characters are stored as they are, whichever character
+// set it is written in: Windows-1252 (the default), Latin-1 by its code
+// page, UTF-8 and UTF-16 of either byte order behind their byte-order
+// marks; characters of one, two and three UTF-8 bytes in one field.
+TEST(FileSourceCatalog, CsvTextsOfEveryCharacterSetAreStoredAsTheirCharacters)
+{
+    const QString name = QStringLiteral("Zo\u00eb");
+    const QString wide = QStringLiteral("\u20ac 5 \u0939 \u201cq\u201d");
+    const auto utf16 = [](const QString& t, QStringConverter::Encoding e) {
+        return QByteArray(QStringEncoder(e, QStringEncoder::Flag::WriteBom).encode(t));
+    };
+    const QString text = QStringLiteral("Name,Note\r\n") + name + u',' + wide + QStringLiteral("\r\n");
+    struct Case {
+        const char* name;
+        const char* characterSet;
+        QByteArray bytes;
+        QString note;
+    };
+    const Case cases[] = {
+        {"Windows-1252", "", "Name,Note\r\nZo\xEB,\x80 5 \x93q\x94\r\n", QStringLiteral("\u20ac 5 \u201cq\u201d")},
+        {"Latin-1", "CharacterSet=28591\r\n", "Name,Note\r\nZo\xEB,\xA3 5\r\n", QStringLiteral("\u00a3 5")},
+        {"UTF-8", "", "\xEF\xBB\xBF" + text.toUtf8(), wide},
+        {"UTF-16LE", "", utf16(text, QStringConverter::Utf16LE), wide},
+        {"UTF-16BE", "", utf16(text, QStringConverter::Utf16BE), wide},
+    };
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("sets.csv"));
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        writeFile(dir.filePath(QStringLiteral("schema.ini")),
+                  QByteArray("[sets.csv]\r\nColNameHeader=True\r\nFormat=CSVDelimited\r\n") + k.characterSet);
+        writeFile(path, k.bytes);
+        ado::Connection target;
+        ASSERT_TRUE(target.open(QStringLiteral("Data Source=:memory:")));
+        QString error;
+        ASSERT_TRUE(modZDOFileImport::importTextFile(path, target, &error)) << error.toStdString();
+        EXPECT_EQ(rowTexts(target, QStringLiteral("SELECT \"Name\", \"Note\" FROM \"sets.csv\"")),
+                  QStringList{name + u'|' + k.note});
+    }
+}
