@@ -3,6 +3,7 @@
 #include "texts/infReplaceFilesDialog.h"
 #include "texts/modL10.h"
 #include "texts/modServices.h"
+#include "texts/modTextsDialogsKeys.h"
 
 #include <QComboBox>
 #include <QStringList>
@@ -41,11 +42,18 @@ bool showInputBox(const QString& prompt, const QString& title, const QString& pr
     answer.clear();
     if (installedInputBox())
         return installedInputBox()(prompt, title, proposed, answer);
-    bool ok = false;
-    const QString text = QInputDialog::getText(nullptr, title, prompt, QLineEdit::Normal, proposed, &ok);
-    if (ok)
-        answer = text;
-    return ok;
+    // Qt's own OK and Cancel would stay English: the box takes the
+    // catalogue's words for them.
+    QInputDialog box;
+    box.setWindowTitle(title);
+    box.setLabelText(prompt);
+    box.setTextValue(proposed);
+    box.setOkButtonText(modL10::getLocalizedString(key::ok.toString()));
+    box.setCancelButtonText(modL10::getLocalizedString(key::cancel.toString()));
+    if (box.exec() != QDialog::Accepted)
+        return false;
+    answer = box.textValue();
+    return true;
 }
 
 QString nextNumberedName(const QStringList& names, const QString& baseName)

@@ -18,6 +18,8 @@
 #include "visitor/accounts/modAdminAccRoles.h"
 
 #include <QComboBox>
+#include <QInputDialog>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTabWidget>
@@ -453,6 +455,32 @@ TEST_F(StandardTemplateManager, TheListsOwnEntriesAreInTheLanguageAndStillChoose
         }
     });
     EXPECT_EQ(catalogue->getAllGroups(), groups);
+}
+
+// The prompt for a name is a real box in the user's language: its
+// buttons take the catalogue's words, not Qt's English, and what is typed
+// into it names the new group.
+TEST_F(StandardTemplateManager, TheNamePromptsButtonsAreInTheLanguage)
+{
+    modTextsDialogs::setInputBox({});
+    const auto spanish = KeyboardDriving::inLanguage(2);
+    QStringList buttons;
+    run([&](frmStandardTemplateManager* d) {
+        whenModalShows([&](QWidget* modal) {
+            auto* box = qobject_cast<QInputDialog*>(modal);
+            ASSERT_NE(box, nullptr);
+            for (QPushButton* b : box->findChildren<QPushButton*>())
+                buttons << b->text();
+            box->setTextValue(QStringLiteral("Pulseras"));
+            box->accept();
+        });
+        QTest::mouseClick(d->cmdAddGroup, Qt::LeftButton);
+    });
+    QStringList expected{inLanguage(QStringLiteral("OK"), 2), inLanguage(QStringLiteral("Cancel"), 2)};
+    expected.sort();
+    buttons.sort();
+    EXPECT_EQ(buttons, expected);
+    EXPECT_TRUE(catalogue->getAllGroups().contains(QStringLiteral("Pulseras")));
 }
 
 } // namespace
