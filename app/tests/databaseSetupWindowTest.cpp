@@ -567,7 +567,9 @@ TEST_F(DatabaseSetupWindow, ARecordMissingARequiredFieldIsRefusedAndCancelledByK
 // Find's key is a letter of its word, and it opens Find. While a record is
 // entered, the photo's buttons and Save and Cancel beside the greyed
 // commands have keys of their own too, the French ones letters of their
-// words.
+// words. A key stands bracketed after its caption only where no letter of
+// the caption's words is free in both states (nor, for the photo's menu,
+// among its items).
 TEST_F(DatabaseSetupWindow, EveryCommandBesideTheRecordsHasAKeyOfItsOwnInEveryLanguage)
 {
     read(QStringLiteral("ALTER TABLE People ADD COLUMN Photo BLOB"));
@@ -575,6 +577,7 @@ TEST_F(DatabaseSetupWindow, EveryCommandBesideTheRecordsHasAKeyOfItsOwnInEveryLa
     for (int32_t language = 0; language <= 4; ++language) {
         SCOPED_TRACE(language);
         const auto guard = KeyboardDriving::inLanguage(language);
+        BracketedAccessKeys bracketed;
         inDatabaseSetup([&](frmDBSetup* setup) {
             jDBEditor* editor = setup->jDBEditor1;
             for (QPushButton* b : {editor->cmdAdd, editor->cmdModify, editor->cmdDelete, editor->cmdPrint,
@@ -582,6 +585,7 @@ TEST_F(DatabaseSetupWindow, EveryCommandBesideTheRecordsHasAKeyOfItsOwnInEveryLa
                 b->show();
             const QStringList shared = KeyboardDriving::sharedAccessKeys(setup);
             EXPECT_TRUE(shared.isEmpty()) << shared.join(QLatin1Char('\n')).toStdString();
+            bracketed.look(setup);
             const QString find = setup->cmdFindDialog->text();
             if (language != 4)
                 EXPECT_FALSE(find.contains(QStringLiteral("(&"))) << find.toStdString();
@@ -601,11 +605,19 @@ TEST_F(DatabaseSetupWindow, EveryCommandBesideTheRecordsHasAKeyOfItsOwnInEveryLa
             ASSERT_TRUE(photo->cmdBrowse->isVisibleTo(setup));
             const QStringList entering = KeyboardDriving::sharedAccessKeys(setup);
             EXPECT_TRUE(entering.isEmpty()) << "entering: " << entering.join(QLatin1Char('\n')).toStdString();
+            bracketed.look(setup);
+            jRecordModify* form = editor->jRecordData1->jrmRecordsControl;
+            const std::unique_ptr<QMenu> menu = form->pictureMenu(form->item(QStringLiteral("Photo")));
+            ASSERT_TRUE(menu);
+            BracketedAccessKeys menuKeys;
+            menuKeys.look(*menu);
+            EXPECT_TRUE(menuKeys.found().isEmpty()) << menuKeys.found().join(QLatin1Char('\n')).toStdString();
             if (language == 1)
                 for (const QPushButton* b : {photo->cmdBrowse, photo->cmdCapture, photo->cmdEdit, photo->cmdClear})
                     EXPECT_FALSE(b->text().contains(QStringLiteral("(&"))) << b->text().toStdString();
             editor->executeCancel();
         });
+        EXPECT_TRUE(bracketed.found().isEmpty()) << bracketed.found().join(QLatin1Char('\n')).toStdString();
     }
 }
 

@@ -13,6 +13,7 @@
 #include "texts/modCLShare.h"
 #include "texts/modL10.h"
 #include "texts/modMSGFile.h"
+#include "texts/modRecordsTextsKeys.h"
 
 #include <QFileInfo>
 #include <QMenu>
@@ -20,12 +21,17 @@
 
 namespace {
 
-QAction* command(QMenu* menu, const char* name, const char* caption, bool enabled)
+QAction* command(QMenu* menu, const char* name, const QString& caption, bool enabled)
 {
-    QAction* a = menu->addAction(modL10::tr(QString::fromUtf8(caption)));
+    QAction* a = menu->addAction(modL10::tr(caption));
     a->setObjectName(QString::fromLatin1(name));
     a->setEnabled(enabled);
     return a;
+}
+
+QAction* command(QMenu* menu, const char* name, const char* caption, bool enabled)
+{
+    return command(menu, name, QString::fromUtf8(caption), enabled);
 }
 
 } // namespace
@@ -169,7 +175,10 @@ std::unique_ptr<QMenu> jRecordModify::pictureMenu(jRecordItem* item)
             &jPictureEntry::cmdBrowse_Click);
     connect(command(menu.get(), "mnuCaptureImage", "Ca&pture...", open), &QAction::triggered, picture,
             &jPictureEntry::cmdCapture_Click);
-    connect(command(menu.get(), "mnuEditImage", "&Edit...", open && has), &QAction::triggered, picture,
+    // Its own row: beside this menu's items the languages give Edit another
+    // letter than in the windows' Edit buttons.
+    connect(command(menu.get(), "mnuEditImage", modRecordsTexts::key::pictureMenuEdit.toString(), open && has),
+            &QAction::triggered, picture,
             &jPictureEntry::cmdEdit_Click);
     connect(command(menu.get(), "mnuAutoEdit", "&Auto Edit", open && has && format && item->attributes().getSaveFormattedData()),
             &QAction::triggered, this, [picture, format] {
