@@ -4,6 +4,7 @@
 #include "platform/ado/adoConnection.h"
 #include "shell/databases/clsAppDatabases.h"
 #include "shell/startup/modStartupMessages.h"
+#include "texts/modL10.h"
 #include "texts/modMSGFile.h"
 #include "texts/modTextsHost.h"
 
@@ -28,7 +29,7 @@ QString missingText(const QStringList& paths)
         } catch (...) {
         }
         if (!present)
-            text += QStringLiteral("\r\nmissing file ") + path;
+            text += QStringLiteral("\r\n") + modL10::getLocalizedString(QStringLiteral("missing file {%s}"), {path});
     }
     return text;
 }
