@@ -44,8 +44,9 @@ inline QString makeFile(const QString& folder, int k, int lines, const QString& 
 // our data layer or of Qt SQL: the file read, split into lines and fields
 // at commas outside double quotes (a quoted note with its comma kept as one
 // field; a run of plain characters taken whole), every record inserted
-// into an in-memory table of that name by one prepared statement in one
-// transaction, each field bound as a text or, for the number of visits, as
+// into a table of that name in a private temporary database (the kind the
+// program copies a file source into: SQLite's own temporary file, only its
+// page cache in memory) by one prepared statement in one transaction, each field bound as a text or, for the number of visits, as
 // an integer, its bytes bound where they lie (SQLite copies none of them);
 // then the first `preview` rows read back as a preview shows them. True
 // when the table holds `lines` rows.
@@ -60,7 +61,7 @@ inline bool plainSqliteRead(const QString& path, int lines, const char* table, i
         text.append(buffer, got);
     std::fclose(f);
     sqlite3* db = nullptr;
-    if (sqlite3_open(":memory:", &db) != SQLITE_OK) {
+    if (sqlite3_open("", &db) != SQLITE_OK) {
         sqlite3_close(db);
         return false;
     }

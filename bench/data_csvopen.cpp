@@ -1,6 +1,7 @@
 // Opening a CSV file without a schema.ini as a data source: the program's
 // text import (every record scanned for its fields' types, then typed and
-// written into an in-memory SQLite database in one transaction) over
+// written in one transaction into a private temporary SQLite database, the
+// copy the data layer opens a file source into) over
 // 25,000, 100,000 and 400,000 lines. Anchor: a plain reader of the same
 // lines through SQLite's own interface: the file read, split into lines and
 // fields (a quoted note with its comma kept as one field), and every record
@@ -50,11 +51,13 @@ const std::vector<QString>& files(int lines)
     return made.back().second;
 }
 
-// Ours: the source opened as the data layer opens a text file.
+// Ours: the source opened as the data layer opens a text file, into the
+// private temporary database it copies a file source into (whose memory is
+// its page cache alone, whatever the file's size).
 bool importRead(const QString& path, int lines)
 {
     ado::Connection c;
-    if (!c.open(QStringLiteral("Data Source=:memory:")) || !modZDOFileImport::importTextFile(path, c, nullptr))
+    if (!c.open(QStringLiteral("Data Source=:temporary:")) || !modZDOFileImport::importTextFile(path, c, nullptr))
         return false;
     auto shared = std::shared_ptr<ado::Connection>(&c, [](ado::Connection*) {});
     ado::Recordset rs;

@@ -5,8 +5,9 @@
 // removes the schema.ini again. Anchor: a plain reader that does the same
 // reading on its own through SQLite's C interface (benchPeopleCsv.h): the
 // file split into lines and fields (the quoted note with its comma kept as
-// one field), every row put into an in-memory SQLite table of six columns
-// by one prepared INSERT in one transaction, its fields bound where they
+// one field), every row put into a SQLite table of six columns in a
+// private temporary database, as the preview's, by one prepared INSERT in
+// one transaction, its fields bound where they
 // lie, then the first rows read back as a preview shows them. Nothing of
 // our data layer or of Qt SQL runs in it (Qt SQL's binding cost is not the
 // anchor's to pay: the program binds through SQLite's own interface). Both
