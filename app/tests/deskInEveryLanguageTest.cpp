@@ -918,6 +918,30 @@ TEST_P(DeskInLanguage, AVisitorIsCheckedInAndOutAndALaptopLentAndTakenBackByKeys
     expectBoxesInLanguage();
 }
 
+// The Records page in its three states (the list, one record with the
+// commands beside it, a record being added): a caption keeps its key
+// bracketed after its words only where no letter of them is free in all
+// three, as Find Next's, Scan's and Access's are in most languages.
+TEST_P(DeskInLanguage, TheRecordsPageBracketsAKeyOnlyWhereNoLetterOfItsWordsIsFree)
+{
+    frmHalvern* w = lobbyDesk();
+    ASSERT_TRUE(w);
+    ASSERT_NO_FATAL_FAILURE(command(w->mnuView, w->findChild<QAction*>(QStringLiteral("mnuViewPersonRecords"))));
+    ASSERT_EQ(w->getSelectedTab(), frmHalvern::PersonRecords);
+    BracketedAccessKeys bracketed;
+    w->mnuViewSpreadsheet->trigger();
+    bracketed.look(w);
+    w->mnuViewSingleRecord->trigger();
+    ASSERT_TRUE(w->cmdAccessRules->isVisible());
+    bracketed.look(w);
+    K::key(Qt::Key_N, Qt::ControlModifier);
+    WAIT_FOR_TRUE(w->edtRecords->getRecordAction() == jDBEditor::ActionAdd);
+    bracketed.look(w);
+    EXPECT_TRUE(bracketed.found().isEmpty())
+        << GetParam().name << ":\n" << bracketed.found().join(QLatin1Char('\n')).toStdString();
+    w->edtRecords->executeCancel();
+}
+
 // Ada's badge printed from the Records tab by keys: Ctrl+P opens Print,
 // the PDF printer is chosen in its list by the label's key and the arrow
 // keys, Enter (Print) asks for the file, whose name is typed and Enter
