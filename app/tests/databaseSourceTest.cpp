@@ -5,10 +5,12 @@
 #include "app/tests/designerWindowFixture.h"
 #include "app/tests/headlessProgram.h"
 #include "app/tests/keyboardDriving.h"
+#include "app/tests/shownTexts.h"
 
 #include "data/command/clsZDOCommand.h"
 #include "data/session/clsZDOSession.h"
 #include "data/sources/clsZDOAddress.h"
+#include "data/sources/modZDODBTypes.h"
 #include "designer/panels/jDBErrorMessage.h"
 #include "designer/panels/jSelectDBField.h"
 #include "document/clsDocument.h"
@@ -55,6 +57,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <vector>
 
 namespace {
 
@@ -793,6 +796,55 @@ TEST_F(DatabaseSource, PasswordsNeverReachErrorTextsOrTheStoredSession)
     });
     modDataSourceDialogs::showZDOAuthenticationDialog(session, w);
     EXPECT_EQ(session->getAddress()->getUserID(), QStringLiteral("clerk"));
+}
+
+// In Dutch, Browse beside a file kind offers that kind's files under
+// descriptions in Dutch, the patterns as they are.
+TEST_F(DatabaseSource, BrowseOffersTheFileKindsInTheLanguage)
+{
+    frmOUDoc* w = newCard();
+    ASSERT_TRUE(w);
+    const auto dutch = KeyboardDriving::inLanguage(3);
+    const struct {
+        int32_t kind;
+        QStringList descriptions;
+    } cases[] = {
+        {3, {QStringLiteral("Text File (*.txt,*.csv,*.tab)"), QStringLiteral("All files (*.*)")}},
+        {4, {QStringLiteral("dBASE File (*.dbf)")}},
+        {5,
+         {QStringLiteral("All Visual FoxPro File Types (*.dbc,*.dbf)"), QStringLiteral("Visual FoxPro Database (*.dbc)"),
+          QStringLiteral("Visual FoxPro Free Table (*.dbf)")}},
+    };
+    const auto shown = [](const QString& description) { return description.section(QStringLiteral(" ("), 0, 0); };
+    std::vector<QStringList> offered;
+    whenDialogShows<frmDBSource>([&](frmDBSource* d) {
+        dOZSession* c = d->dOZSession1;
+        for (const auto& k : cases) {
+            const int at = c->cboDBType->findText(inLanguage(modZDODBTypes::getDBTypeName(k.kind), 3));
+            ASSERT_GE(at, 0) << k.kind;
+            c->cboDBType->setCurrentIndex(at);
+            emit c->cboDBType->activated(at);
+            whenDialogShows<frmCommonDialog>([&](frmCommonDialog* files) {
+                offered.push_back(files->nameFilters());
+                files->reject();
+            });
+            QTest::mouseClick(c->cmdBrowse(k.kind), Qt::LeftButton);
+        }
+        QTest::mouseClick(d->cmdCancel, Qt::LeftButton);
+    });
+    modDataSourceDialogs::showDatabaseSourceDialog(w->getDocumentData(), w);
+    ASSERT_EQ(offered.size(), std::size(cases));
+    for (size_t i = 0; i < offered.size(); ++i) {
+        QStringList expected;
+        for (const QString& english : cases[i].descriptions) {
+            EXPECT_NE(inLanguage(english, 3), english) << "no Dutch for " << english.toStdString();
+            expected << shown(inLanguage(english, 3));
+        }
+        QStringList descriptions;
+        for (const QString& filter : offered[i])
+            descriptions << shown(filter);
+        EXPECT_EQ(descriptions, expected) << cases[i].kind;
+    }
 }
 
 // SQLite has its own entry, whose Browse offers SQLite files; the choice is
