@@ -479,6 +479,18 @@ TEST_P(ErrorLanguage, OpeningDesignsPicturesAndRecordsIsToldInTheLanguage)
                      shipped(code, QStringLiteral("This design is not signed with the company's server key. It "
                                                   "cannot be opened."))});
 
+    // The Open dialog names the kind of file it opens in the language.
+    QString designKind;
+    whenModalShows([&](QWidget* modal) {
+        auto* dialog = qobject_cast<frmCommonDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        designKind = dialog->nameFilters().value(0);
+        dialog->reject();
+    });
+    main->action(QStringLiteral("FileOpen"))->trigger();
+    cases.push_back({"the kind of file a design is", designKind.section(QStringLiteral(" ("), 0, 0),
+                     shipped(code, QStringLiteral("Tarvel Design Files"))});
+
     // The chooser over a picture whose file is gone, then over one that is
     // damaged.
     const QString damaged = write(QStringLiteral("photo.png"), QByteArray("\x89PNG\r\n\x1a\n garbage"));

@@ -5,6 +5,7 @@
 #include "data/sources/modZDODBTypesTable.h"
 #include "data/types/modADO.h"
 #include "platform/ado/adoConnection.h"
+#include "texts/modL10.h"
 
 #include <algorithm>
 
@@ -44,7 +45,19 @@ QString getDBTypeName(int32_t type)
     return r ? QString::fromLatin1(r->name) : QString();
 }
 
-QString getFileFilter(int32_t type)
+namespace {
+
+// The file dialog shows the descriptions of a filter as it is given them:
+// each is given in the user's language, the patterns as they are.
+QString inLanguage(const QString& filter)
+{
+    QStringList parts = filter.split(QLatin1Char('|'));
+    for (qsizetype i = 0; i < parts.size(); i += 2)
+        parts[i] = modL10::getLocalizedString(parts[i]);
+    return parts.join(QLatin1Char('|'));
+}
+
+QString englishFileFilter(int32_t type)
 {
     switch (type) {
     case 1: return getDBTypeName(1) + QStringLiteral("|*.mdb");
@@ -58,6 +71,10 @@ QString getFileFilter(int32_t type)
     }
     return QString();
 }
+
+} // namespace
+
+QString getFileFilter(int32_t type) { return inLanguage(englishFileFilter(type)); }
 
 bool isFileBased(int32_t type)
 {

@@ -76,16 +76,11 @@ QString entryName(int32_t entry)
                                  : modZDODBTypes::getDBTypeName(entry);
 }
 
-// The file dialog shows the descriptions of a filter as it is given them:
-// each is given in the user's language, the patterns as they are.
 QString entryFileFilter(int32_t entry)
 {
-    QStringList parts = (entry == kSQLiteEntry ? entryName(entry) + QStringLiteral("|*.db;*.sqlite;*.sqlite3;*.db3")
-                                               : modZDODBTypes::getFileFilter(entry))
-                            .split(QLatin1Char('|'));
-    for (qsizetype i = 0; i < parts.size(); i += 2)
-        parts[i] = modL10::getLocalizedString(parts[i]);
-    return parts.join(QLatin1Char('|'));
+    return entry == kSQLiteEntry
+        ? modL10::tr(entryName(entry)) + QStringLiteral("|*.db;*.sqlite;*.sqlite3;*.db3")
+        : modZDODBTypes::getFileFilter(entry);
 }
 
 // The entry that shows a stored kind and file.

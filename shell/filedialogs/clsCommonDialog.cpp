@@ -188,8 +188,10 @@ QStringList clsCommonDialog::toNameFilters(const QString& nulSeparated)
 
 QString clsCommonDialog::designFilter()
 {
-    return modShellUiHost::productTexts().designFileTypeLabel + QStringLiteral(" (*.kvq, *.kvr)") + kNul +
-           QStringLiteral("*.kvq;*.kvr");
+    // The label is taken when the program starts: shown in the language the
+    // windows show now.
+    return modL10::getLocalizedString(modShellUiHost::productTexts().designFileTypeLabel)
+        + QStringLiteral(" (*.kvq, *.kvr)") + kNul + QStringLiteral("*.kvq;*.kvr");
 }
 
 QString clsCommonDialog::templateFilter()

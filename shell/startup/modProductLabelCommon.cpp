@@ -3,6 +3,7 @@
 #include "core/files/modFilePathsCommon.h"
 #include "shell/startup/modProductBuildCommon.h"
 #include "shell/startup/modProductLabelConstants.h"
+#include "texts/modL10.h"
 
 #include <QFileInfo>
 
@@ -52,14 +53,15 @@ QImage getBackgroundScanImage()
     return loadResourceImage(modProductBuildCommon::registeredBuild().backgroundScanImageName);
 }
 
+// Shown in the file dialogs' lists of file kinds, in the user's language.
 QString getDesignFileFilterDescription()
 {
-    return QString::fromLatin1(k::kDesignFileFilterDescription);
+    return modL10::getLocalizedString(QString::fromLatin1(k::kDesignFileFilterDescription));
 }
 
 QString getCompanyFileFilterDescription()
 {
-    return QString::fromLatin1(k::kCompanyFileFilterDescription);
+    return modL10::getLocalizedString(QString::fromLatin1(k::kCompanyFileFilterDescription));
 }
 
 QString getCardProgramName()
