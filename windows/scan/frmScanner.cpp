@@ -285,7 +285,7 @@ void frmScanner::cboDevice_Click()
     }
     const QString path = modCommonDialog::browseForFile(
         modL10::getLocalizedString(QStringLiteral("Select Image...")), QString(),
-        QStringLiteral("Images|*.png;*.jpg;*.jpeg;*.bmp;*.tif;*.tiff"));
+        modL10::getLocalizedString(QStringLiteral("Images")) + QStringLiteral("|*.png;*.jpg;*.jpeg;*.bmp;*.tif;*.tiff"));
     if (path.isEmpty()) {
         cboDevice->setCurrentIndex(m_deviceIndex);
         return;
