@@ -929,10 +929,16 @@ TEST_P(DeskInLanguage, TheRecordsPageBracketsAKeyOnlyWhereNoLetterOfItsWordsIsFr
     ASSERT_NO_FATAL_FAILURE(command(w->mnuView, w->findChild<QAction*>(QStringLiteral("mnuViewPersonRecords"))));
     ASSERT_EQ(w->getSelectedTab(), frmHalvern::PersonRecords);
     BracketedAccessKeys bracketed;
+    // The single record first, as a new user meets it at the size the desk
+    // opens with: every caption whole.
+    ASSERT_EQ(w->edtRecords->getRecordViewMode(), 0);
+    ASSERT_TRUE(w->cmdAccessRules->isVisible());
+    look(w);
     w->mnuViewSpreadsheet->trigger();
     bracketed.look(w);
     w->mnuViewSingleRecord->trigger();
     ASSERT_TRUE(w->cmdAccessRules->isVisible());
+    look(w);
     bracketed.look(w);
     K::key(Qt::Key_N, Qt::ControlModifier);
     WAIT_FOR_TRUE(w->edtRecords->getRecordAction() == jDBEditor::ActionAdd);
