@@ -17,6 +17,7 @@
 #include "texts/clsRecordingMessageBox.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QString>
@@ -51,6 +52,13 @@ protected:
     }
     void TearDown() override
     {
+        // The windows the test closed go now, with the dialogs they own (the
+        // invitation to set up accounts a desk opened by itself over its
+        // window, still showing): closed, a main window is otherwise deleted
+        // only by a later test's first event loop, and until then a dialog
+        // of it would answer or block that test's drivers, and its timers
+        // act on that test's company.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         dropPendingModalActions();
         qputenv("QUILLORY_APPDATA", m_saved);
     }
