@@ -334,8 +334,11 @@ protected:
     // Everything wrong with the window as the user sees it now.
     void look(QWidget* window)
     {
-        // The window as it shows once its layouts have taken what changed.
-        QApplication::processEvents();
+        // The window as it shows once its layouts have taken what changed:
+        // a frame nested in another lays out a turn of the event loop after
+        // its parent (a caption turned bold widens its button a turn late).
+        for (int turn = 0; turn < 3; ++turn)
+            QApplication::processEvents();
         QStringList faults = textFaults(window, code());
         faults << cutButtons(window) << keyFaults(window) << tabFaults(window);
         EXPECT_TRUE(faults.isEmpty()) << GetParam().name << ":\n" << faults.join(QLatin1Char('\n')).toStdString();
