@@ -1393,12 +1393,14 @@ QStringList enterPressesOnlyAccepted(QDialog* dialog, const QString& where,
 }
 
 // The buttons Enter may press from any control without being the dialog's
-// own default: the closing and answering ones.
+// own default: the closing and answering ones (a file dialog answers with
+// Open or Save, the file named).
 bool closesOrAnswers(const QPushButton* b)
 {
     static const QSet<QString> plain{QStringLiteral("ok"),   QStringLiteral("close"),  QStringLiteral("cancel"),
                                      QStringLiteral("yes"),  QStringLiteral("no"),     QStringLiteral("finish"),
-                                     QStringLiteral("next"), QStringLiteral("next >")};
+                                     QStringLiteral("next"), QStringLiteral("next >"), QStringLiteral("open"),
+                                     QStringLiteral("save")};
     QString t = b->text();
     t.remove(QLatin1Char('&'));
     if (t.endsWith(QLatin1String("...")))
@@ -2301,6 +2303,17 @@ QWidget* fileDialog(bool withPreviews)
         return false;
     });
     EXPECT_TRUE(listed) << "the file dialog does not list " << folder.toStdString();
+    // A picture chosen, as the user who opened the dialog on it is about
+    // to: Open stays offered whichever control Tab or Shift+Tab reaches
+    // (Qt's dialog offers it only while a file is named).
+    if (listed) {
+        const QModelIndex root = files->index(folder);
+        for (int row = 0; row < files->rowCount(root); ++row)
+            if (!files->isDir(files->index(row, 0, root))) {
+                f->selectFile(files->filePath(files->index(row, 0, root)));
+                break;
+            }
+    }
     return f;
 }
 

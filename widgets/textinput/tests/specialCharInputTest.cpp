@@ -184,7 +184,7 @@ TEST_F(SpecialCharInput, EveryShownTextIsInTheLanguageDatabase)
         EXPECT_TRUE(modL10::findEnglishIndex(text, index)) << text.toStdString();
     }
     modL10::localizeControls(control.getControls());
-    EXPECT_EQ(control.cmdEditVF->text(), QStringLiteral("Modifier (&Y)..."));
+    EXPECT_EQ(control.cmdEditVF->text(), QStringLiteral("Modi&fier..."));
     EXPECT_EQ(control.mnuInsertSpecialCharacter->text(), QStringLiteral("Caractère s&pécial..."));
     modL10::releaseLanguageDatabase();
     modL10::clearStrings();
