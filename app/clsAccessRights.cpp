@@ -2,7 +2,7 @@
 
 #include "core/collections/clsItemDescList.h"
 #include "core/taggedtext/modBufferIO.h"
-#include "texts/modL10.h"
+#include "texts/modMessages.h"
 #include "visitor/company/modCompanyRights.h"
 #include "visitor/logs/clsAdminLogDefinition.h"
 
@@ -92,5 +92,5 @@ QString clsAccessRights::companyPreferenceRefusal(const QList<clsAdminPrdGlobal:
         return QString();
     if (modCompanyRights::isCompanyUnreachable())
         return modCompanyRights::companyUnreachableText();
-    return modL10::getLocalizedString(QStringLiteral("You do not have permission to do this."));
+    return modMessages::getMessageNotPermitted();
 }

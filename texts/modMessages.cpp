@@ -105,6 +105,8 @@ bool confirmDeleteCardholderInformation(const QString& reportFieldName)
                     {reportFieldName}));
 }
 
+QString getMessageNotPermitted() { return modL10::getLocalizedString(QStringLiteral("You do not have permission to do this.")); }
+
 QString getMessageDesignDatabaseNotConnected() { return text(key::designDatabaseNotConnected); }
 QString getMessageSpecifyCardholderIDField() { return text(key::specifyCardholderIDField); }
 

@@ -31,6 +31,11 @@ bool confirmContinueWithoutCardholderGroups();
 void showSelectCardholderGroupMessage();
 bool confirmSaveDialogChanges();
 
+// "You do not have permission to do this.", in the user's language: the one
+// refusal of a command, or of a change a store will not write, that the
+// signed-in user may not make.
+QString getMessageNotPermitted();
+
 // Report fields and log-field mappings.
 bool confirmDeleteReportField(const QString& reportFieldName);
 void showReportFieldExistsMessage(const QString& reportFieldName);

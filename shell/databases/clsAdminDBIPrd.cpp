@@ -13,7 +13,7 @@
 #include "texts/modCaptionsCommon.h"
 #include "texts/modCLShare.h"
 #include "texts/modCatalogue.h"
-#include "texts/modL10.h"
+#include "texts/modMessages.h"
 #include "texts/modMSGReliabilityKeys.h"
 #include "texts/modServices.h"
 
@@ -92,8 +92,6 @@ bool clsAdminDBIPrd::isConnected() const
 
 namespace {
 
-QString noPermission() { return modL10::getLocalizedString(QStringLiteral("You do not have permission to do this.")); }
-
 // What Local Settings sets at a location: how the front desk behaves and
 // the weekend days. The cardholder group a desk last showed is kept by
 // every desk as it goes, and is left out.
@@ -158,7 +156,7 @@ bool clsAdminDBIPrd::mayChangeLocationRecord(const QVariant& before, const QVari
     const auto* rights = modServices::Service<infAccessRights>::get("clsAdminDBIPrd.mayChangeLocationRecord");
     if (rights && rights->mayConfigureLocalSettings())
         return true;
-    m_writeError = noPermission();
+    m_writeError = modMessages::getMessageNotPermitted();
     return false;
 }
 
@@ -182,7 +180,7 @@ bool clsAdminDBIPrd::mayChangeCompanyRecord(const QVariant& before, const QVaria
     const auto* rights = modServices::Service<infAccessRights>::get("clsAdminDBIPrd.mayChangeCompanyRecord");
     // Without anybody to ask, nothing changes.
     const QString refusal = rights && was && becomes ? rights->companyPreferenceRefusal(changed, *was, *becomes)
-                                                     : noPermission();
+                                                     : modMessages::getMessageNotPermitted();
     if (refusal.isEmpty())
         return true;
     m_writeError = refusal;

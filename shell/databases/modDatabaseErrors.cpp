@@ -85,6 +85,16 @@ QString userOf(const ado::ConnectionString& cs)
     return pw ? QString::fromLocal8Bit(pw->pw_name) : QString();
 }
 
+// The server a parsed connection string names, else its database or data
+// source name.
+QString serverNamed(const ado::ConnectionString& cs)
+{
+    if (const QString server = cs.serverAddress(); !server.isEmpty())
+        return server;
+    const QString database = cs.value({"Database", "Initial Catalog", "dbname"});
+    return database.isEmpty() ? cs.value({"DSN"}) : database;
+}
+
 } // namespace
 
 OpenFailure openFailure(const ado::Connection& connection, const QString& connectionString)
@@ -112,12 +122,7 @@ OpenFailure openFailure(const ado::Connection& connection, const QString& connec
 QString serverOf(const QString& connectionString)
 {
     ado::ConnectionString cs;
-    if (!ado::ConnectionString::parse(connectionString, cs, nullptr))
-        return QString();
-    if (const QString server = cs.serverAddress(); !server.isEmpty())
-        return server;
-    const QString database = cs.value({"Database", "Initial Catalog", "dbname"});
-    return database.isEmpty() ? cs.value({"DSN"}) : database;
+    return ado::ConnectionString::parse(connectionString, cs, nullptr) ? serverNamed(cs) : QString();
 }
 
 bool isLoginRefused(const QString& state) { return state == QLatin1String("28P01") || state == QLatin1String("28000"); }
@@ -127,7 +132,7 @@ QString describeRefusal(const QString& state, const QString& connectionString, c
     ado::ConnectionString cs;
     if (state.isEmpty() || !ado::ConnectionString::parse(connectionString, cs, nullptr))
         return QString();
-    const QString server = serverOf(connectionString);
+    const QString server = serverNamed(cs);
     const QString database = cs.value({"Database", "Initial Catalog", "dbname"});
     const QString said = words.trimmed();
     if (state == QLatin1String("3D000"))

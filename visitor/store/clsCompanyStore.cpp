@@ -1,6 +1,7 @@
 #include "visitor/store/clsCompanyStore.h"
 
 #include "texts/modL10.h"
+#include "texts/modMessages.h"
 
 #include "platform/ado/adoCommand.h"
 #include "platform/ado/adoConnection.h"
@@ -170,7 +171,7 @@ bool clsCompanyStore::mayWrite(const QList<modCompanyRights::Right>& anyOf, Refu
         return fail(modL10::getLocalizedString(QStringLiteral("You are not allowed to change the company setup.")));
     if (only(Right::UserAccounts))
         return fail(modL10::getLocalizedString(QStringLiteral("You are not allowed to change user accounts.")));
-    return fail(modL10::getLocalizedString(QStringLiteral("You do not have permission to do this.")));
+    return fail(modMessages::getMessageNotPermitted());
 }
 
 void clsCompanyStore::clearError() const

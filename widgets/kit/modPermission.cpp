@@ -2,13 +2,13 @@
 
 #include "texts/infMessageBox.h"
 #include "texts/modCLShare.h"
+#include "texts/modMessages.h"
 
 namespace modPermission {
 
 void showNotPermitted()
 {
-    modCLShare::showMessage(QStringLiteral("You do not have permission to do this."), mb::OKOnly | mb::Exclamation,
-                            QString(), true);
+    modCLShare::showMessage(modMessages::getMessageNotPermitted(), mb::OKOnly | mb::Exclamation, QString(), false);
 }
 
 } // namespace modPermission
