@@ -5,6 +5,7 @@
 #include "texts/modControlsKeys.h"
 #include "texts/modL10.h"
 #include "widgets/kit/modWindowKit.h"
+#include "widgets/lists/modListControls.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -36,12 +37,14 @@ QPushButton* makeButton(QWidget* owner, const char* name, const char* caption, Q
     return button;
 }
 
+// The copy goes to its sorted place; the target's first item of that text
+// is the one highlighted, which is an older one when the text was there.
 void addCopy(QListWidget* target, const QListWidgetItem* item)
 {
     auto* copy = new QListWidgetItem(item->text());
     copy->setData(Qt::UserRole, item->data(Qt::UserRole));
     target->addItem(copy);
-    copy->setSelected(true);
+    modListControls::selectListBoxItemByText(target, copy->text());
 }
 
 } // namespace
@@ -49,11 +52,11 @@ void addCopy(QListWidget* target, const QListWidgetItem* item)
 jListSelection::jListSelection(QWidget* parent) : QWidget(parent)
 {
     using namespace modControls::key;
-    lblSelectedList = new QLabel(text(selectedList), this);
+    lblSelectedList = new QLabel(this);
     lblSelectedList->setObjectName(QStringLiteral("lblSelectedList"));
     lstSelectedList = makeList(this, "lstSelectedList");
     lblSelectedList->setBuddy(lstSelectedList);
-    lblAvailableList = new QLabel(text(availableList), this);
+    lblAvailableList = new QLabel(this);
     lblAvailableList->setObjectName(QStringLiteral("lblAvailableList"));
     lstAvailableList = makeList(this, "lstAvailableList");
     lblAvailableList->setBuddy(lstAvailableList);
@@ -82,6 +85,8 @@ jListSelection::jListSelection(QWidget* parent) : QWidget(parent)
             [this] { moveListItems(lstAvailableList, lstSelectedList); });
     connect(lstSelectedList, &QListWidget::itemDoubleClicked, this,
             [this] { moveListItems(lstSelectedList, lstAvailableList); });
+    // Without stored properties the captions and tooltips are the defaults.
+    readProperties({});
 }
 
 void jListSelection::setSelectedListCaption(const QString& caption)
@@ -124,10 +129,11 @@ void jListSelection::readProperties(const QVariantMap& bag)
 {
     using namespace modControls::key;
     const QString selected = modL10::getLocalizedString(selectedList.toString());
+    const QString selectedTip = modL10::getLocalizedString(selectedListTooltip.toString());
     const QString available = modL10::getLocalizedString(availableList.toString());
     setSelectedListCaption(modPropertyBag::read(bag, QStringLiteral("kvqSelectedListCaption"), selected).toString());
     lstSelectedList->setToolTip(
-        modPropertyBag::read(bag, QStringLiteral("kvqSelectedListTooltipText"), selected).toString());
+        modPropertyBag::read(bag, QStringLiteral("kvqSelectedListTooltipText"), selectedTip).toString());
     setAvailableListCaption(
         modPropertyBag::read(bag, QStringLiteral("kvqAvailableListCaption"), available).toString());
     lstAvailableList->setToolTip(
@@ -138,9 +144,10 @@ void jListSelection::writeProperties(QVariantMap& bag) const
 {
     using namespace modControls::key;
     const QString selected = modL10::getLocalizedString(selectedList.toString());
+    const QString selectedTip = modL10::getLocalizedString(selectedListTooltip.toString());
     const QString available = modL10::getLocalizedString(availableList.toString());
     modPropertyBag::write(bag, QStringLiteral("kvqSelectedListCaption"), lblSelectedList->text(), selected);
-    modPropertyBag::write(bag, QStringLiteral("kvqSelectedListTooltipText"), lstSelectedList->toolTip(), selected);
+    modPropertyBag::write(bag, QStringLiteral("kvqSelectedListTooltipText"), lstSelectedList->toolTip(), selectedTip);
     modPropertyBag::write(bag, QStringLiteral("kvqAvailableListCaption"), lblAvailableList->text(), available);
     modPropertyBag::write(bag, QStringLiteral("kvqAvailableListTooltipText"), lstAvailableList->toolTip(),
                           available);

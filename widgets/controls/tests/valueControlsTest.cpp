@@ -693,6 +693,44 @@ TEST(ArcSpan, AnglesAreNormalisedAndMirroredForThePreview)
     EXPECT_EQ(arc.picPreview->drawnAngles(), std::make_pair(180, 360));
 }
 
+// A fresh control names its lists in their tooltips; a moved text already
+// in the target highlights the target's first item of that text alone, and
+// both items stay.
+TEST(ListSelection, TipsNameTheListsAndAMovedTextHighlightsItsFirstItem)
+{
+    jListSelection lists;
+    EXPECT_EQ(lists.lstSelectedList->toolTip(), QStringLiteral("Selected List"));
+    EXPECT_EQ(lists.lstAvailableList->toolTip(), QStringLiteral("Available List"));
+    EXPECT_EQ(lists.lblAvailableList->text(), QStringLiteral("Available List"));
+
+    const auto add = [](QListWidget* list, const char* text, int data) {
+        auto* item = new QListWidgetItem(QString::fromLatin1(text));
+        item->setData(Qt::UserRole, data);
+        list->addItem(item);
+    };
+    add(lists.lstSelectedList, "bravo", 1);
+    add(lists.lstAvailableList, "bravo", 2);
+    add(lists.lstAvailableList, "charlie", 3);
+    lists.lstSelectedList->item(0)->setSelected(true);
+    lists.lstAvailableList->item(0)->setSelected(true);
+    lists.lstAvailableList->item(1)->setSelected(true);
+    QTest::mouseClick(lists.cmdAdd, Qt::LeftButton);
+    ASSERT_EQ(lists.lstSelectedList->count(), 3);
+    EXPECT_EQ(lists.lstAvailableList->count(), 0);
+    QStringList texts;
+    QList<bool> highlighted;
+    QList<int> data;
+    for (int i = 0; i < lists.lstSelectedList->count(); ++i) {
+        texts << lists.lstSelectedList->item(i)->text();
+        highlighted << lists.lstSelectedList->item(i)->isSelected();
+        data << lists.lstSelectedList->item(i)->data(Qt::UserRole).toInt();
+    }
+    EXPECT_EQ(texts, (QStringList{"bravo", "bravo", "charlie"}));
+    EXPECT_EQ(highlighted, (QList<bool>{true, false, true}));
+    std::sort(data.begin(), data.end());
+    EXPECT_EQ(data, (QList<int>{1, 2, 3}));
+}
+
 TEST(ListSelection, ItemsMoveWithTheirDataAndStaySorted)
 {
     jListSelection lists;
