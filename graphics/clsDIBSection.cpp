@@ -5,6 +5,7 @@
 #include "platform/runtime/rtMessage.h"
 #include "texts/modErrorTextsKeys.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QImageReader>
 #include <QPainter>
@@ -85,7 +86,22 @@ bool clsDIBSection::Load(const QString& fileName)
     QFile file;
     if (modRegularFile::open(file, fileName) != modRegularFile::Status::Opened)
         return false;
-    QImageReader reader(&file, "bmp");
+    return loadBitmap(&file);
+}
+
+bool clsDIBSection::LoadBytes(const QByteArray& bytes)
+{
+    cleanUp();
+    QBuffer buffer;
+    buffer.setData(bytes);
+    if (!buffer.open(QIODevice::ReadOnly))
+        return false;
+    return loadBitmap(&buffer);
+}
+
+bool clsDIBSection::loadBitmap(QIODevice* device)
+{
+    QImageReader reader(device, "bmp");
     reader.setAllocationLimit(static_cast<int>(maxBytes / (1024 * 1024)));
     const QSize size = reader.size();
     if (!size.isValid())
@@ -97,6 +113,10 @@ bool clsDIBSection::Load(const QString& fileName)
     QImage loaded = reader.read();
     if (loaded.isNull() || loaded.size() != size)
         return false;
+    // The file's resolution goes with its pixels (a JPEG made of them
+    // keeps it).
+    target.setDotsPerMeterX(loaded.dotsPerMeterX());
+    target.setDotsPerMeterY(loaded.dotsPerMeterY());
     // Transparent pixels of a 32-bit file come out over black, as a copy
     // into a 24-bit bitmap gives them.
     {

@@ -10,8 +10,11 @@
 // the current error set to overflow) and leave the object empty.
 #include "platform/gdi/gdiSurface.h"
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
+
+class QIODevice;
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -40,6 +43,8 @@ public:
     bool create(int32_t width, int32_t height, int32_t channels);
     // Replaces the bitmap with the BMP file's picture at 24 bits.
     bool Load(const QString& fileName);
+    // The same for a BMP file's bytes held in memory (a picture field's).
+    bool LoadBytes(const QByteArray& bytes);
 
     int32_t bytesPerScanLine() const;
     int32_t dib_width() const { return m_width; }
@@ -62,6 +67,7 @@ public:
 private:
     // The image of the size, or a null image when a check fails (error set).
     static QImage allocate(int32_t width, int32_t height, int32_t bitCount);
+    bool loadBitmap(QIODevice* device);
     void adopt(QImage image, int32_t bitCount);
 
     QImage m_image;

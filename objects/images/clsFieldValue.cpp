@@ -4,6 +4,7 @@
 #include "core/taggedtext/modBufferIO.h"
 #include "core/helpers/modNumericHandler.h"
 #include "core/container/modPictureFile.h"
+#include "graphics/clsDIBSection.h"
 #include "graphics/modPictureBox.h"
 #include "objects/images/modPicturePaths.h"
 
@@ -94,11 +95,13 @@ void clsFieldValue::compressPictureData()
     const QByteArray current = bytes();
     if (!isBitmapFile(current))
         return;
-    const auto image = modPictureFile::loadPictureBytes(current);
-    if (!image)
+    // Read as a 24-bit bitmap, the form the JPEG is written from.
+    clsDIBSection dib;
+    if (!dib.LoadBytes(current))
         return;
-    if (const auto jpeg = jpegOf(*image))
+    if (const auto jpeg = jpegOf(dib.image()))
         m_value = *jpeg;
+    dib.cleanUp();
 }
 
 void clsFieldValue::loadFromFile(const QString& path) { m_value = modBasicFileOperations::readFileBytes(path); }

@@ -486,3 +486,42 @@ TEST(ImageObjects, TheBoundsFollowThePicturesProportionsWhenLocked)
         EXPECT_EQ(box->getHeight(), c.height);
     }
 }
+
+// A bitmap stored in a picture field as JPEG is read as the 24-bit bitmap a
+// JPEG is written from, whatever its depth: its size, resolution and
+// colours kept.
+TEST(ImageObjects, BitmapsOfEveryDepthBecomeJpegsOfTheirPicture)
+{
+    QImage picture(24, 16, QImage::Format_RGB32);
+    picture.fill(QColor(200, 40, 40));
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            picture.setPixelColor(x, y, QColor(20, 20, 230));
+    picture.setDotsPerMeterX(11811);
+    picture.setDotsPerMeterY(11811);
+    const struct {
+        const char* name;
+        QImage image;
+    } cases[] = {
+        {"1-bit", picture.convertToFormat(QImage::Format_Mono)},
+        {"8-bit", picture.convertToFormat(QImage::Format_Indexed8)},
+        {"24-bit", picture.convertToFormat(QImage::Format_RGB888)},
+        {"32-bit", picture},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray bmp = encoded(c.image, "BMP");
+        ASSERT_TRUE(modDBPicture::isBitmap(bmp));
+        const auto stored = modDBPicture::valueForColumn(bmp, 2);
+        ASSERT_TRUE(stored);
+        QImage jpeg;
+        ASSERT_TRUE(jpeg.loadFromData(stored->toByteArray(), "JPEG"));
+        EXPECT_EQ(jpeg.size(), QSize(24, 16));
+        EXPECT_NEAR(jpeg.dotsPerMeterX(), 11811, 40);
+        const QImage shown = c.image.convertToFormat(QImage::Format_RGB32);
+        for (const QPoint at : {QPoint(3, 3), QPoint(18, 10)}) {
+            EXPECT_NEAR(jpeg.pixelColor(at).red(), shown.pixelColor(at).red(), 24);
+            EXPECT_NEAR(jpeg.pixelColor(at).blue(), shown.pixelColor(at).blue(), 24);
+        }
+    }
+}
