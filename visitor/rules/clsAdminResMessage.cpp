@@ -87,9 +87,8 @@ void clsAdminResMessage::assignObject(const clsAdminResMessage* other)
 
 bool clsAdminResMessage::canMessageBeShown(const QDate& today) const
 {
-    // A message meant to expire on receipt has expired once it was shown.
-    if (m_expireMessageOnReceipt && m_isMessageShown)
-        return false;
+    // Only the dates decide: the flags (when and to whom it is shown, its
+    // receipt and acknowledgement) are for whoever delivers the message.
     const qint64 sinceEnabled = m_enableMessageOn.date().daysTo(today);
     const qint64 sinceExpiry = m_expireMessageAfter.date().daysTo(today);
     return sinceEnabled >= 0 && sinceExpiry <= 0;

@@ -28,7 +28,7 @@ public:
     void assignObject(const clsAdminResMessage* other);
 
     // Today lies between the enable and expiry dates (whole calendar days,
-    // both included), and the message has not expired by being received.
+    // both included); no flag of the message plays a part.
     bool canMessageBeShown(const QDate& today = QDate::currentDate()) const;
 
     void setMessageID(int32_t v) { m_messageID = v; }

@@ -1,6 +1,5 @@
 // A message for a cardholder: the days it may be shown, counted in whole
-// calendar days, its block, and a message that expires on receipt is not
-// shown a second time.
+// calendar days whatever its flags say, and its block.
 #include "core/taggedtext/modClasses.h"
 #include "visitor/company/modCompanyClasses.h"
 #include "visitor/rules/clsAdminResLocation.h"
@@ -36,7 +35,10 @@ TEST(VisitorMessage, IsShownFromItsFirstToItsLastDayBothIncluded)
         {"last day was yesterday", at(today.addDays(-5), 12, 0), at(today.addDays(-1), 23, 59), false, false, false},
         {"shown, but it does not expire on receipt", at(today, 8, 0), at(today, 9, 0), false, true, true},
         {"expires on receipt, not received yet", at(today, 8, 0), at(today, 9, 0), true, false, true},
-        {"expires on receipt and was shown", at(today, 8, 0), at(today.addDays(9), 9, 0), true, true, false},
+        {"expires on receipt and was shown: the dates alone decide", at(today, 8, 0), at(today.addDays(9), 9, 0),
+         true, true, true},
+        {"expires on receipt and was shown, last day yesterday", at(today.addDays(-3), 8, 0),
+         at(today.addDays(-1), 9, 0), true, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
