@@ -10,42 +10,17 @@
 
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <cmath>
-#include <limits>
-
-namespace {
-
-const QString kCrLf = QStringLiteral("\r\n");
-
-// A whole-number column of the row: 0 for a column the row lacks or NULL;
-// false for a value that is no 32-bit whole number.
-bool readWhole(const QSqlQuery& row, const QString& column, int32_t& out)
-{
-    const int index = row.record().indexOf(column);
-    if (index < 0 || row.isNull(index)) {
-        out = 0;
-        return true;
-    }
-    bool ok = false;
-    const double number = row.value(index).toString().trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(number) || number != std::floor(number)
-        || number < std::numeric_limits<int32_t>::min() || number > std::numeric_limits<int32_t>::max())
-        return false;
-    out = static_cast<int32_t>(number);
-    return true;
-}
-
-} // namespace
 
 QString clsAdminResScope::writeObject() const
 {
+    // Each item ends its own line; the block is closed the same way.
     QString inner;
-    inner += modBufferIO::writeValue(u"ScopeID", m_id) + kCrLf;
-    inner += modBufferIO::writeValue(u"AccessRuleID", m_accessRuleID) + kCrLf;
-    inner += modBufferIO::writeValue(u"AlertID", m_alertID) + kCrLf;
-    inner += modBufferIO::writeValue(u"LocationID", m_locationID) + kCrLf;
-    inner += modBufferIO::writeValue(u"CardSourceID", m_cardSourceID) + kCrLf;
-    inner += modBufferIO::writeText(u"CardHolderID", m_cardHolderID) + kCrLf;
+    inner += modBufferIO::writeValue(u"ScopeID", m_id);
+    inner += modBufferIO::writeValue(u"AccessRuleID", m_accessRuleID);
+    inner += modBufferIO::writeValue(u"AlertID", m_alertID);
+    inner += modBufferIO::writeValue(u"LocationID", m_locationID);
+    inner += modBufferIO::writeValue(u"CardSourceID", m_cardSourceID);
+    inner += modBufferIO::writeText(u"CardHolderID", m_cardHolderID);
     return modBufferIO::writeElement(getSaveTag(), inner);
 }
 
@@ -106,7 +81,7 @@ bool clsAdminResScope::infTable_loadFromRS(const QSqlQuery* recordset, bool load
     int32_t numbers[5] = {};
     static const char* const kColumns[] = {"ID", "AccessRuleID", "AlertID", "LocationID", "CardSourceID"};
     for (int i = 0; i < 5; ++i)
-        if (!readWhole(*recordset, QString::fromLatin1(kColumns[i]), numbers[i])) {
+        if (!modStoredBlock::readWholeColumn(*recordset, QString::fromLatin1(kColumns[i]), numbers[i])) {
             rt::raise(rt::errTypeMismatch, rt::Message::of(modErrorTexts::key::errScopeColumnNotWhole,
                                                            {QString::fromLatin1(kColumns[i])}));
             modCLShare::reportError(QStringLiteral("clsAdminResScope.infTable_loadFromRS"), rt::errNumber());

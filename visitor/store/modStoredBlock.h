@@ -4,8 +4,11 @@
 #include "core/taggedtext/infPersistent.h"
 
 #include <QByteArray>
+#include <QString>
 #include <QStringView>
 #include <cstdint>
+
+class QSqlQuery;
 
 namespace modStoredBlock {
 
@@ -17,5 +20,9 @@ bool unpack(infPersistent& record, const QByteArray& bytes);
 // bits, or no number, gives the default (a damaged block must not wrap
 // around).
 int32_t readInt(QStringView buffer, QStringView key, int32_t defaultValue);
+
+// A whole-number column of the row the query stands on: 0 for NULL or a
+// column the row lacks; false for a value that is no 32-bit whole number.
+bool readWholeColumn(const QSqlQuery& row, const QString& column, int32_t& out);
 
 } // namespace modStoredBlock

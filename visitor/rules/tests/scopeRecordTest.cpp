@@ -70,6 +70,23 @@ TEST(AdminResScope, ItsBlockKeepsEveryFieldAndAListOfScopesReadsBackThroughTheFa
     ASSERT_TRUE(read.readObject(block));
     expectSame(read, personal);
 
+    // One line end after each item, none between them; a block written
+    // with a blank line after each item (as scopes once were) reads the same.
+    const QString expected = QStringLiteral(
+        "<AdminResScope><ScopeID>12</ScopeID>\r\n<AccessRuleID>0</AccessRuleID>\r\n<AlertID>7</AlertID>\r\n"
+        "<LocationID>3</LocationID>\r\n<CardSourceID>-1</CardSourceID>\r\n"
+        "<CardHolderID>%1</CardHolderID>\r\n</AdminResScope>\r\n");
+    const QString holderText = block.section(QStringLiteral("<CardHolderID>"), 1).section(QStringLiteral("</CardHolderID>"), 0, 0);
+    EXPECT_EQ(block, expected.arg(holderText));
+    EXPECT_FALSE(block.contains(QStringLiteral("\r\n\r\n")));
+    QString oldForm = block;
+    oldForm.replace(QStringLiteral("</CardSourceID>\r\n"), QStringLiteral("</CardSourceID>\r\n\r\n"));
+    oldForm.replace(QStringLiteral("</ScopeID>\r\n"), QStringLiteral("</ScopeID>\r\n\r\n"));
+    oldForm.replace(QStringLiteral("</CardHolderID>\r\n"), QStringLiteral("</CardHolderID>\r\n\r\n"));
+    clsAdminResScope fromOld;
+    ASSERT_TRUE(fromOld.readObject(oldForm));
+    expectSame(fromOld, personal);
+
     // Keys missing from a block read as a new scope's values.
     ASSERT_TRUE(read.readObject(QStringLiteral("<AdminResScope>\r\n<LocationID>9</LocationID>\r\n</AdminResScope>")));
     expectSame(read, makeScope(0, 0, 0, 9, 0, QString()));
