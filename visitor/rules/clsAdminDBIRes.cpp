@@ -246,11 +246,9 @@ bool clsAdminDBIRes::removeScopes(const ScopeTables& t, const QString& where, co
     return true;
 }
 
-bool clsAdminDBIRes::removeScopesAt(const ScopeTables& t, int32_t locationID, bool groupWideOnly)
+bool clsAdminDBIRes::removeLocalScopes(const ScopeTables& t, int32_t locationID)
 {
-    return removeScopes(t,
-                        groupWideOnly ? QStringLiteral("LocationID = ? AND CardHolderID IS NULL") : QStringLiteral("LocationID = ?"),
-                        {locationID});
+    return removeScopes(t, QStringLiteral("LocationID = ? AND CardHolderID IS NULL"), {locationID});
 }
 
 bool clsAdminDBIRes::deleteLocalAccessRules(int32_t locationID)
@@ -259,7 +257,7 @@ bool clsAdminDBIRes::deleteLocalAccessRules(int32_t locationID)
         return false;
     if (locationID <= 0)
         return fail(QStringLiteral("No location is given."));
-    return inTransaction([&] { return removeScopesAt(kRuleTables, locationID, true); });
+    return inTransaction([&] { return removeLocalScopes(kRuleTables, locationID); });
 }
 
 std::optional<QList<AdminResAccessRulePtr>> clsAdminDBIRes::readRules(const QString& condition, const QVariantList& values)
@@ -700,8 +698,7 @@ bool clsAdminDBIRes::deleteLocation(int32_t locationID)
     if (locationID <= 0)
         return fail(QStringLiteral("No location is given."));
     return inTransaction([&] {
-        return removeScopesAt(kRuleTables, locationID, false) && removeScopesAt(kAlertTables, locationID, false)
-               && exec(QStringLiteral("DELETE FROM accLocationPermission WHERE LocationID = ?"), {locationID})
+        return exec(QStringLiteral("DELETE FROM accLocationPermission WHERE LocationID = ?"), {locationID})
                && exec(QStringLiteral("DELETE FROM resLocation WHERE ID = ?"), {locationID});
     });
 }
@@ -763,7 +760,7 @@ bool clsAdminDBIRes::deleteLocalAlerts(int32_t locationID)
         return false;
     if (locationID <= 0)
         return fail(QStringLiteral("No location is given."));
-    return inTransaction([&] { return removeScopesAt(kAlertTables, locationID, true); });
+    return inTransaction([&] { return removeLocalScopes(kAlertTables, locationID); });
 }
 
 AdminResAlertPtr clsAdminDBIRes::getAlertFromID(int32_t alertID)

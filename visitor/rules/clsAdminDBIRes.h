@@ -41,8 +41,11 @@ public:
     std::optional<QList<AdminResAccessRulePtr>> getGroupSpecificAccessRules(int32_t cardSourceID);
     std::optional<QList<AdminResAccessRulePtr>> getAllCardHolderAccessRules(int32_t cardSourceID,
                                                                            const QString& cardHolderID);
-    // Removes the group-wide scopes of one location, and the rules that are
-    // left without any scope.
+    // The local rules of a location that is deleted: a rule with a
+    // group-wide scope there goes, unless it still covers another place
+    // (another location, all locations, or a cardholder): then only its
+    // group-wide scopes of that location go. Rules scoped to all locations
+    // and personal rules keep their scopes, so no rule is left without one.
     bool deleteLocalAccessRules(int32_t locationID);
 
     // The rule sets of the check-in decision, in rule ID order (a rule
@@ -67,6 +70,7 @@ public:
     bool deleteAlert(int32_t alertID);
     AdminResAlertPtr getAlertFromID(int32_t alertID);
     std::optional<QList<clsAdminResScope>> getAlertScopes(int32_t alertID);
+    // The same for the alerts of a location that is deleted.
     bool deleteLocalAlerts(int32_t locationID);
     // The same lists for alerts.
     std::optional<QList<AdminResAlertPtr>> getGroupSpecificAlerts(int32_t cardSourceID);
@@ -174,8 +178,10 @@ public:
     // Locations, with the user groups that may work there (-1: every group).
     bool addLocation(const QString& name, const QString& description, int32_t& newID,
                      const QList<int32_t>& groupIDs = {-1});
-    // Deletes the location with its permissions and its local rule scopes;
-    // its log entries stay (the log is history).
+    // Deletes the location with its permissions. Its rules, alerts and
+    // their scopes, its equipment and its log entries stay (the log is
+    // history): the location list then deletes its local rules and alerts
+    // and offers its equipment elsewhere.
     bool deleteLocation(int32_t locationID);
     // The location's row (name, description, user-group option) and its
     // permission rows, written in one transaction: either both are stored or
@@ -253,7 +259,8 @@ private:
     // Deletes the scopes matching where (one bound value), and the rules or
     // alerts that are left without any scope.
     bool removeScopes(const ScopeTables& t, const QString& where, const QVariantList& values);
-    bool removeScopesAt(const ScopeTables& t, int32_t locationID, bool groupWideOnly);
+    // The group-wide scopes of one location (see deleteLocalAccessRules).
+    bool removeLocalScopes(const ScopeTables& t, int32_t locationID);
     std::optional<QList<NamedID>> readPermitted(const QString& table, const QString& permissionTable,
                                                 const QString& keyColumn, int32_t userID);
     bool writePermissions(const QString& table, const QString& keyColumn, int32_t key, const QList<int32_t>& groupIDs);

@@ -97,8 +97,9 @@ void jAdminResLocationList::jItemDesc1_deleteItem(ItemDescPtr& item, bool& succe
 {
     if (!item || !modMessages::confirmDeleteLocation(item->getName()))
         return;
-    // The store's delete takes the location's permission rows and the
-    // scopes of its access rules and alerts in the same transaction.
+    // The store's delete takes the location's row and permission rows; its
+    // local rules and alerts follow (those that cover another place too
+    // keep their other scopes), and its personal ones stay.
     const int32_t id = item->getID();
     if (!modAdminWindows::removeFromStore([id](clsAdminDBIRes& store) { return store.deleteLocation(id); },
                          modL10::tr(QStringLiteral("The location could not be deleted."))))

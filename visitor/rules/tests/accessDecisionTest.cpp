@@ -289,6 +289,9 @@ TEST_P(AccessDecision, DeletingALocationsLocalRulesKeepsTheirOtherScopes)
     ASSERT_EQ(scopes->size(), 1);
     EXPECT_EQ(scopes->first().getLocationID(), 2);
     EXPECT_FALSE(desk->res->getAccessRuleFromID(local.id));
+    // Deleting the dock leaves the rule to its local delete.
     ASSERT_TRUE(desk->res->deleteLocation(2));
+    EXPECT_TRUE(desk->res->getAccessRuleFromID(shared.id));
+    ASSERT_TRUE(desk->res->deleteLocalAccessRules(2));
     EXPECT_FALSE(desk->res->getAccessRuleFromID(shared.id));
 }

@@ -5,6 +5,7 @@
 #include "texts/clsRecordingMessageBox.h"
 #include "visitor/store/tests/companyStoreFixture.h"
 
+#include <algorithm>
 #include <functional>
 
 
@@ -76,6 +77,75 @@ TEST_P(ResourceStore, ACheckInShowsTheAlertsOfItsPlaceCardholderAndAction)
     EXPECT_TRUE(res.getAlertFromID(forA.id)) << "a personal scope is not a local alert";
     ASSERT_TRUE(res.deleteAlert(both.id));
     EXPECT_EQ(desk->scalar(QStringLiteral("SELECT COUNT(*) FROM resAlertScope WHERE AlertID = ?"), {both.id}).toInt(), 0);
+}
+
+// Deleting a location as its list does: the location's row first, which
+// leaves every rule and alert with its scopes, then its local rules and
+// alerts. One scoped to that location alone goes; one that also covers
+// another location keeps that scope and loses this one's; one scoped to
+// all locations, or to one cardholder there, stays as it was. No rule or
+// alert is left without a scope.
+TEST_P(ResourceStore, DeletingALocationTakesItsLocalRulesAndAlertsAndLeavesNoneWithoutAScope)
+{
+    clsAdminDBIRes& res = *desk->res;
+    const auto locationsOf = [](const std::optional<QList<clsAdminResScope>>& scopes) {
+        QList<int32_t> out;
+        for (const auto& s : scopes.value_or(QList<clsAdminResScope>()))
+            out.append(s.getLocationID());
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    struct Owner {
+        const char* name;
+        QList<clsAdminResScope> scopes;
+        bool kept;
+        QList<int32_t> locationsAfter;
+    };
+    const QString holder = QStringLiteral("A'1");
+    const Owner owners[] = {
+        {"Lobby only", {storetest::scopeAt(1, 1)}, false, {}},
+        {"Lobby and dock", {storetest::scopeAt(1, 1), storetest::scopeAt(2, 1)}, true, {2}},
+        {"Everywhere", {storetest::scopeAt(0, 1)}, true, {0}},
+        {"A at the lobby", {storetest::scopeAt(1, 1, holder)}, true, {1}},
+        {"Lobby, and A at the dock", {storetest::scopeAt(1, 1), storetest::scopeAt(2, 1, holder)}, true, {2}},
+    };
+    QList<int32_t> alertIDs, ruleIDs;
+    for (const Owner& o : owners) {
+        clsAdminResAlert alert = makeAlert(o.name);
+        ASSERT_TRUE(res.addAlert(alert, o.scopes)) << res.lastError().toStdString();
+        alertIDs.append(alert.id);
+        clsAdminResAccessRule rule;
+        rule.name = QString::fromUtf8(o.name);
+        ASSERT_TRUE(res.addAccessRule(rule, o.scopes)) << res.lastError().toStdString();
+        ruleIDs.append(rule.id);
+    }
+
+    ASSERT_TRUE(res.deleteLocation(1)) << res.lastError().toStdString();
+    EXPECT_EQ(desk->scalar(QStringLiteral("SELECT COUNT(*) FROM resLocation WHERE ID = 1")).toInt(), 0);
+    for (int i = 0; i < int(std::size(owners)); ++i) {
+        SCOPED_TRACE(owners[i].name);
+        EXPECT_EQ(res.getAlertScopes(alertIDs[i])->size(), owners[i].scopes.size());
+        EXPECT_EQ(res.getAccessRuleScopes(ruleIDs[i])->size(), owners[i].scopes.size());
+    }
+    ASSERT_TRUE(res.deleteLocalAccessRules(1)) << res.lastError().toStdString();
+    ASSERT_TRUE(res.deleteLocalAlerts(1)) << res.lastError().toStdString();
+    for (int i = 0; i < int(std::size(owners)); ++i) {
+        SCOPED_TRACE(owners[i].name);
+        EXPECT_EQ(res.getAlertFromID(alertIDs[i]) != nullptr, owners[i].kept);
+        EXPECT_EQ(res.getAccessRuleFromID(ruleIDs[i]) != nullptr, owners[i].kept);
+        EXPECT_EQ(locationsOf(res.getAlertScopes(alertIDs[i])), owners[i].locationsAfter);
+        EXPECT_EQ(locationsOf(res.getAccessRuleScopes(ruleIDs[i])), owners[i].locationsAfter);
+    }
+    EXPECT_EQ(desk->scalar(QStringLiteral("SELECT COUNT(*) FROM resAlert a WHERE NOT EXISTS "
+                                          "(SELECT 1 FROM resAlertScope s WHERE s.AlertID = a.ID)"))
+                  .toInt(),
+              0);
+    EXPECT_EQ(desk->scalar(QStringLiteral("SELECT COUNT(*) FROM resAccessRule r WHERE NOT EXISTS "
+                                          "(SELECT 1 FROM resAccessRuleScope s WHERE s.AccessRuleID = r.ID)"))
+                  .toInt(),
+              0);
+    // The cardholder's alert at the deleted lobby is still listed as hers.
+    EXPECT_TRUE(names(res.getAllPersonalAlerts(1, holder)).contains(QStringLiteral("A at the lobby")));
 }
 
 TEST_P(ResourceStore, ClearanceCodesAreKeptOnlyAsHashes)
