@@ -2,6 +2,7 @@
 
 #include "shell/databases/modPasswordHash.h"
 #include "shell/startup/modApp.h"
+#include "core/collections/clsTokenValuePairList.h"
 #include "texts/modL10.h"
 
 #include <QCryptographicHash>
@@ -436,8 +437,7 @@ bool clsAdminDBIAcc::addUserWithGroups(clsAdminAccUser& user, const QList<int32_
     const int32_t oldID = user.getUserID();
     const bool ok = inTransaction([&] {
         return writeUser(user, true)
-               && replaceMemberships(QStringLiteral("UserID"), user.getUserID(), QStringLiteral("FunctionalGroupID"),
-                                     groupIDs);
+               && replaceMemberships(QStringLiteral("UserID"), user.getUserID(), groupIDs);
     });
     if (!ok)
         user.setUserID(oldID);
@@ -468,8 +468,7 @@ bool clsAdminDBIAcc::modifyUserWithGroups(clsAdminAccUser& user, const QList<int
         return fail(QStringLiteral("No user is given."));
     return keepingAnAdministrator([&] {
         return keepsBuiltInUser(user, &groupIDs) && writeUser(user, false)
-               && replaceMemberships(QStringLiteral("UserID"), user.getUserID(), QStringLiteral("FunctionalGroupID"),
-                                     groupIDs);
+               && replaceMemberships(QStringLiteral("UserID"), user.getUserID(), groupIDs);
     });
 }
 
@@ -558,7 +557,7 @@ bool clsAdminDBIAcc::addFunctionalGroupWithUsers(clsAdminAccFunctionalGroup& gro
     const int32_t oldID = group.getID();
     const bool ok = inTransaction([&] {
         return writeGroup(group, true)
-               && replaceMemberships(QStringLiteral("FunctionalGroupID"), group.getID(), QStringLiteral("UserID"), userIDs);
+               && replaceMemberships(QStringLiteral("FunctionalGroupID"), group.getID(), userIDs);
     });
     if (!ok)
         group.setID(oldID);
@@ -576,7 +575,7 @@ bool clsAdminDBIAcc::modifyFunctionalGroupWithUsers(const clsAdminAccFunctionalG
     copy.assignObject(group);
     return keepingAnAdministrator([&] {
         return writeGroup(copy, false)
-               && replaceMemberships(QStringLiteral("FunctionalGroupID"), copy.getID(), QStringLiteral("UserID"), userIDs);
+               && replaceMemberships(QStringLiteral("FunctionalGroupID"), copy.getID(), userIDs);
     });
 }
 
@@ -634,26 +633,57 @@ AdminAccFunctionalGroupPtr clsAdminDBIAcc::getFunctionalGroupFromID(int32_t grou
     return groupFromRow(rows.first(), true);
 }
 
-std::optional<QList<clsAdminDBIAcc::Membership>> clsAdminDBIAcc::getMemberships()
+std::optional<QList<AdminAccMembershipPtr>> clsAdminDBIAcc::getMemberships()
 {
-    Rows rows;
-    if (!query(QStringLiteral("SELECT ID, FunctionalGroupID, UserID FROM accFunctionalGroupMembership ORDER BY ID"), {},
-               rows))
+    QList<AdminAccMembershipPtr> out;
+    bool damaged = false;
+    if (!forEachRow(QStringLiteral("SELECT ID, FunctionalGroupID, UserID FROM accFunctionalGroupMembership ORDER BY ID"),
+                    {}, [&](const QSqlQuery& row) {
+                        auto membership = std::make_shared<clsAdminAccMembership>();
+                        if (membership->infTable_loadFromRS(&row, false))
+                            out.append(membership);
+                        else
+                            damaged = true;
+                    }))
         return std::nullopt;
-    QList<Membership> out;
-    for (const auto& row : rows)
-        out.append({row.value(0).toInt(), row.value(1).toInt(), row.value(2).toInt()});
+    // A row that cannot be read must not count as no membership (the
+    // administrators are counted from these).
+    if (damaged)
+        return std::nullopt;
     return out;
+}
+
+bool clsAdminDBIAcc::insertMembership(const clsAdminAccMembership& membership, int32_t& newID)
+{
+    const std::shared_ptr<clsTokenValuePairList> pairs = membership.infTable_getColumnValuePairs();
+    QStringList columns;
+    QVariantList values;
+    for (int32_t i = 1; i <= pairs->getNumberOfTokenValuePairs(); ++i) {
+        columns.append(pairs->getTokenAtIndex(i));
+        values.append(pairs->getValueAtIndex(i));
+    }
+    return insert(QStringLiteral("accFunctionalGroupMembership"), columns, values, newID);
+}
+
+bool clsAdminDBIAcc::addMembership(clsAdminAccMembership& membership)
+{
+    if (!mayWrite({Right::UserAccounts}))
+        return false;
+    if (membership.getFunctionalGroup().getID() <= 0 || membership.getUser()->getUserID() <= 0)
+        return fail(QStringLiteral("No user or group is given."));
+    int32_t id = 0;
+    if (!inTransaction([&] { return insertMembership(membership, id); }))
+        return false;
+    membership.setMembershipID(id);
+    return true;
 }
 
 bool clsAdminDBIAcc::addMembership(int32_t groupID, int32_t userID)
 {
-    if (!mayWrite({Right::UserAccounts}))
-        return false;
-    if (groupID <= 0 || userID <= 0)
-        return fail(QStringLiteral("No user or group is given."));
-    return exec(QStringLiteral("INSERT INTO accFunctionalGroupMembership (FunctionalGroupID, UserID) VALUES (?, ?)"),
-                {groupID, userID});
+    clsAdminAccMembership membership;
+    membership.getFunctionalGroup().setID(groupID);
+    membership.getUser()->setUserID(userID);
+    return addMembership(membership);
 }
 
 bool clsAdminDBIAcc::deleteMembership(int32_t groupID, int32_t userID)
@@ -667,17 +697,22 @@ bool clsAdminDBIAcc::deleteMembership(int32_t groupID, int32_t userID)
                 {groupID, userID});
 }
 
-bool clsAdminDBIAcc::replaceMemberships(const QString& keyColumn, int32_t key, const QString& otherColumn,
-                                        const QList<int32_t>& others)
+bool clsAdminDBIAcc::replaceMemberships(const QString& keyColumn, int32_t key, const QList<int32_t>& others)
 {
     if (key <= 0)
         return fail(QStringLiteral("No user or group is given."));
     if (!exec(QStringLiteral("DELETE FROM accFunctionalGroupMembership WHERE %1 = ?").arg(keyColumn), {key}))
         return false;
-    for (int32_t other : distinctPositive(others))
-        if (!exec(QStringLiteral("INSERT INTO accFunctionalGroupMembership (%1, %2) VALUES (?, ?)").arg(keyColumn, otherColumn),
-                  {key, other}))
+    // keyColumn names the side that stays (UserID or FunctionalGroupID).
+    const bool byUser = keyColumn == QLatin1String("UserID");
+    for (int32_t other : distinctPositive(others)) {
+        clsAdminAccMembership membership;
+        membership.getUser()->setUserID(byUser ? key : other);
+        membership.getFunctionalGroup().setID(byUser ? other : key);
+        int32_t id = 0;
+        if (!insertMembership(membership, id))
             return false;
+    }
     return true;
 }
 
@@ -690,7 +725,7 @@ bool clsAdminDBIAcc::modifyMembershipsForUser(int32_t userID, const QList<int32_
         if (const AdminAccAccountPtr stored = getUserFromID(userID, false))
             user.assignObject(stored.get());
         user.setUserID(userID);
-        return keepsBuiltInUser(user, &groupIDs) && replaceMemberships(QStringLiteral("UserID"), userID, QStringLiteral("FunctionalGroupID"), groupIDs);
+        return keepsBuiltInUser(user, &groupIDs) && replaceMemberships(QStringLiteral("UserID"), userID, groupIDs);
     });
 }
 
@@ -702,7 +737,7 @@ bool clsAdminDBIAcc::modifyMembershipsForFunctionalGroup(int32_t groupID, const 
     if (isBuiltInGroup(groupID, &refusal, kCannotModifyGroup))
         return fail(refusal);
     return keepingAnAdministrator([&] {
-        return replaceMemberships(QStringLiteral("FunctionalGroupID"), groupID, QStringLiteral("UserID"), userIDs);
+        return replaceMemberships(QStringLiteral("FunctionalGroupID"), groupID, userIDs);
     });
 }
 
@@ -818,8 +853,8 @@ std::optional<QSet<int32_t>> clsAdminDBIAcc::companySetupUsers()
             adminGroups.insert(group->getID());
     QSet<int32_t> admins;
     for (const auto& m : *memberships)
-        if (adminGroups.contains(m.groupID))
-            admins.insert(m.userID);
+        if (adminGroups.contains(m->getFunctionalGroup().getID()))
+            admins.insert(m->getUser()->getUserID());
     return admins;
 }
 

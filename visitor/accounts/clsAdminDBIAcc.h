@@ -17,6 +17,7 @@
 // password is the typed text until addUser/modifyUser store it; a value
 // already in hash form is kept as it is.
 #include "visitor/accounts/clsAdminAccAccount.h"
+#include "visitor/accounts/clsAdminAccMembership.h"
 #include "visitor/store/clsCompanyStore.h"
 
 #include <QDateTime>
@@ -118,13 +119,11 @@ public:
     AdminAccFunctionalGroupPtr getFunctionalGroupFromName(const QString& name);
     AdminAccFunctionalGroupPtr getFunctionalGroupFromID(int32_t groupID);
 
-    // Memberships: pairs (group ID, user ID).
-    struct Membership {
-        int32_t membershipID = 0;
-        int32_t groupID = 0;
-        int32_t userID = 0;
-    };
-    std::optional<QList<Membership>> getMemberships();
+    // Memberships, each row read into a membership record (its group and
+    // user hold only their IDs), in ID order.
+    std::optional<QList<AdminAccMembershipPtr>> getMemberships();
+    // Writes the membership's row (its group's and user's IDs); sets its ID.
+    bool addMembership(clsAdminAccMembership& membership);
     bool addMembership(int32_t groupID, int32_t userID);
     bool deleteMembership(int32_t groupID, int32_t userID);
     // Replace all memberships of the user (group) by the list, in one
@@ -184,8 +183,11 @@ private:
     bool writeGroup(clsAdminAccFunctionalGroup& group, bool adding);
     AdminAccAccountPtr hashClearPassword(AdminAccAccountPtr user);
     bool keepingAnAdministrator(const std::function<bool()>& work);
-    bool replaceMemberships(const QString& keyColumn, int32_t key, const QString& otherColumn,
-                            const QList<int32_t>& others);
+    // Replaces the memberships of the user (keyColumn UserID) or of the
+    // group (FunctionalGroupID) by ones with the others.
+    bool replaceMemberships(const QString& keyColumn, int32_t key, const QList<int32_t>& others);
+    // The row of a membership from its column pairs; newID is its ID.
+    bool insertMembership(const clsAdminAccMembership& membership, int32_t& newID);
     AdminAccAccountPtr findUser(const QString& condition, const QVariant& value, bool withGroups);
 
     // The users with the company-setup role through one of their groups.

@@ -2,6 +2,7 @@
 
 #include "core/taggedtext/modClasses.h"
 #include "visitor/accounts/clsAdminAccFunctionalGroup.h"
+#include "visitor/accounts/clsAdminAccMembership.h"
 #include "visitor/company/clsPGKeyFields.h"
 #include "visitor/company/clsWatchListSettings.h"
 #include "visitor/logs/clsAdminLogEquipment.h"
@@ -22,6 +23,7 @@ namespace modCompanyClasses {
 void registerClasses()
 {
     modClasses::registerClass<clsAdminAccFunctionalGroup>(QStringLiteral("clsAdminAccFunctionalGroup"));
+    modClasses::registerClass<clsAdminAccMembership>(QStringLiteral("clsAdminAccMembership"));
     modClasses::registerClass<clsWatchListSettings>(QStringLiteral("clsWatchListSettings"));
     modClasses::registerClass<clsPGKeyFields>(QStringLiteral("clsPGKeyFields"));
     modClasses::registerClass<clsOptionsHVGlobal>(QStringLiteral("clsOptionsHVGlobal"));
