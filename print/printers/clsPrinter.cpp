@@ -125,10 +125,12 @@ bool replaceWithPart(QTemporaryFile& part, const QString& path, QString& error)
     // this user is (the temporary file was made for this user alone), so
     // colleagues reach a PDF written into a shared folder; a PDF replaced
     // keeps the mode its owner gave it, as a file written over in place
-    // would.
+    // would. A link at the path is replaced by the PDF, not followed: it
+    // gets the new-file mode, not its target's. The set-user-ID,
+    // set-group-ID and sticky bits are never carried over to a PDF.
     struct stat replaced = {};
-    const mode_t mode = ::stat(QFile::encodeName(path).constData(), &replaced) == 0 && S_ISREG(replaced.st_mode)
-        ? replaced.st_mode & 07777
+    const mode_t mode = ::lstat(QFile::encodeName(path).constData(), &replaced) == 0 && S_ISREG(replaced.st_mode)
+        ? replaced.st_mode & 0777
         : static_cast<mode_t>(modBasicFileOperations::newFileMode());
     if (::fchmod(written.handle(), mode) != 0) {
         error = pdfNotWritten(path, causeText(errno));

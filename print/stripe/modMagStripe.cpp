@@ -15,6 +15,12 @@
 
 #include <QFile>
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace modMagStripe {
 namespace {
 
@@ -37,9 +43,43 @@ QString stripeDestination(const clsDrawContext& context)
 // beside that file, every card of the job after the one before.
 bool writeBesideOutput(clsPrinter& printer, const QByteArray& commands, QString& error)
 {
-    QFile file(printer.sideFileName());
     const bool first = printer.startsSideFile();
-    if (!file.open(first ? QIODevice::WriteOnly | QIODevice::Truncate : QIODevice::WriteOnly | QIODevice::Append)) {
+    return writeSideFile(printer.sideFileName(), commands, first, error);
+}
+
+void refuse(const QString& text)
+{
+    modCLShare::showMessage(text, mb::Exclamation, QString(), false);
+}
+
+} // namespace
+
+bool writeSideFile(const QString& path, const QByteArray& commands, bool first, QString& error)
+{
+    const QByteArray name = QFile::encodeName(path);
+    // The first card starts a file of its own at the name: whatever was
+    // there (a link above all, whose target would be written) goes first,
+    // and the file is made new. Later cards add to that file only.
+    if (first && ::unlink(name.constData()) != 0 && errno != ENOENT) {
+        error = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    const int flags = first ? O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC
+                            : O_WRONLY | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    const int fd = ::open(name.constData(), flags, 0666);
+    if (fd < 0) {
+        error = QString::fromLocal8Bit(std::strerror(errno == ELOOP ? EPERM : errno));
+        return false;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        error = QString::fromLocal8Bit(std::strerror(EPERM));
+        return false;
+    }
+    QFile file;
+    if (!file.open(fd, QIODevice::WriteOnly | QIODevice::Append, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
         error = file.errorString();
         return false;
     }
@@ -49,13 +89,6 @@ bool writeBesideOutput(clsPrinter& printer, const QByteArray& commands, QString&
     }
     return true;
 }
-
-void refuse(const QString& text)
-{
-    modCLShare::showMessage(text, mb::Exclamation, QString(), false);
-}
-
-} // namespace
 
 Channel channelFor(int32_t printerType)
 {

@@ -49,4 +49,10 @@ QString refineTrackData(const QString& text, int32_t encodingStandard, int32_t t
 bool encodeMagStripe(clsDrawContext& context, const QString& track1, const QString& track2, const QString& track3,
                      int32_t coercivity);
 
+// Writes a card's stripe commands into the side file beside a printed
+// file: the first card of a job makes the file anew at path (replacing,
+// never following, a link or file there), the later ones add to it. A
+// link or anything but a regular file at path is refused; error says why.
+bool writeSideFile(const QString& path, const QByteArray& commands, bool first, QString& error);
+
 } // namespace modMagStripe

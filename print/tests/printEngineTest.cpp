@@ -9,6 +9,7 @@
 #include "print/tests/printTestSupport.h"
 #include "document/clsIDModules.h"
 #include "print/stripe/clsMagStripe.h"
+#include "print/stripe/modMagStripe.h"
 #include "fields/kinds/clsVFSerialNumber.h"
 #include "fields/modFieldsRegistration.h"
 #include "objects/text/clsCompositeField.h"
@@ -777,4 +778,86 @@ TEST_F(PrintEngine, ThePdfGetsTheModeOfANewFileUnderTheUsersUmask)
         ASSERT_EQ(::stat(QFile::encodeName(pdfPath()).constData(), &st), 0);
         EXPECT_EQ(st.st_mode & 0777, kept);
     }
+}
+
+// A PDF printed where a link stands replaces the link and gets the mode of
+// a new file, whatever its target's mode; a PDF printed over a file never
+// takes its set-user-ID, set-group-ID or sticky bit. The link's target is
+// left as it was.
+TEST_F(PrintEngine, APdfNeverTakesALinksTargetsModeNorTheSpecialBits)
+{
+    auto document = makeDocument(kCard, kRed);
+    printToPdf(*document, pdfPath());
+    const QString target = dir.filePath(QStringLiteral("program"));
+    struct Case {
+        const char* name;
+        bool link;
+        mode_t before;
+        mode_t expected;
+    } cases[] = {
+        {"link to a set-user-ID file", true, 04755, 0666 & ~mode_t(022)},
+        {"link to a group-writable file", true, 0775, 0666 & ~mode_t(022)},
+        {"set-user-ID file", false, 04755, 0755},
+        {"set-group-ID and sticky file", false, 03664, 0664},
+    };
+    const mode_t mask = ::umask(022);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(pdfPath());
+        QFile::remove(target);
+        {
+            QFile f(c.link ? target : pdfPath());
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("#!/bin/sh\n");
+        }
+        const QByteArray made = QFile::encodeName(c.link ? target : pdfPath());
+        ASSERT_EQ(::chmod(made.constData(), c.before), 0);
+        if (c.link)
+            ASSERT_EQ(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(pdfPath()).constData()), 0);
+        clsPrintEngine engine;
+        ASSERT_TRUE(engine.printPages(document, 1, 99, PrintSide::front, false, 300, false, false));
+        struct stat st = {};
+        ASSERT_EQ(::lstat(QFile::encodeName(pdfPath()).constData(), &st), 0);
+        EXPECT_TRUE(S_ISREG(st.st_mode));
+        EXPECT_EQ(st.st_mode & 07777, c.expected);
+        EXPECT_GE(pdfPages(pdfPath()), 1);
+        if (c.link) {
+            ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &st), 0);
+            EXPECT_EQ(st.st_mode & 07777, c.before) << "the link's target was changed";
+            EXPECT_EQ(bytesOf(target), QByteArray("#!/bin/sh\n"));
+        }
+    }
+    ::umask(mask);
+}
+
+// The stripe commands beside a printed file go into a file of their own:
+// a link planted at the side file's name is replaced on the job's first
+// card, never written through, and a later card refuses a link or a
+// folder that took the file's place.
+TEST_F(PrintEngine, TheStripeSideFileNeverWritesThroughALink)
+{
+    const QString side = dir.filePath(QStringLiteral("out.prn.stripe.part"));
+    const QString victim = dir.filePath(QStringLiteral("victim"));
+    {
+        QFile f(victim);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("precious");
+    }
+    ASSERT_EQ(::symlink(QFile::encodeName(victim).constData(), QFile::encodeName(side).constData()), 0);
+    QString error;
+    ASSERT_TRUE(modMagStripe::writeSideFile(side, "~1;A?", true, error)) << error.toStdString();
+    ASSERT_TRUE(modMagStripe::writeSideFile(side, "~1;B?", false, error)) << error.toStdString();
+    EXPECT_EQ(bytesOf(victim), QByteArray("precious"));
+    EXPECT_FALSE(QFileInfo(side).isSymLink());
+    EXPECT_EQ(bytesOf(side), QByteArray("~1;A?~1;B?"));
+
+    // Swapped for a link, or for a folder, between two cards.
+    ASSERT_TRUE(QFile::remove(side));
+    ASSERT_EQ(::symlink(QFile::encodeName(victim).constData(), QFile::encodeName(side).constData()), 0);
+    EXPECT_FALSE(modMagStripe::writeSideFile(side, "~1;C?", false, error));
+    EXPECT_FALSE(error.isEmpty());
+    ASSERT_TRUE(QFile::remove(side));
+    ASSERT_TRUE(QDir().mkdir(side));
+    EXPECT_FALSE(modMagStripe::writeSideFile(side, "~1;C?", false, error));
+    EXPECT_EQ(bytesOf(victim), QByteArray("precious"));
 }
