@@ -1,7 +1,8 @@
 #include "core/collections/modFlexGrid.h"
 
+#include "core/collections/clsHashedObjectList.h"
+
 #include <QEvent>
-#include <QHash>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPointer>
@@ -9,6 +10,7 @@
 #include <QTreeView>
 
 #include <limits>
+#include <memory>
 
 namespace modFlexGrid {
 
@@ -64,16 +66,28 @@ private:
     bool m_resized = false;
 };
 
-struct Registry {
-    int32_t lastKey = 0;
-    QHash<int32_t, QPointer<ColumnResizeWatch>> watches;
+// A watch as the registry holds it: the registry is a hashed object list,
+// keyed by the decimal text of the grid's registration.
+class WatchEntry : public infKvqObject {
+public:
+    explicit WatchEntry(ColumnResizeWatch* watch) : watch(watch) {}
+    QString className() const override { return QStringLiteral("clsFlexGridWatch"); }
+    QPointer<ColumnResizeWatch> watch;
 };
 
+struct Registry {
+    int32_t lastKey = 0;
+    clsHashedObjectList watches;
+};
+
+// Made on first use and kept for the life of the program.
 Registry& registry()
 {
     static Registry r;
     return r;
 }
+
+QString keyText(int32_t key) { return QString::number(key); }
 
 QHeaderView* columnHeader(QAbstractItemView* grid)
 {
@@ -97,9 +111,9 @@ void subclassFlexGrid(infFlexGrid* control)
     int32_t key = r.lastKey;
     do {
         key = key == std::numeric_limits<int32_t>::max() ? 1 : key + 1;
-    } while (r.watches.contains(key));
+    } while (r.watches.doesHashKeyExist(keyText(key)));
     r.lastKey = key;
-    r.watches.insert(key, new ColumnResizeWatch(header, control));
+    r.watches.addHashedObject(keyText(key), std::make_shared<WatchEntry>(new ColumnResizeWatch(header, control)));
     control->setOriginalWinProc(key);
 }
 
@@ -108,9 +122,12 @@ void unsubclassFlexGrid(infFlexGrid* control)
     if (!control || control->getOriginalWinProc() < 1)
         return;
     const int32_t key = control->getOriginalWinProc();
-    if (QPointer<ColumnResizeWatch> watch = registry().watches.take(key)) {
-        watch->detach();
-        watch->deleteLater();
+    clsHashedObjectList& watches = registry().watches;
+    const auto entry = std::static_pointer_cast<WatchEntry>(watches.getObjectForHashKey(keyText(key)));
+    watches.removeHashedObject(keyText(key));
+    if (entry && entry->watch) {
+        entry->watch->detach();
+        entry->watch->deleteLater();
     }
     control->setOriginalWinProc(0);
 }

@@ -4,6 +4,8 @@
 #include "data/session/clsZDORecordView.h"
 #include "data/session/clsZDOSession.h"
 #include "data/session/infZDORecordset.h"
+#include "core/collections/infFlexGrid.h"
+#include "core/collections/modFlexGrid.h"
 #include "core/files/modFilePathsCommon.h"
 #include "document/clsDocument.h"
 #include "objects/images/modDBPicture.h"
@@ -55,6 +57,21 @@
 
 namespace {
 
+// The record list's side of the column-resize watch.
+class RecordListColumns : public infFlexGrid {
+public:
+    RecordListColumns(jDBEditor* editor, QTableView* grid) : m_editor(editor), m_grid(grid) {}
+    void columnResized() override { m_editor->recordListColumnsResized(); }
+    int32_t getOriginalWinProc() const override { return m_watch; }
+    void setOriginalWinProc(int32_t value) override { m_watch = value; }
+    QAbstractItemView* getMSFlexGrid() const override { return m_grid; }
+
+private:
+    jDBEditor* m_editor;
+    QTableView* m_grid;
+    int32_t m_watch = 0;
+};
+
 QString formPaneSettingsPath()
 {
     return QDir(modFilePathsCommon::getAppDataFolder()).filePath(QStringLiteral("kvq.ini"));
@@ -100,6 +117,8 @@ jDBEditor::jDBEditor(QWidget* parent) : QWidget(parent)
     jDBNavigator1 = jRecordSelector1->jDBNavigator1;
     jDBFind1 = jRecordSelector1->jDBFind1;
     jRecordList1 = jRecordSelector1->jRecordList1;
+    m_listColumns = std::make_unique<RecordListColumns>(this, jRecordList1);
+    modFlexGrid::subclassFlexGrid(m_listColumns.get());
     // The list's action menu: what the user may do with the records, by a
     // right click.
     mnuAction = new QMenu(this);
@@ -267,7 +286,11 @@ jDBEditor::jDBEditor(QWidget* parent) : QWidget(parent)
         refreshUI();
 }
 
-jDBEditor::~jDBEditor() = default;
+jDBEditor::~jDBEditor()
+{
+    // Before the grid goes with the children.
+    modFlexGrid::unsubclassFlexGrid(m_listColumns.get());
+}
 
 void jDBEditor::savePreferences() const
 {
@@ -979,14 +1002,26 @@ void jDBEditor::setRecordView(clsZDORecordView* view)
         if (m_view->repositionColumnByName(columnOfSection(logical), newVisual - clsRecordPageModel::kFirstDataColumn + 1))
             m_viewChanged = true;
     });
-    connect(header, &QHeaderView::sectionResized, this, [this](int logical, int, int newSize) {
-        const auto attributes = m_view && !m_applyingView ? m_view->getColumnAttributes(columnOfSection(logical)) : nullptr;
-        if (!attributes || newSize <= 0)
-            return;
+}
+
+void jDBEditor::recordListColumnsResized()
+{
+    if (!m_view || m_applyingView || !m_table)
+        return;
+    const QHeaderView* header = jRecordList1->horizontalHeader();
+    const QStringList columns = m_table->columns();
+    for (int i = 0; i < columns.size(); ++i) {
+        const auto attributes = m_view->getColumnAttributes(columns[i]);
+        const int size = header->sectionSize(i + clsRecordPageModel::kFirstDataColumn);
+        if (!attributes || size <= 0 || header->isSectionHidden(i + clsRecordPageModel::kFirstDataColumn))
+            continue;
         // Widths are stored in twips.
-        attributes->setFlexGridColumnWidth(newSize * 1440 / std::max(1, logicalDpiX()));
+        const int32_t twips = size * 1440 / std::max(1, logicalDpiX());
+        if (twips == attributes->getFlexGridColumnWidth())
+            continue;
+        attributes->setFlexGridColumnWidth(twips);
         m_viewChanged = true;
-    });
+    }
 }
 
 void jDBEditor::storePicturesAsChosen(QHash<QString, QVariant>& values) const

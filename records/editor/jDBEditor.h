@@ -14,6 +14,8 @@
 #include <QWidget>
 #include <memory>
 
+class infFlexGrid;
+
 class QAction;
 class QFrame;
 class QLabel;
@@ -53,6 +55,9 @@ public:
 
     explicit jDBEditor(QWidget* parent = nullptr);
     ~jDBEditor() override;
+    // The user has finished resizing columns of the record list: each
+    // changed width goes into the view's column attributes.
+    void recordListColumnsResized();
 
     // Binds the editor to an open table; false (with the no-data footnote)
     // when it cannot be read.
@@ -276,6 +281,9 @@ private:
     // The record view's value lists, shared with the form.
     std::shared_ptr<clsDropDownLists> m_lists;
     bool m_applyingView = false;
+    // Tells the editor when the user has finished resizing a column of the
+    // record list; the widths then go into the view's attributes.
+    std::unique_ptr<infFlexGrid> m_listColumns;
     Rights m_rights;
     int32_t m_action = ActionView;
     // The records an update of several applies to, fixed when it started.
