@@ -266,7 +266,10 @@ QVariant Recordset::rowIdentity(int position) const
             parts << valueOf(row, f);
         return parts;
     }
-    case Identity::Rowid: return m_rowidField >= 0 ? valueOf(row, m_rowidField) : row.rowid.value_or(QVariant());
+    case Identity::Rowid:
+        if (m_rowidField >= 0)
+            return valueOf(row, m_rowidField);
+        return m_keyset ? row.key : row.rowid.value_or(QVariant());
     case Identity::None: break;
     }
     return position;
@@ -375,6 +378,7 @@ void Recordset::close()
     m_editMode = EditMode::None;
     m_pending.clear();
     m_keyset = false;
+    m_hiddenKey = false;
     m_keysComplete = true;
     m_knownKeys = 0;
     m_keyColumns.clear();
@@ -401,6 +405,7 @@ bool Recordset::fetch()
     m_keptPages.clear();
     m_keptBlobs.clear();
     m_keyset = false;
+    m_hiddenKey = false;
     m_keysComplete = true;
     m_knownKeys = 0;
     m_typed = false;
@@ -409,6 +414,7 @@ bool Recordset::fetch()
     if (fetchKeyset())
         return true;
     m_keyset = false;
+    m_hiddenKey = false;
     m_keysComplete = true;
     m_knownKeys = 0;
     m_keptPages.clear();
@@ -706,6 +712,13 @@ bool Recordset::readFields()
         m_fields = none.fields;
         m_fieldsRead = schema ? FieldsRead{m_connection, unordered, schema, m_fields} : FieldsRead();
     }
+    // The hidden key, first of the query's columns, is no field: a page
+    // selects the others by name, and the key beside them.
+    if (m_hiddenKey) {
+        if (m_fields.isEmpty() || m_fields.first().name.compare(m_keyColumns.value(0), Qt::CaseInsensitive) != 0)
+            return m_error.fail(errProvider, QStringLiteral("The records changed their columns; read them again."));
+        m_fields.removeFirst();
+    }
     QStringList names, select;
     for (int i = 0; i < m_fields.size(); ++i) {
         const QString n = m_fields[i].name;
@@ -717,7 +730,7 @@ bool Recordset::readFields()
     }
     if (QSet<QString>(names.begin(), names.end()).size() != names.size())
         m_lazyFields.clear();
-    if (!m_lazyFields.isEmpty())
+    if (!m_lazyFields.isEmpty() || m_hiddenKey)
         m_pageSelect = select.join(QStringLiteral(", "));
     // On SQLite the first page goes through the driver only to type the
     // columns the engine could not type without rows (an expression, a
@@ -1115,6 +1128,7 @@ bool Recordset::readWholeAfterAll()
     dropStoredKeys();
     const int pos = m_pos;
     m_keyset = false;
+    m_hiddenKey = false;
     m_keysComplete = true;
     m_knownKeys = 0;
     m_lazyFields.clear();
@@ -1309,6 +1323,9 @@ bool storableKeyType(int type)
 
 bool Recordset::keyFieldsStorable() const
 {
+    // A rowid is a whole number.
+    if (m_hiddenKey)
+        return true;
     return !m_keyColumns.isEmpty() && std::all_of(m_keyColumns.cbegin(), m_keyColumns.cend(), [this](const QString& k) {
         return storableKeyType(field(fieldIndex(k)).type.id());
     });
@@ -1493,7 +1510,14 @@ bool Recordset::fetchKeyset()
     // Only a single SELECT can stand inside another query, and only rows
     // of a table with a primary key can be found again by key. A probe
     // that fails inside a PostgreSQL transaction would spoil it.
-    if (identityTable().isEmpty() || m_hiddenRowid)
+    // A SQLite table without a key has its rows named by the rowid open()
+    // selected ahead of the query's columns: they are found again by it as
+    // by a key, so its rows are read a page at a time too.
+    static const QRegularExpression rowidName(QStringLiteral("^(rowid|_rowid_|oid)$"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    const bool hiddenKey = m_hiddenRowid && m_connection->driver() == Driver::SQLite
+                           && rowidName.match(m_hiddenColumn).hasMatch();
+    if (identityTable().isEmpty() || (m_hiddenRowid && !hiddenKey))
         return false;
     const QString text = m_sql.trimmed();
     if (!text.startsWith(QLatin1String("select"), Qt::CaseInsensitive) || text.contains(u';'))
@@ -1508,7 +1532,8 @@ bool Recordset::fetchKeyset()
     if (m_connection->inTransaction() && m_connection->driver() == Driver::PostgreSQL)
         return false;
     connectWalkEarly();
-    const QStringList key = primaryKey(*m_connection, identityTable(), &m_rowEstimate);
+    const QStringList key = hiddenKey ? QStringList{m_hiddenColumn} : primaryKey(*m_connection, identityTable(), &m_rowEstimate);
+    m_hiddenKey = hiddenKey;
     if (key.isEmpty()) {
         m_walkConnecting.reset();
         return false;
@@ -1562,6 +1587,8 @@ bool Recordset::fetchKeyset()
     resolveIdentity();
     // The identity found from the fields must be the key the rows were
     // read by.
+    if (m_hiddenKey)
+        return m_identity == Identity::Rowid && m_rowidField < 0;
     bool same = m_identity == Identity::PrimaryKey && m_keyFields.size() == key.size();
     for (int i = 0; same && i < m_keyFields.size(); ++i)
         same = m_columnOf.value(m_keyFields[i]).compare(key[i], Qt::CaseInsensitive) == 0;
@@ -1647,6 +1674,11 @@ bool Recordset::loadAround(int pos, int around) const
 
     const Dialect& d = m_connection->dialect();
     const int width = int(m_keyColumns.size());
+    // A hidden key, no field, is selected after the fields to place the
+    // rows by, and let go once they are placed.
+    const int hidden = m_hiddenKey ? 1 : 0;
+    const QString pageSelect = m_hiddenKey ? m_pageSelect + QStringLiteral(", q.") + d.quote(m_keyColumns.first())
+                                           : m_pageSelect;
     // The page's query: its keys each bound in a list of conditions.
     QVariantList binds;
     QString sql;
@@ -1676,7 +1708,7 @@ bool Recordset::loadAround(int pos, int around) const
         }
         // The rows are placed by their keys: the page's query leaves the
         // order out, so that the engine does not sort them.
-        sql = QStringLiteral("SELECT %1 FROM (%2) AS q WHERE %3").arg(m_pageSelect, m_pageSql, where);
+        sql = QStringLiteral("SELECT %1 FROM (%2) AS q WHERE %3").arg(pageSelect, m_pageSql, where);
     };
 
     // The first page goes through the driver, which also types the columns
@@ -1705,7 +1737,7 @@ bool Recordset::loadAround(int pos, int around) const
         listedBinds = m_parameters;
         listedBinds << list;
         listedSql = QStringLiteral("SELECT %1 FROM (%2) AS q WHERE q.%3 IN (SELECT value FROM json_each(?))")
-                        .arg(m_pageSelect, m_pageSql, d.quote(m_keyColumns.first()));
+                        .arg(pageSelect, m_pageSql, d.quote(m_keyColumns.first()));
         return true;
     };
     const auto byList = [&] {
@@ -1719,7 +1751,7 @@ bool Recordset::loadAround(int pos, int around) const
     if (byArray == PageRead::Read) {
         // rows hold the page, as the driver gave it.
     } else if (m_typed && (byList() || (keyedPage(), sqliteQueryFlat(*m_connection, sql, binds, flat)))) {
-        const int n = int(m_fields.size());
+        const int n = int(m_fields.size()) + hidden;
         rows.reserve(n ? flat.size() / n : 0);
         for (int r = 0; n && r + n <= flat.size(); r += n) {
             QList<QVariant> row;
@@ -1753,13 +1785,17 @@ bool Recordset::loadAround(int pos, int around) const
         if (m_fields.isEmpty())
             const_cast<Recordset*>(this)->m_fields = result.fields;
         typeByPage(result.fields, 0);
-        if (result.fields.size() != m_fields.size())
+        if (result.fields.size() != m_fields.size() + hidden)
             return m_error.fail(errProvider, QStringLiteral("The records changed their columns; read them again."));
         rows = std::move(result.rows);
         m_typed = true;
     }
     QList<int> keyIndex;
+    if (m_hiddenKey)
+        keyIndex << int(m_fields.size());
     for (const QString& k : m_keyColumns) {
+        if (m_hiddenKey)
+            break;
         int at = -1;
         for (int i = 0; i < m_fields.size() && at < 0; ++i)
             if (m_fields[i].name.compare(k, Qt::CaseInsensitive) == 0)
@@ -1810,6 +1846,8 @@ bool Recordset::loadAround(int pos, int around) const
         }
         if (at < 0)
             continue;
+        if (m_hiddenKey)
+            values.removeLast();
         Row& row = rowAt(at);
         row.batch.reset();
         row.values = std::move(values);
@@ -3401,7 +3439,9 @@ QString Recordset::identityCondition(const Row& row, QVariantList& binds) const
                 binds << v;
         }
     } else {
-        const QVariant id = m_rowidField >= 0 ? row.values.value(m_rowidField) : row.rowid.value_or(QVariant());
+        const QVariant id = m_rowidField >= 0 ? row.values.value(m_rowidField)
+                            : m_keyset            ? row.key
+                                                  : row.rowid.value_or(QVariant());
         parts << d.equalsCondition(m_rowidAlias, false);
         binds << id;
     }

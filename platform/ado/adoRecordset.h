@@ -578,6 +578,9 @@ private:
     // empty when the query names them itself (or openTable's rowid).
     QString m_hiddenColumn;
     bool m_hiddenRowid = false;
+    // Whether the keyset's key is that hidden rowid (a SQLite table without
+    // a key): it names the rows and places a page's rows, but is no field.
+    mutable bool m_hiddenKey = false;
     bool m_open = false;
 
     QList<FieldInfo> m_fields;

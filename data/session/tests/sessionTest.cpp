@@ -343,6 +343,46 @@ TEST(DataSession, OpensACsvWithItsSchemaIni)
     EXPECT_EQ(QDir::currentPath(), cwd);
 }
 
+// A text file source of many records opens by pages, not copied whole
+// into memory: its copy's table has no key, and its records are still
+// those of the file in the file's order, each found again by its identity.
+TEST(DataSession, ALargeCsvOpensByPagesInTheFilesOrder)
+{
+    installPrompt();
+    QTemporaryDir dir;
+    constexpr int kLines = 25000;
+    QByteArray text = "Name,Badge\r\n";
+    for (int i = 1; i <= kLines; ++i)
+        text += "P" + QByteArray::number((i * 7919) % 1009) + ",B" + QByteArray::number(i) + "\r\n";
+    QFile csv(dir.filePath(QStringLiteral("visitors.csv")));
+    ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
+    csv.write(text);
+    csv.close();
+    clsZDOSession s;
+    s.getAddress()->setDBType(3);
+    s.getAddress()->setConnectionSettings(csv.fileName());
+    s.getCommand()->setLinkedTable(QStringLiteral("visitors.csv"));
+    ASSERT_TRUE(s.synchronize(true)) << s.peekErrorMessage().toStdString();
+    auto* records = dynamic_cast<clsZDORecordset*>(s.getRecordset());
+    ASSERT_NE(records, nullptr);
+    EXPECT_TRUE(records->rows().isKeyset());
+    ASSERT_EQ(records->getRecordCount(), kLines);
+    EXPECT_EQ(records->getFieldNames(), (QStringList{"Name", "Badge"}));
+    int line = 0;
+    bool inOrder = true;
+    for (bool ok = records->moveToFirstRecord(); ok && records->rows().hasCurrentRecord(); ok = records->rows().moveNext())
+        inOrder = inOrder && records->getFieldValue(QStringLiteral("Badge")).toString() == QStringLiteral("B%1").arg(++line);
+    EXPECT_TRUE(inOrder);
+    EXPECT_EQ(line, kLines);
+    for (const int at : {kLines - 1, 3, kLines / 2}) {
+        const QVariant identity = records->getRecordIdentity(at);
+        ASSERT_TRUE(identity.isValid()) << at;
+        EXPECT_EQ(records->rows().positionOfIdentity(identity), at);
+        ASSERT_TRUE(records->rows().setAbsolutePosition(at));
+        EXPECT_EQ(records->getFieldValue(QStringLiteral("Badge")).toString(), QStringLiteral("B%1").arg(at));
+    }
+}
+
 TEST(DataSession, RunsCommandsAndReadsTheNewKey)
 {
     installPrompt();

@@ -13,6 +13,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QElapsedTimer>
 #include <QThread>
 
@@ -1140,6 +1141,82 @@ TEST(AdoRecordset, EveryRowHasAnIdentity)
     ASSERT_TRUE(rs.open(c, QStringLiteral("SELECT * FROM loose"), {}, QString(), QStringLiteral("loose")));
     EXPECT_FALSE(rs.setValue(QStringLiteral("n"), 9));
     EXPECT_EQ(rs.lastErrorNumber(), ado::errNotUpdatable);
+}
+
+// A table without a key (a file source's copy, a user's own table) is read
+// a page at a time by its rowid, not copied whole: the same rows in the
+// same order as the engine reads them, each named by its rowid, which is
+// no field, whether the rows are few, many, sorted or jumped to.
+TEST(AdoRecordset, ATableWithoutAKeyIsReadByPagesInTheEnginesOrder)
+{
+    struct Case {
+        const char* name;
+        int rows;
+        const char* query;
+    };
+    const Case cases[] = {
+        {"a few rows", 700, "SELECT * FROM loose"},
+        {"rows opened deferred", 30000, "SELECT * FROM loose"},
+        {"rows opened deferred, sorted", 30000, "SELECT * FROM loose ORDER BY team DESC, name, rowid"},
+        {"rows opened deferred, filtered", 30000, "SELECT name, team FROM loose WHERE team <> 3"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        const QString n = QString::number(k.rows);
+        // Names repeat and rows are deleted, so neither a value nor a place
+        // stands for the rowid; a column named rowid takes that name.
+        AdoTestDatabase db({QStringLiteral("CREATE TABLE loose (rowid TEXT, name TEXT, team INTEGER, photo BLOB)"),
+                            QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ") + n
+                                + QStringLiteral(") INSERT INTO loose SELECT 'r' || i, 'P' || ((i * 7919) % 997), i % 7, "
+                                                 "CASE WHEN i % 5 = 0 THEN x'0102' END FROM n"),
+                            QStringLiteral("DELETE FROM loose WHERE _rowid_ % 11 = 4")});
+        auto c = db.connect();
+        ado::Recordset rs;
+        ASSERT_TRUE(rs.open(c, QString::fromLatin1(k.query), {}, QStringLiteral("loose")))
+            << rs.lastError().toStdString();
+        EXPECT_TRUE(rs.isKeyset());
+        QSqlQuery q(c->database());
+        ASSERT_TRUE(q.exec(QString::fromLatin1(k.query).replace(0, 7, QStringLiteral("SELECT _rowid_, "))));
+        QStringList names;
+        for (int f = 1; f < q.record().count(); ++f)
+            names << q.record().fieldName(f);
+        EXPECT_EQ(rs.fieldNames(), names);
+        QList<QVariantList> expected;
+        while (q.next()) {
+            QVariantList row;
+            for (int f = 0; f < q.record().count(); ++f)
+                row << q.value(f);
+            expected << row;
+        }
+        ASSERT_EQ(rs.recordCount(), expected.size());
+        // Walked forward whole, then jumped to near the end and the middle.
+        const auto rowAt = [&](int p) {
+            QVariantList row{rs.rowIdentity(p)};
+            for (int f = 0; f < rs.fieldCount(); ++f)
+                row << rs.value(f);
+            return row;
+        };
+        const auto same = [](const QVariantList& a, const QVariantList& b) {
+            const auto none = [](const QVariant& v) { return rt::isNull(v) || v.isNull(); };
+            if (a.size() != b.size())
+                return false;
+            for (qsizetype i = 0; i < a.size(); ++i)
+                if (a[i].toString() != b[i].toString() || none(a[i]) != none(b[i]))
+                    return false;
+            return true;
+        };
+        int p = 1;
+        for (bool ok = rs.moveFirst(); ok && !rs.isEOF(); ok = rs.moveNext(), ++p)
+            ASSERT_TRUE(same(rowAt(p), expected[p - 1])) << p;
+        EXPECT_EQ(p - 1, expected.size());
+        for (const int at : {int(expected.size()) - 3, int(expected.size()) / 2, 1}) {
+            ASSERT_TRUE(rs.setAbsolutePosition(at));
+            EXPECT_TRUE(same(rowAt(at), expected[at - 1])) << at;
+            EXPECT_EQ(rs.positionOfIdentity(expected[at - 1].first()), at);
+        }
+        // Read only, as before: the rowid names the rows, it writes none.
+        EXPECT_FALSE(rs.isUpdatable());
+    }
 }
 
 namespace {
