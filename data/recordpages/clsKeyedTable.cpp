@@ -6,6 +6,7 @@
 #include "texts/modCatalogue.h"
 #include "texts/modZDOTextsKeys.h"
 #include "platform/ado/adoSchema.h"
+#include "platform/ado/adoSQLiteQuery.h"
 
 #include <QRegularExpression>
 #include <QSqlDriver>
@@ -476,6 +477,9 @@ bool clsKeyedTable::sampleSortedOrder()
     ReadScope scope(*this);
     if (!scope.ok())
         return false;
+    // One read of a SQLite file for the whole pass: each step's statement
+    // ends before the next, and would otherwise lock the file again.
+    const ado::SQLiteOpeningRead reading(*m_connection);
     const int32_t every = std::max(kLeastSampleEvery, (total + kMostSamples - 1) / kMostSamples);
     const QString pick = QStringLiteral("SELECT %1, %2 FROM %3 WHERE ").arg(quoted(m_key), quoted(m_sortColumn), source());
     std::vector<Sample> samples;

@@ -1171,6 +1171,10 @@ bool sqliteStridedKeys(const Connection& connection, const QString& first, const
     out.clear();
     if (every < 1)
         return false;
+    // One read of the file for the whole walk: each step's statement is
+    // reset before the next, and outside a read of its own the engine
+    // would let its lock go and take it again at every step.
+    const SQLiteOpeningRead reading(connection);
     sqlite3_stmt* st = preparedWith(connection, first, parameters);
     if (!st)
         return false;
