@@ -62,6 +62,18 @@ protected:
 
     std::string company(const QString& sql) const { return sqlite3(modFilePathsCommon::getAdminDBPath(), sql); }
 
+    // Each input box takes the next of the answers, and is cancelled once
+    // none is left.
+    static void answerInputBoxesWith(QStringList& answers)
+    {
+        modTextsDialogs::setInputBox([&answers](const QString&, const QString&, const QString&, QString& answer) {
+            if (answers.isEmpty())
+                return false;
+            answer = answers.takeFirst();
+            return true;
+        });
+    }
+
     // Runs inSetup in Company Setup on the category given, then closes it.
     void inCompanySetup(frmHalvern* w, int category, std::function<void(frmCompanySetup*)> inSetup)
     {
@@ -382,12 +394,7 @@ TEST_F(AdminWindows, ReportFieldCaptionsMoveUpOnDeleteUntilLoggedVisitsHoldTheir
     EXPECT_EQ(held()->extractCollection(), (QStringList{QStringLiteral("First Name"), QStringLiteral("Last Name"),
                                                         QStringLiteral("Company"), QStringLiteral("Department")}));
     QStringList answers;
-    modTextsDialogs::setInputBox([&answers](const QString&, const QString&, const QString&, QString& answer) {
-        if (answers.isEmpty())
-            return false;
-        answer = answers.takeFirst();
-        return true;
-    });
+    answerInputBoxesWith(answers);
     auto& box = modMessageBox::recorder();
     const auto fieldsNow = [&] {
         QStringList out;
@@ -467,6 +474,60 @@ TEST_F(AdminWindows, ReportFieldCaptionsMoveUpOnDeleteUntilLoggedVisitsHoldTheir
     ASSERT_TRUE(prds->loadPrdGlobal());
     EXPECT_EQ(held()->getField(4), QStringLiteral("Host"));
     EXPECT_EQ(held()->getField(5), QStringLiteral("Badge"));
+}
+
+// A stored set with an empty place between its captions (1 and 3) is
+// listed as two and comes back closed up (1 and 2) while nothing a visit
+// logged would move; once a visit holds a value in the third place, the
+// caption there keeps it.
+TEST_F(AdminWindows, ReportFieldCaptionsWithAGapCloseUpUnlessALoggedValueWouldMove)
+{
+    frmHalvern* w = start();
+    ASSERT_TRUE(w);
+    const auto global = modApp::getPrdGlobal();
+    ASSERT_TRUE(global && global->getReportFields());
+    const auto held = global->getReportFields();
+    held->clearReportFields();
+    held->setField(1, QStringLiteral("First Name"));
+    held->setField(3, QStringLiteral("Company"));
+    const auto places = [](const ReportFieldsPtr& fields) {
+        QStringList out;
+        for (int32_t i = 1; i <= 4; ++i)
+            out << fields->getField(i);
+        return out;
+    };
+    QStringList answers;
+    answerInputBoxesWith(answers);
+    const QStringList closedUp{QStringLiteral("First Name"), QStringLiteral("Company"), QString(), QString()};
+    inCompanySetup(w, 2, [&](frmCompanySetup* d) {
+        onDialog<frmReportFields>([&](frmReportFields* r) {
+            EXPECT_EQ(r->jReportFields1->lstCaptions->count(), 2);
+            EXPECT_EQ(places(r->jReportFields1->getReportFields()), closedUp);
+            // A caption added now follows them in the third place.
+            answers = {QStringLiteral("Host")};
+            QTest::mouseClick(r->jReportFields1->cmdAdd, Qt::LeftButton);
+            QTest::mouseClick(r->cmdOK, Qt::LeftButton);
+        });
+        QTest::mouseClick(d->cmdReportFields, Qt::LeftButton);
+    });
+    EXPECT_EQ(places(global->getReportFields()),
+              (QStringList{QStringLiteral("First Name"), QStringLiteral("Company"), QStringLiteral("Host"), QString()}));
+
+    // The same gap with a visit logged under the third place: closing up
+    // would show its value under another caption, so the places stay.
+    held->clearReportFields();
+    held->setField(1, QStringLiteral("First Name"));
+    held->setField(3, QStringLiteral("Company"));
+    runSql(modFilePathsCommon::getAdminDBPath(),
+           {QStringLiteral("INSERT INTO logPerson (RF1, RF3) VALUES ('Ada', 'Acme')")});
+    inCompanySetup(w, 2, [&](frmCompanySetup* d) {
+        onDialog<frmReportFields>([&](frmReportFields* r) {
+            EXPECT_EQ(places(r->jReportFields1->getReportFields()),
+                      (QStringList{QStringLiteral("First Name"), QString(), QStringLiteral("Company"), QString()}));
+            QTest::mouseClick(r->cmdClose, Qt::LeftButton);
+        });
+        QTest::mouseClick(d->cmdReportFields, Qt::LeftButton);
+    });
 }
 
 // Rename (the button or a double click) asks for the new caption with the

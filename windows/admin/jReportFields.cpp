@@ -18,6 +18,8 @@
 namespace {
 
 constexpr int kSlotRole = Qt::UserRole;
+// The place the caption had in the set given, while nothing was changed.
+constexpr int kStoredSlotRole = Qt::UserRole + 1;
 
 int32_t slotOf(const QListWidgetItem* item) { return item ? item->data(kSlotRole).toInt() : 0; }
 
@@ -72,7 +74,31 @@ void jReportFields::setFieldsInUse(const QList<int32_t>& places)
 {
     m_inUse = places;
     lblPlacesKept->setVisible(!m_inUse.isEmpty());
+    if (!m_changed)
+        settlePlaces();
     updateCaptionButtons();
+}
+
+void jReportFields::settlePlaces()
+{
+    // A set with empty places between its captions closes up, each caption
+    // taking the first place after the one before it, except where that
+    // would move what logged visits hold: a caption whose place means
+    // something stays, and no caption moves into such a place.
+    int32_t last = 0;
+    for (int i = 0; i < lstCaptions->count(); ++i) {
+        QListWidgetItem* item = lstCaptions->item(i);
+        const int32_t stored = item->data(kStoredSlotRole).toInt();
+        int32_t place = stored;
+        if (!m_inUse.contains(stored))
+            for (int32_t t = last + 1; t < stored; ++t)
+                if (!m_inUse.contains(t)) {
+                    place = t;
+                    break;
+                }
+        item->setData(kSlotRole, place);
+        last = place;
+    }
 }
 
 int32_t jReportFields::nextFreeSlot() const
@@ -104,7 +130,9 @@ void jReportFields::fillCaptionList(const clsReportFields* fields)
                 continue;
             auto* item = new QListWidgetItem(caption, lstCaptions);
             item->setData(kSlotRole, slot);
+            item->setData(kStoredSlotRole, slot);
         }
+    settlePlaces();
     if (lstCaptions->count() > 0)
         lstCaptions->setCurrentRow(0);
     updateCaptionButtons();

@@ -7,7 +7,8 @@
 // column, or a group logs a column of its own as it), moving would put
 // those values under another caption: a deletion then leaves its place
 // empty and the others where they are, a new caption never takes such a
-// place, and the window says so. Nothing is written into the set given;
+// place, and the window says so. A set given with empty places between
+// its captions is closed up the same way: only where nothing would move. Nothing is written into the set given;
 // getReportFields builds a new one.
 #include "shell/preferences/clsReportFields.h"
 
@@ -53,6 +54,9 @@ private:
     void updateCaptionButtons();
     bool isCaptionListed(const QString& caption) const;
     QString askCaption(const QString& prompt, const QString& proposed) const;
+    // Closes up the empty places between the given set's captions where no
+    // logged value would move; until the list is changed.
+    void settlePlaces();
     // The place a new caption takes; 0 when none is left.
     int32_t nextFreeSlot() const;
 
