@@ -18,10 +18,12 @@
 #include "data/modDataRegistration.h"
 #include "designer/panels/infDataFieldDialogs.h"
 #include "designer/panels/clsFavoriteSymbols.h"
+#include "designer/surface/clsEditOperation.h"
 #include "windows/launcher/clsDialogLauncher.h"
 #include "templates/managers/clsReplaceFilesDialog.h"
 #include "templates/chooser/modTemplatePreview.h"
 #include "templates/catalogue/clsApplicationCatalogue.h"
+#include "templates/catalogue/clsCategoryInfo.h"
 #include "templates/catalogue/clsTemplateDB.h"
 #include "widgets/controls/infColorDialog.h"
 #include "data/session/clsZDOSession.h"
@@ -126,6 +128,8 @@ void registerClasses()
     modClasses::registerClass<clsFavoriteSymbols>(QStringLiteral("clsFavoriteSymbols"));
     modCompanyClasses::registerClasses();
     modClasses::registerClass<clsTemplateDB>(QStringLiteral("clsTemplateDB"));
+    modClasses::registerClass<clsCategoryInfo>(QStringLiteral("clsCategoryInfo"));
+    modClasses::registerClass<clsEditOperation>(QStringLiteral("clsEditOperation"));
     modClasses::registerClass<clsOptionsHistory>(QStringLiteral("clsOptionsHistory"));
     modScanner::registerClasses();
 }

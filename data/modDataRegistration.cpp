@@ -1,10 +1,13 @@
 #include "data/modDataRegistration.h"
 
 #include "core/taggedtext/modClasses.h"
+#include "data/attributes/clsZDOAutoFieldUpdate.h"
 #include "data/attributes/clsZDOColumnAttributesList.h"
 #include "data/catalog/clsField.h"
 #include "data/catalog/clsZDOParameterList.h"
 #include "data/catalog/clsZDOSchema.h"
+#include "data/catalog/clsZDOXColumn.h"
+#include "data/catalog/clsZDOXTable.h"
 #include "data/filter/clsZDOFilter.h"
 #include "data/filter/clsZDOSort.h"
 #include "data/format/clsDBColumnFormatBinary.h"
@@ -44,6 +47,9 @@ void registerClasses()
     modClasses::registerClass<clsZDORecordView>(QStringLiteral("clsZDORecordView"));
     modClasses::registerClass<clsZDOColumnAttributes>(QStringLiteral("clsZDOColumnAttributes"));
     modClasses::registerClass<clsZDOColumnAttributesList>(QStringLiteral("clsZDOColumnAttributesList"));
+    modClasses::registerClass<clsZDOAutoFieldUpdate>(QStringLiteral("clsZDOAutoFieldUpdate"));
+    modClasses::registerClass<clsZDOXColumn>(QStringLiteral("clsZDOXColumn"));
+    modClasses::registerClass<clsZDOXTable>(QStringLiteral("clsZDOXTable"));
 }
 
 } // namespace modDataRegistration

@@ -1,5 +1,6 @@
 #include "core/collections/clsArrayList.h"
 
+#include "core/taggedtext/infKvqCopyable.h"
 #include "core/taggedtext/modBufferIO.h"
 #include "core/taggedtext/modClasses.h"
 #include "core/taggedtext/modDamageReports.h"
@@ -203,15 +204,19 @@ clsArrayList::Item clsArrayList::readItem(QStringView section) const
     // Our own writer marks an empty entry so; it reads back as one.
     if (name == QLatin1String(kNothing))
         return nullptr;
-    std::shared_ptr<infPersistent> item = modClasses::kvqCreateObjectAs<infPersistent>(name);
-    if (!item)
+    const KvqObjectPtr made = modClasses::kvqCreateObject(name);
+    if (!made)
         return nullptr;
-    if (m_check && !m_check(*item)) {
+    auto* persistent = dynamic_cast<infPersistent*>(made.get());
+    // A class with no tagged text of its own comes back new, as nothing of
+    // it was written; any other class is not one a list can hold.
+    if ((!persistent && !dynamic_cast<infKvqCopyable*>(made.get())) || (m_check && !m_check(*made))) {
         modClasses::reportUnexpectedClass(name);
         return nullptr;
     }
-    modBufferIO::readPart(*item, section, item->getSaveTag());
-    return item;
+    if (persistent)
+        modBufferIO::readPart(*persistent, section, persistent->getSaveTag());
+    return made;
 }
 
 bool clsArrayList::readObjectView(QStringView buffer)
@@ -268,7 +273,8 @@ bool clsArrayList::assignObject(const infPersistent& other)
                 return false;
             }
             const auto* persistent = dynamic_cast<const infPersistent*>(original.get());
-            if (!persistent) {
+            const bool copyable = dynamic_cast<const infKvqCopyable*>(original.get()) != nullptr;
+            if (!persistent && !copyable) {
                 report(QStringLiteral("assignObject"), rt::errTypeMismatch);
                 return false;
             }
@@ -278,7 +284,9 @@ bool clsArrayList::assignObject(const infPersistent& other)
                 return false;
             }
             auto* copy = dynamic_cast<infPersistent*>(made.get());
-            if (!copy || !copy->assignObject(*persistent)) {
+            auto* taker = dynamic_cast<infKvqCopyable*>(made.get());
+            const bool copied = persistent ? copy && copy->assignObject(*persistent) : taker && taker->copyFrom(*original);
+            if (!copied) {
                 report(QStringLiteral("assignObject"), rt::errTypeMismatch);
                 return false;
             }

@@ -50,6 +50,15 @@ QString clsZDOXColumn::getColumnDefinitionSQL(const ado::Dialect& dialect, bool 
     return sql;
 }
 
+bool clsZDOXColumn::copyFrom(const infKvqObject& other)
+{
+    const auto* column = dynamic_cast<const clsZDOXColumn*>(&other);
+    if (!column)
+        return false;
+    assignObject(*column);
+    return true;
+}
+
 void clsZDOXColumn::assignObject(const clsZDOXColumn& other)
 {
     m_name = other.m_name;

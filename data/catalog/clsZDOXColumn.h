@@ -2,6 +2,8 @@
 // One column of a table as the catalog describes it: name, data-type code
 // (-1 for a type the data layer does not handle), defined size, whether the
 // engine numbers it itself, and its key type (1 primary, 2 foreign).
+#include "core/taggedtext/infKvqCopyable.h"
+
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -12,8 +14,12 @@ struct ColumnInfo;
 struct FieldInfo;
 } // namespace ado
 
-class clsZDOXColumn {
+class clsZDOXColumn : public infKvqCopyable {
 public:
+    QString className() const override { return QStringLiteral("clsZDOXColumn"); }
+    // assignObject from another column.
+    bool copyFrom(const infKvqObject& other) override;
+
     void setColumnName(const QString& v) { m_name = v; }
     QString getColumnName() const { return m_name; }
     void setColumnType(int32_t v) { m_type = v; }

@@ -5,6 +5,15 @@
 #include "data/catalog/clsZDOXColumnList.h"
 #include "data/catalog/modZDOQuotedName.h"
 
+bool clsZDOXTable::copyFrom(const infKvqObject& other)
+{
+    const auto* table = dynamic_cast<const clsZDOXTable*>(&other);
+    if (!table)
+        return false;
+    assignObject(table);
+    return true;
+}
+
 void clsZDOXTable::assignObject(const clsZDOXTable* other)
 {
     if (!other || other == this)

@@ -3,6 +3,7 @@
 // view (1), stored query (2), procedure (3) or other (4), its name and,
 // for a stored query, its parameters. Its columns come from the catalog of
 // a schema, so every descriptor of a table shares the catalog's cached list.
+#include "core/taggedtext/infKvqCopyable.h"
 #include "data/catalog/clsZDOParameterList.h"
 
 #include <QString>
@@ -12,8 +13,12 @@
 class clsZDOSchema;
 class clsZDOXColumnList;
 
-class clsZDOXTable {
+class clsZDOXTable : public infKvqCopyable {
 public:
+    QString className() const override { return QStringLiteral("clsZDOXTable"); }
+    // assignObject from another table.
+    bool copyFrom(const infKvqObject& other) override;
+
     clsZDOXTable() : m_parameters(std::make_shared<clsZDOParameterList>()) {}
     clsZDOXTable(const clsZDOXTable& other) : clsZDOXTable() { assignObject(&other); }
     clsZDOXTable& operator=(const clsZDOXTable& other)

@@ -188,6 +188,16 @@ void clsEditOperation::defineOperationRescaleDocument(const clsPageSettings& old
     m_newDesigns = snapshotDesigns(newDesigns);
 }
 
+bool clsEditOperation::copyFrom(const infKvqObject& other)
+{
+    const auto* step = dynamic_cast<const clsEditOperation*>(&other);
+    if (!step)
+        return false;
+    if (step != this)
+        *this = *step;
+    return true;
+}
+
 bool clsEditOperation::undoOperation(clsDocument& document) const { return apply(document, true); }
 
 bool clsEditOperation::redoOperation(clsDocument& document) const { return apply(document, false); }

@@ -10,6 +10,7 @@
 // Objects are found by their name (unique in their layer) and only then by
 // position, so a step still lands on its object when the order was changed
 // by a step that could not be replayed.
+#include "core/taggedtext/infKvqCopyable.h"
 #include "graphics/clsDesignContext.h"
 #include "graphics/clsUpdateArea.h"
 
@@ -24,8 +25,12 @@ class clsObject;
 class clsPageSettings;
 class infDocumentDesigns;
 
-class clsEditOperation {
+class clsEditOperation : public infKvqCopyable {
 public:
+    QString className() const override { return QStringLiteral("clsEditOperation"); }
+    // Becomes the same step as another one (sharing its copies).
+    bool copyFrom(const infKvqObject& other) override;
+
     enum Kind : int32_t {
         None = 0,
         AddLayer = 1,

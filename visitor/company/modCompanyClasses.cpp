@@ -7,6 +7,8 @@
 #include "visitor/company/clsWatchListSettings.h"
 #include "visitor/logs/clsAdminLogEquipment.h"
 #include "visitor/mail/clsSmtpMail.h"
+#include "visitor/rules/clsAdminResAccessRule.h"
+#include "visitor/rules/clsAdminResAlert.h"
 #include "visitor/rules/clsAdminResLocation.h"
 #include "visitor/rules/clsAdminResMessage.h"
 #include "visitor/rules/clsAdminResScope.h"
@@ -31,6 +33,8 @@ void registerClasses()
     modClasses::registerClass<clsAdminResLocation>(QStringLiteral("clsAdminResLocation"));
     modClasses::registerClass<clsAdminResMessage>(QStringLiteral("clsAdminResMessage"));
     modClasses::registerClass<clsAdminResScope>(QStringLiteral("clsAdminResScope"));
+    modClasses::registerClass<clsAdminResAccessRule>(QStringLiteral("clsAdminResAccessRule"));
+    modClasses::registerClass<clsAdminResAlert>(QStringLiteral("clsAdminResAlert"));
     modClasses::registerClass<clsAdminLogPerson>(QStringLiteral("clsAdminLogPerson"));
     modClasses::registerClass<clsAdminLogDefinition>(QStringLiteral("clsAdminLogDefinition"));
     modClasses::registerClass<clsAdminLogChoiceDate>(QStringLiteral("clsAdminLogChoiceDate"));
