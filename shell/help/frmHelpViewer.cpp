@@ -1,5 +1,6 @@
 #include "shell/help/frmHelpViewer.h"
 
+#include "core/files/modRegularFile.h"
 #include "texts/modL10.h"
 
 #include <QDir>
@@ -21,25 +22,71 @@ namespace {
 // Help pages are small; a page above this is not read by the search.
 constexpr qint64 kMaxPageBytes = 2 * 1024 * 1024;
 
+// Pictures of a page are read under a limit of their own.
+constexpr qint64 kMaxPictureBytes = 16 * 1024 * 1024;
+
+// The browser reads the pages and their pictures as the search reads them:
+// only small regular files (a page may come from the application data
+// folder, where a pipe or a device would never end).
+class HelpBrowser : public QTextBrowser {
+public:
+    using QTextBrowser::QTextBrowser;
+
+    QVariant loadResource(int type, const QUrl& name) override
+    {
+        // A name of the page is found as the browser finds it: beside the
+        // page shown, or in the help folder.
+        QString path;
+        if (name.isLocalFile() || (name.scheme().isEmpty() && QDir::isAbsolutePath(name.path())))
+            path = name.isLocalFile() ? name.toLocalFile() : name.path();
+        else if (name.scheme().isEmpty()) {
+            const QUrl beside = source().resolved(name);
+            if (beside.isLocalFile() && QFileInfo::exists(beside.toLocalFile()))
+                path = beside.toLocalFile();
+            for (const QString& folder : searchPaths())
+                if (path.isEmpty() && QFileInfo::exists(QDir(folder).filePath(name.path())))
+                    path = QDir(folder).filePath(name.path());
+            if (path.isEmpty())
+                return nothing();
+        } else {
+            return QTextBrowser::loadResource(type, name);
+        }
+        QByteArray bytes;
+        const qint64 limit = type == QTextDocument::ImageResource ? kMaxPictureBytes : kMaxPageBytes;
+        if (modRegularFile::read(path, limit, bytes) != modRegularFile::Status::Opened)
+            return nothing();
+        if (type == QTextDocument::HtmlResource || type == QTextDocument::MarkdownResource)
+            return QString::fromUtf8(bytes);
+        return bytes;
+    }
+
+private:
+    // An answer that is no resource, but is one still: an invalid one would
+    // have the document open the file itself.
+    static QVariant nothing() { return QVariant(QByteArray()); }
+};
+
 QString pageText(const QString& path)
 {
-    QFile file(path);
-    if (file.size() > kMaxPageBytes || !file.open(QIODevice::ReadOnly))
+    // Pages may come from the application data folder: a pipe or a device
+    // there is no page, and is never read.
+    QByteArray bytes;
+    if (modRegularFile::read(path, kMaxPageBytes, bytes) != modRegularFile::Status::Opened)
         return QString();
     QTextDocument document;
-    document.setHtml(QString::fromUtf8(file.readAll()));
+    document.setHtml(QString::fromUtf8(bytes));
     return document.toPlainText();
 }
 
 QString pageTitle(const QString& path)
 {
-    QFile file(path);
-    if (file.size() > kMaxPageBytes || !file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    if (modRegularFile::read(path, kMaxPageBytes, bytes) != modRegularFile::Status::Opened)
         return QFileInfo(path).fileName();
     static const QRegularExpression title(QStringLiteral("<title>(.*?)</title>"),
                                           QRegularExpression::CaseInsensitiveOption |
                                               QRegularExpression::DotMatchesEverythingOption);
-    const auto match = title.match(QString::fromUtf8(file.readAll()));
+    const auto match = title.match(QString::fromUtf8(bytes));
     return match.hasMatch() ? match.captured(1).trimmed() : QFileInfo(path).fileName();
 }
 
@@ -59,7 +106,7 @@ frmHelpViewer::frmHelpViewer(const QString& helpFolder, QWidget* owner) : QDialo
     cmdBack = new QPushButton(QStringLiteral("&Back"), this);
     cmdBack->setObjectName(QStringLiteral("cmdBack"));
 
-    txtHelp = new QTextBrowser(this);
+    txtHelp = new HelpBrowser(this);
     txtHelp->setObjectName(QStringLiteral("txtHelp"));
     txtHelp->setSearchPaths({m_folder});
     // Web addresses go to the user's browser; pages of the folder stay here.

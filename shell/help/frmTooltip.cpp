@@ -1,6 +1,7 @@
 #include "shell/help/frmTooltip.h"
 
 #include "core/files/modFilePathsCommon.h"
+#include "core/files/modRegularFile.h"
 #include "platform/runtime/rtCodePage.h"
 #include "platform/runtime/rtError.h"
 #include "shell/help/modHelpPaths.h"
@@ -171,16 +172,18 @@ bool frmTooltip::loadTips(const QString& path)
 {
     try {
         m_tips.clear();
-        const QFileInfo info(path);
-        if (!info.isFile())
+        // Opened and read as one regular file (the list may lie in the
+        // application data folder, where a pipe would never end).
+        QByteArray bytes;
+        const modRegularFile::Status status = modRegularFile::read(path, kMaxTipsFileBytes, bytes);
+        if (status == modRegularFile::Status::Missing || status == modRegularFile::Status::NotRegular)
             return false;
-        QFile file(path);
-        if (info.size() > kMaxTipsFileBytes || !file.open(QIODevice::ReadOnly)) {
+        if (status != modRegularFile::Status::Opened) {
             rt::raise(rt::errPathFileAccess);
             modCLShare::reportError(QStringLiteral("frmTooltip.loadTips"), rt::errPathFileAccess);
             return false;
         }
-        for (const QString& line : decodeTipsFile(file.readAll()).split(QLatin1Char('\n'))) {
+        for (const QString& line : decodeTipsFile(bytes).split(QLatin1Char('\n'))) {
             QString tip = line;
             while (tip.endsWith(QLatin1Char('\r')))
                 tip.chop(1);

@@ -4,6 +4,7 @@
 
 #include "core/files/modBasicFileOperations.h"
 #include "core/files/modFilePathsCommon.h"
+#include "core/files/modRegularFile.h"
 #include "platform/ado/adoConnection.h"
 #include "shell/databases/clsDBSession.h"
 #include "shell/databases/modSeedDatabase.h"
@@ -868,6 +869,8 @@ namespace {
 constexpr QLatin1StringView kCheckVersion("1");
 constexpr QLatin1StringView kMemoryFileName("tarvelCompanySchemaChecks.txt");
 constexpr qsizetype kRememberedFiles = 16;
+// Far above what kRememberedFiles lines take.
+constexpr int64_t kMaxMemoryBytes = 256 * 1024;
 
 QString memoryPath()
 {
@@ -930,10 +933,12 @@ using Remembered = RememberedCheck;
 // The remembered checks, most recent first.
 QList<Remembered> readMemory()
 {
-    QFile file(memoryPath());
-    if (!file.open(QIODevice::ReadOnly))
+    // A few lines: anything but a small regular file (a pipe, a device, a
+    // link to one, a file grown past any memory this writes) is no memory.
+    QByteArray bytes;
+    if (modRegularFile::read(memoryPath(), kMaxMemoryBytes, bytes) != modRegularFile::Status::Opened)
         return {};
-    return readRememberedChecks(file.readAll());
+    return readRememberedChecks(bytes);
 }
 
 Remembered rememberedFor(const QString& file)

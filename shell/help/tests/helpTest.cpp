@@ -20,6 +20,8 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -158,6 +160,40 @@ TEST_F(HelpTest, SupportFolderCopyWinsOverTheShippedPages)
     QDir(support).removeRecursively();
     EXPECT_EQ(QDir(modHelpPaths::getHelpFolder()).canonicalPath(),
               QDir(sourceResourcesFolder() + QStringLiteral("/help")).canonicalPath());
+}
+
+// Help pages copied into the application data folder are read as small
+// regular files: a picture of the page that is a pipe or a link to a device,
+// or a huge sparse file, shows as a missing picture and never holds the
+// window; the page's text still shows.
+TEST_F(HelpTest, APageWhosePicturesAreNoSmallRegularFilesStillShows)
+{
+    const QString support = QDir(modHelpPaths::getSupportFilesFolder(0)).filePath(QStringLiteral("Help"));
+    ASSERT_TRUE(QDir().mkpath(support));
+    const QDir folder(support);
+    QFile index(folder.filePath(QStringLiteral("index.html")));
+    ASSERT_TRUE(index.open(QIODevice::WriteOnly));
+    index.write("<html><body><p>Welcome to the desk</p><img src=\"pipe.png\"><img src=\"zero.png\">"
+                "<img src=\"sparse.png\"></body></html>");
+    index.close();
+    ASSERT_EQ(::mkfifo(QFile::encodeName(folder.filePath(QStringLiteral("pipe.png"))).constData(), 0600), 0);
+    ASSERT_EQ(::symlink("/dev/zero", QFile::encodeName(folder.filePath(QStringLiteral("zero.png"))).constData()), 0);
+    QFile sparse(folder.filePath(QStringLiteral("sparse.png")));
+    ASSERT_TRUE(sparse.open(QIODevice::WriteOnly) && sparse.resize(qint64(4) << 30));
+    sparse.close();
+    ASSERT_EQ(modHelpPaths::getHelpFolder(), support);
+
+    modHelp::showHelpTopic(0);
+    frmHelpViewer* viewer = modHelp::openViewer();
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_EQ(viewer->currentPage(), QStringLiteral("index.html"));
+    // Laid out, as shown: the pictures are asked for.
+    EXPECT_GT(viewer->txtHelp->document()->size().height(), 0);
+    QApplication::processEvents();
+    EXPECT_TRUE(viewer->txtHelp->toPlainText().contains(QStringLiteral("Welcome to the desk")));
+    modHelp::closeAllHelp();
+    QApplication::processEvents();
+    QDir(support).removeRecursively();
 }
 
 } // namespace

@@ -12,6 +12,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -295,6 +298,42 @@ TEST(CompanyFileUpgrade, ACompanyFoundCompleteIsComparedAgainOnceItChanges)
                           .toInt(),
                       1);
         }
+    }
+}
+
+// The memory of checked files is a few lines in the application data
+// folder: a pipe there, a link to a device that never ends, or a huge
+// sparse file is taken as no memory (the file is compared with the seed
+// and made whole), never read until it ends.
+TEST(CompanyFileUpgrade, AMemoryThatIsNoSmallRegularFileIsNoMemory)
+{
+    const QString memory = QDir(modFilePathsCommon::getAppDataFolder()).filePath(QStringLiteral("tarvelCompanySchemaChecks.txt"));
+    const QByteArray native = QFile::encodeName(memory);
+    struct Case {
+        const char* name;
+        std::function<bool()> plant;
+    };
+    const Case cases[] = {
+        {"a pipe", [&] { return ::mkfifo(native.constData(), 0600) == 0; }},
+        {"a link to /dev/zero", [&] { return ::symlink("/dev/zero", native.constData()) == 0; }},
+        {"a sparse file of 4 GB", [&] {
+             QFile f(memory);
+             return f.open(QIODevice::WriteOnly) && f.resize(qint64(4) << 30);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("company.kvn"));
+        ASSERT_NO_FATAL_FAILURE(makeCompanyFile(path, {QStringLiteral("DELETE FROM defResult WHERE ID = 2")}));
+        ::unlink(native.constData());
+        ASSERT_TRUE(c.plant());
+        QString why;
+        bool busy = false;
+        const DBSessionPtr session = modFileCompany::openCompanySession(path, true, &why, &busy);
+        ASSERT_NE(session, nullptr) << why.toStdString();
+        EXPECT_EQ(scalarOf(*session, QStringLiteral("SELECT count(*) FROM defResult")).toInt(), 2);
+        ::unlink(native.constData());
     }
 }
 
