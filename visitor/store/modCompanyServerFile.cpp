@@ -11,6 +11,8 @@
 #include <QSettings>
 #include <QTemporaryFile>
 
+#include <algorithm>
+
 namespace modCompanyServerFile {
 
 namespace {
@@ -68,6 +70,14 @@ bool read(const QString& path, CompanyServer& out, QString* error)
     server.host = file.value(QStringLiteral("Host")).toString().trimmed();
     server.database = file.value(QStringLiteral("Database")).toString().trimmed();
     server.user = file.value(QStringLiteral("User")).toString().trimmed();
+    // A line break or NUL in a name would not read back as it was written
+    // (and names no real server, database or user).
+    for (const QString* name : {&server.host, &server.database, &server.user})
+        if (std::any_of(name->cbegin(), name->cend(), [](QChar c) { return c.category() == QChar::Other_Control; }))
+            return fail(error, modL10::getLocalizedString(
+                                   QStringLiteral("The file \"{%s}\" names its server, database or user with a control "
+                                                  "character (a line break, a tab or a NUL)."),
+                                   {path}));
     bool portOk = true;
     if (file.contains(QStringLiteral("Port")))
         server.port = file.value(QStringLiteral("Port")).toString().trimmed().toInt(&portOk);

@@ -75,7 +75,11 @@ TEST(CompanyServerFile, TheCompanyOpensWithTheAskedPasswordWhichTheFileNeverHold
     modDatabaseSecrets::clearSessionPasswords();
 }
 
-TEST(CompanyServerFile, FilesThatHoldAPasswordOrLackAValueAreRefused)
+// A file that holds a password or lacks a value is refused, as is a name
+// holding a control character (a line break or NUL, which the file's
+// escapes allow), which would not read back as written; what is taken
+// writes back and reads again as the same server.
+TEST(CompanyServerFile, FilesThatHoldAPasswordLackAValueOrAControlCharacterAreRefused)
 {
     QTemporaryDir dir;
     const struct Case {
@@ -87,6 +91,10 @@ TEST(CompanyServerFile, FilesThatHoldAPasswordOrLackAValueAreRefused)
         {"[Company]\nHost=db\nPort=70000\nDatabase=c\nUser=u\n", true},
         {"[Company]\nHost=db\nDatabase=c\n", true},
         {"[Company]\nHost=db\nDatabase=\"c;Host=evil\"\nUser=u\n", false},
+        {"[Company]\nHost=db\nDatabase=c\nUser=\"ad\\nmin\"\n", true},
+        {"[Company]\nHost=db\nDatabase=c\nUser=\"ad\\0min\"\n", true},
+        {"[Company]\nHost=\"d\\nb\"\nDatabase=c\nUser=u\n", true},
+        {"[Company]\nHost=db\nDatabase=\"c\\tx\"\nUser=u\n", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -103,6 +111,13 @@ TEST(CompanyServerFile, FilesThatHoldAPasswordOrLackAValueAreRefused)
         EXPECT_EQ(cs.value(QStringLiteral("Host")), QStringLiteral("db"));
         EXPECT_EQ(cs.value(QStringLiteral("Database")), QStringLiteral("c;Host=evil"));
         EXPECT_EQ(cs.value(QStringLiteral("Port")), QStringLiteral("5432"));
+        const QString again = dir.filePath(QStringLiteral("again.kvc"));
+        ASSERT_TRUE(modCompanyServerFile::write(again, server, &why)) << why.toStdString();
+        CompanyServer back;
+        ASSERT_TRUE(modCompanyServerFile::read(again, back, &why)) << why.toStdString();
+        EXPECT_EQ(back.host, server.host);
+        EXPECT_EQ(back.database, server.database);
+        EXPECT_EQ(back.user, server.user);
     }
     CompanyServer server;
     QString why;
