@@ -269,10 +269,21 @@ bool clsZDOSession::synchronize(bool fetchRecordset)
         m_connection->synchronize();
     // The records run what the command has just built.
     const clsZDOCommand::TextsStand stand(*m_command);
-    const bool result = m_command->synchronize();
+    bool result = m_command->synchronize();
     if (fetchRecordset) {
-        if (m_connection->isConnectionOpen() && getSchema()->containsTables())
-            m_recordset->synchronize();
+        // Records asked for and not read (the connection did not open, or
+        // the records failed) fail the session's synchronize as well: its
+        // callers must not go on as if there were records, or none to read.
+        // The reason stays as the session's error.
+        if (!m_connection->isConnectionOpen()) {
+            if (m_error.isEmpty())
+                m_error = m_connection->peekErrorMessage();
+            result = false;
+        } else if (getSchema()->containsTables() && !m_recordset->synchronize()) {
+            if (m_error.isEmpty())
+                m_error = m_recordset->peekErrorMessage();
+            result = false;
+        }
     } else {
         m_recordset->setAutoUpdate(autoUpdate);
     }

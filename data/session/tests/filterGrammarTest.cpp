@@ -263,9 +263,53 @@ TEST(FilterGrammar, FiltersAndSortsHoldOnlyWhatFiltersMayHoldOnPostgreSQLForEver
     EXPECT_EQ(firstValue(c, QStringLiteral("SELECT last_value FROM \"People_ID_seq\"")), sequenceBefore);
 }
 
+namespace {
+
+struct Bad {
+    const char* filter;
+    const char* told;
+};
+
+// The session's records over the table, with filters the engine rejects.
+void checkEngineRejections(const QString& connectionString, int dbType, std::initializer_list<Bad> bad)
+{
+    clsZDOSession s;
+    openPeople(s, connectionString, dbType);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    const std::shared_ptr<ado::Connection> connection = s.getConnection()->getAdoConnection();
+    clsKeyedTable list(connection, QStringLiteral("People"));
+    ASSERT_TRUE(list.open()) << list.lastError().toStdString();
+    const QString people = connection->driver() == ado::Driver::PostgreSQL ? QStringLiteral("\"People\"")
+                                                                           : QStringLiteral("People");
+    for (const Bad& b : bad) {
+        SCOPED_TRACE(b.filter);
+        // The session's records do not open: its synchronize fails, and
+        // says why.
+        setFilter(s, QString::fromUtf8(b.filter));
+        EXPECT_FALSE(s.synchronize(true));
+        EXPECT_FALSE(s.getRecordset()->isRecordsetOpen());
+        EXPECT_TRUE(s.peekErrorMessage().contains(QLatin1String(b.told))) << s.peekErrorMessage().toStdString();
+        // The record list keeps its rows and says why.
+        EXPECT_FALSE(list.setFilter(QString::fromUtf8(b.filter), true));
+        EXPECT_TRUE(list.lastError().contains(QLatin1String(b.told))) << list.lastError().toStdString();
+        EXPECT_EQ(list.rowCount(), 4);
+        EXPECT_EQ(firstValue(*connection, QStringLiteral("SELECT COUNT(*) FROM ") + people), QStringLiteral("4"));
+        setFilter(s, QStringLiteral("[Score] > 0"));
+        EXPECT_TRUE(s.synchronize(true)) << s.peekErrorMessage().toStdString();
+        EXPECT_EQ(s.getRecordset()->getRecordCount(), 2);
+        EXPECT_TRUE(list.setFilter(QStringLiteral("[Score] > 0"), true)) << list.lastError().toStdString();
+        EXPECT_EQ(list.rowCount(), 2);
+        EXPECT_TRUE(list.setFilter(QString(), false));
+    }
+}
+
+} // namespace
+
 // A filter the engine itself rejects (a division by zero met in a row, a
 // column the table lacks) is told with the engine's words wherever it is
-// applied, and the connection goes on serving the next filter.
+// applied, the session's synchronize fails with them, and the connection
+// goes on serving the next filter.
 TEST(FilterGrammar, AFilterTheEngineRejectsIsToldAndTheConnectionGoesOn)
 {
     TempPostgres pg;
@@ -278,35 +322,19 @@ TEST(FilterGrammar, AFilterTheEngineRejectsIsToldAndTheConnectionGoesOn)
         ASSERT_TRUE(c.open(pg.connectionString())) << c.lastError().toStdString();
         makeTables(c, true);
     }
-    clsZDOSession s;
-    openPeople(s, pg.connectionString(), 10);
-    if (HasFatalFailure())
-        return;
-    const std::shared_ptr<ado::Connection> connection = s.getConnection()->getAdoConnection();
-    clsKeyedTable list(connection, QStringLiteral("People"));
-    ASSERT_TRUE(list.open()) << list.lastError().toStdString();
-    struct Bad {
-        const char* filter;
-        const char* told;
-    };
-    const Bad bad[] = {{"[Score] / ([Score] - [Score]) = 1", "division by zero"}, {"[Nowhere] = 1", "Nowhere"}};
-    for (const Bad& b : bad) {
-        SCOPED_TRACE(b.filter);
-        // The session's records do not open, and say why.
-        setFilter(s, QString::fromUtf8(b.filter));
-        s.synchronize(true);
-        EXPECT_FALSE(s.getRecordset()->isRecordsetOpen());
-        EXPECT_TRUE(s.peekErrorMessage().contains(QLatin1String(b.told))) << s.peekErrorMessage().toStdString();
-        // The record list keeps its rows and says why.
-        EXPECT_FALSE(list.setFilter(QString::fromUtf8(b.filter), true));
-        EXPECT_TRUE(list.lastError().contains(QLatin1String(b.told))) << list.lastError().toStdString();
-        EXPECT_EQ(list.rowCount(), 4);
-        EXPECT_EQ(firstValue(*connection, QStringLiteral("SELECT COUNT(*) FROM \"People\"")), QStringLiteral("4"));
-        setFilter(s, QStringLiteral("[Score] > 0"));
-        EXPECT_TRUE(s.synchronize(true)) << s.peekErrorMessage().toStdString();
-        EXPECT_EQ(s.getRecordset()->getRecordCount(), 2);
-        EXPECT_TRUE(list.setFilter(QStringLiteral("[Score] > 0"), true)) << list.lastError().toStdString();
-        EXPECT_EQ(list.rowCount(), 2);
-        EXPECT_TRUE(list.setFilter(QString(), false));
+    checkEngineRejections(pg.connectionString(), 10,
+                          {{"[Score] / ([Score] - [Score]) = 1", "division by zero"}, {"[Nowhere] = 1", "Nowhere"}});
+}
+
+TEST(FilterGrammar, AFilterTheEngineRejectsIsToldAndTheConnectionGoesOnOnSQLite)
+{
+    installPrompt();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("cards.db"));
+    {
+        ado::Connection c;
+        ASSERT_TRUE(c.open(QStringLiteral("Data Source=") + path + QStringLiteral(";Create=True")));
+        makeTables(c, false);
     }
+    checkEngineRejections(path, 1, {{"[Nowhere] = 1", "Nowhere"}});
 }
