@@ -70,7 +70,7 @@ SaveOutcome writeDocument(const clsDocument& document, const QString& path, rt::
         // never held twice over.
         container.setUncompressedString(document.writeObject());
         if (!container.takeToFile(path))
-            return notWritten(modBasicFileOperations::lastWriteError());
+            return notWritten(modBasicFileOperations::lastWriteCause());
         return SaveOutcome::Saved;
     } catch (const std::exception&) {
         rt::clearError();

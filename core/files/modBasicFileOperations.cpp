@@ -8,6 +8,8 @@
 #include "platform/runtime/rtCodePage.h"
 #include "platform/runtime/rtError.h"
 #include "texts/modCLShare.h"
+#include "texts/modCatalogue.h"
+#include "texts/modPrintTextsKeys.h"
 #include "texts/modL10.h"
 #include "texts/modMSGFileKeys.h"
 
@@ -586,10 +588,12 @@ QByteArray readWebFileBytes(const QString& address)
 namespace {
 
 thread_local QString t_lastWriteError;
+thread_local int t_lastWriteErrno = 0;
 
-bool writeFailed(const QString& why)
+bool writeFailed(const QString& why, int error = 0)
 {
     t_lastWriteError = why;
+    t_lastWriteErrno = error;
     return false;
 }
 
@@ -606,6 +610,24 @@ QString causeOf(const QFileDevice& file, int savedErrno)
 } // namespace
 
 QString lastWriteError() { return t_lastWriteError; }
+
+QString lastWriteCause()
+{
+    switch (t_lastWriteErrno) {
+    case ENOSPC:
+    case EDQUOT:
+        return modCatalogue::text(modPrintTexts::key::causeDiskFull);
+    case EFBIG:
+        return modCatalogue::text(modPrintTexts::key::causeFileTooLarge);
+    case EACCES:
+    case EPERM:
+        return modCatalogue::text(modPrintTexts::key::causeNoPermission);
+    case EROFS:
+        return modCatalogue::text(modPrintTexts::key::causeReadOnlyDisk);
+    default:
+        return t_lastWriteError;
+    }
+}
 
 void ignoreFileSizeSignal()
 {
@@ -681,18 +703,24 @@ bool writeBytesToFile(const QString& path, const QByteArray& bytes)
             return writeFailed(modL10::getLocalizedString(modMSGFile::key::fileReadOnlyOrFolder.toString()));
         removeSaveLeftovers(p);
         QSaveFile file(p);
-        if (!file.open(QIODevice::WriteOnly))
-            return writeFailed(file.errorString());
         errno = 0;
-        if (!bytes.isEmpty() && file.write(bytes) != bytes.size()) {
-            const QString why = causeOf(file, errno);
-            file.cancelWriting();
-            file.commit();
-            return writeFailed(why);
+        if (!file.open(QIODevice::WriteOnly)) {
+            const int error = errno;
+            return writeFailed(file.errorString(), error);
         }
         errno = 0;
-        if (!commitSaveFile(file))
-            return writeFailed(causeOf(file, errno));
+        if (!bytes.isEmpty() && file.write(bytes) != bytes.size()) {
+            const int error = errno;
+            const QString why = causeOf(file, error);
+            file.cancelWriting();
+            file.commit();
+            return writeFailed(why, error);
+        }
+        errno = 0;
+        if (!commitSaveFile(file)) {
+            const int error = errno;
+            return writeFailed(causeOf(file, error), error);
+        }
         return true;
     } catch (...) {
         rt::clearError();
@@ -728,8 +756,11 @@ bool commitSaveFile(QSaveFile& file)
     // Small writes sit in the device's buffer until the flush, so a full
     // disk or a size limit shows only here.
     if (!file.flush() || file.error() != QFileDevice::NoError) {
+        // The failed write's errno tells the cause: the clean-up keeps it.
+        const int error = errno;
         file.cancelWriting();
         file.commit();
+        errno = error;
         return false;
     }
     return file.commit();

@@ -111,6 +111,10 @@ bool writeRemakeableFile(const QString& path, const QByteArray& bytes);
 // Why the last failed writeBytesToFile of this thread failed; empty when
 // the cause is not known.
 QString lastWriteError();
+// The same cause as one sentence in the user's language where the system
+// tells it (a full disk, a file past the size limit, no permission, a
+// read-only disk); else lastWriteError.
+QString lastWriteCause();
 // An atomic save writes "<name>.XXXXXX" beside the file and renames it into
 // place; a program killed in between leaves it there. Removes such files
 // of this user, older than a minute (a save in progress elsewhere is not

@@ -227,10 +227,10 @@ bool saveDesign(clsDocument& document, const QString& path)
 {
     rt::Message why;
     const auto outcome = writeDesign(document, path, &why);
-    if (outcome == modDocumentFile::SaveOutcome::NotWritten) {
-        rt::raise(rt::errPathFileAccess, why);
-        modCLShare::reportError(QStringLiteral("modDesignerFiles.saveDesign"), rt::errPathFileAccess);
-    }
+    // One sentence naming the file and why (a full disk, the file-size
+    // limit), in the user's language; the file as it was stays.
+    if (outcome == modDocumentFile::SaveOutcome::NotWritten)
+        modCLShare::showMessage(modCLShare::localizedDescription(why), mb::OKOnly | mb::Exclamation, QString(), false);
     return outcome == modDocumentFile::SaveOutcome::Saved;
 }
 

@@ -16,6 +16,8 @@
 #include "shell/startup/frmVerifyPassword.h"
 #include "shell/tests/modalDriver.h"
 #include "texts/clsRecordingMessageBox.h"
+#include "testsupport/builtLanguage.h"
+#include "testsupport/fileSizeLimit.h"
 
 #include <QFile>
 #include <QImage>
@@ -67,6 +69,47 @@ TEST_F(DesignerFiles, BlankCardSavesOpensAndExportsAtItsResolution)
     EXPECT_FALSE(modDesignerFiles::exportPicture(picture, dir.filePath(QStringLiteral("missing/card.png")), 90, &why));
     EXPECT_FALSE(why.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("missing/card.png"))));
+}
+
+// A design that cannot be written (past the file-size limit, as on a full
+// disk) is told in one sentence naming the file and the cause, in the
+// user's language, never as an error report; the design saved before
+// stays as it was.
+TEST_F(DesignerFiles, ADesignThatCannotBeWrittenSaysWhyAndKeepsTheFileSavedBefore)
+{
+    QTemporaryDir dir;
+    auto document = std::make_shared<clsDocument>();
+    ASSERT_TRUE(modDesignerFiles::makeBlankCard(*document));
+    const QString path = dir.filePath(QStringLiteral("card.kvq"));
+    ASSERT_TRUE(modDesignerFiles::saveDesign(*document, path));
+    QFile saved(path);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray before = saved.readAll();
+    saved.close();
+    ASSERT_GT(before.size(), 64);
+    struct Case {
+        int32_t language;
+        const char* cause;
+    } cases[] = {{0, "The file is larger than this system allows."}, {1, "Le fichier dépasse la taille autorisée"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        const testfakes::BuiltLanguage shown(c.language);
+        modMessageBox::recorder().clear();
+        {
+            const testsupport::FileSizeLimit limit(64);
+            ASSERT_TRUE(limit.isSet());
+            EXPECT_FALSE(modDesignerFiles::saveDesign(*document, path));
+        }
+        ASSERT_EQ(modMessageBox::recorder().shown().size(), 1u);
+        const QString told = modMessageBox::recorder().last().text;
+        EXPECT_TRUE(told.contains(path)) << told.toStdString();
+        EXPECT_TRUE(told.contains(QString::fromUtf8(c.cause))) << told.toStdString();
+        EXPECT_FALSE(told.contains(QStringLiteral("Error in"))) << told.toStdString();
+        EXPECT_FALSE(told.contains(QStringLiteral("Number"))) << told.toStdString();
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+        EXPECT_EQ(saved.readAll(), before);
+        saved.close();
+    }
 }
 
 // The exported picture of a round label holds only what lies on the label:
