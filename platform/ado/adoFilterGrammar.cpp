@@ -5,6 +5,8 @@
 #include <QList>
 #include <QSet>
 
+#include <algorithm>
+
 namespace ado {
 
 namespace {
@@ -326,7 +328,7 @@ private:
         if (next().kind == Kind::Sign && next().text == u"(") {
             if (isFilterFunction(t.text)) {
                 m_at += 2;
-                return arguments();
+                return isOneOf(t.text, {"LPAD", "RPAD"}) ? padArguments() : arguments();
             }
             return refuse(!isStatementWord(t.text, m_driver) && !isGrammarWord(t.text));
         }
@@ -347,6 +349,29 @@ private:
         if (!word("FROM") && !expression(true))
             return false;
         while (sign(",") || word("FROM") || word("FOR") || word("IN")) {
+            ++m_at;
+            if (!expression(true))
+                return false;
+        }
+        return expect(")");
+    }
+
+    // Lpad and Rpad: a text, its length and what it is filled with. The
+    // length is a number of at most kMaxPadLength characters as written: a
+    // longer one, or one computed, is refused by itself, as it would make
+    // the engine build a text of any size for every row.
+    bool padArguments()
+    {
+        if (!expression(true) || !expect(","))
+            return false;
+        if (sign("+"))
+            ++m_at;
+        const QString& length = at().text;
+        if (at().kind != Kind::Literal || !std::all_of(length.cbegin(), length.cend(), [](QChar c) { return c.isDigit(); })
+            || length.size() > 9 || length.toInt() > kMaxPadLength)
+            return refuse();
+        ++m_at;
+        if (sign(",")) {
             ++m_at;
             if (!expression(true))
                 return false;
@@ -413,6 +438,7 @@ private:
     }
 
     static constexpr int kMaxDepth = 100;
+    static constexpr int kMaxPadLength = 4000;
 
     const QList<Token>& m_t;
     Driver m_driver;

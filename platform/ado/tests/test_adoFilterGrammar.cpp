@@ -85,6 +85,23 @@ TEST(AdoFilterGrammar, FiltersHoldConditionsOnColumnsOnly)
     const auto nested = [](int depth) { return QString(depth, u'(') + QStringLiteral("[A] = 1") + QString(depth, u')'); };
     EXPECT_TRUE(ado::checkCondition(nested(20), sqlite, ado::ConditionPart::Filter).ok);
     EXPECT_FALSE(ado::checkCondition(nested(200000), sqlite, ado::ConditionPart::Filter).ok);
+    // Lpad and Rpad build a text as long as their length: only a length
+    // written as a number up to 4000 is taken, on either engine.
+    const Case padding[] = {
+        {"lpad([Code], 5, '0') = '00042' and rpad([Name], 4000) <> '' and lpad([A], +3) = 'x'", nullptr},
+        {"length(lpad([Name], 200000000)) > 0", "200000000"},
+        {"RPad([Name], 4001, 'x') = ''", "4001"},
+        {"lpad([Name], 99999999999999999999) = ''", "99999999999999999999"},
+        {"lpad([Name], 1e9) = ''", "1e9"},
+        {"lpad([Name], [Width]) = ''", "[Width]"},
+        {"lpad([Name], ?) = ''", "?"},
+        {"lpad([Name], 40 * 100000) = ''", "*"},
+        {"lpad([Name], (200000000)) = ''", "("},
+        {"lpad([Name]) = ''", ")"},
+    };
+    for (const ado::Driver driver : {ado::Driver::SQLite, ado::Driver::PostgreSQL})
+        check(padding, std::size(padding), ado::Dialect(driver), ado::ConditionPart::Filter);
+    check(padding, std::size(padding), ado::Dialect(ado::Driver::SQLite), ado::ConditionPart::Sort);
     // On PostgreSQL a bare CURRENT_USER is the login, not a column.
     const Case server[] = {
         {"\"Name\" = current_user", "current_user"},
