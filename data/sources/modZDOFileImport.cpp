@@ -24,6 +24,7 @@
 #include <cmath>
 #include <utility>
 #include <QDataStream>
+#include <QRegularExpression>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -126,13 +127,34 @@ QDate isoDateOnly(QStringView t)
     return QDate(parts[0], parts[1], parts[2]);
 }
 
+// Whether a date format reads a date alone (no hour, minute, second or
+// time zone of its own).
+bool readsDateOnly(const QString& pattern)
+{
+    // Asked for every cell read as a date: told once per format.
+    thread_local QString last;
+    thread_local bool dateOnly = false;
+    if (pattern.isEmpty() || pattern != last) {
+        static const QRegularExpression quoted(QStringLiteral("'[^']*'"));
+        static const QRegularExpression timeLetters(QStringLiteral("[hHmszaAt]"));
+        QString outsideQuotes = pattern;
+        outsideQuotes.remove(quoted);
+        dateOnly = !pattern.isEmpty() && !outsideQuotes.contains(timeLetters);
+        last = pattern;
+    }
+    return dateOnly;
+}
+
 // The date and time a cell of a DateTime column reads as, invalid when it
 // reads as none. The file's own format first, then ISO text, then the
 // forms a date is written in words or numbers; a date-only ISO cell is
 // read at once where the file's format cannot read it otherwise: a format
 // that starts with a day, month or hour fails on a text that starts with a
 // year (that first field takes at most two digits, and the separator after
-// it is not the year's third digit).
+// it is not the year's third digit). The date and time are those written:
+// given as UTC where the text names no zone, since a local date and time
+// costs a look at the system's time zone file, for every distinct date of
+// an imported file.
 QDateTime dateTimeCell(const QString& t, const clsTextSchema& schema)
 {
     QString pattern = schema.getDateTimeFormat();
@@ -140,21 +162,27 @@ QDateTime dateTimeCell(const QString& t, const clsTextSchema& schema)
     const QChar lead = pattern.isEmpty() ? QChar() : pattern.front();
     if (lead == u'd' || lead == u'M' || lead == u'h' || lead == u'H') {
         if (const QDate d = isoDateOnly(t); d.isValid())
-            return QDateTime(d, QTime(0, 0));
+            return QDateTime(d, QTime(0, 0), Qt::UTC);
     }
-    QDateTime dt = QDateTime::fromString(t, pattern);
+    QDateTime dt;
+    if (readsDateOnly(pattern)) {
+        if (const QDate d = QDate::fromString(t, pattern); d.isValid())
+            dt = QDateTime(d, QTime(0, 0), Qt::UTC);
+    } else {
+        dt = QDateTime::fromString(t, pattern);
+    }
     if (!dt.isValid())
         dt = QDateTime::fromString(t, Qt::ISODate);
     if (!dt.isValid()) {
         const QDate d = QDate::fromString(t, Qt::ISODate);
         if (d.isValid())
-            dt = QDateTime(d, QTime(0, 0));
+            dt = QDateTime(d, QTime(0, 0), Qt::UTC);
     }
     if (!dt.isValid()) {
         bool ok = false;
         const rt::OleDate ole = rt::OleDate::fromText(t, &ok);
         if (ok)
-            dt = ole.toDateTime();
+            dt = QDateTime(ole.date(), ole.time(), Qt::UTC);
     }
     return dt;
 }
@@ -251,8 +279,10 @@ QVariant textCell(const QString& raw, const clsZDOXColumn& col, const clsTextSch
                 return *kept;
         }
         const QDateTime dt = dateTimeCell(t, schema);
+        // A value of its own is the local date and time written.
         QVariant value = !dt.isValid() ? rt::Null()
             : dates && dates->asStoredText ? QVariant(storedDateText(dt))
+            : dt.timeSpec() == Qt::UTC     ? QVariant(QDateTime(dt.date(), dt.time()))
                                            : QVariant(dt);
         if (dates) {
             // A file of distinct time stamps would only fill the table.
@@ -1012,14 +1042,8 @@ public:
             const double d = v.toDouble();
             m_whole = m_whole && m_numeric && wholeNumber(d).has_value() && d >= -2147483648.0 && d <= 2147483647.0;
         }
-        if (m_dated) {
-            static const clsZDOXColumn date = [] {
-                clsZDOXColumn c;
-                c.setColumnType(ado::adDate);
-                return c;
-            }();
-            m_dated = !rt::isNull(textCell(raw, date, schema));
-        }
+        if (m_dated)
+            m_dated = dateTimeCell(raw.trimmed(), schema).isValid();
     }
     int32_t type() const
     {

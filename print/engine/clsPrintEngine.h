@@ -32,6 +32,7 @@
 #include <memory>
 #include <vector>
 
+class clsUpdateArea;
 class clsDocument;
 class clsDrawTarget;
 class clsPrintController;
@@ -120,7 +121,17 @@ private:
                       bool printInverted);
     bool drawLabelLayers(clsDrawContext& context, double x, double y, const CollLayersPtr& layers);
     bool resizePicCard(CardPicture& card, const clsDocument& document, int32_t printDPI);
-    bool renderCardPicture(clsDrawContext& context, CardPicture& card, const CollLayersPtr& layers);
+    // The first cell of a page (or a picture not yet made) is drawn whole;
+    // after it only the places of the objects whose content may change
+    // from label to label are blanked and drawn again.
+    bool renderCardPicture(clsDrawContext& context, CardPicture& card, bool isFirstCell, const CollLayersPtr& layers);
+    // Brings the automatic content of every object up to date (drawing it
+    // into a scratch picture) and returns where the card picture must
+    // change: each such object's place before and after. Nullptr without
+    // layers or a document, or when the refresh failed.
+    std::shared_ptr<clsUpdateArea> replaceAutoFields(clsDrawContext& context, const CollLayersPtr& layers);
+    // The colour pass of the layers, over the area only when one is given.
+    void drawCardLayers(clsDrawContext& context, const CollLayersPtr& layers, const clsUpdateArea* area);
     bool paintCardPicture(clsDrawContext& context, const CardPicture& card, double x, double y, double width,
                           double height, bool mirror);
     // After a Stop before a cell was drawn: the counters and the records

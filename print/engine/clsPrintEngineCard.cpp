@@ -7,11 +7,19 @@
 #include "graphics/clsClipControl.h"
 #include "graphics/clsDrawContext.h"
 #include "graphics/clsDrawTarget.h"
+#include "graphics/clsUpdateArea.h"
+#include "document/clsCollObj.h"
+#include "document/clsLayer.h"
+#include "document/clsObject.h"
 #include "platform/runtime/rtError.h"
+#include "platform/runtime/rtVariant.h"
 #include "print/printers/modKVH.h"
 
 #include <QPainter>
+#include <QPainterPath>
+#include <QRegion>
 #include <QTransform>
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -43,25 +51,157 @@ bool clsPrintEngine::resizePicCard(CardPicture& card, const clsDocument& documen
     return true;
 }
 
-bool clsPrintEngine::renderCardPicture(clsDrawContext& context, CardPicture& card, const CollLayersPtr& layers)
+namespace {
+
+// The card picture as a surface in the document's units.
+std::shared_ptr<clsDrawTarget> cardTarget(QImage& image, const clsDocument& document)
+{
+    auto target = std::make_shared<clsDrawTarget>(&image);
+    target->setScaleMode(clsScaleSurface::smUser);
+    target->setScaleLeft(0);
+    target->setScaleTop(0);
+    target->setScaleWidth(document.getPageSettings()->getDocumentWidth());
+    target->setScaleHeight(document.getPageSettings()->getDocumentHeight());
+    return target;
+}
+
+// Every pixel of the picture a tile touches, partly covered ones included:
+// the pixels the layers' translucent pass blends for that tile.
+QRegion tilePixels(const QImage& image, const clsDocument& document, const clsUpdateArea& area)
+{
+    const double kx = image.width() / document.getPageSettings()->getDocumentWidth();
+    const double ky = image.height() / document.getPageSettings()->getDocumentHeight();
+    QRegion pixels;
+    for (int32_t t = 1; t <= area.getNumberOfTiles(); ++t) {
+        const auto tile = area.getTile(t);
+        if (!tile)
+            continue;
+        const auto l = static_cast<int>(std::floor(tile->getXMin() * kx));
+        const auto top = static_cast<int>(std::floor(tile->getYMin() * ky));
+        const auto r = static_cast<int>(std::ceil((tile->getXMax() + 1.0) * kx));
+        const auto b = static_cast<int>(std::ceil((tile->getYMax() + 1.0) * ky));
+        pixels += QRect(QPoint(l, top), QPoint(r - 1, b - 1)).intersected(image.rect());
+    }
+    return pixels;
+}
+
+// The places grown by two pixels of the picture on every side, for the
+// edges a drawing smooths beyond its box.
+std::shared_ptr<clsUpdateArea> paddedArea(const clsUpdateArea& places, const QImage& image, const clsDocument& document)
+{
+    const double pixelMils = document.getPageSettings()->getDocumentWidth() / std::max(1, image.width());
+    const auto margin = static_cast<int32_t>(std::ceil(2 * pixelMils));
+    auto area = std::make_shared<clsUpdateArea>();
+    for (int32_t t = 1; t <= places.getNumberOfTiles(); ++t) {
+        const auto tile = places.getTile(t);
+        if (!tile)
+            continue;
+        auto box = std::make_shared<clsBoundingBox>(tile->getXMin() - margin, tile->getYMin() - margin,
+                                                    tile->getXMax() - tile->getXMin() + 1 + 2 * margin,
+                                                    tile->getYMax() - tile->getYMin() + 1 + 2 * margin);
+        area->addTile(box);
+    }
+    return area;
+}
+
+} // namespace
+
+std::shared_ptr<clsUpdateArea> clsPrintEngine::replaceAutoFields(clsDrawContext& context, const CollLayersPtr& layers)
+{
+    const auto document = context.getDocument();
+    if (!layers || !document)
+        return nullptr;
+    auto area = std::make_shared<clsUpdateArea>();
+    try {
+        // Drawn into a scratch picture that is never shown: drawing only
+        // brings the objects' fields up to date for this label.
+        QImage scratch(96, 96, QImage::Format_RGB32);
+        scratch.fill(Qt::white);
+        auto target = cardTarget(scratch, *document);
+        clsDrawContext local;
+        local.assignObject(&context);
+        local.getDrawDevice().setDeviceObject(clsDrawDevice::dtPictureBox, target);
+        local.getDrawAttributes().setPrintPanel(1);
+        const clsZDOSession* session = document->getZDOSession().get();
+        const auto widthMils = rt::cLng(document->getPageSettings()->getDocumentWidth());
+        const auto heightMils = rt::cLng(document->getPageSettings()->getDocumentHeight());
+        const auto add = [&](BoundingBoxPtr box) {
+            // An object that cannot say where it draws: the whole card.
+            if (!box)
+                box = std::make_shared<clsBoundingBox>(0, 0, widthMils, heightMils);
+            area->addTile(box);
+        };
+        for (int32_t i = 1; i <= layers->getNumberOfLayers(); ++i) {
+            const LayerPtr layer = layers->getLayerItem(i);
+            const CollObjPtr objects = layer ? layer->getObjects() : nullptr;
+            if (!objects)
+                continue;
+            for (int32_t k = 1; k <= objects->getNumberOfObjects(); ++k) {
+                const ObjectPtr object = objects->getObjectItem(k);
+                if (!object)
+                    continue;
+                // A prompt's answer changes what the object shows as a
+                // record or a serial number does.
+                if (!object->isLinkedWithDB(session) && !object->isSerialized() && !object->isAutoGenerated()
+                    && !object->requiresPrompting())
+                    continue;
+                BoundingBoxPtr before = object->getUpdateArea();
+                object->draw(local);
+                BoundingBoxPtr after = object->getUpdateArea();
+                if (before && after && before->intersectsWith(after.get())) {
+                    auto merged = std::make_shared<clsBoundingBox>(*before);
+                    merged->unionWith(after.get());
+                    add(merged);
+                } else {
+                    add(before ? std::make_shared<clsBoundingBox>(*before) : nullptr);
+                    if (after || !before)
+                        add(after ? std::make_shared<clsBoundingBox>(*after) : nullptr);
+                }
+            }
+        }
+        target->hdc()->end();
+        return area;
+    } catch (...) {
+        rt::clearError();
+        return nullptr;
+    }
+}
+
+void clsPrintEngine::drawCardLayers(clsDrawContext& context, const CollLayersPtr& layers, const clsUpdateArea* area)
+{
+    context.getDrawAttributes().setPrintPanel(1);
+    // The layers blend at their opacity: the picture is what carries
+    // translucency to the printer.
+    layers->translucentDraw(context, area);
+    context.getDrawAttributes().setPrintPanel(0);
+}
+
+bool clsPrintEngine::renderCardPicture(clsDrawContext& context, CardPicture& card, bool isFirstCell,
+                                       const CollLayersPtr& layers)
 {
     const auto document = context.getDocument();
     if (!document || !layers || card.image.isNull())
         return false;
     try {
-        card.image.fill(Qt::white);
+        std::shared_ptr<clsUpdateArea> area;
+        if (!isFirstCell && card.valid) {
+            const auto places = replaceAutoFields(context, layers);
+            // Nothing on the label can change: the picture stands.
+            if (places && places->getNumberOfTiles() == 0)
+                return true;
+            // A refresh that failed draws the label whole rather than leave
+            // the last label's picture in its place.
+            if (places)
+                area = paddedArea(*places, card.image, *document);
+        }
+        if (!area)
+            card.image.fill(Qt::white);
         {
-            auto target = std::make_shared<clsDrawTarget>(&card.image);
-            target->setScaleMode(clsScaleSurface::smUser);
-            target->setScaleLeft(0);
-            target->setScaleTop(0);
-            target->setScaleWidth(document->getPageSettings()->getDocumentWidth());
-            target->setScaleHeight(document->getPageSettings()->getDocumentHeight());
+            auto target = cardTarget(card.image, *document);
             // A copy of the job's context, so the job's device and counters stay.
             clsDrawContext local;
             local.assignObject(&context);
             local.getDrawDevice().setDeviceObject(clsDrawDevice::dtPictureBox, target);
-            local.getDrawAttributes().setPrintPanel(1);
             // A shaped label keeps its design inside its outline.
             clsClipControl clip;
             const clsRegion outline = document->getPageSettings()->getClipWin32Region();
@@ -71,9 +211,23 @@ bool clsPrintEngine::renderCardPicture(clsDrawContext& context, CardPicture& car
                     card.image.height() / document->getPageSettings()->getDocumentHeight());
                 clip.setClipRegion(target->hdc(), clsRegion(toPixels.map(outline.path())), clsRegion::rgnCopy);
             }
-            // The layers blend at their opacity: the picture is what
-            // carries translucency to the printer.
-            layers->translucentDraw(local, nullptr);
+            if (area) {
+                // Only the changed places, blanked and drawn again: what lies
+                // there is drawn as a whole render draws it, and nothing
+                // outside them is drawn twice.
+                const QRegion changed = tilePixels(card.image, *document, *area);
+                QPainterPath places;
+                places.addRegion(changed);
+                clsClipControl tiles;
+                tiles.setClipRegion(target->hdc(), clsRegion(places), clsRegion::rgnAnd);
+                QPainter* painter = target->hdc()->painter();
+                for (const QRect& r : changed)
+                    painter->fillRect(r, Qt::white);
+                drawCardLayers(local, layers, area.get());
+                tiles.restoreClipRegion();
+            } else {
+                drawCardLayers(local, layers, nullptr);
+            }
             clip.restoreClipRegion();
             target->hdc()->end();
         }

@@ -167,7 +167,7 @@ clsPrintEngine::PageResult clsPrintEngine::processPage(clsDrawContext& context, 
                 if (controller->isPullingFromDB())
                     lastRecord = record;
                 if (printAsGraphics)
-                    renderCardPicture(context, card, layers);
+                    renderCardPicture(context, card, cell == first, layers);
             }
             if (m_pageToStart) {
                 m_pageToStart = false;
