@@ -70,7 +70,11 @@ OleDate OleDate::fromText(const QString& text, bool* ok)
         *ok = good;
     if (!good)
         return OleDate();
-    return fromDateTime(QDateTime(d, t));
+    // From the date and time as written: a local date and time made of them
+    // would only look at the system's time zone to give them back.
+    const double days = static_cast<double>(kEpoch.daysTo(d));
+    const double frac = t.msecsSinceStartOfDay() / kMsPerDay;
+    return OleDate(days >= 0 ? days + frac : days - frac);
 }
 
 } // namespace rt
