@@ -7,6 +7,7 @@
 // user "nobody", since initdb refuses root. start() says why it could not
 // start; the server is stopped and its folder removed with the object.
 #include <QDir>
+#include <QList>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -16,6 +17,7 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <pwd.h>
+#include <csignal>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -85,11 +87,35 @@ public:
     {
         if (!m_running)
             return;
+        // A frozen server cannot stop: it is let go on first.
+        thaw();
         QString out;
         run(QStringLiteral("pg_ctl"), {QStringLiteral("-D"), dataDir(), QStringLiteral("-m"), QStringLiteral("immediate"),
                                        QStringLiteral("-w"), QStringLiteral("stop")},
             &out);
         m_running = false;
+    }
+
+    // Freezes the running server, its postmaster and every process of it,
+    // with SIGSTOP, as a server that stops answering without closing its
+    // connections (their sockets stay open, the kernel still takes what is
+    // sent). thaw() (and stop(), and the object's end) lets it go on.
+    bool freeze()
+    {
+        const QList<pid_t> pids = serverProcesses();
+        if (pids.isEmpty())
+            return false;
+        for (const pid_t pid : pids)
+            ::kill(pid, SIGSTOP);
+        m_frozen = pids;
+        return true;
+    }
+
+    void thaw()
+    {
+        for (const pid_t pid : std::as_const(m_frozen))
+            ::kill(pid, SIGCONT);
+        m_frozen.clear();
     }
 
     // From the next start (resume) on, every role but "postgres" logs in
@@ -138,6 +164,34 @@ private:
     }
     QString dataDir() const { return m_dir.filePath(QStringLiteral("data")); }
 
+    // The postmaster (first line of its pid file) and its children, the
+    // postmaster first.
+    QList<pid_t> serverProcesses() const
+    {
+        QFile pidFile(dataDir() + QStringLiteral("/postmaster.pid"));
+        if (!pidFile.open(QIODevice::ReadOnly))
+            return {};
+        const pid_t postmaster = pid_t(pidFile.readLine().trimmed().toInt());
+        if (postmaster <= 0)
+            return {};
+        QList<pid_t> pids{postmaster};
+        for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            bool number = false;
+            const pid_t pid = pid_t(entry.toInt(&number));
+            if (!number)
+                continue;
+            QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
+            if (!stat.open(QIODevice::ReadOnly))
+                continue;
+            // "pid (name) state ppid ...": the name may hold spaces.
+            const QByteArray line = stat.readAll();
+            const QList<QByteArray> after = line.mid(line.lastIndexOf(')') + 2).split(' ');
+            if (after.size() > 1 && pid_t(after[1].toInt()) == postmaster)
+                pids << pid;
+        }
+        return pids;
+    }
+
     static QString findBinDir()
     {
         QDir base(QStringLiteral("/usr/lib/postgresql"));
@@ -175,6 +229,7 @@ private:
     QString m_bin;
     bool m_root = false;
     bool m_running = false;
+    QList<pid_t> m_frozen;
     bool m_durable = false;
     bool m_deployed = false;
     int m_port = 0;

@@ -3,9 +3,11 @@
 #include "platform/ado/adoCaseFold.h"
 #include "platform/ado/adoConnectionString.h"
 #include "platform/ado/adoPgCursor.h"
+#include "platform/ado/adoRoundTripGuard.h"
 #include "platform/ado/adoSchema.h"
 #include "platform/ado/adoSQLiteQuery.h"
 #include "platform/ado/adoSqlDrivers.h"
+#include "platform/runtime/modLoadableModules.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -321,8 +323,43 @@ void Connection::dropStatements() const
     m_statements.clear();
 }
 
+namespace {
+
+std::atomic<int> g_defaultRoundTripTimeoutMs{Connection::kDefaultRoundTripTimeoutSeconds * 1000};
+
+// The socket of the client library's connection under Qt's driver; -1
+// when it cannot be told.
+int postgresSocket(const QSqlDatabase& db)
+{
+    using Socket = int (*)(const void*);
+    static const Socket socketOf = [] {
+        QString reason;
+        QLibrary* library = modLoadableModules::open({QStringLiteral("libpq.so.5")}, &reason);
+        return library ? reinterpret_cast<Socket>(modLoadableModules::resolve(library, "PQsocket", &reason)) : nullptr;
+    }();
+    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
+    // The driver names the type by its struct (pg_conn*), or by the
+    // client library's typedef.
+    if (!socketOf || !handle.isValid()
+        || (qstrcmp(handle.typeName(), "pg_conn*") != 0 && qstrcmp(handle.typeName(), "PGconn*") != 0))
+        return -1;
+    const void* conn = *static_cast<void* const*>(handle.constData());
+    return conn ? socketOf(conn) : -1;
+}
+
+} // namespace
+
+void Connection::setDefaultRoundTripTimeoutMs(int milliseconds) { g_defaultRoundTripTimeoutMs = milliseconds; }
+
+int Connection::defaultRoundTripTimeoutMs() { return g_defaultRoundTripTimeoutMs; }
+
+bool Connection::serverAnswers(int timeoutMs) const { return roundTripGuard::answers(m_serverPeer, timeoutMs); }
+
 void Connection::close()
 {
+    // The watch goes before the socket it looks at is closed.
+    roundTripGuard::unwatch(m_roundTripWatch);
+    m_roundTripWatch = 0;
     schemaConnectionClosed(*this);
     letForeseenWalkGo();
     m_foreseenWalkEnds.reset();
@@ -433,6 +470,12 @@ bool Connection::open(const QString& connectionString, const QString& password)
             if (!limit.exec(QStringLiteral("SET statement_timeout = %1").arg(m_statementTimeoutMs))) {
                 ok = false;
                 m_error.fail(errProvider, sqlErrorText(limit.lastError()));
+            }
+            // Nor may a server that stopped answering hold it without end.
+            if (ok) {
+                const int socket = postgresSocket(db);
+                m_serverPeer = roundTripGuard::peerOf(socket);
+                m_roundTripWatch = roundTripGuard::watch(socket, m_roundTripTimeoutMs, m_statementTimeoutMs);
             }
         }
         if (ok && driver == Driver::ODBC) {
@@ -562,6 +605,25 @@ bool Connection::configurePostgreSQL(QSqlDatabase& db, const ConnectionString& c
                                 rt::Message::of(u"The statement time-out \"{%s}\" is not a number of seconds.",
                                                 {statementTimeout}));
         m_statementTimeoutMs = statementTimeout.toInt() * 1000;
+    }
+    m_roundTripTimeoutMs = defaultRoundTripTimeoutMs();
+    const QString roundTrip = cs.value({"Round Trip Timeout"}).trimmed();
+    if (!roundTrip.isEmpty()) {
+        if (!QRegularExpression(QStringLiteral("^\\d{1,4}$")).match(roundTrip).hasMatch())
+            return m_error.fail(errConnectionString,
+                                rt::Message::of(u"The round trip time-out \"{%s}\" is not a number of seconds.",
+                                                {roundTrip}));
+        m_roundTripTimeoutMs = roundTrip.toInt() * 1000;
+    }
+    if (m_roundTripTimeoutMs > 0) {
+        // A connection whose network dropped without a word is told by the
+        // kernel: an idle one by keepalives, one with data unacknowledged
+        // past the bound by the user time-out.
+        const int idle = std::max(1, m_roundTripTimeoutMs / 2000);
+        options << QStringLiteral("keepalives=1") << QStringLiteral("keepalives_idle=%1").arg(idle)
+                << QStringLiteral("keepalives_interval=%1").arg(std::max(1, idle / 2))
+                << QStringLiteral("keepalives_count=3")
+                << QStringLiteral("tcp_user_timeout=%1").arg(m_roundTripTimeoutMs);
     }
     m_readOnly = modeIsReadOnly(cs.value({"Mode"}));
     if (m_readOnly)

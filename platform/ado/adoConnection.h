@@ -19,6 +19,7 @@
 // throws.
 #include "platform/ado/adoDialect.h"
 #include "platform/ado/adoError.h"
+#include "platform/ado/adoRoundTripGuard.h"
 #include "platform/ado/adoSQLiteQuery.h"
 
 #include <QElapsedTimer>
@@ -53,6 +54,20 @@ public:
     // Connecting to a PostgreSQL server that does not answer gives up after
     // this long unless the string's "Connect Timeout" says otherwise.
     static constexpr int kDefaultConnectTimeoutSeconds = 10;
+    // A round trip to a PostgreSQL server over the network that has had no
+    // reply for this long has its server asked whether it still answers;
+    // one that does not (frozen, or out of reach without a word) has the
+    // connection cut, and the statement fails as on a lost connection
+    // (roundTripGuard). The connection string's "Round Trip Timeout"
+    // (seconds, 0 for none) sets another; so does setDefaultRoundTripTimeoutMs
+    // for every connection opened after it without one.
+    static constexpr int kDefaultRoundTripTimeoutSeconds = 10;
+    static void setDefaultRoundTripTimeoutMs(int milliseconds);
+    static int defaultRoundTripTimeoutMs();
+    // Whether the PostgreSQL server this connection was last opened to over
+    // the network answers within the time, open or not (a stopped or frozen
+    // server does not); true when that cannot be told.
+    bool serverAnswers(int timeoutMs) const;
 
     Connection();
     ~Connection();
@@ -169,6 +184,11 @@ private:
     bool m_readOnly = false;
     bool m_inTransaction = false;
     int m_statementTimeoutMs = kDefaultStatementTimeoutSeconds * 1000;
+    int m_roundTripTimeoutMs = kDefaultRoundTripTimeoutSeconds * 1000;
+    // The watch over the PostgreSQL connection's round trips (0: none),
+    // and the server's address it was opened to (kept once closed).
+    uint64_t m_roundTripWatch = 0;
+    roundTripGuard::Peer m_serverPeer;
     // The client library's keywords and values this PostgreSQL connection
     // was opened with, the password aside.
     std::vector<std::pair<QByteArray, QByteArray>> m_serverParameters;

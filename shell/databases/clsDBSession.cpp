@@ -10,6 +10,9 @@ namespace {
 
 // A server that refused a connection is asked again after this long.
 constexpr qint64 kReconnectIntervalMs = 1000;
+// How long a server lost a moment ago is given to show it answers before
+// a new connection is tried.
+constexpr int kQuickProbeMs = 500;
 
 qint64 steadyNowMs()
 {
@@ -73,6 +76,14 @@ bool clsDBSession::synchronize()
         return fail(m_lastRefusal.isEmpty() ? QStringLiteral("no connection to the server") : m_lastRefusal);
     if (isServer() && m_lastRefusedAt != 0 && steadyNowMs() - m_lastRefusedAt < kReconnectIntervalMs)
         return fail(m_lastRefusal);
+    // A server lost a moment ago is asked first, briefly, whether it
+    // answers at all: one frozen (or behind a network that drops without a
+    // word) would hold a new connection for the whole connect time-out.
+    if (isServer() && m_unreachable && m_connection && !m_connection->isOpen()
+        && !m_connection->serverAnswers(kQuickProbeMs)) {
+        m_lastRefusedAt = steadyNowMs();
+        return fail(m_lastRefusal.isEmpty() ? QStringLiteral("no connection to the server") : m_lastRefusal);
+    }
     QString text = m_connectionString;
     if (text.isEmpty()) {
         if (m_filePath.isEmpty())

@@ -10,6 +10,7 @@
 
 #include <QElapsedTimer>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -122,6 +123,71 @@ TEST_F(ServerSession, ARefusalOfTheServerIsToldAsSuchAndNotAsAnOutage)
         EXPECT_TRUE(told.startsWith(c.told.arg(session.serverName()))) << told.toStdString();
         EXPECT_FALSE(told.contains(QLatin1String("Sesame")));
     }
+}
+
+// A server that stops answering without closing its connections (frozen
+// with SIGSTOP, as a hung server or a network that drops without a reset):
+// a statement, and a commit, end within the connection's round-trip bound
+// as on a lost connection instead of waiting for as long as the freeze
+// lasts; while it stays frozen the next statements are refused at once,
+// not after a whole connect time-out; once it answers again the session
+// connects by itself. The server is let go on however the test ends (the
+// server's object thaws it as it stops).
+TEST(FrozenServer, ARoundTripToAFrozenServerEndsWithinItsBoundAsALostConnection)
+{
+    TempPostgres server(TempPostgres::Setup::AsDeployed);
+    QString why;
+    if (!server.start(&why))
+        GTEST_SKIP() << why.toStdString();
+    clsDBSession session;
+    session.setConnectionString(server.connectionString() + QStringLiteral(";Round Trip Timeout=2"));
+    ASSERT_TRUE(session.synchronize()) << session.peekErrorMessage().toStdString();
+    ASSERT_TRUE(session.execute(QStringLiteral("CREATE TABLE visit (card TEXT)")));
+
+    const auto bounded = [&](const std::function<bool()>& step) {
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_FALSE(step());
+        // The bound (2 s) and the server's question (1 s), with room for a
+        // loaded machine; the freeze itself lasts as long as the test.
+        EXPECT_LT(clock.elapsed(), 15000);
+        EXPECT_TRUE(session.isUnreachable()) << session.peekErrorMessage().toStdString();
+        return clock.elapsed();
+    };
+    ASSERT_TRUE(server.freeze());
+    bounded([&] { return session.execute(QStringLiteral("INSERT INTO visit VALUES ('1')")); });
+    session.readErrorMessage();
+    // Frozen still: refused at once, not after the connect time-out.
+    EXPECT_LT(bounded([&] { return session.execute(QStringLiteral("INSERT INTO visit VALUES ('2')")); }), 5000);
+    session.readErrorMessage();
+    server.thaw();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return session.execute(QStringLiteral("INSERT INTO visit VALUES ('3')")); }, 30000))
+        << session.peekErrorMessage().toStdString();
+
+    // A commit whose answer never comes.
+    const auto connection = session.connection();
+    ASSERT_TRUE(connection->beginTransaction());
+    ASSERT_TRUE(session.execute(QStringLiteral("INSERT INTO visit VALUES ('4')")));
+    ASSERT_TRUE(server.freeze());
+    // As the company's store takes a commit's failure: noted on the session.
+    bounded([&] {
+        const bool committed = connection->commitTransaction();
+        session.noteEngineFailure(connection->lastError());
+        return committed;
+    });
+    connection->rollbackTransaction();
+    server.thaw();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return session.execute(QStringLiteral("INSERT INTO visit VALUES ('5')")); }, 30000))
+        << session.peekErrorMessage().toStdString();
+    // What reached the frozen server may have been kept ('1' and '4' were
+    // sent before their connection was cut); what was refused at once was
+    // never sent.
+    ado::QueryResult rows;
+    ASSERT_TRUE(session.executeQuery(QStringLiteral("SELECT card FROM visit WHERE card IN ('2', '3', '5') ORDER BY card"),
+                                     {}, rows));
+    ASSERT_EQ(rows.rows.size(), 2);
+    EXPECT_EQ(rows.rows[0].value(0).toString(), QStringLiteral("3"));
+    EXPECT_EQ(rows.rows[1].value(0).toString(), QStringLiteral("5"));
 }
 
 } // namespace

@@ -1,0 +1,260 @@
+#include "platform/ado/adoRoundTripGuard.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstring>
+#include <map>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include <arpa/inet.h>
+#include <cerrno>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace ado::roundTripGuard {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// How often the watcher looks at the connections.
+constexpr int kLookEveryMs = 100;
+
+struct Watched {
+    int socket = -1;
+    int boundMs = 0;
+    int statementLimitMs = 0;
+    sockaddr_storage peer{};
+    socklen_t peerLength = 0;
+    // The request being waited on, as the watcher saw it begin; its
+    // server's next look.
+    bool waiting = false;
+    bool cut = false;
+    Clock::time_point waitingSince;
+    Clock::time_point nextLook;
+};
+
+// Milliseconds the connection has waited for a reply to what it sent last,
+// or -1 while it waits for nothing (its last data came after its last
+// request).
+int64_t waitingMs(int socket)
+{
+    tcp_info info{};
+    socklen_t length = sizeof info;
+    if (::getsockopt(socket, IPPROTO_TCP, TCP_INFO, &info, &length) != 0)
+        return -1;
+    // Both figures are milliseconds since: the last data sent is more recent
+    // than the last received while a request is unanswered.
+    if (info.tcpi_last_data_sent >= info.tcpi_last_data_recv)
+        return -1;
+    return info.tcpi_last_data_sent;
+}
+
+int remainingMs(Clock::time_point end)
+{
+    return int(std::max<int64_t>(0, std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count()));
+}
+
+// Whether the server at the address answers within the time: a cancel
+// request naming no session, which the server reads and then closes.
+bool serverAnswers(const sockaddr_storage& peer, socklen_t length, int timeoutMs)
+{
+    const Clock::time_point end = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    const int s = ::socket(peer.ss_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (s < 0)
+        return true; // nothing tells it does not
+    bool answered = false;
+    const auto waitFor = [&](short events) {
+        pollfd p{s, events, 0};
+        for (;;) {
+            const int n = ::poll(&p, 1, remainingMs(end));
+            if (n < 0 && errno == EINTR)
+                continue;
+            return n > 0;
+        }
+    };
+    if (::connect(s, reinterpret_cast<const sockaddr*>(&peer), length) == 0 || errno == EINPROGRESS) {
+        int error = 0;
+        socklen_t errorLength = sizeof error;
+        if (waitFor(POLLOUT) && ::getsockopt(s, SOL_SOCKET, SO_ERROR, &error, &errorLength) == 0 && error == 0) {
+            // Length 16, the cancel request's code, process 0, key 0.
+            unsigned char request[16] = {};
+            const uint32_t words[2] = {htonl(16), htonl(80877102)};
+            std::memcpy(request, words, sizeof words);
+            if (::send(s, request, sizeof request, MSG_NOSIGNAL) == ssize_t(sizeof request) && waitFor(POLLIN)) {
+                char byte = 0;
+                // The server's close (or any answer) is an answer.
+                answered = ::recv(s, &byte, 1, 0) >= 0 || errno == ECONNRESET;
+            }
+        }
+    }
+    ::close(s);
+    return answered;
+}
+
+class Watcher {
+public:
+    static Watcher& instance()
+    {
+        static Watcher watcher;
+        return watcher;
+    }
+
+    uint64_t add(const Watched& w)
+    {
+        std::lock_guard<std::mutex> lock(m_guard);
+        const uint64_t id = ++m_lastId;
+        m_watched.emplace(id, w);
+        if (!m_thread.joinable())
+            m_thread = std::thread([this] { run(); });
+        m_wake.notify_all();
+        return id;
+    }
+
+    void remove(uint64_t id)
+    {
+        std::lock_guard<std::mutex> lock(m_guard);
+        m_watched.erase(id);
+    }
+
+    uint64_t cuts() const { return m_cuts.load(); }
+
+private:
+    Watcher() = default;
+    ~Watcher()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_guard);
+            m_stop = true;
+        }
+        m_wake.notify_all();
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+
+    void run()
+    {
+        std::unique_lock<std::mutex> lock(m_guard);
+        while (!m_stop) {
+            m_wake.wait_for(lock, std::chrono::milliseconds(kLookEveryMs));
+            if (m_stop)
+                break;
+            const Clock::time_point now = Clock::now();
+            // The connections whose server is to be asked now; asked with
+            // the lock let go (an answer can take the whole bound).
+            std::vector<std::pair<uint64_t, Watched>> toAsk;
+            for (auto& [id, w] : m_watched) {
+                if (w.cut)
+                    continue;
+                const int64_t waited = waitingMs(w.socket);
+                if (waited < 0) {
+                    w.waiting = false;
+                    continue;
+                }
+                if (!w.waiting) {
+                    w.waiting = true;
+                    w.waitingSince = now - std::chrono::milliseconds(waited);
+                    w.nextLook = w.waitingSince + std::chrono::milliseconds(w.boundMs);
+                }
+                const auto waitedMs =
+                    std::chrono::duration_cast<std::chrono::milliseconds>(now - w.waitingSince).count();
+                // Past the server's own limit and a bound more, a live
+                // server would have answered with its refusal.
+                if (w.statementLimitMs > 0 && waitedMs > int64_t(w.statementLimitMs) + w.boundMs) {
+                    cut(w);
+                    continue;
+                }
+                if (now >= w.nextLook)
+                    toAsk.emplace_back(id, w);
+            }
+            if (toAsk.empty())
+                continue;
+            lock.unlock();
+            std::vector<std::pair<uint64_t, bool>> answers;
+            for (const auto& [id, w] : toAsk)
+                answers.emplace_back(id, serverAnswers(w.peer, w.peerLength, std::clamp(w.boundMs / 2, 1000, 5000)));
+            lock.lock();
+            for (const auto& [id, answered] : answers) {
+                const auto it = m_watched.find(id);
+                // Unwatched meanwhile, or its reply came: nothing to do.
+                if (it == m_watched.end() || !it->second.waiting || it->second.cut)
+                    continue;
+                if (!answered)
+                    cut(it->second);
+                else
+                    it->second.nextLook = Clock::now() + std::chrono::milliseconds(it->second.boundMs);
+            }
+        }
+    }
+
+    // The waiting call sees the connection closed; the socket stays open
+    // (its owner closes it) and is not looked at again.
+    void cut(Watched& w)
+    {
+        ::shutdown(w.socket, SHUT_RDWR);
+        w.waiting = false;
+        w.cut = true;
+        ++m_cuts;
+    }
+
+    std::mutex m_guard;
+    std::condition_variable m_wake;
+    std::map<uint64_t, Watched> m_watched;
+    uint64_t m_lastId = 0;
+    bool m_stop = false;
+    std::thread m_thread;
+    std::atomic<uint64_t> m_cuts{0};
+};
+
+} // namespace
+
+Peer peerOf(int socket)
+{
+    Peer peer;
+    if (socket < 0)
+        return peer;
+    socklen_t length = sizeof peer.address;
+    if (::getpeername(socket, reinterpret_cast<sockaddr*>(&peer.address), &length) == 0
+        && (peer.address.ss_family == AF_INET || peer.address.ss_family == AF_INET6))
+        peer.length = length;
+    return peer;
+}
+
+bool answers(const Peer& peer, int timeoutMs)
+{
+    return !peer.isKnown() || serverAnswers(peer.address, peer.length, timeoutMs);
+}
+
+uint64_t watch(int socket, int boundMs, int statementLimitMs)
+{
+    if (socket < 0 || boundMs <= 0)
+        return 0;
+    const Peer peer = peerOf(socket);
+    if (!peer.isKnown())
+        return 0;
+    Watched w;
+    w.socket = socket;
+    w.boundMs = boundMs;
+    w.statementLimitMs = statementLimitMs;
+    w.peer = peer.address;
+    w.peerLength = peer.length;
+    return Watcher::instance().add(w);
+}
+
+void unwatch(uint64_t id)
+{
+    if (id != 0)
+        Watcher::instance().remove(id);
+}
+
+uint64_t cutCount() { return Watcher::instance().cuts(); }
+
+} // namespace ado::roundTripGuard
