@@ -267,8 +267,54 @@ bool clsAdminDBIAcc::isLastFreeSetupAccount(int32_t userID, const QDateTime& now
     return true;
 }
 
+namespace {
+
+// A name with no account is counted under a short digest of it: a few
+// bits, enough to keep two mistyped names apart, too few to give back a
+// password typed into the name box.
+QString nameKeyOf(const QString& userName)
+{
+    return QStringLiteral("n:")
+        + QString::fromLatin1(
+               QCryptographicHash::hash(userName.toLower().toUtf8(), QCryptographicHash::Sha256).left(2).toHex());
+}
+
+// The row that keeps a name's next free turn (in LockedUntil) beside the
+// row of its failures.
+QString turnKeyOf(const QString& nameKey) { return nameKey + QStringLiteral("#turn"); }
+
+} // namespace
+
+qint64 clsAdminDBIAcc::takeLoginTurn(const QString& userName, const QDateTime& now)
+{
+    const AdminAccAccountPtr user = getUserFromName(userName, false);
+    const int32_t id = user ? user->getUserID() : 0;
+    const QString turnKey = turnKeyOf(user ? QString() : nameKeyOf(userName));
+    const qint64 nowMs = now.toMSecsSinceEpoch();
+    qint64 turn = 0;
+    const bool taken = inTransaction([&] {
+        const std::optional<LoginState> last = readFailures(id, turnKey);
+        if (!last)
+            return false;
+        // The row counts the tries refused as locked (in Failures) and
+        // keeps the last turn given (in LockedUntil).
+        LoginState next = *last;
+        ++next.failures;
+        turn = std::max(nowMs + kTurnDelayMs, last->lockedUntilMs + kTurnSpacingMs);
+        const bool storm = next.failures >= kStormTries;
+        if (storm && turn - nowMs <= kMaxTurnWaitMs)
+            next.lockedUntilMs = turn;
+        else
+            turn = 0;
+        return writeFailures(id, turnKey, next);
+    });
+    clearError();
+    return taken ? turn : 0;
+}
+
 clsAdminDBIAcc::LoginCheck clsAdminDBIAcc::checkLogin(const QString& userName, const QString& password,
-                                                      const QDateTime& now, int32_t* userID, LoginDetail* detail)
+                                                      const QDateTime& now, int32_t* userID, LoginDetail* detail,
+                                                      bool onTurn)
 {
     LoginDetail found;
     *userID = 0;
@@ -276,13 +322,8 @@ clsAdminDBIAcc::LoginCheck clsAdminDBIAcc::checkLogin(const QString& userName, c
     const QString stored = user ? user->getPassword() : QString();
     // Verified first, locked or not, so a lock shows in no timing.
     const bool verified = modPasswordHash::verifyWithEqualWork(password, user ? &stored : nullptr);
-    // A name with no account is counted under a short digest of it: a few
-    // bits, enough to keep two mistyped names apart, too few to give back a
-    // password typed into the name box.
     const int32_t id = user ? user->getUserID() : 0;
-    const QString nameKey = user ? QString()
-                                 : QStringLiteral("n:") + QString::fromLatin1(QCryptographicHash::hash(
-                                       userName.toLower().toUtf8(), QCryptographicHash::Sha256).left(2).toHex());
+    const QString nameKey = user ? QString() : nameKeyOf(userName);
     *userID = id;
     found.userID = id;
     if (user)
@@ -295,13 +336,20 @@ clsAdminDBIAcc::LoginCheck clsAdminDBIAcc::checkLogin(const QString& userName, c
     const std::optional<LoginState> state = readFailures(id, nameKey);
     if (!state)
         return finish(LoginCheck::Invalid);
-    // Attempts while locked neither count nor lengthen the lock.
-    if (state->isLocked(now)) {
+    // Attempts while locked neither count nor lengthen the lock, but for
+    // the one whose turn came.
+    if (state->isLocked(now) && !onTurn) {
         found.lockedUntilMs = state->lockedUntilMs;
         return finish(LoginCheck::Locked);
     }
     if (verified && user) {
         if ((state->failures != 0 || state->lockedUntilMs != 0) && !writeFailures(id, nameKey, LoginState()))
+            return finish(LoginCheck::Invalid);
+        // The storm of tries at this workstation, if any, is over.
+        if (onTurn
+            && !exec(QStringLiteral("UPDATE accLogonFailure SET Failures = 0 WHERE UserID = ? AND NameKey = ? "
+                                    "AND Workstation = ?"),
+                     {id, turnKeyOf(nameKey), workstation()}))
             return finish(LoginCheck::Invalid);
         return finish(LoginCheck::Valid);
     }

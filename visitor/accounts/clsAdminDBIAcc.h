@@ -98,8 +98,25 @@ public:
     QString workstation() const;
     // *userID: the account of the name, 0 when there is none. A store that
     // cannot be read answers Invalid.
+    // onTurn: the check of a turn taken (takeLoginTurn) and waited for: the
+    // password is verified and counted as while unlocked.
     LoginCheck checkLogin(const QString& userName, const QString& password, const QDateTime& now, int32_t* userID,
-                          LoginDetail* detail = nullptr);
+                          LoginDetail* detail = nullptr, bool onTurn = false);
+    // A name locked at this workstation that is tried again and again (from
+    // the kStormTries-th try refused as locked on, faster than a person
+    // retries) still has its password checked, one try every
+    // kTurnSpacingMs (across the programs of the workstation): the lock
+    // keeps guesses as slow as its first length, and such a storm cannot
+    // keep the account's owner out. The try's turn begins at the time
+    // returned (ms since 1970, UTC; at least kTurnDelayMs from now), taken
+    // for it; 0 (the try is refused as locked) before the storm, or when
+    // the turns already taken reach past kMaxTurnWaitMs. A log-on of the
+    // name ends the storm.
+    static constexpr int32_t kStormTries = 5;
+    static constexpr qint64 kTurnDelayMs = 2000;
+    static constexpr qint64 kTurnSpacingMs = 30 * 1000;
+    static constexpr qint64 kMaxTurnWaitMs = 60 * 1000;
+    qint64 takeLoginTurn(const QString& userName, const QDateTime& now);
     // The account's failures summed over the workstations and its latest
     // lock at any of them.
     std::optional<LoginState> getLoginState(int32_t userID);

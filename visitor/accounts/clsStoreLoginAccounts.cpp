@@ -12,6 +12,8 @@
 #include <QSysInfo>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 void waitKeepingEvents(int milliseconds)
@@ -81,8 +83,24 @@ infLoginAccounts::LogOn clsStoreLoginAccounts::checkLogOn(const QString& userNam
     const auto acc = store();
     int32_t userID = 0;
     clsAdminDBIAcc::LoginDetail detail;
-    const auto check = acc ? acc->checkLogin(userName, password, m_clock(), &userID, &detail)
-                           : clsAdminDBIAcc::LoginCheck::Invalid;
+    auto check = acc ? acc->checkLogin(userName, password, m_clock(), &userID, &detail)
+                     : clsAdminDBIAcc::LoginCheck::Invalid;
+    // A name locked at this workstation and tried again and again (someone
+    // trying password after password here, faster than a person retries)
+    // still gets its password checked on its turn, after a short wait the
+    // window keeps answering through: the right one lets its owner in, a
+    // wrong one counts and locks again. Turns come one at a time, so the
+    // lock keeps guesses as slow as before.
+    if (check == clsAdminDBIAcc::LoginCheck::Locked && m_wait) {
+        const qint64 turn = acc->takeLoginTurn(userName, m_clock());
+        if (turn > 0) {
+            const qint64 wait = turn - m_clock().toMSecsSinceEpoch();
+            if (wait > 0)
+                m_wait(int(std::min<qint64>(wait, clsAdminDBIAcc::kMaxTurnWaitMs)));
+            detail = clsAdminDBIAcc::LoginDetail();
+            check = acc->checkLogin(userName, password, m_clock(), &userID, &detail, true);
+        }
+    }
     LogOn result;
     result.valid = check == clsAdminDBIAcc::LoginCheck::Valid;
     if (detail.lockedUntilMs > 0 && !result.valid)

@@ -493,6 +493,63 @@ TEST_P(AccountStore, RolesForACardSourceComeFromTheUsersPermittedGroupsOnly)
     }
 }
 
+// Someone at a desk's only workstation typing wrong passwords for the
+// Administrator as fast as the login takes them: each lock is still
+// written to the security log and the guesses checked stay as few as the
+// locks allowed, but the Administrator, at the same workstation in the
+// middle of it, logs on after a short wait instead of finding the account
+// locked; another workstation is not slowed at all.
+TEST_P(AccountStore, AStormOfWrongPasswordsAtOneWorkstationKeepsTheOwnerOutOfNoAccount)
+{
+    std::shared_ptr<clsAdminDBIAcc> acc = desk->acc;
+    acc->setWorkstation(QStringLiteral("desk-1"));
+    clsAdminAccUser admin = *acc->getUserFromID(1, false);
+    admin.setPassword(QStringLiteral("admin-pw"));
+    ASSERT_TRUE(acc->modifyUser(admin)) << acc->lastError().toStdString();
+    std::shared_ptr<clsAdminDBILog> log = desk->log;
+    clsStoreLoginAccounts login([acc] { return acc; }, [log] { return log; });
+    QDateTime now(QDate(2026, 12, 1), QTime(9, 0));
+    login.setClock([&now] { return now; });
+    login.setWaiter([&now](int ms) { now = now.addMSecs(ms); });
+    const auto storm = [&](int seconds) {
+        const QDateTime end = now.addSecs(seconds);
+        while (now < end) {
+            EXPECT_FALSE(login.checkLogOn(QStringLiteral("Administrator"), QStringLiteral("guess")).valid);
+            now = now.addMSecs(200);
+        }
+    };
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        storm(600);
+        const QDateTime asked = now;
+        const auto owner = login.checkLogOn(QStringLiteral("Administrator"), QStringLiteral("admin-pw"));
+        EXPECT_TRUE(owner.valid);
+        EXPECT_LE(asked.msecsTo(now), clsAdminDBIAcc::kMaxTurnWaitMs + clsStoreLoginAccounts::kMaxDelayMs);
+    }
+
+    const auto entries = log->getSecurityLog(100000);
+    ASSERT_TRUE(entries) << log->lastError().toStdString();
+    int checked = 0, locks = 0;
+    for (const auto& entry : *entries) {
+        checked += entry.event == clsAdminDBILog::SecurityEvent::FailedLogon;
+        locks += entry.event == clsAdminDBILog::SecurityEvent::Locked;
+    }
+    // Thirty minutes of storm: no more guesses checked than one a turn
+    // (and the free ones after each log-on of the owner).
+    const int turns = int(30 * 60 * 1000 / clsAdminDBIAcc::kTurnSpacingMs);
+    EXPECT_LE(checked, turns + 3 * (clsAdminDBIAcc::kFreeFailures + 2));
+    EXPECT_GE(locks, turns / 2);
+    // The other workstation was never held.
+    clsAdminDBIAcc other;
+    other.setOwnerQuery([h = desk->holder.get()] { return h; });
+    other.setWorkstation(QStringLiteral("desk-2"));
+    storm(60);
+    int32_t id = 0;
+    EXPECT_EQ(other.checkLogin(QStringLiteral("Administrator"), QStringLiteral("admin-pw"), now, &id),
+              clsAdminDBIAcc::LoginCheck::Valid);
+    other.setOwnerQuery(nullptr);
+}
+
 TEST_P(AccountStore, LoginWaitsLongerAfterEachFailureAndLetsNobodyInWhenUnreadable)
 {
     std::shared_ptr<clsAdminDBIAcc> acc = desk->acc;
