@@ -1,9 +1,11 @@
 #pragma once
 // The CSV file of people the text-source benchmarks read: a header line and
-// `lines` records of a card ID, two names, a number of visits, a date and
+// `lines` records of a card ID, two names, a number of visits, a date (of
+// some 3,650 distinct ones) and
 // a note with the delimiter inside quotes; file k's values are its own.
 // And the plain reader the text-source benchmarks compare with.
 #include <QByteArray>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QString>
@@ -25,15 +27,17 @@ inline QString makeFile(const QString& folder, int k, int lines, const QString& 
     if (!f.open(QIODevice::WriteOnly))
         return QString();
     QByteArray text = "CardID,First,Last,Visits,Since,Note\r\n";
+    // Dates of issue spread over ten years, about as many distinct ones as
+    // days, as a file of cardholders has them.
+    const QDate since(2015, 1, 1);
     text.reserve(qsizetype(lines) * 64);
     for (int i = 1; i <= lines; ++i)
-        text += QStringLiteral("C%1,Ann%2,Lee%3,%4,2024-%5-%6,\"seen %7, at desk %8\"\r\n")
+        text += QStringLiteral("C%1,Ann%2,Lee%3,%4,%5,\"seen %6, at desk %7\"\r\n")
                     .arg(qint64(k) * lines + i)
                     .arg(i % 97)
                     .arg((i * 7 + k) % 1013)
                     .arg((i + k) % 50)
-                    .arg(1 + i % 12, 2, 10, QLatin1Char('0'))
-                    .arg(1 + i % 28, 2, 10, QLatin1Char('0'))
+                    .arg(since.addDays((qint64(i) * 37 + k * 11) % 3653).toString(Qt::ISODate))
                     .arg(i % 9 + k)
                     .arg(i % 5)
                     .toLatin1();

@@ -1,26 +1,28 @@
-// Opening a CSV file without a schema.ini as a data source: the program's
-// text import (every record scanned for its fields' types, then typed and
-// written in one transaction into a private temporary SQLite database, the
-// copy the data layer opens a file source into) over
-// 25,000, 100,000 and 400,000 lines. Anchor: a plain reader of the same
-// lines through SQLite's own interface: the file read, split into lines and
-// fields (a quoted note with its comma kept as one field), and every record
-// inserted by one prepared statement in one transaction, each field bound
-// as a text or, for the number of visits, as an integer. Nothing of our
-// data layer or of Qt SQL runs in it. The sides run interleaved in one
-// process, each file by both, every file unlike the others; both are
-// checked to have stored every line. The same open is also measured for
-// its growth at 25,000, 100,000 and 400,000 lines (1x, 4x, 16x), each size
-// in a process of its own (Growth/csv_source): the time per line flat means
-// linear time, the peak the open adds flat means memory that does not grow
-// with the file.
+// Opening a CSV file without a schema.ini as a data source, as a user opens
+// it: a data session on the file (a text file source) synchronized with its
+// records, the number of records known and the first 50 records read with
+// every column. The session copies the file (every record scanned for its
+// fields' types, then typed and written in one transaction) into a private
+// temporary SQLite database and opens its table's records there, a table
+// without a key: so the time and the memory of opening that copy are in
+// the figure, not only the import's. Over 25,000, 100,000 and 400,000
+// lines whose dates of issue are spread over ten years, as cardholders'
+// are. Anchor: a plain reader of the same lines through SQLite's own
+// interface: the file read, split into lines and fields (a quoted note
+// with its comma kept as one field), and every record inserted by one
+// prepared statement in one transaction, each field bound as a text or,
+// for the number of visits, as an integer. Nothing of our data layer or of
+// Qt SQL runs in it. The sides run interleaved in one process, each file by
+// both, every file unlike the others; both are checked to have stored every
+// line. The same open is also measured for its growth at 25,000, 100,000
+// and 400,000 lines (1x, 4x, 16x), each size in a process of its own
+// (Growth/csv_source): the time per line flat means linear time, the peak
+// the open adds flat means memory that does not grow with the file.
 #include "bench/benchAnchor.h"
 #include "bench/benchGrowth.h"
 #include "bench/benchPeopleCsv.h"
 #include "bench/benchProgram.h"
-#include "data/sources/modZDOFileImport.h"
-#include "platform/ado/adoConnection.h"
-#include "platform/ado/adoRecordset.h"
+#include "bench/benchSessionOpen.h"
 
 #include <QDir>
 #include <QFile>
@@ -51,18 +53,13 @@ const std::vector<QString>& files(int lines)
     return made.back().second;
 }
 
-// Ours: the source opened as the data layer opens a text file, into the
-// private temporary database it copies a file source into (whose memory is
-// its page cache alone, whatever the file's size).
+constexpr int kPage = 50;
+
+// Ours: a data session on the file as a text file source, synchronized,
+// its number of records read and its first 50 records with every column.
 bool importRead(const QString& path, int lines)
 {
-    ado::Connection c;
-    if (!c.open(QStringLiteral("Data Source=:temporary:")) || !modZDOFileImport::importTextFile(path, c, nullptr))
-        return false;
-    auto shared = std::shared_ptr<ado::Connection>(&c, [](ado::Connection*) {});
-    ado::Recordset rs;
-    return rs.open(shared, QStringLiteral("SELECT COUNT(*) FROM \"visitors.csv\"")) && !rs.isEOF()
-        && rs.value(0).toInt() == lines;
+    return benchSessionOpen::readsFirstPage(3, path, QStringLiteral("visitors.csv"), lines, kPage, 6);
 }
 
 void openCsv(benchmark::State& state)
@@ -77,7 +74,7 @@ void openCsv(benchmark::State& state)
     bool ok = true;
     benchAnchor::runInterleaved(
         state, "sqlite_c_reader", paths.size(), 1, false, [&](size_t i) { ok = importRead(paths[i], lines) && ok; },
-        [&](size_t i) { ok = benchPeopleCsv::plainSqliteRead(paths[i], lines, "visitors") && ok; });
+        [&](size_t i) { ok = benchPeopleCsv::plainSqliteRead(paths[i], lines, "visitors", kPage) && ok; });
     if (!ok)
         state.SkipWithError("a file was not read whole");
     benchAnchor::setTarget(state, "sqlite_c_reader", 2.0);

@@ -14,6 +14,7 @@
 // its first page shows takes about the same time and memory at every size.
 #include "bench/benchAnchor.h"
 #include "bench/benchGrowth.h"
+#include "bench/benchSessionOpen.h"
 #include "data/modDataRegistration.h"
 #include "data/recordpages/clsKeyedTable.h"
 #include "data/session/clsZDORecordset.h"
@@ -102,25 +103,7 @@ bool anchorCountsAndReadsFirstPage(const QString& path, int64_t rows)
 // every column, its number of rows known.
 bool sessionReadsFirstPage(const QString& path, int64_t rows)
 {
-    modDataRegistration::registerClasses();
-    clsZDOSession s;
-    s.getAddress()->setDBType(1);
-    s.getAddress()->setConnectionSettings(path);
-    s.getCommand()->setLinkedTable(QStringLiteral("Cardholders"));
-    if (!s.synchronize(true))
-        return false;
-    infZDORecordset* rs = s.getRecordset();
-    auto* plain = dynamic_cast<clsZDORecordset*>(rs);
-    if (!plain || rs->getRecordCount() != rows || !rs->moveToFirstRecord())
-        return false;
-    const QStringList names = rs->getFieldNames();
-    int n = 0;
-    for (; n < kPage && plain->rows().hasCurrentRecord(); ++n) {
-        for (const QString& name : names)
-            benchmark::DoNotOptimize(rs->getFieldValue(name));
-        plain->rows().moveNext();
-    }
-    return n == kPage;
+    return benchSessionOpen::readsFirstPage(1, path, QStringLiteral("Cardholders"), rows, kPage);
 }
 
 // The record list once: a connection and the keyed table opened, its page

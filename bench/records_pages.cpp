@@ -12,7 +12,8 @@
 // an indexed SELECT of that ID. Target: every page within 1.5x of the
 // keyset query. The rows are sampled once for an order, by the first jump
 // far from every page read (in the untimed check of the pages about page
-// 10,000); BM_RecordPageSampledOnce times that jump alone.
+// 10,000); BM_RecordPageSampledOnce times that jump alone, against a plain
+// reader counting the rows off to the page.
 //
 // The order by a text column (folded to one case, which an ordinary index
 // does not give) is measured in records_listed.cpp.
@@ -252,33 +253,52 @@ BENCHMARK(BM_RecordPageFirstJump)
     ->UseManualTime();
 
 // The first jump far from every page read after the table is read again
-// (refresh(), its count read again as opening reads it): the one pass over
-// the order that samples it (clsKeyedTable) is paid here, once, and every
-// first jump after it is the case above. Against the keyset query reading
-// the same page as a floor (it is handed the page's start and samples
-// nothing): the pass costs about what one jump to the last pages cost
-// before the rows were sampled. Argument: the order.
+// (refresh(), its count read again as opening reads it), as a user's first
+// jump to a far page is: the one pass over the order that samples it
+// (clsKeyedTable) is paid here, and every first jump after it is the case
+// above. Anchor: a plain reader jumping to the same page with no start
+// known, the ordered query counting the rows off to it (LIMIT and OFFSET)
+// through Qt SQL, every column of every row, the rows of both sides
+// compared. Target: within 1.5x of it, as every first jump. Argument: the
+// order.
+QList<QVariantList> offsetPage(int order, int page)
+{
+    QSqlQuery q(connection()->database());
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT id, name, badge, visits FROM people ORDER BY %1 LIMIT ? OFFSET ?")
+                  .arg(order == ByKey ? QStringLiteral("id") : QStringLiteral("visits, id")));
+    q.addBindValue(kPageSize);
+    q.addBindValue(qlonglong(page) * kPageSize);
+    QList<QVariantList> rows;
+    if (q.exec())
+        while (q.next())
+            rows << QVariantList{q.value(0), q.value(1), q.value(2), q.value(3)};
+    return rows;
+}
+
 void BM_RecordPageSampledOnce(benchmark::State& state)
 {
     const int order = int(state.range(0));
     clsKeyedTable& t = table(order);
-    const std::vector<int> page{5000 - 1};
-    const std::vector<PageStart> starts = startsOf(order, page);
+    const int page = 5000 - 1;
     double ours = 0, anchor = 0;
+    bool same = true;
     for (auto _ : state) {
         t.refresh();
         t.rowCount();
         double start = benchAnchor::cpuNow();
-        benchmark::DoNotOptimize(t.page(page[0], kPageSize));
+        const QList<clsKeyedTable::Row> read = t.page(page, kPageSize);
         const double spent = benchAnchor::secondsSince(start);
         start = benchAnchor::cpuNow();
-        benchmark::DoNotOptimize(anchorPage(order, starts[0]));
+        const QList<QVariantList> counted = offsetPage(order, page);
         anchor += benchAnchor::secondsSince(start);
         ours += spent;
+        same = same && sameRows(asRows(read), counted);
         state.SetIterationTime(spent);
     }
-    benchAnchor::setRatio(state, "keyset_query_floor", ours, anchor);
-    checkPages(state, order, page, starts);
+    benchAnchor::sameOutput(state, same, "the keyed table and the counted-off query read different rows");
+    benchAnchor::setRatio(state, "offset_query", ours, anchor);
+    benchAnchor::setTarget(state, "offset_query", 1.5);
     t.refresh();
 }
 BENCHMARK(BM_RecordPageSampledOnce)->Arg(ByKey)->Arg(ByVisits)->Iterations(5)->Unit(benchmark::kMicrosecond)->UseManualTime();
