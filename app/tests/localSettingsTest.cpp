@@ -471,6 +471,24 @@ void typeInto(QWidget* window, QWidget* control, const QString& keys)
     QTest::keyClicks(control, keys);
 }
 
+// Types the text one key at a time into whatever has the focus, as a user
+// on a US keyboard does: a capital or a colon is typed with Shift held, its
+// press and release keys of their own.
+void typeAsAUser(const QString& text)
+{
+    static const QString kShifted = QStringLiteral(":~!@#$%^&*()_+{}|\"<>?");
+    for (const QChar c : text) {
+        QWidget* at = QApplication::focusWidget();
+        ASSERT_TRUE(at);
+        const bool shift = c.isUpper() || kShifted.contains(c);
+        if (shift)
+            QTest::keyPress(at, Qt::Key_Shift);
+        QTest::keyClick(at, c.toLatin1(), shift ? Qt::ShiftModifier : Qt::NoModifier);
+        if (shift)
+            QTest::keyRelease(at, Qt::Key_Shift, Qt::ShiftModifier);
+    }
+}
+
 // The dialog made active and its check in / out page chosen by keyboard.
 void toCheckInOutPage(frmCompanyLocalSettings* d)
 {
@@ -503,9 +521,9 @@ TEST_F(LocalSettings, NumberAndTimeBoxesTakeTypedValuesByKeyboardAlone)
         tabTo(d, d->chkEnableAutoCheckOut);
         QTest::keyClick(d->chkEnableAutoCheckOut, Qt::Key_Space);
         typeInto(d, d->jTime_AutoCheckOut, QStringLiteral("173045"));
-        EXPECT_EQ(d->jTime_AutoCheckOut->time(), QTime(17, 30, 45));
         // Shift+Tab back into the box selects its last part (the seconds).
         tabTo(d, d->chkEnableManualCheckIn);
+        EXPECT_EQ(d->jTime_AutoCheckOut->time(), QTime(17, 30, 45));
         QTest::keyClick(d->chkEnableManualCheckIn, Qt::Key_Backtab);
         ASSERT_EQ(QApplication::focusWidget(), d->jTime_AutoCheckOut);
         QTest::keyClicks(d->jTime_AutoCheckOut, QStringLiteral("10"));
@@ -545,7 +563,7 @@ TEST_F(LocalSettings, ATimeOrDateTypedWholeIsTakenWholeOrRefused)
         struct Case {
             const char* typed;
         };
-        const Case refused[] = {{"25:61:00"}, {"17:56"}, {"noon"}};
+        const Case refused[] = {{"25:61:00"}, {"17:5x"}, {"noon"}, {"1:2:3:4"}};
         for (const Case& c : refused) {
             SCOPED_TRACE(c.typed);
             box.clear();
@@ -607,19 +625,135 @@ TEST_F(LocalSettings, DateAndTimeBoxesReachedByTheirLabelsTakeTypedDigits)
         QTest::keyClick(d, Qt::Key_M, Qt::AltModifier);
         ASSERT_EQ(QApplication::focusWidget(), range->DTPicker_FromDate);
         QTest::keyClicks(range->DTPicker_FromDate, typedFirst);
-        EXPECT_EQ(firstPart(range->DTPicker_FromDate), shownFirst);
-        // Tab leaves the date for its time; digits fill hours, minutes
-        // and seconds one after the other.
+        // Tab reads the date typed and leaves it for its time; the digits
+        // typed there are hours, minutes and seconds.
         QTest::keyClick(range->DTPicker_FromDate, Qt::Key_Tab);
-        for (int part = 0; part < 4 && QApplication::focusWidget() == range->DTPicker_FromDate; ++part)
-            QTest::keyClick(range->DTPicker_FromDate, Qt::Key_Tab);
+        EXPECT_EQ(firstPart(range->DTPicker_FromDate), shownFirst);
         ASSERT_EQ(QApplication::focusWidget(), range->DTPicker_FromTime);
         QTest::keyClicks(range->DTPicker_FromTime, QStringLiteral("081530"));
-        EXPECT_EQ(range->DTPicker_FromTime->time(), QTime(8, 15, 30));
         QTest::keyClick(d, Qt::Key_O, Qt::AltModifier);
+        EXPECT_EQ(range->DTPicker_FromTime->time(), QTime(8, 15, 30));
         ASSERT_EQ(QApplication::focusWidget(), range->DTPicker_ToDate);
         QTest::keyClicks(range->DTPicker_ToDate, typedFirst);
+        QTest::keyClick(range->DTPicker_ToDate, Qt::Key_Tab);
         EXPECT_EQ(firstPart(range->DTPicker_ToDate), shownFirst);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    });
+}
+
+// A receptionist types a time key by key as the box shows it, Shift held
+// for the colon, or only its first parts, and leaves the box with Tab or
+// confirms with Enter: the box takes the time typed, says nothing between
+// keys and never makes another time of it.
+TEST_F(LocalSettings, ATimeTypedKeyByKeyIsTheTimeTypedWholeOrInPart)
+{
+    auto& box = modMessageBox::recorder();
+    struct Case {
+        const char* typed;
+        QTime time;
+        bool selectAll; // Ctrl+A first, else the box is reached by Tab
+    };
+    const Case cases[] = {
+        {"12:50:00", QTime(12, 50, 0), false}, {"12:50:00", QTime(12, 50, 0), true},
+        {"9", QTime(9, 0, 0), false},          {"9:30", QTime(9, 30, 0), true},
+        {"125000", QTime(12, 50, 0), false},   {"7:5:9", QTime(7, 5, 9), false},
+    };
+    useDialog([&](frmCompanyLocalSettings* d) {
+        ASSERT_NO_FATAL_FAILURE(toCheckInOutPage(d));
+        for (QCheckBox* tick : {d->chkEnableCheckOut, d->chkEnableAutoCheckOut}) {
+            tabTo(d, tick);
+            if (!tick->isChecked())
+                QTest::keyClick(tick, Qt::Key_Space);
+        }
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.typed) + (c.selectAll ? " over everything" : " after Tab"));
+            d->jTime_AutoCheckOut->setTime(QTime(23, 1, 2));
+            tabTo(d, d->chkEnableAutoCheckOut);
+            QTest::keyClick(d->chkEnableAutoCheckOut, Qt::Key_Tab);
+            ASSERT_EQ(QApplication::focusWidget(), d->jTime_AutoCheckOut);
+            if (c.selectAll)
+                QTest::keyClick(d->jTime_AutoCheckOut, Qt::Key_A, Qt::ControlModifier);
+            box.clear();
+            const QString typed = QString::fromLatin1(c.typed);
+            for (qsizetype i = 0; i < typed.size(); ++i) {
+                typeAsAUser(typed.mid(i, 1));
+                QCoreApplication::processEvents();
+                ASSERT_TRUE(box.shown().empty()) << "after \"" << typed.left(i + 1).toStdString() << "\": "
+                                                 << box.last().text.toStdString();
+                // What was typed stands in the box as typed.
+                EXPECT_EQ(d->jTime_AutoCheckOut->text(), typed.left(i + 1));
+            }
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCoreApplication::processEvents();
+            EXPECT_NE(QApplication::focusWidget(), d->jTime_AutoCheckOut);
+            EXPECT_TRUE(box.shown().empty()) << box.last().text.toStdString();
+            EXPECT_EQ(d->jTime_AutoCheckOut->time(), c.time);
+            EXPECT_EQ(d->jTime_AutoCheckOut->text(), c.time.toString(d->jTime_AutoCheckOut->displayFormat()));
+        }
+        // Typed and confirmed with Enter, the time is saved as typed.
+        tabTo(d, d->chkEnableAutoCheckOut);
+        QTest::keyClick(d->chkEnableAutoCheckOut, Qt::Key_Tab);
+        typeAsAUser(QStringLiteral("6:45"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_TRUE(box.shown().empty());
+        EXPECT_FALSE(d->isVisible());
+    });
+    const auto record = stored(locationID());
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->getOptionsHVLocal()->getAutoCheckOutTime().toDateTime().time(), QTime(6, 45, 0));
+}
+
+// A date typed whole, key by key, in the form the box shows (its month's
+// name typed with Shift for the capital) or with the month as a number, is
+// the date typed; a day the month lacks is refused with the form, which
+// the message keeps on one line, and the box keeps its date.
+TEST_F(LocalSettings, ADateTypedKeyByKeyIsTheDateTypedOrRefusedWithItsForm)
+{
+    auto& box = modMessageBox::recorder();
+    inCustomLogDates([&](frmAdminLogDefinition* d, jLogDateRange* range) {
+        QDateEdit* from = range->DTPicker_FromDate;
+        const QString format = from->displayFormat();
+        struct Case {
+            QString typed;
+            QDate date; // invalid: refused
+        };
+        const QDate shown(2027, 3, 4);
+        const QString numeric = QStringLiteral("%1/%2/%3");
+        const bool dayFirst = from->sectionAt(0) == QDateTimeEdit::DaySection;
+        const Case cases[] = {
+            {from->locale().toString(QDate(2026, 12, 31), format), QDate(2026, 12, 31)},
+            {dayFirst ? numeric.arg(31).arg(12).arg(2026) : numeric.arg(12).arg(31).arg(2026), QDate(2026, 12, 31)},
+            {from->locale().toString(QDate(2026, 2, 28), format).replace(QStringLiteral("28"), QStringLiteral("30")), QDate()},
+            {dayFirst ? numeric.arg(32).arg(1).arg(2027) : numeric.arg(1).arg(32).arg(2027), QDate()},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.typed.toStdString());
+            from->setDate(shown);
+            QTest::keyClick(d, Qt::Key_M, Qt::AltModifier);
+            ASSERT_EQ(QApplication::focusWidget(), from);
+            QTest::keyClick(from, Qt::Key_A, Qt::ControlModifier);
+            box.clear();
+            typeAsAUser(c.typed);
+            QCoreApplication::processEvents();
+            ASSERT_TRUE(box.shown().empty()) << box.last().text.toStdString();
+            EXPECT_EQ(from->text(), c.typed);
+            QTest::keyClick(from, Qt::Key_Tab);
+            if (c.date.isValid()) {
+                QCoreApplication::processEvents();
+                EXPECT_TRUE(box.shown().empty()) << box.last().text.toStdString();
+                EXPECT_EQ(from->date(), c.date);
+                EXPECT_EQ(from->text(), from->locale().toString(c.date, format));
+                continue;
+            }
+            WAIT_FOR_TRUE(!box.shown().empty());
+            EXPECT_EQ(from->date(), shown);
+            const QString message = box.last().text;
+            // The form stands whole on one line: no blank inside it lets
+            // the box break it.
+            QString unbroken = format;
+            unbroken.replace(u' ', QChar(0x00A0));
+            EXPECT_TRUE(message.contains(unbroken)) << message.toStdString();
+        }
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     });
 }

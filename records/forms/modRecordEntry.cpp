@@ -1,5 +1,6 @@
 #include "records/forms/modRecordEntry.h"
 
+#include "core/helpers/modLocale.h"
 #include "data/types/modADODataTypes.h"
 #include "objects/images/modPicturePaths.h"
 #include "platform/runtime/rtDate.h"
@@ -9,6 +10,7 @@
 #include "widgets/controls/modBasicControls.h"
 #include "widgets/datetime/modDate.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
@@ -81,8 +83,14 @@ QString refusalText(Refusal refusal, int32_t adoType, const QString& caption)
     }
     case Refusal::NotABoolean:
         return modL10::tr(QStringLiteral("\"{%s}\" needs True or False."), caption);
-    case Refusal::NotADate:
-        return modL10::tr(QStringLiteral("\"{%s}\" needs a date."), caption);
+    case Refusal::NotADate: {
+        // The form the field takes, with a date in it, each kept on one
+        // line of the message.
+        const QString form = modLocale::shortDateFormat(QLocale());
+        QString example = QLocale().toString(QDate::currentDate(), form);
+        return modL10::tr(QStringLiteral("\"{%s}\" needs a date. Type it in the form {%s}, for example {%s}."), caption,
+                          QString(form).replace(u' ', QChar(0x00A0)), example.replace(u' ', QChar(0x00A0)));
+    }
     case Refusal::Accepted: break;
     }
     return {};

@@ -4,6 +4,8 @@
 // PostgreSQL, in English and in French, into a date column and a date and
 // time column; a date that does not exist is refused in the user's
 // language and nothing is saved.
+#include "core/helpers/modLocale.h"
+#include "platform/runtime/rtDate.h"
 #include "records/editor/infRecordEditorHost.h"
 #include "records/editor/jDBEditor.h"
 #include "records/editor/jRecordData.h"
@@ -12,6 +14,7 @@
 #include "texts/clsRecordingMessageBox.h"
 #include "texts/modL10.h"
 #include "testsupport/fakeTextsServices.h"
+#include "widgets/datetime/modDate.h"
 
 #include <QLineEdit>
 #include <QLocale>
@@ -42,6 +45,7 @@ const TypedDate kCases[] = {
     // SQLite keeps a moment at midnight as the day alone.
     {0, "seen", "3/1/2024", "2024-03-01", "[seen] >= #3/1/2024# AND [seen] < #3/2/2024#", "2024-03-01 00:00:00"},
     {1, "born", "31/02/2024", "", ""},
+    {0, "born", "31/12/2027", "", ""},
     {0, "born", "2/31/2024", "", ""},
 };
 
@@ -133,6 +137,13 @@ TEST_P(RecordDates, ATypedDateIsStoredAsADateThatFiltersAndSorts)
             EXPECT_TRUE(modMessageBox::recorder().last().text.contains(
                 c.language == 1 ? QStringLiteral("demande une date") : QStringLiteral("needs a date")))
                 << modMessageBox::recorder().last().text.toStdString();
+            // The refusal names the form the field takes, with a date in
+            // it, the form kept on one line.
+            const QString form = modLocale::shortDateFormat(QLocale()).replace(u' ', QChar(0x00A0));
+            EXPECT_TRUE(modMessageBox::recorder().last().text.contains(form))
+                << modMessageBox::recorder().last().text.toStdString();
+            const QVariant example = modDate::getDateTimeValue(modMessageBox::recorder().last().text.section(u' ', -1).chopped(1));
+            EXPECT_EQ(example.typeId(), qMetaTypeId<rt::OleDate>()) << "the example is a date the field takes";
             continue;
         }
         const bool pg = GetParam() == "postgres";
