@@ -287,10 +287,14 @@ QVariant clsRecordPageModel::data(const QModelIndex& index, int role) const
     const QVariant& v = row->values.value(index.column() - kFirstDataColumn);
     if (v.typeId() == QMetaType::QByteArray
         || (m_table && m_table->isBinaryColumn(m_table->columns().value(index.column() - kFirstDataColumn)))) {
-        // Without pictures a binary column reads "Binary Data", whatever it
-        // holds: its bytes are no text to show.
-        if (!m_pictures)
-            return role == Qt::DisplayRole ? QVariant(modL10::tr(QStringLiteral("Binary Data"))) : QVariant();
+        // Without pictures a binary column reads "Binary Data" where it holds
+        // bytes (they are no text to show), and nothing where it holds none:
+        // a record without a photo shows an empty cell, as its export does.
+        if (!m_pictures) {
+            const bool blank = v.isNull() || (v.typeId() == QMetaType::QByteArray && v.toByteArray().isEmpty())
+                || (v.typeId() == QMetaType::QString && v.toString().isEmpty());
+            return role == Qt::DisplayRole && !blank ? QVariant(modL10::tr(QStringLiteral("Binary Data"))) : QVariant();
+        }
         // A picture 300 twips (20 pixels) wide, decoded at that size under
         // the program's allocation limit; an empty value shows nothing.
         if (role != Qt::DecorationRole || v.toByteArray().isEmpty())

@@ -467,9 +467,11 @@ TEST_F(EditorTexts, PictureColumnsShowTheirPicturesWhenAsked)
     const int third = model->rowOfPosition(3);
     const int fourth = model->rowOfPosition(4);
     EXPECT_FALSE(model->index(first, photo).data(Qt::DecorationRole).isValid());
-    // Without pictures the cell names what it holds, empty or not.
-    for (int row = 0; row < 4; ++row)
+    // Without pictures a cell holding bytes reads "Binary Data", whatever
+    // they are; a record without a photo shows an empty cell.
+    for (const int row : {first, third, fourth})
         EXPECT_EQ(model->index(row, photo).data().toString(), QStringLiteral("Binary Data")) << row;
+    EXPECT_EQ(model->index(second, photo).data().toString(), QString());
     editor->setShowListPictures(true);
     EXPECT_TRUE(model->index(first, photo).data().toString().isEmpty());
     const QImage shown = model->index(first, photo).data(Qt::DecorationRole).value<QImage>();
