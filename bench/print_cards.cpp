@@ -86,6 +86,8 @@
 #include <QDate>
 
 #include <algorithm>
+#include <fcntl.h>
+#include <unistd.h>
 #include <chrono>
 #include <cstdio>
 #include <map>
@@ -492,13 +494,16 @@ bool printOurs(const QString& cardholders, const QString& pdf, int first, int la
 // drawn into the card's photo box, the same two lines of text laid out in
 // the card's font and the card's two barcodes; the file written a card at
 // a time, then the font (embedded once) and the cross-reference table.
+// Written as durably as the program writes its PDF: into a file beside the
+// output, synced to the disk, renamed over the output and its folder
+// synced.
 bool printAnchor(const QString& cardholders, const QString& pdf, int first, int last)
 {
     bool ok = false;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("anchorCards"));
         db.setDatabaseName(cardholders);
-        QFile out(pdf);
+        QFile out(pdf + QStringLiteral(".part"));
         if (db.open() && out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
             QSqlQuery q(db);
             q.setForwardOnly(true);
@@ -617,6 +622,15 @@ bool printAnchor(const QString& cardholders, const QString& pdf, int first, int 
             block += "trailer\n<< /Size " + QByteArray::number(qsizetype(offsets.size()))
                 + " /Root 1 0 R >>\nstartxref\n" + QByteArray::number(table) + "\n%%EOF\n";
             ok = ok && out.write(block) == block.size() && !pages.isEmpty();
+            ok = ok && out.flush() && ::fsync(out.handle()) == 0;
+            out.close();
+            ok = ok
+                && std::rename(QFile::encodeName(out.fileName()).constData(), QFile::encodeName(pdf).constData()) == 0;
+            if (const int dir = ::open(QFile::encodeName(QFileInfo(pdf).absolutePath()).constData(), O_RDONLY | O_DIRECTORY);
+                dir >= 0) {
+                ok = ::fsync(dir) == 0 && ok;
+                ::close(dir);
+            }
         }
     }
     QSqlDatabase::removeDatabase(QStringLiteral("anchorCards"));
