@@ -1,7 +1,10 @@
 // Opening the barcode dialog on a barcode object (its font lists over
 // 2,000 fonts, the symbology tables, every tab filled and the preview
 // drawn) against constructing the same dialog's widgets with no data over
-// a one-font list, the two in turn: at most 1.3.
+// a one-font list, the two in turn: at most 1.3. Both sides are this
+// program's own dialog, so the ratio measures what the font lists, the
+// tables and the preview add to the dialog's construction, not the
+// construction itself: a slowness both sides share cancels out of it.
 #include "benchAnchor.h"
 #include "benchFonts.h"
 #include "benchProgram.h"

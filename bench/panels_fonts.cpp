@@ -1,7 +1,9 @@
 // Opening a window with three font name boxes and a colour panel on a
 // machine with 2,000 fonts, against the same window over a one-font list:
 // the font list is shared and filled lazily, so the ratio stays near 1
-// (at most 1.5).
+// (at most 1.5). Both sides are this program's own window, so the ratio
+// measures what 2,000 fonts add to its opening (the cost of the lazy list),
+// not the opening itself: a slowness both sides share cancels out of it.
 #include "benchAnchor.h"
 #include "benchFonts.h"
 #include "widgets/controls/jColorBoxes.h"

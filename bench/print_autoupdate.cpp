@@ -4,7 +4,8 @@
 // jobs interleaved in one process, the side that goes first swapped from
 // round to round, wall clock (the counter writes to the database file).
 // The anchor is the same print with nothing counted, so the ratio is the
-// price of the rule alone, 1 when counting costs nothing.
+// price of the rule alone, 1 when counting costs nothing: both sides are
+// this program's print, so a slowness of the print itself cancels out.
 //
 // The rule is set as the Column Format window sets it: on the record
 // view's own attributes of the column, which the print engine reads the

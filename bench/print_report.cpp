@@ -3,7 +3,9 @@
 // rows themselves are the caller's recordset, read before). The smaller
 // report is the anchor, printed in the same process before the larger one
 // on its own file: the ratio of the peaks shows whether the report's memory
-// grows with its rows (it should stay within 1.2x).
+// grows with its rows (it should stay within 1.2x). The anchor is this
+// program's own report with fewer rows: the ratio measures growth, not
+// speed, which is given as pages per second with no target.
 //
 // The Logs window's path: the same logs printed from rows read a page at a
 // time by key (clsLogReportRows), so the peak counts the reading of the
@@ -176,7 +178,11 @@ BENCHMARK(BM_LogReportPrintInSteps)->Iterations(1)->Unit(benchmark::kSecond);
 // progress before every page and every 500 rows measured, and the window
 // takes its events there so it repaints and Cancel can be pressed. Anchor:
 // the same logs printed with no progress, to the same PDF output, the two
-// sides interleaved over four distinct logs of 20,000 rows.
+// sides interleaved over four distinct logs of 20,000 rows. Both sides are
+// this program's report, so the ratio measures what the progress window
+// adds to the print, not the print itself (a slowness of the report's own
+// measuring or drawing cancels out of it); the time of the print alone
+// stands in BM_ReportPrintFiftyThousandRows's pages per second.
 static void BM_LogReportPrintInItsProgressWindow(benchmark::State& state)
 {
     QTemporaryDir dir;
