@@ -961,9 +961,13 @@ TEST_F(AdminWindows, ContinueLastSessionAsksForALoginWhenNobodyIsLoggedIn)
     EXPECT_NE(w->stkMain->currentWidget(), w->fraWork);
     EXPECT_TRUE(modApp::getAdminAccUser()->isBlank());
 
+    // With the company closed and nobody logged in, the login box comes
+    // first: nobody was refused, so no word of having no access.
+    modMessageBox::recorder().clear();
     scriptLogin(QStringLiteral("clerk"), QStringLiteral("c-pass"));
     continueLastSession();
     m_login.stop();
     EXPECT_EQ(modApp::getAdminAccUser()->getUserName(), QStringLiteral("clerk"));
     EXPECT_TRUE(modFileCompany::isCompanyLoaded());
+    EXPECT_TRUE(modMessageBox::recorder().shown().empty()) << modMessageBox::recorder().last().text.toStdString();
 }

@@ -116,7 +116,11 @@ bool adoptAccount(infCompanyForm& form, bool sameAccounts)
         }
     }
     modApp::setAdminAccUser(nullptr);
-    modMessages::showNoCompanyAccessMessage();
+    // A user who was logged in is told that the company does not take the
+    // account; with nobody logged in there is no account to refuse, and
+    // the login is what comes next.
+    if (current && !current->isBlank())
+        modMessages::showNoCompanyAccessMessage();
     if (logInAgain(form))
         return true;
     closeCompany(form);
