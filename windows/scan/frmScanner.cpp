@@ -512,6 +512,18 @@ void frmScanner::cmdOK_Click()
 {
     if (m_locked)
         return;
+    // "Image File..." shown once the scanners are in (the only entry where
+    // none is found) is what Scan is to use: the file is asked for now, as
+    // choosing the entry asks for it. Without a file the dialog stays open.
+    if (m_devicesListed && cboDevice->currentData().toString() == kBrowse) {
+        const int shown = cboDevice->currentIndex();
+        cboDevice_Click();
+        const QString chosen = cboDevice->currentData().toString();
+        if (chosen == kBrowse || chosen.startsWith(QLatin1String("sane:"))) {
+            cboDevice->setCurrentIndex(shown);
+            return;
+        }
+    }
     m_locked = true;
     readValuesFromUI();
     const QString source = cboDevice->currentData().toString();

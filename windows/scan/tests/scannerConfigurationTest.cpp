@@ -203,4 +203,34 @@ TEST(ScannerConfiguration, PagesComeFromAScannerOrAChosenImageFile)
     EXPECT_EQ(modScannerScanShell::getScannerModelName(), QStringLiteral("licence.png"));
 }
 
+// "Image File..." shown as the device (the only entry where no scanner is
+// found) is the device Scan uses: Ok asks for the file there and then,
+// and keeps the dialog open while none is chosen.
+TEST(ScannerConfiguration, OkWithImageFileShownAsksForTheFileScanUses)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("passport.png"));
+    QImage page(100, 60, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    ASSERT_TRUE(page.save(path));
+    modScannerScanShell::setDocumentSource(QString());
+    const ScannerPtr caller = modScanner::createScanner(0);
+    const auto view = viewOf({});
+    frmScanner d;
+    d.setData(caller, view.get());
+    d.show();
+    ASSERT_TRUE(QTest::qWaitFor([&d] { return d.areDevicesListed(); }, 30000));
+    // Shown, not chosen from the list: the list opened on it.
+    d.cboDevice->setCurrentIndex(d.cboDevice->findText(QStringLiteral("Image File...")));
+    fileDialogAnswer::answer(QString());
+    QTest::mouseClick(d.cmdOK, Qt::LeftButton);
+    EXPECT_TRUE(d.isVisible()) << "no file chosen: the dialog stays";
+    EXPECT_TRUE(modScannerScanShell::getDocumentSource().isEmpty());
+    fileDialogAnswer::answer(path);
+    QTest::mouseClick(d.cmdOK, Qt::LeftButton);
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(modScannerScanShell::getDocumentSource(), path);
+    modScannerScanShell::setDocumentSource(QString());
+}
+
 } // namespace
