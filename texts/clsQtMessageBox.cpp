@@ -17,7 +17,17 @@ int32_t clsQtMessageBox::show(const QString& text, int32_t style, const QString&
     if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
         return mb::None;
 
-    QMessageBox box(QApplication::activeWindow());
+    // The box opens over the window the user is in: the modal dialog on
+    // top (a job's progress over its Print dialog, say), which holds the
+    // user's input even while the window system has not yet made it the
+    // active one, else the active window. A hidden window is no owner: a
+    // box over it would open at the screen's corner.
+    QWidget* owner = QApplication::activeModalWidget();
+    if (!owner || !owner->isVisible())
+        owner = QApplication::activeWindow();
+    if (owner && !owner->isVisible())
+        owner = nullptr;
+    QMessageBox box(owner);
     box.setWindowTitle(title);
     box.setText(text);
     box.setWindowModality(Qt::ApplicationModal);

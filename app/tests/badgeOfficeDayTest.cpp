@@ -7,17 +7,25 @@
 #include "designer/dialogs/frmBarcode2d.h"
 #include "print/printers/clsPrinterSettings.h"
 #include "print/tests/cupsTestSupport.h"
+#include "testsupport/pdfPages.h"
 #include "testsupport/withoutFileRights.h"
+#include "document/clsCollDesigns.h"
 #include "document/clsCollObj.h"
+#include "document/clsDesign.h"
+#include "document/clsCollLayers.h"
 #include "document/clsLayer.h"
 #include "document/clsObject.h"
 #include "graphics/clsBoundingBox.h"
+#include "objects/shapes/clsRectangle.h"
+#include "texts/clsQtMessageBox.h"
 #include "texts/modCatalogue.h"
 #include "texts/modL10.h"
 #include "texts/modDesignerMainKeys.h"
 #include "texts/modPrintTextsKeys.h"
 
+#include <QMessageBox>
 #include <QRadioButton>
+#include <QTimer>
 #include <QScrollBar>
 #include <QToolButton>
 #include <QSpinBox>
@@ -34,6 +42,8 @@
 #include "records/editor/jRecordView.h"
 
 #include <QDir>
+#include <QImage>
+#include <QStandardPaths>
 #include <QScopeGuard>
 #include <QFile>
 #include <QProcess>
@@ -42,51 +52,17 @@
 
 namespace {
 
-// A word pdftotext found on a page, in points from the page's top-left.
-struct Word {
-    QString text;
-    QRectF box;
-};
-
-// The page sizes and the words of every page of a PDF file.
-struct PdfLayout {
-    QList<QSizeF> pages;
-    QList<QList<Word>> words;
-
-    explicit PdfLayout(const QString& pdf)
-    {
-        QProcess p;
-        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-        p.waitForFinished(120000);
-        const QString html = QString::fromUtf8(p.readAllStandardOutput());
-        static const QRegularExpression page(QStringLiteral(R"re(<page width="([\d.]+)" height="([\d.]+)">)re"));
-        static const QRegularExpression word(
-            QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
-        for (const QString& part : html.split(QStringLiteral("</page>"))) {
-            const auto size = page.match(part);
-            if (!size.hasMatch())
-                continue;
-            pages << QSizeF(size.captured(1).toDouble(), size.captured(2).toDouble());
-            QList<Word> onPage;
-            for (auto it = word.globalMatch(part); it.hasNext();) {
-                const auto m = it.next();
-                onPage << Word{m.captured(5), QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
-                                                     QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))};
-            }
-            words << onPage;
-        }
-    }
-    QRectF box(int page, const QString& text) const
-    {
-        for (const Word& w : words.value(page))
-            if (w.text == text)
-                return w.box;
-        return {};
-    }
-};
-
 class BadgeOfficeDay : public DesignerWindowFixture {
 protected:
+    // The name of a PDF file in a folder the user may read but not write
+    // to; empty when the folder cannot be made so.
+    QString pdfInALockedFolder()
+    {
+        const QString folder = appData() + QStringLiteral("/locked");
+        if (!QDir().mkpath(folder) || !QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner))
+            return QString();
+        return folder + QStringLiteral("/card.pdf");
+    }
     // Prints the active design from the toolbar on the named printer (a PDF
     // file named when the PDF printer asks for one).
     void printOn(const QString& printer, const QString& pdf = QString())
@@ -110,15 +86,20 @@ protected:
 };
 
 // A card printed on an office queue of Letter paper whose driver takes PDF
-// lands upright at the sheet's top-left corner, where the engine places the
-// label cell, at its own size: every word of it stands where the PDF
-// printer's card-sized page has it.
-TEST_F(BadgeOfficeDay, ACardOnALetterQueueLandsUprightAtTheSheetsCornerAtItsSize)
+// lands upright at the corner of the printable area the queue reports
+// (0.25 in from the left, 0.5 in from the top of its description), at its
+// own size, where no margin cuts it: every word of it stands where the PDF
+// printer's card-sized page has it, moved by that corner, and a gradient
+// band along the card's top and left edges is there whole, as the PDF
+// printer draws it.
+TEST_F(BadgeOfficeDay, ACardOnALetterQueueLandsUprightInsideThePrintableAreaAtItsSize)
 {
     printTest::SocketPrinter socket;
     printTest::LocalScheduler scheduler;
     if (!scheduler.skipReason().empty())
         GTEST_SKIP() << scheduler.skipReason();
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+        GTEST_SKIP() << "poppler-utils are not installed; scripts/setup installs them";
     const QString queue = QStringLiteral("OfficeLetter");
     ASSERT_EQ(scheduler.lpadmin({QStringLiteral("-p"), queue, QStringLiteral("-E"), QStringLiteral("-v"), socket.uri(),
                                  QStringLiteral("-P"),
@@ -130,6 +111,26 @@ TEST_F(BadgeOfficeDay, ACardOnALetterQueueLandsUprightAtTheSheetsCornerAtItsSize
     ASSERT_TRUE(w);
     addText(w, QStringLiteral("Anna"), {150, 150}, {1600, 550});
     addText(w, QStringLiteral("2027-06-30"), {1700, 1500}, {3300, 2000});
+    {
+        // The band: dark blue to light red, left to right, along the top.
+        clsRectangle band;
+        band.setLeft(0);
+        band.setTop(0);
+        band.setWidth(3375);
+        band.setHeight(400);
+        band.getFillProperties().setFillStyle(1);
+        band.getFillProperties().getGradientProperties().setGradientType(0);
+        band.getFillProperties().getGradientProperties().setStartColor(0x800000);
+        band.getFillProperties().getGradientProperties().setEndColor(0x8080FF);
+        auto object = std::make_shared<clsObject>();
+        object->setObjectData(infDesignObject::otRectangle, &band);
+        clsCollDesigns::ofDocument(*w->getDocumentData())
+            ->getCurrentDesign()
+            ->getLayers(DesignSide::front)
+            ->getLayerItem(1)
+            ->getObjects()
+            ->addObject(object);
+    }
 
     const QString pdf = appData() + QStringLiteral("/card.pdf");
     printOn(clsPrinter::pdfPrinterName(), pdf);
@@ -150,17 +151,44 @@ TEST_F(BadgeOfficeDay, ACardOnALetterQueueLandsUprightAtTheSheetsCornerAtItsSize
     ASSERT_EQ(sheet.pages.size(), 1);
     EXPECT_NEAR(sheet.pages[0].width(), 612, 0.5);
     EXPECT_NEAR(sheet.pages[0].height(), 792, 0.5);
+    // The printable area's corner, in points.
+    const QPointF corner(18, 36);
     for (const QString& word : {QStringLiteral("Anna"), QStringLiteral("2027-06-30")}) {
         SCOPED_TRACE(word.toStdString());
         const QRectF expected = card.box(0, word);
         const QRectF printed = sheet.box(0, word);
         ASSERT_FALSE(expected.isEmpty());
         ASSERT_FALSE(printed.isEmpty()) << "the word is not on the sheet";
-        EXPECT_NEAR(printed.left(), expected.left(), 1.0);
-        EXPECT_NEAR(printed.top(), expected.top(), 1.0);
+        EXPECT_NEAR(printed.left(), expected.left() + corner.x(), 1.0);
+        EXPECT_NEAR(printed.top(), expected.top() + corner.y(), 1.0);
         EXPECT_NEAR(printed.width(), expected.width(), 1.0);
         EXPECT_NEAR(printed.height(), expected.height(), 1.0);
     }
+
+    // The band's pixels on the sheet, at the card's place, are the PDF
+    // card's: none is left white, none is shifted.
+    const QImage cardPicture = pdfPicture(pdf);
+    const QImage sheetPicture = pdfPicture(job);
+    ASSERT_FALSE(cardPicture.isNull());
+    ASSERT_FALSE(sheetPicture.isNull());
+    const QPoint offset(qRound(corner.x() * 100 / 72), qRound(corner.y() * 100 / 72));
+    const int bandHeight = 40; // 0.4 in at 100 dots an inch
+    int differing = 0;
+    int white = 0;
+    int looked = 0;
+    for (int y = 2; y < bandHeight - 2; ++y)
+        for (int x = 2; x < cardPicture.width() - 2; ++x) {
+            const QColor expected = cardPicture.pixelColor(x, y);
+            const QColor printed = sheetPicture.pixelColor(x + offset.x(), y + offset.y());
+            ++looked;
+            if (printed.lightness() > 250)
+                ++white;
+            if (std::abs(expected.red() - printed.red()) > 24 || std::abs(expected.green() - printed.green()) > 24
+                || std::abs(expected.blue() - printed.blue()) > 24)
+                ++differing;
+        }
+    EXPECT_EQ(white, 0) << "of " << looked << " pixels of the band";
+    EXPECT_LT(differing, looked / 50) << "of " << looked << " pixels of the band";
 }
 
 // No key is held by two actions of the designer's window, with two designs
@@ -193,10 +221,8 @@ TEST_F(BadgeOfficeDay, AFailedPrintSaysWhatFailedAndKeepsThePrintDialogOpen)
     frmOUDoc* w = newCard();
     ASSERT_TRUE(w);
     addText(w, QStringLiteral("Anna"), {150, 150}, {1600, 550});
-    const QString folder = appData() + QStringLiteral("/locked");
-    ASSERT_TRUE(QDir().mkpath(folder));
-    ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    const QString pdf = folder + QStringLiteral("/card.pdf");
+    const QString pdf = pdfInALockedFolder();
+    ASSERT_FALSE(pdf.isEmpty());
     WithoutFileRights asAUser;
     modMessageBox::recorder().clear();
     bool keptOpen = false;
@@ -226,6 +252,62 @@ TEST_F(BadgeOfficeDay, AFailedPrintSaysWhatFailedAndKeepsThePrintDialogOpen)
         << text.toStdString();
     EXPECT_TRUE(text.contains(pdf)) << text.toStdString();
     EXPECT_FALSE(QFile::exists(pdf));
+}
+
+// The Print Progress window and the message of a failed job open over the
+// Print dialog that started the job, not at the screen's corner.
+TEST_F(BadgeOfficeDay, TheProgressAndAFailedJobsMessageOpenOverThePrintDialog)
+{
+    frmOUDoc* w = newCard();
+    ASSERT_TRUE(w);
+    addText(w, QStringLiteral("Anna"), {150, 150}, {1600, 550});
+    const QString pdf = pdfInALockedFolder();
+    ASSERT_FALSE(pdf.isEmpty());
+    WithoutFileRights asAUser;
+    modMessageBox::setService(std::make_shared<clsQtMessageBox>());
+    const auto recorded = qScopeGuard([] { modMessageBox::setService(nullptr); });
+    main->resize(700, 500);
+    main->move(20, 20);
+
+    QRect printDialog;
+    QRect progress;
+    QRect message;
+    QTimer watch;
+    watch.setInterval(2);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (!top->isVisible())
+                continue;
+            if (top->objectName() == QStringLiteral("frmPrintProgress") && progress.isNull())
+                progress = top->frameGeometry();
+            if (auto* box = qobject_cast<QMessageBox*>(top)) {
+                message = box->frameGeometry();
+                box->button(QMessageBox::Ok)->click();
+            }
+        }
+    });
+    whenModalShows([&](QWidget* print) {
+        auto* printers = print->findChild<QComboBox*>(QStringLiteral("cboPrinter"));
+        auto* button = print->findChild<QPushButton*>(QStringLiteral("cmdPrint"));
+        ASSERT_TRUE(printers && button);
+        ASSERT_TRUE(choosePrinterByKeys(printers, clsPrinter::pdfPrinterName()));
+        printDialog = print->frameGeometry();
+        answerPdfFileDialog(pdf);
+        watch.start();
+        QTest::mouseClick(button, Qt::LeftButton);
+        watch.stop();
+        if (print->isVisible())
+            QTest::mouseClick(print->findChild<QPushButton*>(QStringLiteral("cmdCancel")), Qt::LeftButton);
+    });
+    click("tlbMenuOptions", "PRINT");
+    ASSERT_FALSE(printDialog.isNull());
+    ASSERT_FALSE(progress.isNull()) << "no Print Progress window";
+    ASSERT_FALSE(message.isNull()) << "no message";
+    const auto distance = [](QPoint a, QPoint b) { return (a - b).manhattanLength(); };
+    EXPECT_LT(distance(progress.center(), printDialog.center()), 40)
+        << progress.x() << "," << progress.y() << " over " << printDialog.x() << "," << printDialog.y();
+    EXPECT_LT(distance(message.center(), printDialog.center()), 40)
+        << message.x() << "," << message.y() << " over " << printDialog.x() << "," << printDialog.y();
 }
 
 // Each new object's property dialog shows its whole row of tabs, without

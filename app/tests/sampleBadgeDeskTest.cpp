@@ -8,12 +8,15 @@
 #include "document/clsDocument.h"
 #include "print/printers/clsPrinter.h"
 #include "print/printers/clsPrinterSettings.h"
+#include "print/printers/modKVH.h"
+#include "print/tests/cupsTestSupport.h"
 #include "records/editor/jDBEditor.h"
 #include "records/list/clsRecordPageModel.h"
 #include "visitor/groups/clsCardholderGroupBinding.h"
 #include "windows/desk/frmCompanyLocalSettings.h"
 #include "windows/desk/frmHalvern.h"
 #include "windows/print/frmPrint.h"
+#include "testsupport/pdfPages.h"
 
 #include <QFile>
 #include <QProcess>
@@ -26,6 +29,62 @@ namespace {
 class SampleBadgeDesk : public HalvernProgram {
 protected:
     bool startsWithTheShippedSample() const override { return true; }
+
+    // Local Settings from the banner: the desk at the sample's front desk.
+    void atTheFrontDesk(frmHalvern* w)
+    {
+        ASSERT_EQ(w->jMessage1->cmdButton->text(), QStringLiteral("Local Settings..."));
+        onDialog<frmCompanyLocalSettings>([](frmCompanyLocalSettings* d) {
+            EXPECT_GE(d->cboCurrentLocation->findText(QStringLiteral("Main Reception")), 0);
+            d->cboCurrentLocation->setCurrentText(QStringLiteral("Main Reception"));
+            QTest::mouseClick(d->cmdSave, Qt::LeftButton);
+        });
+        QTest::mouseClick(w->jMessage1->cmdButton, Qt::LeftButton);
+        ASSERT_EQ(w->stkMain->currentWidget(), w->fraWork) << w->jMessage1->getMessage().toStdString();
+    }
+
+    // The desk at the sample's front desk, the group Visitors chosen: the
+    // group.
+    CardholderGroupPtr visitorsAtTheFrontDesk(frmHalvern* w)
+    {
+        atTheFrontDesk(w);
+        const int index = w->cboCardSource->findText(QStringLiteral("Visitors"));
+        EXPECT_GE(index, 0);
+        w->cboCardSource->setCurrentIndex(index);
+        emit w->cboCardSource->activated(index);
+        return w->getSelectedCardSource();
+    }
+
+    // The first visitor's badge printed from the Records tab's Print dialog
+    // on the printer named (a PDF file given for the PDF printer).
+    static bool printFirstBadge(frmHalvern* w, const CardholderGroupPtr& group, const QString& printerName,
+                                const QString& pdf = QString())
+    {
+        w->selectTab(frmHalvern::PersonRecords);
+        jDBEditor* editor = w->edtRecords;
+        editor->setCurrentKey(1LL);
+        editor->listModel()->setSelectedKeys({1LL});
+        PrinterPtr printer = printerName == clsPrinter::pdfPrinterName()
+                                 ? std::make_shared<clsPrinter>(printerName)
+                                 : modKVH::kvhSelectPrinter(printerName);
+        if (!printer)
+            return false;
+        printer->setOutputFileName(pdf);
+        const auto settings = clsPrinterSettings::ofDocument(*group->getDocument());
+        settings->setPrinterName(printer->deviceName());
+        settings->setPrinterObject(printer);
+        bool printed = false;
+        onDialog<frmPrint>([&printed](frmPrint* d) {
+            auto* print = d->findChild<QPushButton*>(QStringLiteral("cmdPrint"));
+            printed = print != nullptr;
+            if (printed)
+                QTest::mouseClick(print, Qt::LeftButton);
+            else
+                d->reject();
+        });
+        editor->executePrint();
+        return printed;
+    }
 };
 
 QString pdfText(const QString& pdf)
@@ -50,15 +109,9 @@ TEST_F(SampleBadgeDesk, AVisitorCheckedInGetsABadgeOfTheirOwnRecord)
     frmHalvern* w = start();
     ASSERT_TRUE(w);
     EXPECT_EQ(modFilePathsCommon::getAdminDBPath(), modFilePathsCommon::getSampleCompanyFilePath());
-    // Local Settings from the banner: the desk at the sample's front desk.
-    ASSERT_EQ(w->jMessage1->cmdButton->text(), QStringLiteral("Local Settings..."));
-    onDialog<frmCompanyLocalSettings>([](frmCompanyLocalSettings* d) {
-        EXPECT_GE(d->cboCurrentLocation->findText(QStringLiteral("Main Reception")), 0);
-        d->cboCurrentLocation->setCurrentText(QStringLiteral("Main Reception"));
-        QTest::mouseClick(d->cmdSave, Qt::LeftButton);
-    });
-    QTest::mouseClick(w->jMessage1->cmdButton, Qt::LeftButton);
-    ASSERT_EQ(w->stkMain->currentWidget(), w->fraWork) << w->jMessage1->getMessage().toStdString();
+    atTheFrontDesk(w);
+    if (HasFatalFailure())
+        return;
 
     // Each group fills the company's report fields (First Name, Last Name,
     // Company, Department) from its own columns: the logs and the equipment
@@ -94,32 +147,84 @@ TEST_F(SampleBadgeDesk, AVisitorCheckedInGetsABadgeOfTheirOwnRecord)
     EXPECT_EQ(w->lblScanMessage->text(), QStringLiteral("Access Granted"));
 
     // Her badge, from the Records tab, to a PDF file.
-    w->selectTab(frmHalvern::PersonRecords);
-    jDBEditor* editor = w->edtRecords;
-    EXPECT_NE(editor->lblFootnote->text(), QStringLiteral("Document does not contain any database-linked fields."));
-    editor->setCurrentKey(1LL);
-    editor->listModel()->setSelectedKeys({1LL});
     const QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("badge.pdf"));
-    auto printer = std::make_shared<clsPrinter>(clsPrinter::pdfPrinterName());
-    printer->setOutputFileName(pdf);
-    const auto settings = clsPrinterSettings::ofDocument(*group->getDocument());
-    settings->setPrinterName(printer->deviceName());
-    settings->setPrinterObject(printer);
-    bool printed = false;
-    onDialog<frmPrint>([&printed](frmPrint* d) {
-        auto* print = d->findChild<QPushButton*>(QStringLiteral("cmdPrint"));
-        printed = print != nullptr;
-        if (printed)
-            QTest::mouseClick(print, Qt::LeftButton);
-        else
-            d->reject();
-    });
-    editor->executePrint();
-    ASSERT_TRUE(printed);
+    ASSERT_TRUE(printFirstBadge(w, group, clsPrinter::pdfPrinterName(), pdf));
+    EXPECT_NE(w->edtRecords->lblFootnote->text(), QStringLiteral("Document does not contain any database-linked fields."));
     const QString text = pdfText(pdf);
     for (const char* shown : {"VISITOR", "Hana Sato", "Northwind Freight", "Valid today only", "V2001"})
         EXPECT_TRUE(text.contains(QString::fromLatin1(shown))) << shown << " in:\n" << text.toStdString();
     for (const char* placeholder : {"Name", "Host", "V-000123", "Omar"})
         EXPECT_FALSE(text.contains(QString::fromLatin1(placeholder))) << placeholder << " in:\n" << text.toStdString();
+}
+
+// The visitor's badge printed on an office queue of Letter paper (a PDF
+// driver whose printable area starts 0.25 in from the left and 0.5 in from
+// the top) lands inside that area: its "VISITOR" band is in the job, where
+// the PDF printer's badge has it moved by the printable corner, and drawn
+// as the PDF printer draws it.
+TEST_F(SampleBadgeDesk, ABadgeOnALetterQueueKeepsItsTopBandInsideThePrintableArea)
+{
+    for (const char* tool : {"pdftotext", "pdftoppm"})
+        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+            GTEST_SKIP() << "poppler-utils are not installed; scripts/setup installs them";
+    printTest::SocketPrinter socket;
+    printTest::LocalScheduler scheduler;
+    if (!scheduler.skipReason().empty())
+        GTEST_SKIP() << scheduler.skipReason();
+    const QString queue = QStringLiteral("FrontDeskLetter");
+    ASSERT_EQ(scheduler.lpadmin({QStringLiteral("-p"), queue, QStringLiteral("-E"), QStringLiteral("-v"), socket.uri(),
+                                 QStringLiteral("-P"),
+                                 scheduler.write(QStringLiteral("letter.ppd"),
+                                                 printTest::letterAndA4Ppd(QStringLiteral("Office PDF"), QString()))}),
+              QString());
+    frmHalvern* w = start();
+    ASSERT_TRUE(w);
+    const CardholderGroupPtr group = visitorsAtTheFrontDesk(w);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(group && group->isLinked()) << (group ? group->getError().toStdString() : std::string());
+
+    const QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("badge.pdf"));
+    ASSERT_TRUE(printFirstBadge(w, group, clsPrinter::pdfPrinterName(), pdf));
+    ASSERT_TRUE(printFirstBadge(w, group, queue));
+    ASSERT_TRUE(socket.waitForJobs(1)) << scheduler.log().right(2000).toStdString();
+    const QString job = dir.filePath(QStringLiteral("job.pdf"));
+    {
+        QFile f(job);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(socket.jobs().front());
+    }
+    const PdfLayout badge(pdf);
+    const PdfLayout sheet(job);
+    ASSERT_EQ(sheet.pages.size(), 1);
+    EXPECT_NEAR(sheet.pages[0].width(), 612, 0.5);
+    EXPECT_NEAR(sheet.pages[0].height(), 792, 0.5);
+    const QPointF corner(18, 36);
+    const QRectF expected = badge.box(0, QStringLiteral("VISITOR"));
+    const QRectF printed = sheet.box(0, QStringLiteral("VISITOR"));
+    ASSERT_FALSE(expected.isEmpty());
+    ASSERT_FALSE(printed.isEmpty()) << "the band's word is not in the job";
+    EXPECT_NEAR(printed.left(), expected.left() + corner.x(), 1.0);
+    EXPECT_NEAR(printed.top(), expected.top() + corner.y(), 1.0);
+
+    // The band down to its word's foot, pixel by pixel, is the PDF badge's.
+    const QImage badgePicture = pdfPicture(pdf);
+    const QImage sheetPicture = pdfPicture(job);
+    ASSERT_FALSE(badgePicture.isNull());
+    ASSERT_FALSE(sheetPicture.isNull());
+    const QPoint offset(qRound(corner.x() * 100 / 72), qRound(corner.y() * 100 / 72));
+    const int bandFoot = qRound(expected.bottom() * 100 / 72);
+    int differing = 0;
+    int looked = 0;
+    for (int y = 2; y < bandFoot; ++y)
+        for (int x = 2; x < badgePicture.width() - 2; ++x) {
+            const QColor a = badgePicture.pixelColor(x, y);
+            const QColor b = sheetPicture.pixelColor(x + offset.x(), y + offset.y());
+            ++looked;
+            if (std::abs(a.red() - b.red()) > 24 || std::abs(a.green() - b.green()) > 24
+                || std::abs(a.blue() - b.blue()) > 24)
+                ++differing;
+        }
+    EXPECT_LT(differing, looked / 50) << "of " << looked << " pixels of the band";
 }

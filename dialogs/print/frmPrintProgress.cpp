@@ -418,8 +418,14 @@ void frmPrintProgress::printEngineResize()
         setMinimumSize(size);
         setMaximumSize(size);
     }
-    // The window keeps its centre.
-    const QPoint centre = old.center();
+    // The window keeps its centre; it first opens over the window that
+    // started the job (its owner, else the window the user is in).
+    QPoint centre = old.center();
+    if (!isVisible()) {
+        QWidget* over = parentWidget() ? parentWidget()->window() : QApplication::activeWindow();
+        if (over && over != this && over->isVisible())
+            centre = over->frameGeometry().center();
+    }
     resize(size);
     move(centre.x() - size.width() / 2, centre.y() - size.height() / 2);
     m_inLayout = false;

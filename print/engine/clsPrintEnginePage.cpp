@@ -33,6 +33,7 @@
 
 #include <QSize>
 #include <QTransform>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -287,14 +288,23 @@ bool clsPrintEngine::processLabel(clsDrawContext& context, CardPicture* card, do
                                                  : clsPaperMetrics();
         double left = 0, right = 0, top = 0, bottom = 0;
         // The paper's margins turn with the orientation the job took on it.
-        getPrintableOffsets(metrics,
-                            modKVH::jobOrientation(metrics, page->getPageWidth(), page->getPageHeight(),
-                                                   page->getPageOrientation()),
-                            left, right, top, bottom);
+        const int32_t orientation = modKVH::jobOrientation(metrics, page->getPageWidth(), page->getPageHeight(),
+                                                           page->getPageOrientation());
+        getPrintableOffsets(metrics, orientation, left, right, top, bottom);
         const auto device = context.getDrawDevice().getDeviceObject();
         if (context.getDrawDevice().getDeviceType() == clsDrawDevice::dtPrinter) {
-            x = x - left + (settings ? settings->getXCalibration() : 0);
-            y = y - top + (settings ? settings->getYCalibration() : 0);
+            // The design's page lies on the sheet as far into the printable
+            // area as it fits: a page the sheet's size (a sheet of labels)
+            // keeps its own positions on the sheet, while a smaller page (a
+            // card on office paper) starts at the printable corner, where no
+            // margin cuts it.
+            const bool portrait = orientation == 1;
+            const double sheetWidth = portrait ? metrics.width : metrics.height;
+            const double sheetHeight = portrait ? metrics.height : metrics.width;
+            const double pageLeft = std::min(left, std::max(0.0, sheetWidth - right - page->getPageWidth()));
+            const double pageTop = std::min(top, std::max(0.0, sheetHeight - bottom - page->getPageHeight()));
+            x = x + pageLeft - left + (settings ? settings->getXCalibration() : 0);
+            y = y + pageTop - top + (settings ? settings->getYCalibration() : 0);
             // The printer's page is its printable area alone (its origin
             // the printable corner, its extent to the far one): no margin
             // lies inside it, so edge marks reach 100 mils into it from
