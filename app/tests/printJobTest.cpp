@@ -3436,6 +3436,53 @@ TEST_F(PrintJob, TheCopiesArrowsCountThePagesAtOnce)
     EXPECT_TRUE(result.modified);
 }
 
+// "Pages to print" counts the pages the job prints: every copy of every
+// picked record, each on both sides when the printer prints both; a range
+// of sheets counts both sides of each. The job then has as many pages.
+TEST_F(PrintJob, PagesToPrintCountEveryCopyOfEveryRecordOnBothSides)
+{
+    if (!havePoppler())
+        GTEST_SKIP() << "poppler-utils are not installed; scripts/setup installs them";
+    database = makeCardholders(dir, 5);
+    const QString pdf = dir.filePath(QStringLiteral("sides.pdf"));
+    auto document = boundDocument(database, kCard, true, pdf);
+    clsPrinterSettings::ofDocument(*document)->setPrintSide(PrintSide::both);
+    selectAll(*document, 5);
+    QString all, range;
+    QTimer::singleShot(0, [&] {
+        QWidget* window = QApplication::activeModalWidget();
+        ASSERT_TRUE(window);
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        auto* copies = child<QSpinBox>(window, "jSpinText_Copies");
+        copies->setFocus();
+        copies->selectAll();
+        QTest::keyClicks(copies, QStringLiteral("2"));
+        QTest::keyClick(copies, Qt::Key_Tab);
+        all = child<QLabel>(window, "lblPages")->text();
+        auto* every = child<QCheckBox>(window, "chkAllPages");
+        every->setFocus();
+        QTest::keyClick(every, Qt::Key_Space);
+        auto* first = child<QSpinBox>(window, "jSpinText_StartPage");
+        auto* last = child<QSpinBox>(window, "jSpinText_EndPage");
+        first->setFocus();
+        first->selectAll();
+        QTest::keyClicks(first, QStringLiteral("2"));
+        last->setFocus();
+        last->selectAll();
+        QTest::keyClicks(last, QStringLiteral("3"));
+        range = child<QLabel>(window, "lblPages")->text();
+        every->setFocus();
+        QTest::keyClick(every, Qt::Key_Space);
+        QTest::mouseClick(child<QPushButton>(window, "cmdPrint"), Qt::LeftButton);
+    });
+    const auto result = modServices::Service<infPrintDialogs>::get("test")->showPrintDialog(document, nullptr);
+    EXPECT_TRUE(result.printed);
+    EXPECT_EQ(all, QStringLiteral("20"));
+    EXPECT_EQ(range, QStringLiteral("4 of 20"));
+    EXPECT_EQ(pdfPages(pdf), 20);
+}
+
 namespace {
 
 // Print jobs of a program started in the user's language.

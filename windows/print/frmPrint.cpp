@@ -539,18 +539,23 @@ void frmPrint::writeValuesToPageUI(int32_t startPage, int32_t endPage)
 }
 
 // The pages the job prints: all of them, or those of the range given, out
-// of all there are.
+// of all there are. Every copy of every record is counted, and on both
+// sides each sheet of the range is two pages of the job, its front and its
+// back.
 void frmPrint::showPagesToPrint()
 {
     const int32_t first = jSpinText_StartPage->value();
     const int32_t last = jSpinText_EndPage->value();
+    const auto settings = m_document ? printerOf(*m_document) : nullptr;
+    const int64_t sides = settings && settings->getPrintSide() == PrintSide::both ? 2 : 1;
+    const int64_t all = sides * m_pages;
     // A start past the end is no range (Print refuses it): the count of all
     // pages stands until the range is mended.
     if (chkAllPages->isChecked() || first > last || (first == 1 && last == m_pages))
-        lblPages->setText(QString::number(m_pages));
+        lblPages->setText(QString::number(all));
     else
-        lblPages->setText(modCatalogue::text(key::recordsOfList, {QString::number(std::max(0, last - first + 1)),
-                                                                 QString::number(m_pages)}));
+        lblPages->setText(modCatalogue::text(
+            key::recordsOfList, {QString::number(sides * std::max(0, last - first + 1)), QString::number(all)}));
 }
 
 void frmPrint::refreshPageCount(bool recompute)
