@@ -13,6 +13,7 @@
 #include "document/clsCollLayers.h"
 #include "document/clsCollObj.h"
 #include "document/clsLayer.h"
+#include "print/printers/clsPrinterSettings.h"
 #include "print/tests/cupsTestSupport.h"
 #include "templates/welcome/frmWelcome.h"
 #include "templates/welcome/jWizardDataSource.h"
@@ -37,6 +38,14 @@ namespace {
 
 class LabelByKeyboard : public DesignerWindowFixture, protected KeyboardDriving {
 protected:
+    // A raw queue of the test's scheduler, its printer the socket; what
+    // lpadmin said when it failed.
+    static QString addRawQueue(printTest::LocalScheduler& scheduler, const printTest::SocketPrinter& socket,
+                               const QString& queue)
+    {
+        return scheduler.lpadmin({QStringLiteral("-p"), queue, QStringLiteral("-E"), QStringLiteral("-v"),
+                                  socket.uri(), QStringLiteral("-m"), QStringLiteral("raw")});
+    }
     static void makeStaffFile(const QString& path)
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("staff"));
@@ -178,9 +187,7 @@ TEST_F(LabelByKeyboard, ALabelOnACardholderFileIsPrintedToAZplQueueByKeys)
     if (!scheduler.skipReason().empty())
         GTEST_SKIP() << scheduler.skipReason();
     const QString queue = QStringLiteral("QuilloryLabels");
-    ASSERT_EQ(scheduler.lpadmin({QStringLiteral("-p"), queue, QStringLiteral("-E"), QStringLiteral("-v"), socket.uri(),
-                                 QStringLiteral("-m"), QStringLiteral("raw")}),
-              QString());
+    ASSERT_EQ(addRawQueue(scheduler, socket, queue), QString());
 
     QTemporaryDir dir;
     const QString database = dir.filePath(QStringLiteral("staff.db"));
@@ -301,4 +308,75 @@ TEST_F(LabelByKeyboard, ALabelOnACardholderFileIsPrintedToAZplQueueByKeys)
                 ++darkOutside;
         }
     EXPECT_GT(darkOutside, 20) << "the name is not drawn on the label";
+}
+
+// In Print Options a printer type picked before the queue stays the type
+// once the queue is chosen: the type the queue's driver suggests does not
+// take its place, and OK keeps both.
+TEST_F(LabelByKeyboard, APrinterTypePickedBeforeTheQueueStaysWhenTheQueueIsChosen)
+{
+    printTest::SocketPrinter socket;
+    printTest::LocalScheduler scheduler;
+    if (!scheduler.skipReason().empty())
+        GTEST_SKIP() << scheduler.skipReason();
+    const QString other = QStringLiteral("OfficeLaser");
+    const QString queue = QStringLiteral("QuilloryLabels");
+    ASSERT_EQ(addRawQueue(scheduler, socket, other), QString());
+    ASSERT_EQ(addRawQueue(scheduler, socket, queue), QString());
+    main->show();
+    clickNew();
+    frmOUDoc* w = main->activeDocumentWindow();
+    ASSERT_TRUE(w);
+    activate(main);
+
+    bool printed = false;
+    bool setUp = false;
+    int zplCode = -1;
+    QString typeShown;
+    QString typeInPrint;
+    byKeys<QDialog>(printed, [&](QDialog* print) {
+        byKeys<frmPrintOptions>(setUp, [&](frmPrintOptions* d) {
+            auto* printers = d->findChild<QComboBox*>(QStringLiteral("cboPrinterNames"));
+            auto* types = d->findChild<QComboBox*>(QStringLiteral("cboPrinterTypes"));
+            ASSERT_TRUE(printers && types);
+            // Another queue first, then the type, then the queue.
+            const auto chooseQueue = [&](const QString& name) {
+                key(Qt::Key_N, Qt::AltModifier);
+                ASSERT_EQ(QApplication::focusWidget(), printers) << focusName();
+                const int at = printers->findText(name);
+                ASSERT_GE(at, 0) << name.toStdString() << " is not listed";
+                for (int i = 0; i < 30 && printers->currentIndex() != at; ++i)
+                    key(printers->currentIndex() < at ? Qt::Key_Down : Qt::Key_Up);
+                ASSERT_EQ(printers->currentText(), name);
+            };
+            chooseQueue(other);
+            key(Qt::Key_T, Qt::AltModifier);
+            ASSERT_EQ(QApplication::focusWidget(), types) << focusName();
+            const int zplAt = types->findText(QStringLiteral("ZPL"), Qt::MatchContains);
+            ASSERT_GE(zplAt, 0);
+            for (int i = 0; i < 30 && types->currentIndex() != zplAt; ++i)
+                key(types->currentIndex() < zplAt ? Qt::Key_Down : Qt::Key_Up);
+            zplCode = types->currentData().toInt();
+            chooseQueue(queue);
+            typeShown = types->currentText();
+            activate(d);
+            key(Qt::Key_Return);
+        });
+        key(Qt::Key_T, Qt::AltModifier);
+        WAIT_FOR_TRUE(setUp);
+        activate(print);
+        if (auto* type = print->findChild<QLabel*>(QStringLiteral("txtPrinterType")))
+            typeInPrint = type->text();
+        const auto settings = clsPrinterSettings::ofDocument(*w->getDocumentData());
+        ASSERT_TRUE(settings);
+        EXPECT_EQ(settings->getPrinterName(), queue);
+        EXPECT_EQ(settings->getPrinterType(), zplCode);
+        key(Qt::Key_Escape);
+    });
+    menu(Qt::Key_F, Qt::Key_P);
+    WAIT_FOR_TRUE(printed);
+    WAIT_FOR_TRUE(!QApplication::activeModalWidget());
+    EXPECT_TRUE(typeShown.contains(QStringLiteral("ZPL"))) << typeShown.toStdString();
+    EXPECT_TRUE(typeInPrint.contains(QStringLiteral("ZPL"))) << typeInPrint.toStdString();
+    modMessageBox::recorder().queueReply(mb::No);
 }

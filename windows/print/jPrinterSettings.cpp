@@ -238,6 +238,7 @@ jPrinterSettings::jPrinterSettings(QWidget* parent)
 
     connect(cboPrinterNames, &QComboBox::currentIndexChanged, this, &jPrinterSettings::cboPrinterNames_Click);
     connect(cboPrinterTypes, &QComboBox::currentIndexChanged, this, &jPrinterSettings::cboPrinterTypes_Click);
+    connect(cboPrinterTypes, &QComboBox::activated, this, [this] { m_typeChosen = true; });
     // The three driver lists keep the record in line even while the panel
     // fills them.
     connect(cboPaperBins, &QComboBox::currentIndexChanged, this, [this](int at) {
@@ -269,6 +270,7 @@ void jPrinterSettings::initializeData(const clsPrinterSettings* settings, std::s
                                       bool forReport)
 {
     m_settings = std::make_shared<clsPrinterSettings>();
+    m_typeChosen = false;
     if (settings)
         m_settings->assignObject(*settings);
     if (pageSettings)
@@ -374,8 +376,9 @@ void jPrinterSettings::showHidePrintSide()
 }
 
 // Another printer binds the copy and offers its own trays and papers; the
-// type detected for it is proposed in the list and reaches the copy only
-// when the panel is read. An offline printer leaves everything as it was.
+// type detected for it is proposed in the list, unless the user picked a
+// type there, and reaches the copy only when the panel is read. An offline
+// printer leaves everything as it was.
 void jPrinterSettings::cboPrinterNames_Click()
 {
     if (m_queue->areEventsLocked())
@@ -395,7 +398,8 @@ void jPrinterSettings::cboPrinterNames_Click()
         m_settings->setPrinterName(name);
         m_settings->synchronizeWithPrinter();
         fillPaperLists();
-        selectPrinterType(modKVH::kvhDetectPrinterType(m_settings->getPrinterObject().get()));
+        if (!m_typeChosen)
+            selectPrinterType(modKVH::kvhDetectPrinterType(m_settings->getPrinterObject().get()));
         setPaperNumber(m_settings->getPaperNumber());
     }
     enableProperties();
@@ -486,6 +490,7 @@ void jPrinterSettings::cmdAutoDetect_Click()
     const int32_t code = modKVH::kvhDetectPrinterType(m_settings->getPrinterObject().get());
     m_settings->setPrinterType(code);
     selectPrinterType(code);
+    m_typeChosen = false;
     modCaptionsCommon::showPrinterTypeDetectedMessage(code);
 }
 

@@ -108,4 +108,7 @@ private:
     std::shared_ptr<clsPrinterSettings> m_settings;
     std::shared_ptr<clsPageSettings> m_pageSettings;
     std::shared_ptr<clsEventQueue> m_queue;
+    // The user picked the type in the list: another printer then keeps it
+    // rather than take the type its driver proposes.
+    bool m_typeChosen = false;
 };
