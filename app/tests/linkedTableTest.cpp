@@ -178,6 +178,38 @@ TEST_F(LinkedTable, DatabaseSetupLinksTheDesignToTheChosenTableSource)
     EXPECT_EQ(command->getLinkedTable(), QStringLiteral("$Staff"));
 }
 
+// The ticks belong to their table: once Linked Table has put another table
+// behind the design, none of the old table's ticks stands on the new
+// table's rows of the same numbers, so Print prints none of them.
+TEST_F(LinkedTable, AnotherTableTakesNoneOfTheOldTablesTicks)
+{
+    seed({"INSERT INTO People (Name, Age) VALUES ('Ada', 30), ('Ben', 40), ('Cy', 50)",
+          "INSERT INTO Badges (Code, PersonID) VALUES ('B1', 1), ('B2', 2), ('B3', 3)"});
+    const auto document = newDesign(QStringLiteral("People"));
+    ASSERT_TRUE(document);
+    clsZDOSession* session = document->getZDOSession().get();
+    ASSERT_TRUE(session->getPrintSelection());
+    session->getPrintSelection()->clear();
+    session->getPrintSelection()->addRange(2, 3);
+
+    inLinkedTable([&](frmLinkedTable* d) {
+        choose(d->jLinkedTable1, QStringLiteral("Table: Badges"));
+        QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+    });
+    ASSERT_EQ(session->getCommand()->getLinkedTable(), QStringLiteral("Badges"));
+    ASSERT_TRUE(session->getPrintSelection());
+    EXPECT_EQ(session->getPrintSelection()->getRangeList(), QString());
+
+    // Cancel, or the same table again, keeps the ticks made on it.
+    session->getPrintSelection()->addRange(1, 1);
+    inLinkedTable([&](frmLinkedTable* d) {
+        choose(d->jLinkedTable1, QStringLiteral("Table: People"));
+        QTest::mouseClick(d->cmdCancel, Qt::LeftButton);
+    });
+    inLinkedTable([&](frmLinkedTable* d) { QTest::mouseClick(d->cmdOK, Qt::LeftButton); });
+    EXPECT_EQ(session->getPrintSelection()->getRangeList(), QStringLiteral("1"));
+}
+
 TEST_F(LinkedTable, TheListChoosesAKnownNameInAnyCaseAndElseTheFirstTable)
 {
     const auto document = newDesign(QStringLiteral("People"));

@@ -54,6 +54,10 @@ void frmLinkedTable::cmdOK_Click()
     // none to choose: the session keeps what it has.
     if (!chosen.isEmpty() && chosen.compare(present, Qt::CaseInsensitive) != 0) {
         session->getCommand()->setLinkedTable(chosen);
+        // The ticks name rows of the table they were made on: on another
+        // table the same numbers are other records, never picked.
+        if (const auto ticks = session->getPrintSelection())
+            ticks->clear();
         session->synchronize(true);
         m_linkedChanged = true;
     }
