@@ -348,6 +348,24 @@ TEST_F(RecordSourcesJourney, ACsvFileWithItsSchemaIni)
     runJourney({"csv", 3, csv, QString(), true, QStringLiteral("Cy Raman")}, QStringLiteral("Name"), QString());
 }
 
+// A CSV file written in UTF-8, without a byte-order mark and described as
+// ANSI by its schema.ini, shows and prints its accented names as written.
+TEST_F(RecordSourcesJourney, AUtf8CsvFileShowsItsAccentedNames)
+{
+    const QString csv = dir.filePath(QStringLiteral("guests.csv"));
+    QFile file(csv);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("Name;Badge\r\nBo Lindqvist;7\r\nMar\xc3\xad" "a Fern\xc3\xa1ndez;8\r\n");
+    file.close();
+    QFile ini(dir.filePath(QStringLiteral("schema.ini")));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[guests.csv]\r\nColNameHeader=True\r\nFormat=Delimited(;)\r\nCharacterSet=ANSI\r\n"
+              "Col1=Name Text Width 30\r\nCol2=Badge Long\r\n");
+    ini.close();
+    runJourney({"csv", 3, csv, QString(), true, QStringLiteral("Mar\u00eda Fern\u00e1ndez")}, QStringLiteral("Name"),
+               QString());
+}
+
 TEST_F(RecordSourcesJourney, ADbaseTable)
 {
     const QString path = dir.filePath(QStringLiteral("PEOPLE.dbf"));

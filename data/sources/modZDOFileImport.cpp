@@ -951,14 +951,74 @@ private:
                 return;
             }
         }
-        // Windows-1252 takes one byte per character: each piece on its own.
+        // Windows-1252 takes one byte per character: each piece on its own,
+        // until the first byte beyond ASCII tells whether the file is
+        // written in UTF-8 after all (decode). A code page named in the
+        // schema is taken as it is.
+        m_sniffUtf8 = m_schema.getCharacterSet() == 0 || m_schema.getCharacterSet() == 1;
     }
 
     QString decode(QByteArrayView piece)
     {
+        if (m_sniffUtf8 && !m_decoder) {
+            const qsizetype first = firstBeyondAscii(piece);
+            if (first < piece.size()) {
+                m_sniffUtf8 = false;
+                if (isUtf8(piece.sliced(first)))
+                    m_decoder.emplace(QStringDecoder::Utf8);
+            }
+        }
         if (m_decoder)
             return m_decoder->decode(piece);
         return rt::cp1252::decode(piece.toByteArray());
+    }
+
+    static qsizetype firstBeyondAscii(QByteArrayView bytes)
+    {
+        for (qsizetype i = 0; i < bytes.size(); ++i)
+            if (static_cast<uchar>(bytes[i]) >= 0x80)
+                return i;
+        return bytes.size();
+    }
+
+    // Whether the bytes are well-formed UTF-8 (no overlong forms, no
+    // surrogates, nothing past U+10FFFF); a sequence cut by the end of the
+    // piece counts as well-formed, the rest of it being in the next piece.
+    static bool isUtf8(QByteArrayView bytes)
+    {
+        const auto* p = reinterpret_cast<const uchar*>(bytes.data());
+        const qsizetype n = bytes.size();
+        for (qsizetype i = 0; i < n;) {
+            const uchar b = p[i];
+            if (b < 0x80) {
+                ++i;
+                continue;
+            }
+            int follow = 0;
+            uchar low = 0x80, high = 0xBF;
+            if (b >= 0xC2 && b <= 0xDF) {
+                follow = 1;
+            } else if (b >= 0xE0 && b <= 0xEF) {
+                follow = 2;
+                low = b == 0xE0 ? 0xA0 : 0x80;
+                high = b == 0xED ? 0x9F : 0xBF;
+            } else if (b >= 0xF0 && b <= 0xF4) {
+                follow = 3;
+                low = b == 0xF0 ? 0x90 : 0x80;
+                high = b == 0xF4 ? 0x8F : 0xBF;
+            } else {
+                return false;
+            }
+            for (int k = 1; k <= follow; ++k) {
+                if (i + k >= n)
+                    return true;
+                const uchar c = p[i + k];
+                if (c < (k == 1 ? low : 0x80) || c > (k == 1 ? high : 0xBF))
+                    return false;
+            }
+            i += follow + 1;
+        }
+        return true;
     }
 
     template <typename Sink>
@@ -1017,6 +1077,9 @@ private:
     const clsZDOXColumnList& m_columns;
     std::optional<DelimitedSplitter> m_splitter;
     std::optional<QStringDecoder> m_decoder;
+    // An ANSI or OEM file not yet known to be other than UTF-8: a file of
+    // well-formed UTF-8 is read as UTF-8 whatever its schema names.
+    bool m_sniffUtf8 = false;
     QString m_line;
 };
 

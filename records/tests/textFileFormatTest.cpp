@@ -337,6 +337,29 @@ TEST_F(TextFileFormat, PageSettingsReachSchemaIniAndTheTextSource)
              ASSERT_EQ(r.rows.size(), 1);
              EXPECT_EQ(r.rows[0][1].toString(), QStringLiteral("K\u00f6ln"));
          }},
+        {"UTF-8 character set", "Name;Town\r\nAnn;K\xc3\xb6ln\r\n",
+         [&](TextFileFormat& t, frmZDODefineTextFormat& d) {
+             semicolons(t, d);
+             EXPECT_EQ(d.cboCharacterSet->itemText(2), QStringLiteral("UTF-8"));
+             d.cboCharacterSet->setCurrentIndex(2);
+         },
+         [](const clsTextSchema& s, const Read& r, const QByteArray& text) {
+             EXPECT_EQ(s.getCharacterSet(), 3);
+             EXPECT_EQ(s.getCharacterSetCodePage(), QStringLiteral("65001"));
+             EXPECT_TRUE(text.contains("CharacterSet=65001")) << text.constData();
+             ASSERT_EQ(r.rows.size(), 1);
+             EXPECT_EQ(r.rows[0][1].toString(), QStringLiteral("K\u00f6ln"));
+         }},
+        {"a UTF-8 file described as ANSI", "Name;Town\r\nAnn;Fern\xc3\xa1ndez\r\n",
+         [&](TextFileFormat& t, frmZDODefineTextFormat& d) {
+             semicolons(t, d);
+             d.cboCharacterSet->setCurrentIndex(0);
+         },
+         [](const clsTextSchema& s, const Read& r, const QByteArray&) {
+             EXPECT_EQ(s.getCharacterSet(), 0);
+             ASSERT_EQ(r.rows.size(), 1);
+             EXPECT_EQ(r.rows[0][1].toString(), QStringLiteral("Fern\u00e1ndez"));
+         }},
         {"OEM character set", "Name;Town\r\nAnn;Leeds\r\n",
          [&](TextFileFormat& t, frmZDODefineTextFormat& d) {
              semicolons(t, d);

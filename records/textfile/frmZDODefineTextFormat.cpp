@@ -48,6 +48,8 @@
 namespace {
 
 constexpr int32_t kFixedLength = 3;
+// ANSI, OEM and UTF-8: the sets the Character Set list names.
+constexpr int kCharacterSetsListed = 3;
 
 void showError(const QString& text)
 {
@@ -203,7 +205,8 @@ void frmZDODefineTextFormat::buildFormatPage(QWidget* page)
     txtTextIdentifier->setMaximumWidth(40);
     txtTextIdentifier->setToolTip(
         QStringLiteral("Specify an appropriate character which identifies/delimits a TEXT field in the text file"));
-    cboCharacterSet = list(page, "cboCharacterSet", {QStringLiteral("ANSI"), QStringLiteral("OEM")});
+    cboCharacterSet =
+        list(page, "cboCharacterSet", {QStringLiteral("ANSI"), QStringLiteral("OEM"), QStringLiteral("UTF-8")});
     modL10::setDoNotTranslate(cboCharacterSet);
     chkColumnHeaderPresent = new QCheckBox(QStringLiteral("First Line Is A &Header"), page);
     chkColumnHeaderPresent->setObjectName(QStringLiteral("chkColumnHeaderPresent"));
@@ -234,8 +237,19 @@ void frmZDODefineTextFormat::buildFormatPage(QWidget* page)
             &frmZDODefineTextFormat::cboTextIdentifier_Click);
     connect(txtTextIdentifier, &QLineEdit::textChanged, this, &frmZDODefineTextFormat::txtTextIdentifier_Change);
     connect(cboCharacterSet, &QComboBox::currentIndexChanged, this, [this](int at) {
-        if (!locked() && at >= 0)
-            m_schema.setCharacterSet(at);
+        if (locked() || at < 0)
+            return;
+        // ANSI and OEM are stored by their names, UTF-8 as its code page
+        // (65001), as schema.ini names it; a set the file was described
+        // with that the list does not name stays as it was stored.
+        if (at < kCharacterSetsListed) {
+            m_schema.setCharacterSet(at == 2 ? 3 : at);
+            if (at == 2)
+                m_schema.setCharacterSetCodePage(QStringLiteral("65001"));
+        } else {
+            m_schema.setCharacterSet(cboCharacterSet->itemData(at).toInt());
+            m_schema.setCharacterSetCodePage(cboCharacterSet->itemData(at, Qt::UserRole + 1).toString());
+        }
     });
     connect(chkColumnHeaderPresent, &QCheckBox::toggled, this, [this](bool on) {
         if (!locked())
@@ -552,8 +566,16 @@ void frmZDODefineTextFormat::fillFormatPage()
     txtDelimiterCharacter->setText(m_schema.getDelimiterCharacter());
     chkRowsTerminatedByCarriageReturn->setChecked(m_schema.getFixedLengthFormat() == 0);
     const int32_t charset = m_schema.getCharacterSet();
-    if (charset >= 0 && charset < cboCharacterSet->count())
-        cboCharacterSet->setCurrentIndex(charset);
+    const QString codePage = m_schema.getCharacterSetCodePage().trimmed();
+    while (cboCharacterSet->count() > kCharacterSetsListed)
+        cboCharacterSet->removeItem(kCharacterSetsListed);
+    int shown = charset == 0 || charset == 1 ? charset : charset == 3 && codePage == QLatin1String("65001") ? 2 : -1;
+    if (shown < 0) {
+        cboCharacterSet->addItem(modZDODBTypeText::getCharacterSetName(charset, codePage), charset);
+        shown = kCharacterSetsListed;
+        cboCharacterSet->setItemData(shown, codePage, Qt::UserRole + 1);
+    }
+    cboCharacterSet->setCurrentIndex(shown);
     const QString qualifier = m_schema.getTextIdentifier();
     const int entry = qualifier == QLatin1String("\"")                       ? 0
         : qualifier == QLatin1String("'")                                    ? 1
