@@ -399,6 +399,15 @@ void dOZFilter::commitEditor(QWidget* editor, int row, int column)
             } else if (list) {
                 const QString stored = modFilterLists::binaryFromUI(text);
                 msgFilterCriteria->setCell(row, column, modFilterLists::binaryToUI(stored), stored);
+            } else if (modFilterLists::categoryOf(type) == modFilterLists::Category::DateTime) {
+                // The date as the program shows it; the filter holds it in
+                // the form every source reads. A text that is no date stays
+                // as typed, for the check to name.
+                const QString stored = modFilterLists::dateFromUI(text);
+                if (stored.isEmpty())
+                    msgFilterCriteria->setCell(row, column, text, text);
+                else
+                    msgFilterCriteria->setCell(row, column, modFilterLists::dateToUI(stored), stored);
             } else {
                 QString limited = text;
                 modBasicControls::limitTextToDataTypeRange(type, limited);

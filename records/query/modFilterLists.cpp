@@ -3,6 +3,7 @@
 
 #include "data/filter/modZDOMatch.h"
 #include "data/types/modADODataTypes.h"
+#include "widgets/datetime/modDate.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -103,6 +104,30 @@ QString binaryToUI(const QString& stored)
     return stored.compare(QLatin1String("NULL"), Qt::CaseInsensitive) == 0 ? QStringLiteral("Blank") : stored;
 }
 
+QString dateFromUI(const QString& display)
+{
+    const QString text = display.trimmed();
+    rt::OleDate value;
+    if (!modDate::readDateTime(QVariant(text), value)) {
+        // The form the refusal of a date names, in any language.
+        const QDate named = QDate::fromString(text, QStringLiteral("M/d/yyyy"));
+        if (!named.isValid())
+            return QString();
+        value = rt::OleDate::fromDate(named);
+    }
+    const QDateTime at = value.toDateTime();
+    if (!at.isValid())
+        return QString();
+    return at.time() == QTime(0, 0) ? at.date().toString(QStringLiteral("yyyy-MM-dd"))
+                                    : at.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+QString dateToUI(const QString& stored)
+{
+    const QString iso = dateFromUI(stored);
+    return iso.isEmpty() ? QString() : modDate::getDateText(QVariant(iso));
+}
+
 QString valueToUI(int32_t valueType, const QString& stored, int32_t compareMethod, int32_t adoType)
 {
     if (valueType == 1)
@@ -111,6 +136,10 @@ QString valueToUI(int32_t valueType, const QString& stored, int32_t compareMetho
         return QStringLiteral("Blank");
     if (categoryOf(adoType) == Category::Boolean)
         return booleanToUI(stored);
+    if (categoryOf(adoType) == Category::DateTime) {
+        const QString shown = dateToUI(stored);
+        return shown.isEmpty() ? stored : shown;
+    }
     return stored;
 }
 
@@ -123,8 +152,10 @@ bool isValidColumnValue(const QString& text, int32_t adoType)
     switch (categoryOf(adoType)) {
     case Category::Boolean: return t == QLatin1String("true") || t == QLatin1String("false");
     case Category::DateTime:
-        // A date as the program shows it, its year in four digits.
-        if (locale.toDate(text.trimmed(), modLocale::shortDateFormat(locale)).isValid())
+        // A date as the program shows it (its year in four digits, or its
+        // month by name) or as a user types one.
+        if (locale.toDate(text.trimmed(), modLocale::shortDateFormat(locale)).isValid()
+            || !dateFromUI(text).isEmpty())
             return true;
         for (const auto format : {QLocale::ShortFormat, QLocale::LongFormat}) {
             if (locale.toDate(text.trimmed(), format).isValid() || locale.toDateTime(text.trimmed(), format).isValid()

@@ -38,8 +38,15 @@ QString booleanFromUI(const QString& display, int32_t sourceType);
 QString booleanToUI(const QString& stored);
 QString binaryFromUI(const QString& display);
 QString binaryToUI(const QString& stored);
+// A date value cell: what the user typed (the cell's own display, a date
+// as the locale writes it, or in ISO form) is stored in ISO form,
+// "yyyy-MM-dd", with " HH:mm:ss" when it has a time of day, which every
+// source reads; empty for a text that is no date. Shown as the program
+// shows dates.
+QString dateFromUI(const QString& display);
+QString dateToUI(const QString& stored);
 // The text of a value cell: "Blank" for a NULL compared with Is / Is Not,
-// Booleans in display form, anything else as stored.
+// Booleans and dates in display form, anything else as stored.
 QString valueToUI(int32_t valueType, const QString& stored, int32_t compareMethod, int32_t adoType);
 
 // Whether a cell text suits the column type: Booleans "true"/"false",

@@ -207,6 +207,49 @@ TEST_F(FilterEditor, CellsBuildTheCriteriaAndCombineAddsAndCutsRows)
     EXPECT_EQ(editor.getFilter()->getFilterCriteriaList()->getNumberOfFilterCriteria(), 1);
 }
 
+// A date typed into a date column's value cell, in any form a user types
+// one, the cell's own display among them, is shown as the program shows
+// dates, passes Ok and is compared as the date it names.
+TEST_F(FilterEditor, ADateCellTakesItsOwnDisplayAndTheDatesUsersType)
+{
+    clsZDOSession dated;
+    recordTests::linkPeopleSession(dir.filePath(QStringLiteral("born.db")), dated,
+                                   {QStringLiteral("CREATE TABLE people (id INTEGER PRIMARY KEY, name TEXT, born DATE)"),
+                                    QStringLiteral("INSERT INTO people (name, born) VALUES ('Ann', '1980-01-01'), "
+                                                   "('Ben', '1981-02-03')")});
+    dOZFilter editor;
+    editor.show();
+    clsZDOFilter empty;
+    editor.initializeFilterData(dated.getCommand(), &empty, 1, false);
+    jCriteriaGrid* grid = editor.msgFilterCriteria;
+    choose(grid, 0, 1, QStringLiteral("born"));
+    choose(grid, 0, 2, QStringLiteral("On"));
+    QString shown;
+    for (const char* typed : {"1 Jan 1980", "1/1/1980", "January 1, 1980", "1980-01-01", "display"}) {
+        SCOPED_TRACE(typed);
+        const QString text = qstrcmp(typed, "display") == 0 ? shown : QString::fromLatin1(typed);
+        choose(grid, 0, 3, text);
+        if (shown.isEmpty())
+            shown = grid->cellText(0, 3);
+        EXPECT_EQ(grid->cellText(0, 3), shown);
+        EXPECT_EQ(editor.getFilter()->getFilterCriteriaList()->getFilterCriteria(1)->getColumnValue()->getValue(),
+                  "1980-01-01");
+        modMessageBox::recorder().clear();
+        EXPECT_TRUE(editor.isInputValid());
+        EXPECT_TRUE(modMessageBox::recorder().shown().empty()) << modMessageBox::recorder().last().text.toStdString();
+    }
+    EXPECT_FALSE(shown.isEmpty());
+
+    // The condition names the date in the form every source reads.
+    EXPECT_EQ(editor.getFilter()->getMatchCondition(QStringLiteral("["), QStringLiteral("]")).simplified(),
+              "([born] = #1980-01-01#)");
+
+    // Shown again, the stored filter shows its date as the program does.
+    dOZFilter again;
+    again.initializeFilterData(dated.getCommand(), editor.getFilter(), 1, false);
+    EXPECT_EQ(again.msgFilterCriteria->cellText(0, 3), shown);
+}
+
 TEST_F(FilterEditor, OkChecksTheCriteriaAndTypedSqlNeedsTheSetupRight)
 {
     dOZFilter editor;
