@@ -18,6 +18,7 @@
 #include "document/clsCollObj.h"
 #include "document/clsLayer.h"
 #include "document/clsObject.h"
+#include "document/modDocumentFile.h"
 #include "objects/images/clsDBImage.h"
 #include "objects/text/clsCompositeField.h"
 #include "objects/text/clsVFDatabase.h"
@@ -414,6 +415,37 @@ TEST_F(PrintedAsShown, LiveDataDrawsTheCurrentRecordInTheDesignWindow)
     live->trigger();
     look(symbol, middle);
     EXPECT_EQ(symbol.toStdString(), "<<ID>>");
+    modMessageBox::recorder().queueReply(mb::No);
+}
+
+// Live Data on, a design opened from its file draws its current record at
+// once, without Database Setup opened first, and still draws it after
+// Window > Refresh has reconnected its records.
+TEST_F(PrintedAsShown, LiveDataDrawsTheRecordOfADesignOpenedFromItsFileAndAfterRefresh)
+{
+    frmOUDoc* made = boundCard();
+    ASSERT_TRUE(made);
+    addCode128Of(made, QStringLiteral("ID"), QRect(1300, 300, 1900, 600));
+    const QString kvq = dir.filePath(QStringLiteral("live.kvq"));
+    ASSERT_TRUE(modDocumentFile::saveDocument(*made->getDocumentData(), kvq));
+    QAction* live = main->action(QStringLiteral("mnuLiveData"));
+    ASSERT_TRUE(live && live->isEnabled());
+    live->trigger();
+    ASSERT_TRUE(live->isChecked());
+
+    frmOUDoc* w = main->openFile(kvq);
+    ASSERT_TRUE(w);
+    ASSERT_NE(w, made);
+    w->setZoom(200);
+    QApplication::processEvents();
+    const auto symbol = [&w] { return decode(w->surface()->grab().toImage(), ZXing::BarcodeFormat::Code128); };
+    EXPECT_EQ(symbol().toStdString(), kStaff[0].id);
+
+    main->action(QStringLiteral("mnuRefreshDocument"))->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(symbol().toStdString(), kStaff[0].id);
+    live->trigger();
+    modMessageBox::recorder().queueReply(mb::No);
     modMessageBox::recorder().queueReply(mb::No);
 }
 

@@ -7,6 +7,9 @@
 #include "document/clsDesign.h"
 #include "document/clsGridSettings.h"
 #include "document/clsRulerSettings.h"
+#include "data/command/clsZDOCommand.h"
+#include "data/session/clsZDOSession.h"
+#include "data/session/infZDORecordset.h"
 #include "platform/runtime/rtVariant.h"
 #include "print/printers/clsPrinterSettings.h"
 #include "shell/preferences/modDefaults.h"
@@ -286,7 +289,24 @@ void frmOUDoc::fitIfShown()
 void frmOUDoc::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    readLiveRecords();
     fitIfShown();
+}
+
+void frmOUDoc::readLiveRecords()
+{
+    if (modDefaults::getDefaultDrawMode() != 1 || !m_document || !m_document->containsAnyDBField())
+        return;
+    const auto session = m_document->getZDOSession();
+    if (!session || session->getCommand()->getLinkedTable().trimmed().isEmpty())
+        return;
+    const infZDORecordset* records = session->getRecordset();
+    if (records && records->isRecordsetOpen())
+        return;
+    // A database that cannot be read leaves the fields empty, as before;
+    // the reason stays with the session for the command that reads next.
+    session->synchronize(true);
+    m_surface->update();
 }
 
 void frmOUDoc::resizeEvent(QResizeEvent* event)

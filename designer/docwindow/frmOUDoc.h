@@ -144,6 +144,10 @@ public:
     // The closing logic: asks about unsaved changes; false when the close
     // was cancelled.
     bool unloadRoutine();
+    // With Live Data on, reads the design's records when they are not read
+    // yet (a design just opened from its file, or reconnected by Refresh),
+    // so that its database fields show the current record.
+    void readLiveRecords();
 
 signals:
     void selectionChanged();

@@ -1835,8 +1835,10 @@ void frmMain::connectCommands()
         if (auto user = userPreferences())
             user->setDrawMode(live ? 1 : 0);
         // The setting is the user's: every open design is drawn with it.
-        for (frmOUDoc* w : documentWindows())
+        for (frmOUDoc* w : documentWindows()) {
+            w->readLiveRecords();
             w->surface()->update();
+        }
         refreshUIControls();
     });
     on("mnuFrontSide", [this] { setDesignSide(DesignSide::front); });
@@ -1872,6 +1874,7 @@ void frmMain::connectCommands()
         if (const DocumentPtr document = w.getDocumentData())
             if (const auto session = document->getZDOSession())
                 session->resetConnection();
+        w.readLiveRecords();
     });
     on("WindowCascade", [this] { arrangeDocumentWindows(0); });
     on("WindowTHorizontal", [this] { arrangeDocumentWindows(1); });
