@@ -108,6 +108,55 @@ int anchorPage(const QString& connection, int page, QList<qlonglong>* ids = null
 
 std::unique_ptr<clsKeyedTable> tables[2];
 
+// A header click: the order chosen (by name, then the other way round) and
+// its first page of 50 shown, on the table with an ordinary index on the
+// name and with none. Anchor: the same first page read by the ordered
+// query with a limit through Qt SQL on its own connection to the file,
+// every column of every row, the rows of both sides compared. Target:
+// within 1.5x of it. Each click is a new order, so nothing of the one
+// before serves it.
+void BM_HeaderClickFirstPage(benchmark::State& state)
+{
+    const int kind = int(state.range(0));
+    const People& p = people(kind);
+    clsKeyedTable t(p.connection, QStringLiteral("people"));
+    t.open();
+    t.rowCount();
+    double ours = 0, anchor = 0;
+    bool same = true;
+    bool descending = false;
+    for (auto _ : state) {
+        descending = !descending;
+        double start = benchAnchor::wallNow();
+        t.setSort(QStringLiteral("name"), descending);
+        const QList<clsKeyedTable::Row> page = t.page(0, kPageSize);
+        const double spent = benchAnchor::wallNow() - start;
+        start = benchAnchor::wallNow();
+        QSqlQuery q(QSqlDatabase::database(p.anchorName));
+        q.setForwardOnly(true);
+        QList<qlonglong> ids;
+        if (q.exec(QStringLiteral("SELECT id, name, badge, visits FROM people ORDER BY name COLLATE NOCASE%1, id%1 LIMIT %2")
+                       .arg(descending ? QStringLiteral(" DESC") : QString())
+                       .arg(kPageSize)))
+            while (q.next()) {
+                ids << q.value(0).toLongLong();
+                for (int c = 1; c < 4; ++c)
+                    benchmark::DoNotOptimize(q.value(c));
+            }
+        anchor += benchAnchor::wallNow() - start;
+        ours += spent;
+        QList<qlonglong> ourIds;
+        for (const clsKeyedTable::Row& row : page)
+            ourIds << row.key.toLongLong();
+        same = same && ids.size() == kPageSize && ourIds == ids;
+        state.SetIterationTime(spent);
+    }
+    benchAnchor::sameOutput(state, same, "the header click and the ordered query show different first pages");
+    benchAnchor::setRatio(state, "ordered_query", ours, anchor);
+    benchAnchor::setTarget(state, "ordered_query", 1.5);
+}
+BENCHMARK(BM_HeaderClickFirstPage)->Arg(0)->Arg(1)->Iterations(4)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 void BM_ListedOrderPage(benchmark::State& state)
 {
     const int kind = int(state.range(0));

@@ -952,7 +952,10 @@ QList<clsKeyedTable::Row> clsKeyedTable::page(int32_t pageIndex, int32_t pageSiz
         m_pageStarts.clear();
         m_pageSize = pageSize;
     }
-    ado::SQLiteKeyStore* listed = orderKeys();
+    // A new order (a header click) shows its first page from the ordered
+    // query itself: the order's keys are listed when a page past it, or a
+    // record's place, is first asked for.
+    ado::SQLiteKeyStore* listed = pageIndex == 0 && !m_orderKeys ? nullptr : orderKeys();
     const int32_t total = rowCount();
     if (int64_t(pageIndex) * pageSize >= total)
         return {};

@@ -251,7 +251,9 @@ TEST_P(KeyedTable, ALargeTableInAnOrderNoIndexServesPagesAsTheOrderedQuery)
         table->setSort(c.sortColumn, c.descending);
         const int32_t pages = table->pageCount(kSize);
         ASSERT_EQ(pages, (10603 + kSize - 1) / kSize);
-        for (int32_t page : {0, pages / 2, pages - 1, 1, 300, 299, 301, pages - 2})
+        // The first page, shown from the ordered query before the order's
+        // keys are listed, is the same once they are.
+        for (int32_t page : {0, pages / 2, pages - 1, 1, 300, 299, 301, pages - 2, 0})
             ASSERT_EQ(keysOf(table->page(page, kSize)), expectedKeys(c.orderBy, page, kSize)) << page;
         const auto shown = table->page(300, kSize);
         for (int i = 0; i < shown.size(); ++i)
