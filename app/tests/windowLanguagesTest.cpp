@@ -193,6 +193,7 @@
 #include "windows/admin/frmAdminResCardSourceList.h"
 #include "windows/admin/frmAdminResLocation.h"
 #include "windows/admin/frmReportFields.h"
+#include "windows/admin/frmSecurityPolicy.h"
 #include "shell/preferences/clsReportFields.h"
 #include <QListWidget>
 #include <QTabWidget>
@@ -2942,6 +2943,16 @@ const std::vector<WindowCase>& windows()
              fields.setField(1, QStringLiteral("Sponsor Badge"));
              fields.setField(3, QStringLiteral("Escort Name"));
              f->initializeReportFields(&fields);
+             return f;
+         }},
+        {"frmSecurityPolicy", [] {
+             // Over a policy that signs with a typed phrase, so every box shows.
+             auto* f = new frmSecurityPolicy;
+             auto policy = std::make_shared<clsSecurityPolicy>();
+             policy->setSignWithServerKey(true);
+             policy->setServerKeySource(clsSecurityPolicy::kKeyCustomPhrase);
+             policy->setOverlayServerMark(true);
+             f->setSecurityPolicy(policy);
              return f;
          }},
         {"frmAdminResCardSourceList", [] {
