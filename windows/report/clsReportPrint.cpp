@@ -16,10 +16,12 @@
 #include <QLocale>
 #include <QPageSize>
 #include <QPainter>
+#include <QSet>
 #include <QPaintDevice>
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <vector>
 
 namespace {
 
@@ -218,14 +220,28 @@ void clsReportPrint::measureColumns(const QFont& font)
     if (m_options.captions)
         for (qsizetype c = 0; c < m_columns.size(); ++c)
             widths[c] = std::round(metrics.horizontalAdvance(m_columns[c].caption));
+    // A log repeats its texts (a handful of actions, results, operators):
+    // each distinct text of a column is measured once. A column of mostly
+    // distinct texts (times, numbers) lets its short list go when it is
+    // full, which only measures a text again: the memory of the report
+    // does not grow with its rows.
+    constexpr qsizetype kMostKept = 256;
+    std::vector<QSet<QString>> measured(size_t(m_columns.size()));
     int32_t records = 0;
     while (nextRow()) {
         if (++records % kMeasureStep == 0)
             reportProgress(Stage::measuring, records, 0);
         for (qsizetype c = 0; c < m_columns.size() && c < m_cells.size(); ++c) {
-            const double w = std::round(metrics.horizontalAdvance(cellText(m_cells[c], m_columns[c].type)));
+            QString text = cellText(m_cells[c], m_columns[c].type);
+            QSet<QString>& seen = measured[size_t(c)];
+            if (seen.contains(text))
+                continue;
+            const double w = std::round(metrics.horizontalAdvance(text));
             if (w > widths[c])
                 widths[c] = w;
+            if (seen.size() >= kMostKept)
+                seen.clear();
+            seen.insert(std::move(text));
         }
     }
     const double rowHeight = std::round(metrics.height()) + 2 * kRuleSpacing;
