@@ -26,6 +26,7 @@
 #include <QTreeWidget>
 #include "windows/equipment/frmAdminPrdEquipmentLabels.h"
 #include "windows/print/frmPrint.h"
+#include "print/printers/clsPrinter.h"
 #include "print/tests/cupsTestSupport.h"
 #include "core/collections/clsSelectionList.h"
 #include "data/session/clsZDOSession.h"
@@ -2958,23 +2959,40 @@ TEST_F(EquipmentDesk, AnEquipmentLabelPrintsTheChosenItemUnderAnyFilter)
     ASSERT_EQ(m->equipmentList()->rowCount(), 1);
     m->setCurrentRow(1);
     // With no print queue (libcups pointed at a port nothing listens on) the
-    // user is told to add a printer and no Print dialog opens.
+    // label's Print dialog offers the printers a badge's Print dialog
+    // offers: the PDF file printer, and no word of missing printers.
     {
         printTest::useServer(QStringLiteral("127.0.0.1:%1").arg(printTest::freePort()));
+        const auto printersOf = [](frmPrint* d) {
+            QStringList names;
+            if (const auto* list = d->findChild<QComboBox*>(QStringLiteral("cboPrinter")))
+                for (int i = 0; i < list->count(); ++i)
+                    names << list->itemText(i);
+            return names;
+        };
+        // A badge design's Print dialog, as the Records tab opens it.
+        QStringList badgePrinters;
+        {
+            const QPointer<QTimer> watch = onDialog<frmPrint>([&](frmPrint* d) {
+                badgePrinters = printersOf(d);
+                d->reject();
+            });
+            modDialogs::showPrintDialog(std::make_shared<clsDocument>(), true, w);
+            delete watch.data();
+        }
+        EXPECT_TRUE(badgePrinters.contains(clsPrinter::pdfPrinterName())) << badgePrinters.join(u',').toStdString();
         modMessageBox::recorder().clear();
-        bool opened = false;
-        const QPointer<QTimer> watch = onDialog<frmPrint>([&opened](frmPrint* d) {
-            opened = true;
+        QStringList labelPrinters;
+        const QPointer<QTimer> watch = onDialog<frmPrint>([&](frmPrint* d) {
+            labelPrinters = printersOf(d);
             d->reject();
         });
         QTest::mouseClick(m->cmdPrintLabel, Qt::LeftButton);
         printTest::useServer(QString());
         delete watch.data();
-        EXPECT_FALSE(opened);
-        ASSERT_EQ(shown().size(), 1u);
-        EXPECT_EQ(shown()[0].title, QStringLiteral("No Printers Installed"));
-        EXPECT_EQ(shown()[0].text, QStringLiteral("There are no printers installed.\r\n\r\nPlease add a printer before continuing."));
-        EXPECT_EQ(shown()[0].style & 0xF0, mb::Critical);
+        EXPECT_TRUE(shown().empty()) << shown()[0].text.toStdString();
+        ASSERT_FALSE(labelPrinters.isEmpty());
+        EXPECT_EQ(labelPrinters, badgePrinters);
         EXPECT_EQ(m->getCurrentRow(), 1);
     }
     printTest::LocalScheduler scheduler;

@@ -10,7 +10,6 @@
 #include "windows/equipment/modEquipmentDesk.h"
 #include "windows/desk/modDeskTexts.h"
 #include "document/clsDocument.h"
-#include "print/printers/modKVH.h"
 #include "designer/main/infPrintDialogs.h"
 #include "shell/preferences/clsAdminPrdGlobal.h"
 #include "shell/startup/modApp.h"
@@ -486,13 +485,9 @@ void jEquipmentManager::printSelectedLabel()
         selection.setLimits(1, records->getRecordCount());
         selection.addRange(position, position);
         session->setPrintSelection(&selection);
-        // A label goes to a label printer: the PDF file printer that every
-        // Print dialog offers does not count, so without a print queue
-        // the user is told to add one instead.
-        if (!modKVH::arePrintersInstalled())
-            modCaptionsCommon::showNoPrintersInstalledMessage();
-        else
-            modDialogs::showPrintDialog(document, true, this);
+        // The Print dialog offers the printers every print command offers,
+        // the PDF file printer among them, with or without a print queue.
+        modDialogs::showPrintDialog(document, true, this);
     } catch (const std::exception& e) {
         modCLShare::reportCaught(QStringLiteral("jEquipmentManager.cmdPrintLabel_Click"), &e);
     }
