@@ -5,6 +5,7 @@
 #include "platform/runtime/rtResumeNext.h"
 #include "core/helpers/clsMousePointer.h"
 #include "core/files/modBasicFileOperations.h"
+#include "core/files/modRegularFile.h"
 #include "core/taggedtext/modBufferIO.h"
 #include "core/taggedtext/modBufferIOView.h"
 #include "core/taggedtext/modBufferIOOldDocument.h"
@@ -17,7 +18,6 @@
 #include "platform/runtime/rtMessage.h"
 #include "shell/startup/modProductBuildCommon.h"
 #include "texts/modCLShare.h"
-#include "texts/modErrorTextsKeys.h"
 
 #include <algorithm>
 #include <cmath>
@@ -185,10 +185,11 @@ bool clsDocument::readText(QStringView buffer, const QString* owner)
     const auto block = [&](const PersistentPtr& m) { return modBufferIO::sizedBlockView(text, m->getSaveTag()); };
     if (!block(m_header) && !block(m_designs)) {
         // A document read from a file names it.
-        if (m_filePath.isEmpty())
-            rt::raise(kErrNotADocument, QStringLiteral("Invalid file format"));
-        else
-            rt::raise(kErrNotADocument, rt::Message::of(modErrorTexts::key::errInvalidFileFormatNamed, {m_filePath}));
+        if (!m_filePath.isEmpty()) {
+            modRegularFile::reportDamaged(m_filePath);
+            return false;
+        }
+        rt::raise(kErrNotADocument, QStringLiteral("Invalid file format"));
         modCLShare::reportError(QStringLiteral("clsDocument.readObject"), rt::errNumber());
         return false;
     }

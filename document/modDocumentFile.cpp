@@ -92,20 +92,19 @@ bool openDocument(clsDocument& document, const QString& path)
 {
     try {
         const modRegularFile::Status status = modRegularFile::check(path);
-        if (status == modRegularFile::Status::NotRegular) {
+        if (status != modRegularFile::Status::Opened) {
             modRegularFile::report(status, path);
             return false;
         }
-        if (status != modRegularFile::Status::Opened)
-            return fail("modDocumentFile.openDocument", rt::errFileNotFound,
-                        rt::Message::of(key::errFileNotFoundNamed, {path}));
         clsCompressedString container;
         // A damaged container has reported itself already.
         if (!container.readFromFile(path))
             return false;
         const QString text = container.getUncompressedString();
-        if (text.isEmpty())
-            return fail("modDocumentFile.openDocument", 321, rt::Message::of(key::errInvalidFileFormatNamed, {path}));
+        if (text.isEmpty()) {
+            modRegularFile::reportDamaged(path);
+            return false;
+        }
         // The document takes its file's name before it reads it, so that a
         // text that is no design is refused naming the file.
         const QString previousPath = document.getFilePath();
@@ -119,7 +118,9 @@ bool openDocument(clsDocument& document, const QString& path)
             modMSGFile::showDamagedDocumentMessage(path);
         return true;
     } catch (const std::exception&) {
-        return fail("modDocumentFile.openDocument", 321, rt::Message::of(key::errInvalidFileFormatNamed, {path}));
+        rt::clearError();
+        modRegularFile::reportDamaged(path);
+        return false;
     }
 }
 

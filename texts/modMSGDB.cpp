@@ -197,6 +197,10 @@ void showEnterDataSourcePathMessage()
     show(key::enterDataSourcePath, mb::Information, key::titleDatabaseSettings,
          {QDir(folder).filePath(QStringLiteral("Company.mdb"))});
 }
+void showNewDatabaseNameRefusedMessage(const QString& name)
+{
+    show(key::newDatabaseNameRefused, mb::Information, key::titleDatabaseSettings, {name});
+}
 bool confirmChangeDatabaseSettings() { return confirm(key::changeDatabaseSettings, mb::YesNo | mb::Information); }
 void showTestConnectionSucceededMessage()
 {

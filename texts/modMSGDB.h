@@ -93,6 +93,9 @@ void showInvalidFieldSelectionMessage();
 QString getCaptionDatabaseError();
 void showConnectionErrorMessage();
 void showEnterDataSourcePathMessage();
+// A new database file's name whose extension is none a database is made
+// under, with the names that are taken.
+void showNewDatabaseNameRefusedMessage(const QString& name);
 bool confirmChangeDatabaseSettings();
 void showTestConnectionSucceededMessage();
 // Shows the caller's text, translated when it is a key.

@@ -122,6 +122,11 @@ void showAccessDeniedSavingMessage(const QString& path)
 
 void showFileInUseMessage() { show(key::fileInUse, mb::SetForeground | mb::Exclamation, QString()); }
 
+void showFileOpenInThisProgramMessage(const QString& path)
+{
+    show(key::fileOpenInThisProgram, mb::Exclamation, QString(), {QDir::toNativeSeparators(path)});
+}
+
 QString getMessageInvalidFilePath(const QString& path) { return text(key::invalidFilePath, {path}); }
 
 void showInvalidFilePathMessage(const QString& path)

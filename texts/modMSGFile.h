@@ -33,6 +33,8 @@ void showErrorSavingFileMessage(const QString& path);
 void showReadOnlyFileMessage(const QString& path);
 void showAccessDeniedSavingMessage(const QString& path);
 void showFileInUseMessage();
+// Saving onto a file another window of this program has open.
+void showFileOpenInThisProgramMessage(const QString& path);
 
 // File paths and data-source files.
 QString getMessageInvalidFilePath(const QString& path);

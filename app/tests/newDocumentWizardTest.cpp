@@ -54,7 +54,9 @@
 #include "shell/preferences/clsOptionsDialogs.h"
 #include "shell/startup/modApp.h"
 #include "widgets/controls/jDBOptions.h"
+#include "texts/modCatalogue.h"
 #include "texts/modL10.h"
+#include "texts/modMSGDBKeys.h"
 #include "shell/startup/modFilePathsProgram.h"
 #include "shell/startup/modProductBuildCommon.h"
 #include "shell/tests/modalDriver.h"
@@ -256,7 +258,7 @@ TEST_F(NewDocumentWizard, FileNewBuildsATwoSidedCardOnANewDatabaseWithTypedColum
     dialogOptions()->setShowWelcomeDialog(false);
     main->show();
     const QString database = appData() + QStringLiteral("/Badges.mdb");
-    const QString refused = appData() + QStringLiteral("/cards.db");
+    const QString refused = appData() + QStringLiteral("/cards.txt");
     QVector<int> pages;
     whenShown<frmWelcome>([&pages, database, refused](frmWelcome* wizard) {
         pages << wizard->currentPage();
@@ -311,8 +313,8 @@ TEST_F(NewDocumentWizard, FileNewBuildsATwoSidedCardOnANewDatabaseWithTypedColum
         EXPECT_TRUE(wizard->txtAccessFile->text().isEmpty());
         EXPECT_FALSE(QFileInfo::exists(refused));
         ASSERT_EQ(modMessageBox::recorder().shown().size(), 1u);
-        EXPECT_TRUE(modMessageBox::recorder().shown()[0].text.contains(QStringLiteral("Company.mdb")));
-        EXPECT_FALSE(modMessageBox::recorder().shown()[0].text.contains(QStringLiteral("C:\\")));
+        EXPECT_EQ(modMessageBox::recorder().shown()[0].text,
+                  modCatalogue::text(modMSGDB::key::newDatabaseNameRefused, {QStringLiteral("cards.txt")}));
         whenDialogShows<frmCommonDialog>([database](frmCommonDialog* files) { saveAs(files, database); });
         press(wizard, "cmdNewDatabase");
         EXPECT_EQ(wizard->txtAccessFile->text(), database);
@@ -561,6 +563,76 @@ TEST_F(NewDocumentWizard, CancelBuildsNothing)
     whenShown<frmWelcome>([](frmWelcome* wizard) { press(wizard, "cmdCancel"); });
     main->action(QStringLiteral("FileNew"))->trigger();
     EXPECT_EQ(main->openDocumentWindowCount(), 0);
+}
+
+// The wizard's pages up to Create New Database, as a user answers them.
+void toNewDatabasePage(frmWelcome* wizard, void (*press)(QWidget*, const char*), void (*tick)(QWidget*))
+{
+    QRadioButton* const none = nullptr;
+    for (QRadioButton* answer :
+         {none, none, none, wizard->optDSYes, wizard->optDBYes, wizard->optExistNo, wizard->optSampleNo}) {
+        if (answer)
+            tick(answer);
+        press(wizard, "cmdNext");
+    }
+}
+
+// A new database is an SQLite file: it takes the names such a file goes
+// by and a name without an extension (the dialog adds ".mdb"); any other
+// name is refused before a file is made, saying which names are taken.
+// Cancelling the wizard then says nothing and takes the file away again.
+TEST_F(NewDocumentWizard, ANewDatabaseTakesAnSQLiteNameAndCancelTakesTheFileAway)
+{
+    dialogOptions()->setShowWelcomeDialog(false);
+    main->show();
+    const struct {
+        const char* typed;
+        const char* made; // empty: refused
+    } cases[] = {
+        {"cards.db", "cards.db"},       {"cards.sqlite", "cards.sqlite"}, {"Cards.SQLITE3", "Cards.SQLITE3"},
+        {"cards", "cards.mdb"},         {"cards.mdb", "cards.mdb"},       {"cards.txt", ""},
+        {"cards.xls", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const QString typed = appData() + u'/' + QString::fromLatin1(c.typed);
+        const QString made = QString::fromLatin1(c.made).isEmpty() ? QString() : appData() + u'/' + QString::fromLatin1(c.made);
+        bool reached = false;
+        whenShown<frmWelcome>([&](frmWelcome* wizard) {
+            toNewDatabasePage(wizard, &press, &tick);
+            ASSERT_EQ(wizard->currentPage(), frmWelcome::NewDatabase);
+            reached = true;
+            modMessageBox::recorder().clear();
+            whenDialogShows<frmCommonDialog>([typed](frmCommonDialog* files) { saveAs(files, typed); });
+            press(wizard, "cmdNewDatabase");
+            if (made.isEmpty()) {
+                EXPECT_TRUE(wizard->txtAccessFile->text().isEmpty());
+                EXPECT_FALSE(QFileInfo::exists(typed));
+                ASSERT_EQ(modMessageBox::recorder().shown().size(), 1u);
+                EXPECT_EQ(modMessageBox::recorder().shown()[0].text,
+                          modCatalogue::text(modMSGDB::key::newDatabaseNameRefused, {QFileInfo(typed).fileName()}));
+                EXPECT_EQ(modMessageBox::recorder().shown()[0].title, QStringLiteral("Database Settings"));
+            } else {
+                EXPECT_EQ(wizard->txtAccessFile->text(), made);
+                EXPECT_TRUE(QFileInfo(made).isFile());
+                EXPECT_TRUE(modMessageBox::recorder().shown().empty())
+                    << modMessageBox::recorder().shown()[0].text.toStdString();
+            }
+            modMessageBox::recorder().clear();
+            press(wizard, "cmdCancel");
+        });
+        main->action(QStringLiteral("FileNew"))->trigger();
+        // What the window does once the wizard has gone (painting, the
+        // next turns of the event loop) says nothing either.
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+        EXPECT_TRUE(reached);
+        EXPECT_TRUE(modMessageBox::recorder().shown().empty()) << modMessageBox::recorder().shown()[0].text.toStdString();
+        EXPECT_EQ(main->openDocumentWindowCount(), 0);
+        if (!made.isEmpty()) {
+            EXPECT_FALSE(QFileInfo::exists(made)) << "the cancelled wizard's database is taken away";
+        }
+    }
 }
 
 // The welcome screen opens at the first activation while "Show at startup"

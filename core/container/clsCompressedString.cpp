@@ -169,10 +169,8 @@ bool clsCompressedString::readFromFile(const QString& path, bool quiet)
     const auto readBytes = [this, &path, quiet](const QByteArray& bytes) {
         if (readFromBuffer(bytes, true))
             return true;
-        if (!quiet && !modDamageReports::isQuiet()) {
-            rt::raise(kErrDamaged, rt::Message::of(modZDOTexts::key::fileIsDamaged, {path}));
-            modCLShare::reportError(QStringLiteral("clsCompressedString.readFromFile"), kErrDamaged);
-        }
+        if (!quiet && !modDamageReports::isQuiet())
+            modRegularFile::reportDamaged(path);
         return false;
     };
     // A document or template at a web address is read through the

@@ -2,6 +2,7 @@
 
 #include "texts/modCatalogue.h"
 #include "texts/modMSGReliabilityKeys.h"
+#include "texts/modZDOTextsKeys.h"
 
 #include <QFile>
 
@@ -140,6 +141,12 @@ void report(Status status, const QString& path, int64_t limit)
 {
     if (status != Status::Opened)
         modCatalogue::showFinished(message(status, path, limit), mb::OKOnly | mb::Exclamation, key::titleFileNotOpened);
+}
+
+void reportDamaged(const QString& path)
+{
+    modCatalogue::showFinished(modCatalogue::text(modZDOTexts::key::fileIsDamaged, {path}), mb::OKOnly | mb::Exclamation,
+                               key::titleFileNotOpened);
 }
 
 Status lastStatus() { return last().status; }

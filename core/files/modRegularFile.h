@@ -34,6 +34,11 @@ QString message(Status status, const QString& path, int64_t limit = 0);
 // started that have no error of their own to hand it to.
 void report(Status status, const QString& path, int64_t limit = 0);
 
+// Shows, in the same box, that the file was read but holds nothing this
+// program can use (a damaged container, a text that is no design), naming
+// the file.
+void reportDamaged(const QString& path);
+
 // The status and message of this thread's last refused open or read, for
 // readers whose callers report only that something failed.
 Status lastStatus();

@@ -128,7 +128,10 @@ namespace {
 // access check refuses it. notADesign is set where nothing said why yet:
 // bytes that hold no text, or a design that lost parts of itself (a text
 // the document cannot read at all has reported itself).
-std::shared_ptr<clsDocument> designFromBytes(const QByteArray& bytes, QWidget* owner, bool* notADesign)
+// A file's name, when the bytes were read from one, is what a text that is
+// no design is refused with.
+std::shared_ptr<clsDocument> designFromBytes(const QByteArray& bytes, QWidget* owner, bool* notADesign,
+                                             const QString& path = QString())
 {
     bool ok = false;
     const QString text = modCompressedString::readStringFromBytes(bytes, &ok);
@@ -137,7 +140,12 @@ std::shared_ptr<clsDocument> designFromBytes(const QByteArray& bytes, QWidget* o
         return nullptr;
     }
     auto document = std::make_shared<clsDocument>();
-    if (!document->readObject(text))
+    document->setFilePath(path);
+    const bool read = document->readObject(text);
+    // The design goes on as a badge's, kept in the company file, not as
+    // the file it came from.
+    document->setFilePath(QString());
+    if (!read)
         return nullptr;
     if (document->isDamaged()) {
         *notADesign = true;
@@ -171,7 +179,7 @@ std::shared_ptr<clsDocument> readChosenDesignFile(const QString& path, QWidget* 
     // A file that holds no design, or one that lost parts of itself, is
     // refused with its name, not passed over in silence.
     bool notADesign = false;
-    auto document = designFromBytes(bytes, owner, &notADesign);
+    auto document = designFromBytes(bytes, owner, &notADesign, path);
     if (notADesign)
         modMSGFile::showErrorOpeningDocumentMessage(QDir::toNativeSeparators(path));
     return document;

@@ -265,6 +265,12 @@ void addToRecentFiles(const QString& path)
         user->addFileToRecentFiles(QFileInfo(path).absoluteFilePath());
 }
 
+void removeFromRecentFiles(const QString& path)
+{
+    if (auto user = modApp::getPrdUser())
+        user->removeFileFromRecentFiles(QFileInfo(path.trimmed()).absoluteFilePath());
+}
+
 void deleteTemporaryFiles() { modBasicFileOperations::deleteTemporaryFiles(); }
 
 QImage renderDesign(std::shared_ptr<clsDocument> document, int dpi)

@@ -60,6 +60,8 @@ bool saveDesignAsPicture(std::shared_ptr<clsDocument> document, const QString& p
 
 // Puts the path first in the logged-in user's recent files (three kept).
 void addToRecentFiles(const QString& path);
+// Takes the path out of them, as when its file is gone.
+void removeFromRecentFiles(const QString& path);
 // This user's temporary files of earlier runs.
 void deleteTemporaryFiles();
 

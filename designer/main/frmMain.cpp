@@ -980,7 +980,7 @@ QString frmMain::askSavePath(frmOUDoc& window, int32_t type, const QString& curr
             modMSGFile::showErrorSavingFileMessage(chosen);
         } else if (isFileOpenInOtherWindow(chosen, &window)) {
             // The other window's design would be overwritten under it.
-            modMSGFile::showFileInUseMessage();
+            modMSGFile::showFileOpenInThisProgramMessage(chosen);
             startIn = folder;
         } else {
             return chosen;
@@ -1675,7 +1675,12 @@ void frmMain::connectCommands()
     on("FileOpenSample", [this] { openSampleDocuments(); });
     for (int i = 0; i < 3; ++i)
         m_commands.insert(QStringLiteral("mnuFilesRecent%1").arg(i), [this, i] {
-            openFile(unescapeAmpersands(m_actions.value(QStringLiteral("mnuFilesRecent%1").arg(i))->text()));
+            const QString path = unescapeAmpersands(m_actions.value(QStringLiteral("mnuFilesRecent%1").arg(i))->text());
+            // A file that is gone, once told, leaves the list.
+            if (!openFile(path) && !QFileInfo::exists(path.trimmed())) {
+                modDesignerFiles::removeFromRecentFiles(path);
+                refreshRecentFilesList();
+            }
         });
     // The document's own frame: with a dialog just closed the area may have
     // no active sub-window while the document is still the current one.

@@ -43,6 +43,11 @@ void clsAdminPrdUser::addFileToRecentFiles(const QString& path)
         m_recentFiles.removeAt(3);
 }
 
+void clsAdminPrdUser::removeFileFromRecentFiles(const QString& path)
+{
+    m_recentFiles.removeIf([&](const QString& f) { return f.compare(path, Qt::CaseInsensitive) == 0; });
+}
+
 void clsAdminPrdUser::setOptionsBarcode(const clsOptionsBarcode* v) { modPrdNested::copyTyped(*m_optionsBarcode, v); }
 void clsAdminPrdUser::setOptionsWizard(const clsOptionsWizard* v) { modPrdNested::copyTyped(*m_optionsWizard, v); }
 void clsAdminPrdUser::setFavoriteSymbols(const infPersistent* v) { modPrdNested::copyInto(*m_favoriteSymbols, v); }

@@ -49,6 +49,8 @@ public:
     // Only ".kvq" paths (any case); an equal path (any case) moves to the
     // front in the given case; the list keeps three.
     void addFileToRecentFiles(const QString& path);
+    // The path leaves the list (letter case aside); the others keep their order.
+    void removeFileFromRecentFiles(const QString& path);
     void clearRecentFiles() { m_recentFiles.clear(); }
 
     void setUseWYSIWYG(bool v) override { m_useWYSIWYG = v; }

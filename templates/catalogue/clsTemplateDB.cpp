@@ -352,10 +352,17 @@ clsTemplateDB::Parameters searchParameters(const clsTemplateDB::Criteria& criter
         const double v = text.trimmed().toDouble(&ok);
         return ok ? QString::number(v, 'g', 15) : wild;
     };
+    auto tolerance = [](const QString& text) {
+        bool ok = false;
+        const double v = text.trimmed().toDouble(&ok);
+        return ok && v > 0 ? QString::number(v, 'g', 15) : QStringLiteral("0.001");
+    };
     return {{QStringLiteral("product_name_"), pattern(criteria.productName)},
             {QStringLiteral("category_name_"), pattern(criteria.categoryName)},
             {QStringLiteral("width_"), number(criteria.width)},
             {QStringLiteral("height_"), number(criteria.height)},
+            {QStringLiteral("width_tolerance_"), tolerance(criteria.widthTolerance)},
+            {QStringLiteral("height_tolerance_"), tolerance(criteria.heightTolerance)},
             {QStringLiteral("rows_"), number(criteria.rows)},
             {QStringLiteral("columns_"), number(criteria.columns)},
             {QStringLiteral("wild_character_"), wild}};

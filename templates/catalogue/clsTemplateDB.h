@@ -85,6 +85,10 @@ public:
         QString height;
         QString rows;
         QString columns;
+        // How far a stored width or height may lie from the one asked for,
+        // in inches; empty: less than a thousandth.
+        QString widthTolerance;
+        QString heightTolerance;
     };
     // (category, product) pairs of the group that meet the criteria; with
     // an empty group name, of every category, in a group or not.

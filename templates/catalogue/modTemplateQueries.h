@@ -18,8 +18,8 @@ struct Query {
 // The outline of a product is its region 1.
 #define Q_SEARCH_WHERE                                                                                     \
     u" (:product_name_ = :wild_character_ OR p.ProductKey LIKE :product_name_ ESCAPE '\\')"                  \
-    u" AND (:width_ = :wild_character_ OR abs(r.Width - CAST(:width_ AS REAL)) < 0.001)"                      \
-    u" AND (:height_ = :wild_character_ OR abs(r.Height - CAST(:height_ AS REAL)) < 0.001)"                   \
+    u" AND (:width_ = :wild_character_ OR abs(r.Width - CAST(:width_ AS REAL)) < CAST(:width_tolerance_ AS REAL))"     \
+    u" AND (:height_ = :wild_character_ OR abs(r.Height - CAST(:height_ AS REAL)) < CAST(:height_tolerance_ AS REAL))"  \
     u" AND (:rows_ = :wild_character_ OR p.Rows = CAST(:rows_ AS INTEGER))"                                    \
     u" AND (:columns_ = :wild_character_ OR p.Columns = CAST(:columns_ AS INTEGER))"
 

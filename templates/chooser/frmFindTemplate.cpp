@@ -26,6 +26,8 @@
 #include <QScopedValueRollback>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -194,15 +196,30 @@ void frmFindTemplate::cmdSearch_Click()
     const auto inches = [](const jTextbox* box) {
         return QString::number(modMeasurements::convertFromMils(box->getValue(), kInches), 'g', 15);
     };
+    // A length matches the stock sizes it stands for as shown: to the
+    // decimals typed, and at least to the two the chooser's size summary
+    // shows ("2.63" finds the 2.625 inch stock the summary shows so).
+    const auto tolerance = [](const jTextbox* box) {
+        const QString text = box->txtNumber->text().trimmed();
+        const qsizetype point = std::max(text.lastIndexOf(QLatin1Char('.')), text.lastIndexOf(QLatin1Char(',')));
+        const int decimals = std::max<int>(2, point < 0 ? 0 : int(text.size() - point - 1));
+        const double half = 0.5 * std::pow(10.0, -decimals) * (1 + 1e-9);
+        const double mils = modMeasurements::convertToMils(box->getDisplayUnit(), half);
+        return QString::number(modMeasurements::convertFromMils(mils, kInches), 'g', 15);
+    };
     clsTemplateDB::Criteria c;
     if (chkProductName->isChecked())
         c.productName = txtProductName->text();
     if (chkCategory->isChecked())
         c.categoryName = txtCategoryName->text();
-    if (chkLabelWidth->isChecked())
+    if (chkLabelWidth->isChecked()) {
         c.width = inches(jLabelWidth);
-    if (chkLabelHeight->isChecked())
+        c.widthTolerance = tolerance(jLabelWidth);
+    }
+    if (chkLabelHeight->isChecked()) {
         c.height = inches(jLabelHeight);
+        c.heightTolerance = tolerance(jLabelHeight);
+    }
     if (chkLabelsDown->isChecked())
         c.rows = QString::number(jLabelsDown->getCurrentValue());
     if (chkLabelsAcross->isChecked())

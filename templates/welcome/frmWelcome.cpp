@@ -756,6 +756,7 @@ void frmWelcome::reject()
     // Escape and the close box cancel too: the screen may be shown again
     // after an earlier Finish, whose answer must not stand.
     m_exitStatus = false;
+    removeMadeDatabases();
     QDialog::reject();
 }
 

@@ -178,6 +178,8 @@ private:
     void initializeSampleDatabaseUI();
     void initializeExistingDatabaseUI();
     bool isValidNewDatabase();
+    // Lets go of the databases New... made and removes their files.
+    void removeMadeDatabases();
     static bool hasNewDatabaseExtension(const QString& path);
     QStringList createColumns(const QString& typed, int32_t type, int32_t size);
     bool addFieldToTable(const QString& table, const QString& column, int32_t type, int32_t size);
@@ -209,6 +211,8 @@ private:
     // The stored start option (1 create .. 4 sample).
     int m_startOption = CreateNew;
     bool m_exitStatus = false;
+    // The database files New... made: a cancelled wizard takes them away.
+    QStringList m_madeDatabases;
     std::shared_ptr<clsDocument> m_built;
     QImage m_background;
 };

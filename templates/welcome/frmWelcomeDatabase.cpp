@@ -10,6 +10,7 @@
 #include "data/session/clsZDOSession.h"
 #include "data/session/modZDOMisc.h"
 #include "data/sources/clsZDOAddress.h"
+#include "platform/runtime/rtError.h"
 #include "shell/preferences/clsAdminPrdLocal.h"
 #include "shell/preferences/clsAdminPrdUser.h"
 #include "shell/preferences/clsOptionsDialogs.h"
@@ -336,12 +337,13 @@ void frmWelcome::cmdNewDatabase_Click()
     const QString chosen = modZDOMisc::chooseNewDatabasePath().trimmed();
     const bool refused = !chosen.isEmpty() && !hasNewDatabaseExtension(chosen);
     if (refused)
-        modMSGDB::showEnterDataSourcePathMessage();
+        modMSGDB::showNewDatabaseNameRefusedMessage(QFileInfo(chosen).fileName());
     const QString path = chosen.isEmpty() || refused ? QString() : modZDOMisc::createNewDatabaseAt(chosen);
     if (path.isEmpty()) {
         cmdNewDatabase->setFocus();
         return;
     }
+    m_madeDatabases << path;
     txtAccessFile->setText(path);
     m_session->setAddress(modZDOMisc::getAccessDatabaseAddress(path).get());
     m_session->getCommand()->setLinkedTable(QString());
@@ -363,9 +365,31 @@ void frmWelcome::cmdNewDatabase_Click()
     cmdNewDatabase->setFocus();
 }
 
+void frmWelcome::removeMadeDatabases()
+{
+    if (m_madeDatabases.isEmpty())
+        return;
+    // The session lets go of the file first; nothing is read from it again.
+    m_session->setAddress(modZDOMisc::getSampleDatabaseAddress().get());
+    m_session->getCommand()->setLinkedTable(QString());
+    m_session->synchronize(false);
+    rt::clearError();
+    for (const QString& path : std::as_const(m_madeDatabases))
+        QFile::remove(path);
+    m_madeDatabases.clear();
+    txtAccessFile->clear();
+}
+
 bool frmWelcome::hasNewDatabaseExtension(const QString& path)
 {
-    return QFileInfo(path).suffix().compare(QStringLiteral("mdb"), Qt::CaseInsensitive) == 0;
+    // The file made is SQLite whatever it is called: the names an SQLite
+    // file goes by, the Access name older designs use, or none (the save
+    // dialog then adds the Access one).
+    const QString suffix = QFileInfo(path).suffix();
+    for (const char* taken : {"", "db", "sqlite", "sqlite3", "mdb"})
+        if (suffix.compare(QLatin1String(taken), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
 }
 
 bool frmWelcome::isValidNewDatabase()

@@ -131,6 +131,8 @@ bool jHexBox::eventFilter(QObject* watched, QEvent* event)
                 QGuiApplication::clipboard()->setText(txtHexRGB->text());
             else if (key->key() == Qt::Key_V)
                 txtHexRGB->setText(QGuiApplication::clipboard()->text().trimmed());
+            else if (key->key() == Qt::Key_A)
+                txtHexRGB->selectAll();
             return true;
         }
         const QString text = key->text();

@@ -28,6 +28,11 @@ Action classify(QLineEdit* box, QKeyEvent* key, bool fractions)
             box->setText(QGuiApplication::clipboard()->text());
             return Action::Discard;
         }
+        // Select All, so that what is typed next replaces the value.
+        if (key->key() == Qt::Key_A) {
+            box->selectAll();
+            return Action::Discard;
+        }
         // Cut, undo and the rest would bypass the checks of the change handler.
         if (key->key() >= Qt::Key_A && key->key() <= Qt::Key_Z)
             return Action::Discard;

@@ -1,6 +1,6 @@
 #pragma once
 // The key rules the number boxes share: Control+C copies and Control+V
-// replaces the whole text, Up and Down step (not with Control alone), Enter
+// replaces the whole text, Control+A selects it, Up and Down step (not with Control alone), Enter
 // commits, and only the characters of a number may be typed.
 #include <QString>
 

@@ -10,6 +10,8 @@
 #include "shell/startup/frmVerifyPassword.h"
 #include "shell/tests/modalDriver.h"
 #include "texts/clsRecordingMessageBox.h"
+#include "texts/modCatalogue.h"
+#include "texts/modZDOTextsKeys.h"
 
 #include <QDir>
 #include <QFile>
@@ -184,7 +186,7 @@ TEST_F(BadgeDesigns, StoredBytesYieldADesignOrNothing)
 
 // A design file chosen for a badge that is gone is refused with the plain
 // OK box "Please select a valid design.", one that holds no design with
-// "Error opening document", no design coming back.
+// "Error opening document" or as damaged, naming it, no design coming back.
 TEST_F(BadgeDesigns, AChosenDesignFileThatIsGoneOrHoldsNoDesignIsRefused)
 {
     EXPECT_EQ(modBadgeDesigns::readChosenDesignFile(dir.filePath(QStringLiteral("gone.kvq")), nullptr), nullptr);
@@ -194,9 +196,9 @@ TEST_F(BadgeDesigns, AChosenDesignFileThatIsGoneOrHoldsNoDesignIsRefused)
     EXPECT_EQ(box.title, QStringLiteral("Invalid File Location"));
     EXPECT_EQ(box.style, mb::OKOnly);
 
-    // Every file that holds no design is refused with one message: an empty
-    // one (which said nothing before) with its name, text that is no design
-    // with the document's own report (its first line here).
+    // Every file that holds no design is refused with one message naming
+    // it: an empty one (which said nothing before), and text that is no
+    // design as a damaged file, never with the routine that read it.
     const struct {
         const char* name;
         QByteArray bytes;
@@ -205,7 +207,7 @@ TEST_F(BadgeDesigns, AChosenDesignFileThatIsGoneOrHoldsNoDesignIsRefused)
         {"empty.kvq", QByteArray(),
          [](const QString& path) { return QStringLiteral("Error opening document [ %1 ] ").arg(QDir::toNativeSeparators(path)); }},
         {"garbage.kvq", QByteArray("garbage"),
-         [](const QString&) { return QStringLiteral("Error in : clsDocument.readObject"); }},
+         [](const QString& path) { return modCatalogue::text(modZDOTexts::key::fileIsDamaged, {path}); }},
     };
     for (const auto& c : notDesigns) {
         SCOPED_TRACE(c.name);
