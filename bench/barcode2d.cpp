@@ -7,13 +7,15 @@
 // to 1.3, encoding to 1.3). "First" runs go once over inputs never seen
 // before in the process.
 //
-// Both sides make the same symbol, module for module: zint is given, for
-// each input, the error-correction level and data columns our PDF417 chose
-// and the size our Data Matrix chose, and only texts both encode to the
-// same modules are kept (zint's compaction encodes many texts in fewer
-// codewords; the share kept is printed). Drawing makes a raster with the
-// same module size in dots and a two-module quiet zone on both sides; the
-// two rasters of a sample are checked to have the same size:
+// Every input is timed: zint is given, for each input, the error-correction
+// level and data columns our PDF417 chose and the size our Data Matrix
+// chose, so both sides make a symbol of the same level, width and size;
+// zint's compaction encodes many texts in other codewords than ours (fewer
+// rows, or the same modules arranged otherwise), so the symbols are
+// compared by what they read as: a sample of both sides' rasters is read
+// back by zxing-cpp, and each must give its input. Drawing makes a raster
+// with the same module size in dots and a two-module quiet zone on both
+// sides:
 // - ours: the 2D barcode object's own drawing (clsBarcode2d::draw, as a
 //   label drawing does) into a 300 dpi RGB32 picture: it sizes the box for
 //   the symbol, paints its back colour and draws the modules. PDF417 at
@@ -34,6 +36,9 @@
 #include "graphics/clsDrawTarget.h"
 
 #include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <ZXing/ReadBarcode.h>
 #include <benchmark/benchmark.h>
 #include <zint.h>
 
@@ -82,47 +87,11 @@ std::string cardText(uint32_t& v)
     return s;
 }
 
-// Whether zint's symbol has our PDF417's modules: every row's left row
-// indicator, data and right row indicator codewords, module by module
-// (zint keeps a row's modules as bits, lowest first).
-bool samePdf417(const modBarcode2dPdf417::Symbol& ours, const zint_symbol* zint)
-{
-    const int perRow = ours.columns + 2;
-    if (zint->rows != ours.rows || zint->width != 17 * perRow + 35)
-        return false;
-    for (int r = 0; r < ours.rows; ++r)
-        for (int k = 0; k < perRow; ++k) {
-            const uint32_t pattern = modBarcode2dPdf417::getPattern(
-                r % 3, ours.codewords[static_cast<size_t>(r * perRow + k)]);
-            for (int b = 0; b < 17; ++b) {
-                const int x = 17 + 17 * k + b;
-                const bool dark = (zint->encoded_data[r][x >> 3] >> (x & 7)) & 1;
-                if (dark != (((pattern >> (16 - b)) & 1) != 0))
-                    return false;
-            }
-        }
-    return true;
-}
-
-bool sameDataMatrix(const std::vector<uint8_t>& modules, const modBarcode2dDataMatrix::SymbolSize& size,
-                    const zint_symbol* zint)
-{
-    if (zint->rows != size.rows || zint->width != size.columns ||
-        modules.size() != static_cast<size_t>(size.rows) * size.columns)
-        return false;
-    for (int r = 0; r < size.rows; ++r)
-        for (int c = 0; c < size.columns; ++c)
-            if (((zint->encoded_data[r][c >> 3] >> (c & 7)) & 1) != (modules[size_t(r) * size.columns + c] != 0))
-                return false;
-    return true;
-}
-
 zint_symbol* zintSymbol(Kind kind, int option1, int option2);
 
-// kInputs distinct inputs that both sides encode to the same symbol, the
-// same modules in the same rows: zint is given our level and columns (or
-// size), and an input its compaction (shifts, numeric runs) encodes in
-// other codewords than ours is passed over. The share kept is printed.
+// kInputs distinct inputs that both sides encode: zint is given our level
+// and columns (or size); every input either side refuses is passed over
+// (none of this card data is).
 std::vector<std::string> makeInputs(Kind kind, uint32_t seed)
 {
     static std::map<std::pair<int, uint32_t>, std::vector<std::string>> made;
@@ -142,8 +111,7 @@ std::vector<std::string> makeInputs(Kind kind, uint32_t seed)
             if (!modBarcode2dPdf417::encode(text, modBarcode2dPdf417::Request{}, ours, message))
                 continue;
             zint_symbol* zint = zintSymbol(kind, ours.eccLevel, ours.columns);
-            same = ZBarcode_Encode(zint, reinterpret_cast<const unsigned char*>(s.data()), int(s.size())) < ZINT_ERROR &&
-                   samePdf417(ours, zint);
+            same = ZBarcode_Encode(zint, reinterpret_cast<const unsigned char*>(s.data()), int(s.size())) < ZINT_ERROR;
             ZBarcode_Delete(zint);
         } else {
             std::vector<uint8_t> modules;
@@ -151,14 +119,13 @@ std::vector<std::string> makeInputs(Kind kind, uint32_t seed)
             if (!modBarcode2dDataMatrix::encode(text, 0, modules, size, message))
                 continue;
             zint_symbol* zint = zintSymbol(kind, -1, size.sizeIndex + 1);
-            same = ZBarcode_Encode(zint, reinterpret_cast<const unsigned char*>(s.data()), int(s.size())) < ZINT_ERROR &&
-                   sameDataMatrix(modules, size, zint);
+            same = ZBarcode_Encode(zint, reinterpret_cast<const unsigned char*>(s.data()), int(s.size())) < ZINT_ERROR;
             ZBarcode_Delete(zint);
         }
         if (same)
             inputs.push_back(s);
     }
-    std::printf("%-10s inputs set %u: %zu of %zu texts make the same symbol on both sides\n",
+    std::printf("%-10s inputs set %u: %zu of %zu texts encoded by both sides\n",
                     kind == Kind::Pdf417 ? "PDF417" : "DataMatrix", seed, inputs.size(), tried);
     made[{int(kind), seed}] = inputs;
     return inputs;
@@ -256,33 +223,80 @@ std::unique_ptr<clsBarcode2d> makeBarcode(Kind kind)
     return barcode;
 }
 
-// Both sides' rasters of a sample of the inputs have the same size in
-// dots (the modules being the same, checked as the inputs were chosen);
-// the sizes are printed once for each input set.
-bool sameRasters(Kind kind, const std::vector<std::string>& inputs, const std::vector<ZintOptions>& options)
+// What zxing-cpp reads in a raster of one symbol, empty when nothing.
+std::string readBack(Kind kind, const ZXing::ImageView& view)
+{
+    ZXing::DecodeHints hints;
+    hints.setFormats(kind == Kind::Pdf417 ? ZXing::BarcodeFormat::PDF417 : ZXing::BarcodeFormat::DataMatrix);
+    hints.setTryHarder(true);
+    const ZXing::Result result = ZXing::ReadBarcode(view, hints);
+    if (!result.isValid())
+        return std::string();
+    const auto text = result.text();
+    return std::string(text.begin(), text.end());
+}
+
+// Both sides' rasters of a sample of the inputs read back as their input
+// (zxing-cpp, an independent reader); the rows and sizes are printed once
+// for each input set.
+bool sameReading(Kind kind, const std::vector<std::string>& inputs, const std::vector<ZintOptions>& options)
 {
     const std::unique_ptr<clsBarcode2d> barcode = makeBarcode(kind);
-    long oursDots = 0, zintDots = 0, rows = 0;
+    long oursDots = 0, zintDots = 0, oursRows = 0, zintRows = 0;
     bool same = true;
-    constexpr size_t kSample = 256;
-    for (size_t k = 0; k < kSample; ++k) {
-        barcode->adjustBounds(QString::fromLatin1(inputs[k].c_str()));
-        const int width = barcode->getWidth() * kDpi / 1000, height = barcode->getHeight() * kDpi / 1000;
-        zint_symbol* symbol = zintSymbol(kind, options[k]);
-        ZBarcode_Encode_and_Buffer(symbol, reinterpret_cast<const unsigned char*>(inputs[k].data()),
-                                   static_cast<int>(inputs[k].size()), 0);
-        same &= symbol->bitmap_width == width && symbol->bitmap_height == height;
-        rows += symbol->rows;
-        oursDots += long(width) * height;
+    constexpr size_t kSample = 128;
+    constexpr int kPictureMils = 5000;
+    clsDrawContext context;
+    context.setDrawMode(clsDrawContext::dmLiveData);
+    for (size_t k = 0; k < kSample && same; ++k) {
+        const size_t i = k * (inputs.size() / kSample);
+        QImage picture(kPictureMils * kDpi / 1000, kPictureMils * kDpi / 1000, QImage::Format_RGB32);
+        picture.setDotsPerMeterX(qRound(kDpi / 0.0254));
+        picture.setDotsPerMeterY(qRound(kDpi / 0.0254));
+        picture.fill(Qt::white);
+        {
+            auto target = std::make_shared<clsDrawTarget>(&picture);
+            target->setScaleMode(clsScaleSurface::smUser);
+            target->setScaleWidth(kPictureMils);
+            target->setScaleHeight(kPictureMils);
+            context.getDrawDevice().setDeviceObject(clsDrawDevice::dtPictureBox, target);
+            barcode->setStaticData(QString::fromLatin1(inputs[i].c_str()));
+            barcode->draw(context);
+            same = target->hdc()->end();
+            context.getDrawDevice().setDeviceObject(clsDrawDevice::dtPictureBox, nullptr);
+        }
+        // The symbol's box, in a white border as on a card.
+        barcode->adjustBounds(QString::fromLatin1(inputs[i].c_str()));
+        const QImage box = picture.copy(0, 0, barcode->getWidth() * kDpi / 1000, barcode->getHeight() * kDpi / 1000);
+        QImage framed(box.width() + 40, box.height() + 40, QImage::Format_RGB32);
+        framed.fill(Qt::white);
+        {
+            QPainter p(&framed);
+            p.drawImage(20, 20, box);
+        }
+        same = same
+            && readBack(kind, ZXing::ImageView(framed.constBits(), framed.width(), framed.height(), ZXing::ImageFormat::BGRX,
+                                               int(framed.bytesPerLine())))
+                == inputs[i];
+        zint_symbol* symbol = zintSymbol(kind, options[i]);
+        ZBarcode_Encode_and_Buffer(symbol, reinterpret_cast<const unsigned char*>(inputs[i].data()),
+                                   static_cast<int>(inputs[i].size()), 0);
+        same = same
+            && readBack(kind, ZXing::ImageView(reinterpret_cast<const uint8_t*>(symbol->bitmap), symbol->bitmap_width,
+                                               symbol->bitmap_height, ZXing::ImageFormat::RGB))
+                == inputs[i];
+        oursRows += options[i].rows;
+        zintRows += symbol->rows;
+        oursDots += long(barcode->getWidth() * kDpi / 1000) * (barcode->getHeight() * kDpi / 1000);
         zintDots += long(symbol->bitmap_width) * symbol->bitmap_height;
         ZBarcode_Delete(symbol);
     }
     static bool printed[2] = {};
     if (!printed[int(kind)]) {
         printed[int(kind)] = true;
-        std::printf("%-10s rows %.1f; raster ours %ld zint %ld dots on average\n",
-                    kind == Kind::Pdf417 ? "PDF417" : "DataMatrix", double(rows) / kSample, oursDots / long(kSample),
-                    zintDots / long(kSample));
+        std::printf("%-10s rows ours %.1f zint %.1f; raster ours %ld zint %ld dots on average\n",
+                    kind == Kind::Pdf417 ? "PDF417" : "DataMatrix", double(oursRows) / kSample, double(zintRows) / kSample,
+                    oursDots / long(kSample), zintDots / long(kSample));
     }
     return same;
 }
@@ -324,7 +338,7 @@ void Draw(benchmark::State& state, Kind kind, bool first)
     benchAnchor::setTarget(state, "zint", kind == Kind::Pdf417 ? 1.2 : 1.3);
     if (failed)
         state.SkipWithError("a symbol was refused or its picture not finished");
-    benchAnchor::sameOutput(state, sameRasters(kind, inputs, options), "zint's raster is not the size of ours");
+    benchAnchor::sameOutput(state, sameReading(kind, inputs, options), "a symbol does not read back as its input");
 }
 
 void registerAll()
