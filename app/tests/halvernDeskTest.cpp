@@ -1978,6 +1978,69 @@ TEST_F(FrontDesk, TheDesignMenuPopsUpOnAnyMouseButtonReleasedOverItsButton)
     });
 }
 
+// A card design chosen for a group bound to a database asks before the
+// design's database and key fields replace the group's: No (the default)
+// keeps the group's database and its ID field with the new design's look,
+// Yes binds the group to the design's database.
+TEST_F(FrontDesk, ChoosingACardDesignAsksBeforeItReplacesTheGroupsDatabase)
+{
+    frmHalvern* w = openFrontDesk(true);
+    ASSERT_TRUE(w);
+    const QString people = appData() + QStringLiteral("/people.db");
+    runSql(people, {QStringLiteral("CREATE TABLE People (Badge TEXT, Name TEXT)")});
+    const QString design = appData() + QStringLiteral("/people.kvq");
+    {
+        QFile file(design);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(badgeDocument(people, QStringLiteral("People")));
+    }
+    auto& box = modMessageBox::recorder();
+    const auto choose = [&](frmCardholderGroup* g) {
+        onDialog<frmCommonDialog>([&](frmCommonDialog* files) {
+            files->setDirectory(QFileInfo(design).absolutePath());
+            QApplication::processEvents();
+            files->fileNameBox()->setText(QFileInfo(design).fileName());
+            QApplication::processEvents();
+            QMetaObject::invokeMethod(files, "accept");
+        });
+        g->mnuBrowse->trigger();
+    };
+    struct Case {
+        const char* name;
+        int32_t answer;
+        const char* database;
+    };
+    const Case cases[] = {{"kept", mb::No, "visitors.db"}, {"replaced", mb::Yes, "people.db"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        editGroup(w, [&](frmCardholderGroup* g) {
+            box.clear();
+            box.queueReply(c.answer);
+            choose(g);
+            // The question comes first (on Yes the new database may have more
+            // to say).
+            ASSERT_FALSE(box.shown().empty());
+            const auto& asked = box.shown().front();
+            EXPECT_TRUE(asked.text.startsWith(QStringLiteral("The chosen design is bound to a database of its own.")))
+                << asked.text.toStdString();
+            EXPECT_EQ(asked.style & 0xF, mb::YesNo);
+            EXPECT_TRUE(asked.style & mb::DefaultButton2) << "No is the default";
+            if (c.answer == mb::No)
+                EXPECT_EQ(box.shown().size(), 1u);
+            EXPECT_EQ(g->txtDatabaseName->text(), QString::fromLatin1(c.database));
+            if (c.answer == mb::No)
+                EXPECT_EQ(g->cboIDField->currentText(), QStringLiteral("CardID"));
+            QTest::mouseClick(c.answer == mb::No ? g->cmdOK : g->cmdCancel, Qt::LeftButton);
+            if (g->isVisible())
+                g->reject();
+        });
+        const auto stored = clsCardholderGroupBinding::load(3);
+        ASSERT_TRUE(stored);
+        if (c.answer == mb::No)
+            EXPECT_EQ(stored->getIDField(), QStringLiteral("CardID"));
+    }
+}
+
 TEST_F(FrontDesk, TheGroupsAutoSelectRuleIsCheckedOnTheKeyFieldsTabAndKept)
 {
     frmHalvern* w = openFrontDesk(true);

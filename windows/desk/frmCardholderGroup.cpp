@@ -537,6 +537,20 @@ void frmCardholderGroup::browseForDesign(bool sample)
         const auto design = modBadgeDesigns::readChosenDesignFile(files->item(1), this);
         if (!design)
             return;
+        // A group bound to a database already keeps it, with its key fields
+        // (ID, names, Is Active, Expires On), unless the user says the
+        // design's are to replace them: a design is often chosen for its
+        // look alone. No is the default.
+        if (!txtDatabaseName->text().isEmpty() && m_document && m_document->getZDOSession()
+            && modCLShare::showMessage(QStringLiteral("The chosen design is bound to a database of its own.\r\n"
+                                                      "Replace this group's database and key fields with the design's?"),
+                                       mb::YesNo | mb::DefaultButton2 | mb::Question, QString(), true)
+                   != mb::Yes) {
+            design->setZDOSession(m_document->getZDOSession());
+            useDesign(design);
+            refreshDatabase(false);
+            return;
+        }
         useDesign(design);
         refreshDatabase(true);
     } catch (const std::exception& e) {
