@@ -17,6 +17,13 @@
 #include "designer/surface/frmAddImageOptions.h"
 #include "dialogs/barcode/modBarcodeDialogs.h"
 #include "dialogs/launcher/modDialogs.h"
+#include "images/preview/frmImagePreview.h"
+#include "images/controls/jFetchImage.h"
+#include "images/controls/jImageSource.h"
+#include "shell/filedialogs/frmCommonDialog.h"
+#include "objects/images/clsFieldValue.h"
+#include "designer/panels/frmColors.h"
+#include "graphics/modColor.h"
 #include "images/signature/frmSignatureCapture.h"
 #include "images/signature/frmSignaturePadSettings.h"
 #include "records/forms/modRecordFormDialogs.h"
@@ -617,6 +624,77 @@ TEST_F(DialogLaunchers, APrintSettingChangedAndClosedMarksTheDocumentModified)
     EXPECT_FALSE(result.printed);
     EXPECT_TRUE(result.modified);
     EXPECT_TRUE(document->getNeedToSave());
+}
+
+// The print prompt's picture preview: Browse cancelled while a picture is
+// shown takes that picture in again, so OK answers it; with no picture
+// shown the cancelled Browse leaves nothing to answer.
+TEST_F(DialogLaunchers, APicturesBrowseCancelledTakesThePictureShownInAgain)
+{
+    frmHalvern* w = start();
+    ASSERT_TRUE(w);
+    QImage shown(40, 20, QImage::Format_RGB32);
+    shown.fill(Qt::darkGreen);
+    clsFieldValue picture;
+    picture.loadFromPicture(makePicture(shown));
+    for (const bool withPicture : {true, false}) {
+        SCOPED_TRACE(withPicture);
+        bool browsed = false;
+        onDialog<frmImagePreview>([&browsed](frmImagePreview* d) {
+            whenDialogShows<frmCommonDialog>([&browsed](frmCommonDialog* files) {
+                browsed = true;
+                QTest::keyClick(files, Qt::Key_Escape);
+            });
+            QTest::mouseClick(d->jImageSource1->jFetchImage1->cmdBrowse, Qt::LeftButton);
+            QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+        });
+        const QVariant answer = modDialogs::showImagePreviewDialog(withPicture ? picture.getValue() : QVariant(), w);
+        EXPECT_TRUE(browsed);
+        if (!withPicture) {
+            EXPECT_EQ(answer.toString(), QString());
+            continue;
+        }
+        clsFieldValue answered;
+        answered.setValue(answer);
+        ASSERT_FALSE(answered.isBlank());
+        const PicturePtr taken = answered.generatePicture();
+        ASSERT_TRUE(taken);
+        EXPECT_EQ(taken->image().convertToFormat(QImage::Format_RGB32), shown);
+    }
+}
+
+// Choose Color cancelled gives back the colour it was given, made safe for
+// display: a value that is no colour comes back as the blue the dialog
+// started on, the reserved mask colour as its substitute.
+TEST_F(DialogLaunchers, ChooseColorCancelledGivesTheColourItWasGivenMadeSafe)
+{
+    frmHalvern* w = start();
+    ASSERT_TRUE(w);
+    const auto safe = [](int32_t c) { return static_cast<int32_t>(modColor::getUnreservedColor(gdi::ColorRef(c))); };
+    const auto reserved = static_cast<int32_t>(modColor::reservedColor);
+    struct Case {
+        int32_t given;
+        int32_t startsOn;
+        int32_t answer;
+    };
+    const Case cases[] = {
+        {0x336699, 0x336699, 0x336699},
+        {-1, 0xFF0000, safe(0xFF0000)},
+        {0x1000000, 0xFF0000, safe(0xFF0000)},
+        {reserved, reserved, static_cast<int32_t>(modColor::reservedSubstituteColor)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.given);
+        int32_t startedOn = -2;
+        onDialog<frmColors>([&startedOn](frmColors* d) {
+            startedOn = d->getColorInRGBLong();
+            QTest::keyClick(d, Qt::Key_Escape);
+        });
+        bool accepted = true;
+        EXPECT_EQ(modDialogs::showColorsDialog(w, c.given, &accepted), c.answer);
+        EXPECT_EQ(startedOn, c.startsOn);
+        EXPECT_FALSE(accepted);
+    }
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "designer/docwindow/frmOUDoc.h"
 #include "designer/panels/clsInsertSymbolDialog.h"
 #include "designer/panels/frmColors.h"
+#include "graphics/modColor.h"
 #include "designer/panels/frmSymbols.h"
 #include "designer/surface/jDesignSurface.h"
 #include "data/session/clsZDOSession.h"
@@ -89,21 +90,28 @@ bool showLoginDialog()
     });
 }
 
-std::optional<int32_t> showColorDialog(QWidget* owner, int32_t color)
+int32_t showColorsDialog(QWidget* owner, int32_t color, bool* accepted)
 {
     // A value that is no colour (below 0, above 0xFFFFFF) starts the dialog
-    // at pure blue (0x00BBGGRR).
+    // at pure blue (0x00BBGGRR); Cancel and a failure give that colour back.
     constexpr int32_t kStartForNoColor = 0xFF0000;
     if (color < 0 || color > 0xFFFFFF)
         color = kStartForNoColor;
-    return launch("modDialogs.showColorDialog", std::optional<int32_t>(), [&]() -> std::optional<int32_t> {
+    if (accepted)
+        *accepted = false;
+    const int32_t chosen = quietly(color, [&] {
         frmColors dialog(owner);
         dialog.setColorInRGBLong(color);
         dialog.exec();
         if (!dialog.getExitStatus())
-            return std::nullopt;
+            return color;
+        if (accepted)
+            *accepted = true;
         return dialog.getColorInRGBLong();
     });
+    // Whatever the way out, the caller gets a colour the screen shows as
+    // itself, never the reserved mask colour.
+    return static_cast<int32_t>(modColor::getUnreservedColor(static_cast<gdi::ColorRef>(chosen)));
 }
 
 void showInsertSymbolDialog(infRichTextBox& box)

@@ -50,8 +50,10 @@ bool showVFDateDialog(ItemDescListPtr& list, ItemDescPtr& descriptor, QWidget* o
 bool showVFTimeDialog(ItemDescListPtr& list, ItemDescPtr& descriptor, QWidget* owner);
 bool showVFFillInDialog(ItemDescListPtr& list, ItemDescPtr& descriptor, QWidget* owner);
 
-// Choose Color for a colour 0x00BBGGRR: the chosen colour, nothing on Cancel.
-std::optional<int32_t> showColorDialog(QWidget* owner, int32_t color);
+// Choose Color for a colour 0x00BBGGRR (no colour starts at blue): the
+// chosen colour, or on Cancel the one given, made safe for display. accepted,
+// when given, tells whether the user chose.
+int32_t showColorsDialog(QWidget* owner, int32_t color, bool* accepted = nullptr);
 // Insert Symbol at the box's selection; Cancel changes nothing.
 void showInsertSymbolDialog(infRichTextBox& box);
 // Insert DB Field: a field tag or empty; dataSourceChanged is written

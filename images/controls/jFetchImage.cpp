@@ -53,8 +53,10 @@ void jFetchImage::cmdBrowse_Click()
     QString chosen;
     const QImage image = modCommonDialog::browseAndLoadImage(QString(), current ? current->image() : QImage(), QString(),
                                                              this, chosen);
-    // Cancel gives the current picture back: nothing changed, nothing told.
-    if (image.isNull() || chosen.isEmpty())
+    // Cancel gives the current picture back, which is taken in again like a
+    // chosen one: the value is made anew from it and the host is told. With
+    // no picture shown Cancel gives none, and nothing happens.
+    if (image.isNull())
         return;
     take(makePicture(image));
 }

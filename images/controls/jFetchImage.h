@@ -1,7 +1,8 @@
 #pragma once
 // Browse, Capture and Edit: three ways to fetch a picture. Each raises
-// imageFetched with the new picture value when it produced a valid picture;
-// a cancelled browse, capture or edit changes nothing and raises nothing.
+// imageFetched with the new picture value when it produced a valid picture.
+// A cancelled capture or edit changes nothing and raises nothing; a
+// cancelled browse takes the picture shown in again (none: nothing).
 #include "objects/images/clsFieldValue.h"
 
 #include <QWidget>

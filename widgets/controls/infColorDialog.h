@@ -11,6 +11,8 @@ class infColorDialog {
 public:
     static constexpr const char* serviceName = "infColorDialog";
     virtual ~infColorDialog() = default;
-    // The chosen colour, or nothing when the user cancelled.
+    // The chosen colour made safe for display; on Cancel the colour given,
+    // made safe, or nothing when it is no colour of its own (a system
+    // colour), which Cancel leaves as it is.
     virtual std::optional<int32_t> chooseColor(QWidget* parent, int32_t color) = 0;
 };

@@ -17,11 +17,6 @@
 
 namespace {
 
-bool isSystemColor(int32_t color)
-{
-    return (static_cast<uint32_t>(color) & 0x80000000u) != 0;
-}
-
 // The colour itself. Without a border of its own it is edged by a thin
 // line of the style's mid tone, so that a swatch of the colour it stands on
 // (white on a white page) still shows where it is.
@@ -123,17 +118,14 @@ void jColorLabel::writeProperties(QVariantMap& bag) const
     bag.insert(QStringLiteral("kvqFixedSingleBorder"), static_cast<int16_t>(getKvqFixedSingleBorder() ? 1 : 0));
 }
 
-int32_t jColorLabel::dialogStartColor(int32_t color)
-{
-    return isSystemColor(color) ? 0xFF0000 : color;
-}
-
 std::optional<int32_t> jColorLabel::showColorDialog(QWidget* parent, int32_t color)
 {
     auto* dialog = modServices::Service<infColorDialog>::get("jColorLabel.showColorDialog");
     if (!dialog)
         return std::nullopt;
-    const std::optional<int32_t> chosen = dialog->chooseColor(parent, dialogStartColor(color));
+    // The dialog itself starts a system colour at blue; handed the colour
+    // itself, it can leave that colour alone on Cancel.
+    const std::optional<int32_t> chosen = dialog->chooseColor(parent, color);
     if (!chosen)
         return std::nullopt;
     return static_cast<int32_t>(modColor::getUnreservedColor(static_cast<gdi::ColorRef>(*chosen)));

@@ -40,10 +40,9 @@ public:
 
     QLabel* lblColor = nullptr;
 
-    // The colour the dialog opens on: the swatch's colour, or pure blue
-    // (0xFF0000) while the swatch shows a system colour.
-    static int32_t dialogStartColor(int32_t color);
-    // Shows the colour dialog; the chosen colour, or nothing when cancelled.
+    // Shows the colour dialog on the swatch's colour (one that is no colour,
+    // a system colour, opens it on pure blue): the colour the swatch takes,
+    // or nothing when a system colour stays as it is.
     static std::optional<int32_t> showColorDialog(QWidget* parent, int32_t color);
 
 public slots:

@@ -10,7 +10,14 @@
 
 std::optional<int32_t> clsDialogLauncher::chooseColor(QWidget* parent, int32_t color)
 {
-    return modDialogs::showColorDialog(parent, color);
+    bool accepted = false;
+    const int32_t chosen = modDialogs::showColorsDialog(parent, color, &accepted);
+    // Cancelled, a swatch takes its own colour back made safe; one that
+    // holds no colour of its own (a system colour) keeps it rather than
+    // turning to the blue the dialog started on.
+    if (!accepted && (color < 0 || color > 0xFFFFFF))
+        return std::nullopt;
+    return chosen;
 }
 
 void clsDialogLauncher::showInsertSymbolDialog(infRichTextBox& box)

@@ -53,11 +53,11 @@ TEST(ColorLabel, ClickChoosesCancelKeepsAndCodeRaisesNothing)
     swatch.show();
     QSignalSpy changed(&swatch, &jColorLabel::colorChanged);
 
-    // A system colour opens the dialog on blue; Cancel keeps the swatch's colour.
-    EXPECT_EQ(jColorLabel::dialogStartColor(jColorLabel::kDefaultBackColor), 0xFF0000);
+    // The dialog is handed the swatch's system colour (it opens such a one on
+    // blue); Cancel keeps the swatch's colour.
     const auto dialog = installColorDialog();
     QTest::mouseClick(&swatch, Qt::LeftButton);
-    EXPECT_EQ(dialog->openedOn, 0xFF0000);
+    EXPECT_EQ(dialog->openedOn, jColorLabel::kDefaultBackColor);
     EXPECT_EQ(swatch.getBackColor(), jColorLabel::kDefaultBackColor);
     EXPECT_EQ(changed.count(), 0);
 
