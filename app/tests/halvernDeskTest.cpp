@@ -2101,6 +2101,9 @@ TEST_F(FrontDesk, TheGroupsAutoSelectRuleIsCheckedOnTheKeyFieldsTabAndKept)
 // keeps them out, Allow adds them; a list that cannot be read refuses.
 TEST_F(FrontDesk, AVisitorOnTheWatchListIsAddedOnlyWhenTheReceptionistAllows)
 {
+    // The welcome of a new desk would take the keys the answers are given
+    // with.
+    const auto quiet = withoutFirstUseDialogs();
     frmHalvern* w = openFrontDesk(true);
     ASSERT_TRUE(w);
     const QString people = appData() + QStringLiteral("/people.db");
@@ -2148,11 +2151,17 @@ TEST_F(FrontDesk, AVisitorOnTheWatchListIsAddedOnlyWhenTheReceptionistAllows)
             EXPECT_EQ(d->findChild<QLineEdit*>(QStringLiteral("txtGiven"))->text(), QStringLiteral("Anna"));
             d->jDBNavigator1->moveToNext();
             EXPECT_EQ(d->findChild<QLineEdit*>(QStringLiteral("txtGiven"))->text(), QStringLiteral("Hanna"));
+            // Each answer by its access key (Alt+A, Alt+D).
+            d->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(d));
             if (c.answer == Allow)
-                QTest::mouseClick(d->cmdAllowPerson, Qt::LeftButton);
+                QTest::keyClick(d, Qt::Key_A, Qt::AltModifier);
             else if (c.answer == Deny)
-                QTest::mouseClick(d->cmdDeny, Qt::LeftButton);
+                QTest::keyClick(d, Qt::Key_D, Qt::AltModifier);
             else
+                d->close();
+            EXPECT_FALSE(d->isVisible()) << "the answer's key did not answer";
+            if (d->isVisible())
                 d->close();
         });
         editor->executeSave();

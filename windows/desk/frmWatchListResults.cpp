@@ -79,7 +79,7 @@ frmWatchListResults::frmWatchListResults(QWidget* parent) : QDialog(parent)
     buttons->addStretch(1);
     cmdAllowPerson = new QPushButton(QStringLiteral("&Allow"), this);
     cmdAllowPerson->setObjectName(QStringLiteral("cmdAllowPerson"));
-    cmdDeny = new QPushButton(QStringLiteral("Deny"), this);
+    cmdDeny = new QPushButton(QStringLiteral("&Deny"), this);
     cmdDeny->setObjectName(QStringLiteral("cmdDeny"));
     cmdDeny->setDefault(true);
     buttons->addWidget(cmdAllowPerson);
