@@ -471,6 +471,17 @@ void typeInto(QWidget* window, QWidget* control, const QString& keys)
     QTest::keyClicks(control, keys);
 }
 
+// Check out and automatic check-out ticked by keyboard, so the time box
+// takes the focus.
+void tickAutoCheckOut(frmCompanyLocalSettings* d)
+{
+    for (QCheckBox* tick : {d->chkEnableCheckOut, d->chkEnableAutoCheckOut}) {
+        tabTo(d, tick);
+        if (!tick->isChecked())
+            QTest::keyClick(tick, Qt::Key_Space);
+    }
+}
+
 // Types the text one key at a time into whatever has the focus, as a user
 // on a US keyboard does: a capital or a colon is typed with Shift held, its
 // press and release keys of their own.
@@ -551,11 +562,7 @@ TEST_F(LocalSettings, ATimeOrDateTypedWholeIsTakenWholeOrRefused)
     auto& box = modMessageBox::recorder();
     useDialog([&](frmCompanyLocalSettings* d) {
         ASSERT_NO_FATAL_FAILURE(toCheckInOutPage(d));
-        for (QCheckBox* tick : {d->chkEnableCheckOut, d->chkEnableAutoCheckOut}) {
-            tabTo(d, tick);
-            if (!tick->isChecked())
-                QTest::keyClick(tick, Qt::Key_Space);
-        }
+        ASSERT_NO_FATAL_FAILURE(tickAutoCheckOut(d));
         tabTo(d, d->jTime_AutoCheckOut);
         d->jTime_AutoCheckOut->setTime(QTime(23, 0, 0));
         // Refused: the message names what was typed; Enter does not close
@@ -660,11 +667,7 @@ TEST_F(LocalSettings, ATimeTypedKeyByKeyIsTheTimeTypedWholeOrInPart)
     };
     useDialog([&](frmCompanyLocalSettings* d) {
         ASSERT_NO_FATAL_FAILURE(toCheckInOutPage(d));
-        for (QCheckBox* tick : {d->chkEnableCheckOut, d->chkEnableAutoCheckOut}) {
-            tabTo(d, tick);
-            if (!tick->isChecked())
-                QTest::keyClick(tick, Qt::Key_Space);
-        }
+        ASSERT_NO_FATAL_FAILURE(tickAutoCheckOut(d));
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.typed) + (c.selectAll ? " over everything" : " after Tab"));
             d->jTime_AutoCheckOut->setTime(QTime(23, 1, 2));
