@@ -27,6 +27,7 @@
 #include "visitor/store/modCompanyServerFile.h"
 #include "windows/accounts/frmAuthorizationSetupInvitation.h"
 
+#include <QElapsedTimer>
 #include <tuple>
 
 namespace {
@@ -414,6 +415,62 @@ TEST_F(PostgresDesk, ACheckInWhoseCommitWentUnansweredIsReadAgainFromTheLog)
     WAIT_FOR_TRUE_WITH_TIMEOUT(connection->isHidden(), 60000);
     scan(w, QStringLiteral("7"));
     EXPECT_TRUE(w->cmdCheckOut->isDefault()) << "the visitor is in";
+    closeSharedCompany();
+}
+
+// A check-in on a company server that stops answering without closing its
+// connection (frozen with SIGSTOP, as a hung server or a network that drops
+// without a reset) is told within seconds as a server that does not
+// answer, never held for as long as the freeze lasts; the desk shows the
+// outage in its status line and answers a scan meanwhile; once the server
+// answers again the desk carries on by itself. The server is let go on
+// however the test ends (its object thaws it as it stops).
+TEST_F(PostgresDesk, ACheckInOnAFrozenServerIsToldWithinSecondsAndTheDeskCarriesOn)
+{
+    const int bound = ado::Connection::defaultRoundTripTimeoutMs();
+    ado::Connection::setDefaultRoundTripTimeoutMs(2000);
+    const std::unique_ptr<const int, void (*)(const int*)> restore(
+        &bound, [](const int* b) { ado::Connection::setDefaultRoundTripTimeoutMs(*b); });
+    TempPostgres server(TempPostgres::Setup::AsDeployed);
+    QString why;
+    if (!server.start(&why))
+        GTEST_SKIP() << why.toStdString();
+    std::shared_ptr<clsDBSession> session;
+    QString serverFile;
+    frmHalvern* w = openSharedCompany(server, session, serverFile);
+    ASSERT_TRUE(w);
+    setUpVisitorsDesk(w);
+    scan(w, QStringLiteral("7"));
+    ASSERT_TRUE(w->cmdCheckIn->isDefault());
+    QLabel* connection = w->findChild<QLabel*>(QStringLiteral("lblConnection"));
+    ASSERT_TRUE(connection);
+    ASSERT_TRUE(connection->isHidden());
+
+    ASSERT_TRUE(server.freeze());
+    modMessageBox::recorder().clear();
+    QElapsedTimer clock;
+    clock.start();
+    QTest::mouseClick(w->cmdCheckIn, Qt::LeftButton);
+    // The bound (2 s) and the server's question (1 s), with room for a
+    // loaded machine.
+    EXPECT_LT(clock.elapsed(), 20000);
+    ASSERT_FALSE(modMessageBox::recorder().shown().empty());
+    const QString told = modMessageBox::recorder().last().text;
+    EXPECT_TRUE(told.contains(QStringLiteral("does not answer")) || told.contains(QStringLiteral("may have been recorded")))
+        << told.toStdString();
+    EXPECT_NE(w->lblScanMessage->text(), QStringLiteral("Access Granted"));
+    WAIT_FOR_TRUE(!connection->isHidden());
+    // Still frozen: the desk answers the next scan without waiting on it.
+    clock.restart();
+    modMessageBox::recorder().clear();
+    scan(w, QStringLiteral("8"));
+    EXPECT_LT(clock.elapsed(), 10000);
+    QTest::mouseClick(w->cmdCancelCheckIn, Qt::LeftButton);
+
+    server.thaw();
+    WAIT_FOR_TRUE_WITH_TIMEOUT(connection->isHidden(), 60000);
+    scan(w, QStringLiteral("7"));
+    EXPECT_TRUE(w->cmdCheckIn->isDefault() || w->cmdCheckOut->isDefault());
     closeSharedCompany();
 }
 
