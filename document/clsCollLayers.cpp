@@ -6,6 +6,7 @@
 #include "graphics/modColor.h"
 #include "platform/runtime/rtError.h"
 #include "platform/runtime/rtVariant.h"
+#include "texts/modL10.h"
 
 #include <algorithm>
 #include <exception>
@@ -39,7 +40,9 @@ QString withoutElement(QStringView text, QStringView name)
 
 clsCollLayers::clsCollLayers() : m_color(unreservedWhite())
 {
-    m_layers.setBaseName(QStringLiteral("Layer "));
+    // A new layer is named in the user's language; a stored one keeps the
+    // name it was saved with.
+    m_layers.setBaseName(modL10::getLocalizedString(QStringLiteral("Layer ")));
     m_layers.getItems()->setItemCheck(
         [](const infKvqObject& item) { return dynamic_cast<const clsLayer*>(&item) != nullptr; });
     m_layers.addToBottom(std::make_shared<clsLayer>());

@@ -1,7 +1,13 @@
 // A badge office's boxes and dialogs in Tessary, driven through the running
 // program's windows: the keys of the measurement boxes, Find Template by
-// size, Save As and the recent files, a damaged design.
+// size, Save As and the recent files, a damaged design, and the Layers
+// window in the user's language.
 #include "app/tests/designerWindowFixture.h"
+#include "designer/layers/frmLayers.h"
+#include "document/clsCollLayers.h"
+#include "document/clsLayer.h"
+#include "core/collections/clsItemDescList.h"
+#include "fields/kinds/modVariableField.h"
 #include "shell/preferences/clsAdminPrdUser.h"
 #include "templates/chooser/frmFindTemplate.h"
 #include "templates/chooser/jSelectTemplate.h"
@@ -17,8 +23,10 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 
 namespace {
 
@@ -255,6 +263,48 @@ TEST_F(BadgeOfficeBoxes, ADamagedDesignIsNamedAndToldInTheUsersLanguage)
             EXPECT_EQ(main->openDocumentWindowCount(), 0);
         }
     }
+}
+
+// In Dutch the Layers window names a new design's layer and its objects'
+// kinds in Dutch, the layer's name whole, and a new serial field is named
+// in Dutch; a design saved in English keeps its layer's English name.
+TEST_F(BadgeOfficeBoxes, TheLayersWindowReadsInTheUsersLanguageWithTheLayerNameWhole)
+{
+    QTemporaryDir dir;
+    const QString english = dir.filePath(QStringLiteral("english.kvq"));
+    ASSERT_TRUE(newCard());
+    saveAs(english);
+    main->closeAllDocumentWindows();
+
+    modL10::openLanguageDatabase(3);
+    frmOUDoc* w = newCard();
+    ASSERT_TRUE(w);
+    addText(w, QStringLiteral("Anna"), {150, 150}, {1600, 550});
+    click("tlbMenuOptions", "LAYERS");
+    frmLayers* layers = main->layersWindow();
+    ASSERT_TRUE(layers && layers->isVisible());
+    QApplication::processEvents();
+    ASSERT_EQ(layers->grdLayerList->topLevelItemCount(), 1);
+    QTreeWidgetItem* row = layers->grdLayerList->topLevelItem(0);
+    EXPECT_EQ(row->text(1), QStringLiteral("Laag 1"));
+    const int needed = layers->grdLayerList->fontMetrics().horizontalAdvance(row->text(1));
+    EXPECT_GE(layers->grdLayerList->header()->sectionSize(1), needed + 8)
+        << "the name column shows " << layers->grdLayerList->header()->sectionSize(1) << " of " << needed;
+    layers->tabLayers->setCurrentIndex(1);
+    QApplication::processEvents();
+    ASSERT_GE(layers->grdObjects->topLevelItemCount(), 1);
+    EXPECT_EQ(layers->grdObjects->topLevelItem(0)->text(1), QStringLiteral("tekstveld"));
+    // A new serial field of a text is named in Dutch too.
+    clsItemDescList fields;
+    EXPECT_EQ(modVariableField::createVFDesc(&fields, modVariableField::vfSerialNumber)->getName(),
+              QStringLiteral("Serienummer"));
+
+    answerFile(english);
+    main->action(QStringLiteral("FileOpen"))->trigger();
+    QApplication::processEvents();
+    frmOUDoc* opened = main->activeDocumentWindow();
+    ASSERT_TRUE(opened && opened != w);
+    EXPECT_EQ(opened->getDocLayers()->getLayerItem(1)->getLayerName(), QStringLiteral("Layer 1"));
 }
 
 } // namespace

@@ -178,11 +178,9 @@ TEST_P(ErrorLanguage, ADesignThatCannotBeReadOrWrittenIsNamedAndTheSavedOneKept)
     QByteArray flipped = saved;
     for (qsizetype i = 40; i < flipped.size(); i += 13)
         flipped[i] = static_cast<char>(flipped[i] ^ 0x55);
+    // A file that holds no design is told as damaged too, naming it.
     const auto damaged = [code](const QString& path) {
         return shipped(code, QStringLiteral("The file {%s} is damaged and cannot be read."), {path});
-    };
-    const auto notADesign = [code](const QString& path) {
-        return shipped(code, QStringLiteral("Invalid file format: {%s}"), {path});
     };
     const struct {
         const char* name;
@@ -192,8 +190,8 @@ TEST_P(ErrorLanguage, ADesignThatCannotBeReadOrWrittenIsNamedAndTheSavedOneKept)
         {"half.kvq", saved.left(saved.size() / 2), damaged},
         {"header.kvq", saved.left(12), damaged},
         {"flipped.kvq", flipped, damaged},
-        {"empty.kvq", QByteArray(), notADesign},
-        {"letter.kvq", "Dear Ada, this is not a design.", notADesign},
+        {"empty.kvq", QByteArray(), damaged},
+        {"letter.kvq", "Dear Ada, this is not a design.", damaged},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

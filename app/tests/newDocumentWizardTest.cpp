@@ -1842,10 +1842,10 @@ TEST_F(NewDocumentWizard, SelectATemplateKeepsTheChoosersMeasuringUnit)
     EXPECT_EQ(widthField, QStringLiteral("3375.0")) << "Page Setup shows the chosen product in mils";
 }
 
-// The chooser's size summary: "Label: " and "Page: " as they are in every
-// language, the numbers in their shortest form and the unit in the user's
-// language (French "po" for inches).
-TEST_F(NewDocumentWizard, TheSizeSummaryKeepsItsWordsInEveryLanguage)
+// The chooser in French: its size summary's words, numbers and unit ("po"
+// for inches), and its categories, while the catalogue keeps its stored
+// names and the chosen category is read back as stored.
+TEST_F(NewDocumentWizard, TheStockChooserReadsInTheUsersLanguage)
 {
     dialogOptions()->setShowWelcomeDialog(false);
     const auto user = modApp::getPrdUser();
@@ -1853,7 +1853,8 @@ TEST_F(NewDocumentWizard, TheSizeSummaryKeepsItsWordsInEveryLanguage)
     user->getOptionsTemplates()->setMeasuringUnit(1);
     modL10::openLanguageDatabase(1);
     main->show();
-    QString label, page;
+    QString label, page, category, chosen;
+    QStringList categories;
     // The numbers as the user's locale writes them while the program runs
     // in French.
     QLocale locale;
@@ -1863,14 +1864,22 @@ TEST_F(NewDocumentWizard, TheSizeSummaryKeepsItsWordsInEveryLanguage)
         locale = QLocale();
         label = wizard->jSelectTemplate1->lblLabelSizeAll->text();
         page = wizard->jSelectTemplate1->lblPageSizeAll->text();
+        QComboBox* box = wizard->jSelectTemplate1->cboCategory;
+        category = box->currentText();
+        for (int i = 0; i < box->count(); ++i)
+            categories << box->itemText(i);
+        chosen = wizard->jSelectTemplate1->getSelectedCategory();
         press(wizard, "cmdCancel");
     });
     main->action(QStringLiteral("FileNew"))->trigger();
     modL10::openLanguageDatabase(0);
     // The credit-card size, 3375 by 2125 mils: two decimals at most.
-    EXPECT_EQ(label, QStringLiteral("Label: %1 po x %2 po").arg(locale.toString(3.38), locale.toString(2.13)));
-    EXPECT_TRUE(page.startsWith(QStringLiteral("Page: "))) << page.toStdString();
+    EXPECT_EQ(label, QStringLiteral("Étiquette : %1 po x %2 po").arg(locale.toString(3.38), locale.toString(2.13)));
+    EXPECT_TRUE(page.startsWith(QStringLiteral("Page : "))) << page.toStdString();
     EXPECT_TRUE(page.endsWith(QStringLiteral(" po"))) << page.toStdString();
+    EXPECT_EQ(category, QStringLiteral("Cartes PVC"));
+    EXPECT_EQ(chosen, QStringLiteral("PVC Cards"));
+    EXPECT_FALSE(categories.contains(QStringLiteral("PVC Cards"))) << categories.join(u'|').toStdString();
 }
 
 // "My custom badges" before the user made any: the catalogue gets the

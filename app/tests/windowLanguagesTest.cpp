@@ -1705,6 +1705,23 @@ QWidget* standardTemplateManagerOnTab(int tab)
     return f;
 }
 
+// The Layers window over a new card holding a text field, on its page.
+QWidget* layersOfACard(int page)
+{
+    auto* f = new frmLayers;
+    clsDocument card;
+    modDesignerFiles::makeBlankCard(card);
+    designNameCard(card);
+    // The card's window goes with the Layers window; it is not shown.
+    auto* window = new frmOUDoc(f);
+    window->hide();
+    modL10::setDoNotTranslate(window);
+    window->assignDocumentData(card);
+    f->refresh(window);
+    f->tabLayers->setCurrentIndex(page);
+    return f;
+}
+
 // The new-document wizard on one of its pages.
 QWidget* wizardPage(int page)
 {
@@ -1919,7 +1936,7 @@ protected:
             // The layers window is the exception: every key typed in it
             // but in its opacity box acts on the design (Delete deletes the
             // selection), so it opens where keys go on to the design.
-            const QString box = window == QStringLiteral("frmLayers") ? QString() : boxBehindTheTabBar(w);
+            const QString box = window.startsWith(QLatin1String("frmLayers")) ? QString() : boxBehindTheTabBar(w);
             if (!box.isEmpty())
                 inspector.faults << window + QStringLiteral(" in ") + languageName +
                                         QStringLiteral(" opens with the focus on its tab bar, not in ") + box;
@@ -2397,6 +2414,10 @@ const std::vector<WindowCase>& windows()
              return main;
          }},
         {"frmLayers", [] { return new frmLayers; }},
+        // A new card's layer, named in the language, and its objects' kinds
+        // on the Objects page.
+        {"frmLayers with a card", [] { return layersOfACard(0); }},
+        {"frmLayers with a card objects", [] { return layersOfACard(1); }},
         {"frmWelcome", [] {
              // Its heading names the program, as the design program shows it.
              const modProductBuildCommon::BuildDefinition walked = modProductBuildCommon::registeredBuild();
@@ -3293,7 +3314,14 @@ QStringList keptInEnglish(const QString& window, const std::vector<Shown>& engli
                 !writtenAlike(language, keptCaptions[i].text))
                 found << window + QStringLiteral(" ") + keptCaptions[i].where + QStringLiteral(": \"") +
                         keptCaptions[i].text + QStringLiteral("\" in ") + name;
+    // The template managers edit the catalogue's categories by their stored
+    // names, which they show as stored; the stock chooser shows them in the
+    // language.
+    const bool managesCategories = window.startsWith(QLatin1String("frmStandardTemplateManager")) ||
+                                   window.startsWith(QLatin1String("frmCustomTemplateManager"));
     for (const Shown& k : kept) {
+        if (managesCategories && k.where.contains(QLatin1String("Categor")))
+            continue;
         const QString where = window + QStringLiteral(" ") + k.where + QStringLiteral(": \"") + k.text +
             QStringLiteral("\" in ") + name;
         const auto row = rows.find(k.text);

@@ -9,6 +9,7 @@
 #include "texts/modL10.h"
 
 #include <QDate>
+#include <QRegularExpression>
 #include <span>
 
 namespace modZDODataTypeFormatting {
@@ -121,7 +122,12 @@ QString getDataTypeDescription(const QString& typeName)
         if (t.code == 7)
             return modL10::getLocalizedString(QString::fromLatin1(t.description),
                                               {QDate::currentDate().toString(QStringLiteral("MM-dd-yyyy"))});
-        return modL10::getLocalizedString(QString::fromLatin1(t.description));
+        // The Unicode types' keys lack the blank after their first sentence
+        // ("value.String"); the English shown gets it, a translation has
+        // its own wording.
+        QString shown = modL10::getLocalizedString(QString::fromLatin1(t.description));
+        static const QRegularExpression joined(QStringLiteral("([a-z])\\.(String )"));
+        return shown.replace(joined, QStringLiteral("\\1. \\2"));
     }
     return notSupported(typeName);
 }

@@ -31,6 +31,7 @@
 #include <QLineEdit>
 #include <QScopedValueRollback>
 #include <QSlider>
+#include <QStyle>
 #include <QRegularExpressionValidator>
 #include <QPainter>
 #include <QScrollBar>
@@ -431,6 +432,30 @@ void frmLayers::fillLayers()
             sldOpacity->setValue(layer->getOpacity());
         }
     }
+    showLayerNamesWhole();
+}
+
+void frmLayers::showLayerNamesWhole()
+{
+    // The switches' columns take what their headers need, which differs by
+    // language; the list is kept wide enough for the names beside them
+    // (a very long name may still be cut: up to the width of 24 letters).
+    QHeaderView* header = grdLayerList->header();
+    const QFontMetrics metrics(grdLayerList->font());
+    int names = header->sectionSizeHint(1);
+    for (int i = 0; i < grdLayerList->topLevelItemCount(); ++i)
+        names = std::max(names, metrics.horizontalAdvance(grdLayerList->topLevelItem(i)->text(1)));
+    names = std::min(names, metrics.horizontalAdvance(QString(24, QLatin1Char('x')))) +
+            2 * grdLayerList->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grdLayerList) + 16;
+    int printed = 0;
+    for (int i = 0; i < grdLayerList->topLevelItemCount(); ++i)
+        printed = std::max(printed, metrics.horizontalAdvance(grdLayerList->topLevelItem(i)->text(3)) + 16);
+    const int tick = grdLayerList->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, grdLayerList) + 16;
+    const int switches = std::max(header->sectionSizeHint(0), tick) +
+                         std::max(header->sectionSizeHint(2), grdLayerList->iconSize().width() + 16) +
+                         std::max(header->sectionSizeHint(3), printed);
+    const int frame = 2 * grdLayerList->frameWidth() + grdLayerList->verticalScrollBar()->sizeHint().width();
+    grdLayerList->setMinimumWidth(std::max(grdLayerList->minimumWidth(), switches + names + frame));
 }
 
 void frmLayers::fillObjects()
@@ -467,7 +492,8 @@ void frmLayers::fillObjects()
         auto* item = new QTreeWidgetItem(grdObjects);
         item->setSizeHint(0, QSize(modTwips::toPixels(kPreviewColumnTwips), rowHeight));
         item->setIcon(0, QIcon(thumbnail(m_window->documentData(), side, *object)));
-        item->setText(1, object->getObjectIdentifier());
+        // The object's kind, in the user's language.
+        item->setText(1, modL10::getLocalizedString(object->getObjectIdentifier()));
         item->setFont(1, bold);
         if (object->isSelected()) {
             item->setBackground(1, palette.highlight());

@@ -82,6 +82,8 @@ private:
     QWidget* makeLayersTab();
     QWidget* makeObjectsTab();
     void fillLayers();
+    // Widens the layer list so that each layer's name shows whole.
+    void showLayerNamesWhole();
     void fillObjects();
     void enableButtons();
     void itemChanged(QTreeWidgetItem* item, int column);

@@ -7,6 +7,7 @@
 #include "objects/text/clsVFDatabase.h"
 #include "platform/runtime/rtError.h"
 #include "texts/modCLShare.h"
+#include "texts/modL10.h"
 #include "texts/modMessages.h"
 
 #include <array>
@@ -64,7 +65,9 @@ ItemDescPtr createVFDesc(const clsItemDescList* list, int32_t kind)
 {
     auto desc = std::make_shared<clsItemDesc>();
     if (list)
-        desc->setName(list->getUniqueName(getVFTypeName(kind), true));
+        // A new field is named in the user's language; the names stored
+        // in a design stay as they were saved.
+        desc->setName(list->getUniqueName(modL10::getLocalizedString(getVFTypeName(kind)), true));
     if (const VariableFieldPtr field = createVariableField(kind))
         desc->setItem(field);
     return desc;

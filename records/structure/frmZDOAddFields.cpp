@@ -109,7 +109,7 @@ frmZDOAddFields::frmZDOAddFields(QWidget* parent) : QDialog(parent)
     autoBox->addWidget(fraAutoNumberSettings);
     fraAutoNumber->hide();
 
-    cmdAdd = named(new QPushButton(QStringLiteral("Add"), this), "cmdAdd");
+    cmdAdd = named(new QPushButton(QStringLiteral("Ad&d"), this), "cmdAdd");
     cmdAdd->setDefault(true);
     clsDialogButtons dialogButtons(this);
     dialogButtons.windowHandlesButtons();

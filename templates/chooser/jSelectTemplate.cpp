@@ -109,8 +109,11 @@ void jSelectTemplate::initializeUI(std::shared_ptr<clsTemplateDB> catalogue, con
         const QSignalBlocker block(cboCategory);
         cboCategory->clear();
         cboCategory->addItem(allProducts());
+        // A category shows in the user's language; its stored name, which
+        // the catalogue knows it by, rides along.
         if (m_catalogue)
-            cboCategory->addItems(m_catalogue->getCategoriesInGroup(m_group));
+            for (const QString& name : m_catalogue->getCategoriesInGroup(m_group))
+                cboCategory->addItem(clsTemplateDBManager::shown(name), name);
     }
     setEnabled(m_catalogue != nullptr);
     fillProducts();
@@ -127,7 +130,7 @@ void jSelectTemplate::fillProducts()
         if (m_catalogue)
             cboProduct->addItems(cboCategory->currentIndex() <= 0
                                      ? m_catalogue->getProductsInGroup(m_group)
-                                     : m_catalogue->getProductsInCategory(cboCategory->currentText()));
+                                     : m_catalogue->getProductsInCategory(getSelectedCategory()));
         const int found = cboProduct->findText(keep, Qt::MatchFixedString);
         cboProduct->setCurrentIndex(found >= 0 ? found : (cboProduct->count() ? 0 : -1));
     }
@@ -139,12 +142,20 @@ QString jSelectTemplate::getSelectedProduct() const { return cboProduct->current
 
 QString jSelectTemplate::getSelectedCategory() const
 {
-    return cboCategory->currentIndex() > 0 ? cboCategory->currentText() : QString();
+    return cboCategory->currentIndex() > 0 ? cboCategory->currentData().toString() : QString();
+}
+
+int jSelectTemplate::categoryIndex(const QString& categoryName) const
+{
+    for (int i = 1; i < cboCategory->count(); ++i)
+        if (cboCategory->itemData(i).toString().compare(categoryName, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
 }
 
 bool jSelectTemplate::selectCategory(const QString& categoryName)
 {
-    const int index = cboCategory->findText(categoryName, Qt::MatchFixedString);
+    const int index = categoryIndex(categoryName);
     if (index <= 0)
         return false;
     // The category shown already lists its products as the catalogue held
@@ -202,7 +213,7 @@ void jSelectTemplate::findTemplate()
     QString categoryName;
     if (!modDialogs::showSearchTemplateDialog(m_catalogue, m_group, product, categoryName, false, this))
         return;
-    const int category = cboCategory->findText(categoryName, Qt::MatchFixedString);
+    const int category = categoryIndex(categoryName);
     if (category > 0)
         cboCategory->setCurrentIndex(category);
     selectProduct(product);
@@ -254,11 +265,12 @@ void jSelectTemplate::refreshPreview()
         const double value = std::round(modMeasurements::convertFromMils(mils, m_unit) * 100) / 100;
         return locale.toString(value, 'g', 15) + u' ' + unit;
     };
-    // The words "Label:" and "Page:" stay as they are in every language;
-    // the numbers follow the user's locale and the unit its language.
+    // The words, the numbers (the user's locale) and the unit are all in
+    // the user's language.
     const auto outline = shown.getOutlineObject();
-    lblLabelSizeAll->setText(QStringLiteral("Label: ") + length(outline ? outline->getLabelWidth() : 0) +
-                             QStringLiteral(" x ") + length(outline ? outline->getLabelHeight() : 0));
-    lblPageSizeAll->setText(QStringLiteral("Page: ") + length(shown.getPageWidth()) + QStringLiteral(" x ") +
-                            length(shown.getPageHeight()));
+    lblLabelSizeAll->setText(modL10::getLocalizedString(QStringLiteral("Label: ")) +
+                             length(outline ? outline->getLabelWidth() : 0) + QStringLiteral(" x ") +
+                             length(outline ? outline->getLabelHeight() : 0));
+    lblPageSizeAll->setText(modL10::getLocalizedString(QStringLiteral("Page: ")) + length(shown.getPageWidth()) +
+                            QStringLiteral(" x ") + length(shown.getPageHeight()));
 }

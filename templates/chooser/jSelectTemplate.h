@@ -76,6 +76,9 @@ signals:
     void productChanged(const QString& productName);
 
 private:
+    // The category box's row of a stored category name (any letter case);
+    // -1 when it has none.
+    int categoryIndex(const QString& categoryName) const;
     void fillProducts();
     void refreshPreview();
 

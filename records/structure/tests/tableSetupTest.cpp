@@ -20,6 +20,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
+#include <QRegularExpression>
 #include <QGroupBox>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -196,6 +198,16 @@ TEST_P(TableSetup, AddsATableWithItsColumnsThenRenamesAndDeletesIt)
             add->txtColumnName->setText(QStringLiteral(" Note "));
             add->cboColumnFormat->setCurrentText(QStringLiteral("Text"));
             EXPECT_FALSE(add->jstColumnSize->isHidden());
+            // Add has a key of its own; every type's description reads as
+            // sentences ("value. String", never "value.String").
+            EXPECT_TRUE(add->cmdAdd->text().contains(u'&')) << add->cmdAdd->text().toStdString();
+            const int chosen = add->cboColumnType->currentIndex();
+            for (int i = 0; i < add->cboColumnType->count(); ++i) {
+                add->cboColumnType->setCurrentIndex(i);
+                EXPECT_FALSE(add->lblTypeDescription->text().contains(QRegularExpression(QStringLiteral("[a-z]\\.[A-Z]"))))
+                    << add->lblTypeDescription->text().toStdString();
+            }
+            add->cboColumnType->setCurrentIndex(chosen);
             QTest::mouseClick(add->cmdAdd, Qt::LeftButton);
             // After the column: "more?" is answered No, then Close.
             QTimer::singleShot(50, fields, [fields] {
