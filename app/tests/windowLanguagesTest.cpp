@@ -3077,6 +3077,13 @@ const std::vector<WindowCase>& windows()
              f->initializeDialog(QString());
              return f;
          }},
+        // A label being added: its name, design, Save and Cancel.
+        {"frmAdminPrdEquipmentLabels adding", [] {
+             auto* f = new frmAdminPrdEquipmentLabels;
+             f->initializeDialog(QString());
+             f->cmdAdd_Click();
+             return f;
+         }},
         {"frmCompanySetup equipment tags", [] {
              auto* f = new frmCompanySetup;
              f->stkCategories->setCurrentWidget(f->ctlEquipmentTags);

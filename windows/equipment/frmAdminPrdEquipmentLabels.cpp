@@ -19,6 +19,7 @@
 #include "texts/modCLShare.h"
 #include "texts/infMessageBox.h"
 #include "texts/modL10.h"
+#include "texts/modL10Meaning.h"
 #include "texts/modMessages.h"
 #include "visitor/rules/modAdminDBIRes.h"
 
@@ -77,7 +78,7 @@ frmAdminPrdEquipmentLabels::frmAdminPrdEquipmentLabels(QWidget* parent) : QDialo
     fraLabelDesign->setObjectName(QStringLiteral("fraLabelDesign"));
     jDocumentSnapshot1 = new jDocumentSnapshot(fraLabelDesign);
     jDocumentSnapshot1->setMinimumSize(160, 100);
-    cmdLabelDesign = modWindowKit::button(fraLabelDesign, "cmdLabelDesign", "De&sign...");
+    cmdLabelDesign = modWindowKit::button(fraLabelDesign, "cmdLabelDesign", "Desi&gn...");
     mnuDesignSelection = new QMenu(this);
     mnuDesignSelection->setObjectName(QStringLiteral("mnuDesignSelection"));
     mnuDesignSelection->addAction(QStringLiteral("&Import..."), this, &frmAdminPrdEquipmentLabels::mnuDesignSelectionImport_Click)
@@ -93,7 +94,9 @@ frmAdminPrdEquipmentLabels::frmAdminPrdEquipmentLabels(QWidget* parent) : QDialo
     design->addWidget(jDocumentSnapshot1, 1);
     design->addWidget(cmdLabelDesign, 0, Qt::AlignRight);
     cmdSave = modWindowKit::button(fraLabelFrame, "cmdSave", "&Save");
-    cmdCancel = modWindowKit::button(fraLabelFrame, "cmdCancel", "Ca&ncel");
+    // Cancel's key is its own beside Name and Save in every language.
+    cmdCancel = modWindowKit::button(fraLabelFrame, "cmdCancel", "&Cancel");
+    modL10::setCaptionByKey(cmdCancel, u"&Cancel{#labelEdit}");
     auto* panel = new QVBoxLayout(fraLabelFrame);
     panel->addWidget(lblName);
     panel->addWidget(txtName);
