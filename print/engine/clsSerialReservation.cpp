@@ -42,10 +42,49 @@ public:
     {
         QElapsedTimer clock;
         clock.start();
-        for (int attempt = 0; attempt < 100; ++attempt) {
-            m_fd = ::open(m_name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-            if (m_fd < 0)
-                return;
+        // Waits a moment before the next look; false once the wait is over
+        // (the state says why).
+        const auto waitTurn = [&] {
+            if (clock.elapsed() >= waitMs) {
+                m_state = State::timedOut;
+                return false;
+            }
+            if (!waiting) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            } else if (!waiting()) {
+                m_state = State::cancelled;
+                return false;
+            }
+            return true;
+        };
+        // A lock file removed by its holder as this job took it is opened
+        // again, a bounded number of times.
+        for (int attempt = 0; attempt < 100;) {
+            // A link at the lock's name is never followed (it would make
+            // every job create or lock the file it names), and a pipe
+            // there never holds the open.
+            m_fd = ::open(m_name.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0666);
+            if (m_fd < 0) {
+                struct stat there = {};
+                // Nothing there and none can be made (a folder this user
+                // may not write to): no lock to hold.
+                if (::lstat(m_name.constData(), &there) != 0)
+                    return;
+                // Something there that is no lock file (a link, a folder):
+                // held by whoever put it there, so the job waits and then
+                // is refused naming it, never runs without the lock.
+                if (!waitTurn())
+                    return;
+                continue;
+            }
+            struct stat opened = {};
+            if (::fstat(m_fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+                ::close(m_fd);
+                m_fd = -1;
+                if (!waitTurn())
+                    return;
+                continue;
+            }
             struct flock range = {};
             range.l_type = F_WRLCK;
             range.l_whence = SEEK_SET;
@@ -57,20 +96,15 @@ public:
                     continue;
                 if (errno != EAGAIN && errno != EACCES)
                     break;
-                if (clock.elapsed() >= waitMs) {
-                    giveUp(State::timedOut);
-                    return;
-                }
-                if (!waiting) {
-                    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-                } else if (!waiting()) {
-                    giveUp(State::cancelled);
+                if (!waitTurn()) {
+                    ::close(m_fd);
+                    m_fd = -1;
                     return;
                 }
             }
             struct stat held = {};
             struct stat named = {};
-            if (locked == 0 && ::fstat(m_fd, &held) == 0 && ::stat(m_name.constData(), &named) == 0
+            if (locked == 0 && ::fstat(m_fd, &held) == 0 && ::lstat(m_name.constData(), &named) == 0
                 && held.st_dev == named.st_dev && held.st_ino == named.st_ino) {
                 m_state = State::held;
                 return;
@@ -79,6 +113,7 @@ public:
             m_fd = -1;
             if (locked != 0)
                 return;
+            ++attempt;
         }
     }
     ~DesignFileLock()
@@ -97,13 +132,6 @@ public:
     State state() const { return m_state; }
 
 private:
-    void giveUp(State state)
-    {
-        ::close(m_fd);
-        m_fd = -1;
-        m_state = state;
-    }
-
     QByteArray m_name;
     int m_fd = -1;
     State m_state = State::none;
