@@ -323,7 +323,7 @@ TEST_F(DocumentText, FailedSaveKeepsThePreviousFile)
     EXPECT_FALSE(savedAgain);
     // The report says why.
     ASSERT_FALSE(modMessageBox::recorder().shown().empty());
-    EXPECT_TRUE(modMessageBox::recorder().last().text.contains(QStringLiteral("File too large")))
+    EXPECT_TRUE(modMessageBox::recorder().last().text.contains(QStringLiteral("The file is larger than this system allows.")))
         << modMessageBox::recorder().last().text.toStdString();
     QFile after(path);
     ASSERT_TRUE(after.open(QIODevice::ReadOnly));
