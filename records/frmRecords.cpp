@@ -13,17 +13,24 @@
 #include "widgets/kit/clsDialogButtons.h"
 #include "widgets/kit/modPermission.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
 #include <QVBoxLayout>
 
+namespace {
+
+const QSize kLeast(760, 520);
+
+} // namespace
+
 frmRecords::frmRecords(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmRecords"));
     setWindowTitle(QStringLiteral("Records"));
-    setMinimumSize(760, 520);
+    setMinimumSize(kLeast);
     jDBEditor1 = new jDBEditor(this);
     clsDialogButtons dialogButtons(this);
     dialogButtons.windowHandlesButtons();
@@ -63,6 +70,16 @@ frmRecords::frmRecords(QWidget* parent) : QDialog(parent)
     modL10::localizeForm(this);
 }
 
+bool frmRecords::event(QEvent* event)
+{
+    const bool done = QDialog::event(event);
+    // A minimum of its own would stand in for the layout's: the editor's
+    // toolbar row grows with the language and with what it shows.
+    if (event->type() == QEvent::LayoutRequest && layout())
+        setMinimumSize(kLeast.expandedTo(layout()->totalMinimumSize()));
+    return done;
+}
+
 void frmRecords::reject()
 {
     // Esc while entering a record cancels the entry first.
@@ -77,10 +94,12 @@ void frmRecords::setQueryCommand(clsZDOCommand* command)
 {
     m_command = command;
     dOZFilterChoiceSelection* filter = jDBEditor1->dOZFilterChoiceSelection1;
-    filter->setVisible(command != nullptr);
     cmdSort->setVisible(command != nullptr);
-    if (!command)
+    // The editor offers the filter choice while browsing a command's records.
+    if (!command) {
+        filter->setUIData(nullptr, nullptr);
         return;
+    }
     filter->setUIData(command, command->getSelectStatement()->getSelectFilterChoice());
     // The table is bound (and may be read again) after the command is set.
     filter->setTrial([this](const clsZDOFilter& f, QString* error) {

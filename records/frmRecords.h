@@ -38,6 +38,8 @@ public:
 
 protected:
     void reject() override;
+    // The window keeps the room its rows need, and 760 by 520 at least.
+    bool event(QEvent* event) override;
 
 private:
     void filterChoiceChanged(const clsZDOSelectFilterChoice* choice);

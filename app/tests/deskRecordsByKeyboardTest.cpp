@@ -18,6 +18,9 @@
 #include <QLineEdit>
 #include <QSplitter>
 #include <QTableView>
+#include "records/query/dOZFilterChoiceSelection.h"
+#include "records/forms/jDBView.h"
+#include "widgets/controls/modTwips.h"
 #include <QToolButton>
 #include <algorithm>
 
@@ -139,6 +142,48 @@ TEST_F(DeskRecords, EditRecordPutsTheFocusOnTheFirstField)
         QTest::keyClick(entry, Qt::Key_Escape);
         EXPECT_EQ(e->getRecordAction(), jDBEditor::ActionView);
     }
+}
+
+// The Records tab's bar: the record buttons, the navigator, the filter
+// choice, the find box and the view switch on one row, left to right.
+// Adding a visitor hides all of them but Save and Cancel, and the list with
+// them (the form alone shows the entry); Cancel brings them back in the
+// view the desk was in.
+TEST_F(DeskRecords, AnEntryHidesTheBarsBrowsingControlsAndTheListUntilItEnds)
+{
+    frmHalvern* w = openRecords();
+    ASSERT_TRUE(w);
+    jDBEditor* e = w->edtRecords;
+    QWidget* const row[] = {e->fraModifyButtons, e->jDBNavigator1, e->dOZFilterChoiceSelection1, e->jDBFind1,
+                            e->jDBView1};
+    const auto checkRow = [&] {
+        int right = -1;
+        for (QWidget* c : row) {
+            SCOPED_TRACE(c->objectName().toStdString());
+            ASSERT_TRUE(c->isVisible());
+            EXPECT_EQ(c->parentWidget(), e->fraToolbar);
+            EXPECT_GT(c->x(), right);
+            right = c->geometry().right();
+        }
+        EXPECT_EQ(right, e->fraToolbar->width() - 1) << "the view switch stands at the right end";
+        EXPECT_TRUE(e->jRecordList1->isVisible());
+    };
+    checkRow();
+    const QSize least(modTwips::toPixels(9180), modTwips::toPixels(3630));
+    EXPECT_EQ(e->minimumSizeHint().expandedTo(least), e->minimumSizeHint());
+
+    QTest::mouseClick(e->cmdAdd, Qt::LeftButton);
+    ASSERT_EQ(e->getRecordAction(), jDBEditor::ActionAdd);
+    for (QWidget* c : {row[1], row[2], row[3], row[4]})
+        EXPECT_TRUE(c->isHidden()) << c->objectName().toStdString();
+    EXPECT_FALSE(e->jRecordList1->isVisible());
+    EXPECT_TRUE(e->jRecordData1->isVisible());
+    EXPECT_TRUE(e->cmdSave->isVisible());
+    QTest::mouseClick(e->cmdCancel, Qt::LeftButton);
+    ASSERT_EQ(e->getRecordAction(), jDBEditor::ActionView);
+    EXPECT_EQ(e->getRecordViewMode(), 1);
+    QApplication::processEvents();
+    checkRow();
 }
 
 // Tab goes along the record navigator and the find bar as they are seen,

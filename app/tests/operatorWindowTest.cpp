@@ -24,6 +24,15 @@
 #include "windows/logs/jLogView.h"
 #include "windows/scan/jIDScanPanel.h"
 #include "data/session/clsZDORecordView.h"
+#include "records/editor/jDBFind.h"
+#include "windows/launcher/modWindowDialogs.h"
+#include "widgets/controls/modTwips.h"
+#include "records/query/dOZFilterChoiceSelection.h"
+#include "windows/print/frmZDOSelectRecords.h"
+#include "windows/print/frmPrint.h"
+#include "document/modDocumentFile.h"
+#include "records/editor/jRecordView.h"
+#include "templates/preview/jDocumentPreview.h"
 #include "data/format/clsDBColumnFormatDateTime.h"
 #include "data/tests/sessionSortSupport.h"
 #include "records/list/clsRecordPageModel.h"
@@ -845,6 +854,110 @@ TEST_F(OperatorWindow, TheRecordFormShowsTheCurrentRecordsBadgeBesideItsFields)
     w->mnuCancel->trigger();
     EXPECT_TRUE(view->isVisible());
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "the hourglass stayed";
+}
+
+// The operator window's bar shows the filter choice of the group's query
+// while browsing, as Database Setup does; editing a record hides it with
+// the view switch, and Cancel brings both back.
+TEST_F(OperatorWindow, TheFilterChoiceShowsWhileBrowsingAndHidesWhileARecordIsEdited)
+{
+    frmOperator* w = startOperator();
+    ASSERT_TRUE(w);
+    jDBEditor* editor = w->jDBEditor_CardHolder;
+    QApplication::processEvents();
+    EXPECT_TRUE(editor->dOZFilterChoiceSelection1->isVisible());
+    EXPECT_TRUE(editor->jDBView1->isVisible());
+    w->mnuModify->trigger();
+    ASSERT_EQ(editor->getRecordAction(), jDBEditor::ActionModify);
+    EXPECT_TRUE(editor->dOZFilterChoiceSelection1->isHidden());
+    EXPECT_TRUE(editor->jDBView1->isHidden());
+    w->mnuCancel->trigger();
+    EXPECT_TRUE(editor->dOZFilterChoiceSelection1->isVisible());
+    EXPECT_TRUE(editor->jDBView1->isVisible());
+}
+
+// Select... in the Print dialog: the record selection's navigator at the
+// left and its find box in the right third, flush right, with a gap of 90
+// twips between them.
+TEST_F(OperatorWindow, TheRecordSelectionsFindBoxTakesTheRightThirdOfItsRow)
+{
+    frmOperator* w = startOperator();
+    ASSERT_TRUE(w);
+    const auto document = w->getSelectedCardSource()->getDocument();
+    bool checked = false;
+    onDialog<frmPrint>([&checked](frmPrint* print) {
+        auto* select = print->findChild<QPushButton*>(QStringLiteral("cmdDBRecordSelection"));
+        ASSERT_TRUE(select && select->isVisible());
+        whenDialogShows<frmZDOSelectRecords>([&checked](frmZDOSelectRecords* d) {
+            d->resize(1200, d->height());
+            QApplication::processEvents();
+            const jRecordSelector* s = d->jRecordSelector1;
+            const int width = s->width();
+            ASSERT_TRUE(s->jDBFind1->isVisible());
+            EXPECT_EQ(s->jDBFind1->width(), width / 3);
+            EXPECT_EQ(s->jDBFind1->geometry().right(), width - 1);
+            EXPECT_EQ(s->jDBNavigator1->x(), 0);
+            EXPECT_EQ(s->jDBNavigator1->width(), width - width / 3 - modTwips::toPixels(90));
+            checked = true;
+            d->reject();
+        });
+        QTest::mouseClick(select, Qt::LeftButton);
+        print->close();
+    });
+    modDialogs::showPrintDialog(document, true, w);
+    EXPECT_TRUE(checked);
+}
+
+// A group whose form keeps its places shows the badge at the place its
+// record view stores, fitted to the card's shape: the preview's new bounds
+// become the record view's, with no step of the user's.
+TEST_F(OperatorWindow, ABadgeAtItsStoredPlaceFitsItselfAndTheRecordViewKeepsItsNewBounds)
+{
+    frmOperator* w = startOperator();
+    ASSERT_TRUE(w);
+    const QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("posed.kvq"));
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(badge(database));
+    }
+    clsDocument posed;
+    ASSERT_TRUE(modDocumentFile::openDocument(posed, file));
+    auto* stored = dynamic_cast<clsZDORecordView*>(posed.getZDOSession()->getRecordView());
+    ASSERT_TRUE(stored);
+    stored->setUseDefaultPositions(false);
+    // A square place; the card is wider than it is high.
+    clsColumnBounds square;
+    square.setBounds(4500, 150, 3000, 3000);
+    stored->setPreviewBounds(&square);
+    ASSERT_TRUE(modDocumentFile::saveDocument(posed, file));
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    int32_t posedGroup = 0;
+    ASSERT_TRUE(res->addCardSource(QStringLiteral("Posed"),
+                                   clsCardholderGroupBinding::writeKeyFields(QStringLiteral("CardID"), {}, {}).toUtf8(),
+                                   f.readAll(), {-1}, posedGroup));
+    w->reloadForm();
+    chooseGroup(w, QStringLiteral("Posed"));
+    ASSERT_EQ(w->jAdminResCardSourceCombo1->getSelectedID(), posedGroup);
+    jDBEditor* editor = w->jDBEditor_CardHolder;
+    QTest::mouseClick(editor->jDBView1->cmdSingleView, Qt::LeftButton);
+    QApplication::processEvents();
+    jRecordView* view = editor->jRecordData1->jrvRecordsControl;
+    ASSERT_TRUE(view->isVisible());
+    const jDocumentPreview* preview = view->jDocumentPreview1;
+    ASSERT_TRUE(preview && preview->isVisible());
+    const auto* shown = dynamic_cast<const clsZDORecordView*>(
+        w->getSelectedCardSource()->getDocument()->getZDOSession()->getRecordView());
+    ASSERT_TRUE(shown);
+    const clsColumnBounds& now = shown->getPreviewBounds();
+    // The stored bounds are where the preview stands, at its stored corner,
+    // fitted to the card's 3375 by 2125 inside the square.
+    EXPECT_EQ(QRect(now.getX(), now.getY(), now.getWidth(), now.getHeight()), view->getJDocumentPreviewBounds());
+    EXPECT_EQ(QPoint(now.getX(), now.getY()), QPoint(4500, 150));
+    EXPECT_EQ(now.getWidth(), 3000);
+    EXPECT_LT(now.getHeight(), 3000 * 3 / 4);
 }
 
 // The scanner frame at the bar's end: "..." maps the licence's fields to

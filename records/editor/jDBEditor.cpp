@@ -33,6 +33,7 @@
 #include "texts/modMSGDB.h"
 #include "texts/modTextsHost.h"
 #include "texts/modMessages.h"
+#include "widgets/controls/modTwips.h"
 #include "widgets/kit/modWindowKit.h"
 #include "platform/ado/adoSchema.h"
 
@@ -78,6 +79,20 @@ QString formPaneSettingsPath()
 }
 
 const QString kFormPaneKey = QStringLiteral("record editor/form pane height");
+
+// The last of a compound control's children in the focus chain, which
+// follow the control there.
+QWidget* lastInFocusChain(QWidget* compound)
+{
+    QWidget* last = compound;
+    for (QWidget* w = compound->nextInFocusChain(); w && compound->isAncestorOf(w); w = w->nextInFocusChain())
+        last = w;
+    return last;
+}
+
+// The editor's smallest size, in twips.
+constexpr int32_t kMinimumWidth = 9180;
+constexpr int32_t kMinimumHeight = 3630;
 
 } // namespace
 
@@ -200,20 +215,36 @@ jDBEditor::jDBEditor(QWidget* parent) : QWidget(parent)
     saveRow->addWidget(cmdSave);
     saveRow->addWidget(cmdCancel);
     saveRow->addStretch(1);
+    // Browsing, the row holds from left to right the record buttons, the
+    // navigator, the filter choice, the find box, the form's own commands
+    // and the view switch; the navigator and the find box share the room
+    // left over equally. While a record is entered Save and Cancel take the
+    // row, and what only browsing offers is hidden.
     auto* toolbar = new QHBoxLayout(fraToolbar);
     toolbar->setContentsMargins(0, 0, 0, 0);
     toolbar->addWidget(fraModifyButtons);
     toolbar->addWidget(fraSaveButtons, 1);
+    jRecordSelector1->placeTopRowElsewhere();
+    toolbar->addWidget(jDBNavigator1, 1);
     dOZFilterChoiceSelection1 = new dOZFilterChoiceSelection(this);
     dOZFilterChoiceSelection1->hide();
     toolbar->addWidget(dOZFilterChoiceSelection1);
-    // While the message is hidden (browsing) the room left over lies here,
-    // between the record buttons and the form's own at the right; without
-    // it the buttons grew and the view switch's two buttons drew apart.
-    toolbar->addSpacerItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    toolbar->addWidget(jDBFind1, 1);
     toolbar->addWidget(cmdTabOrder);
     toolbar->addWidget(cmdCustomizeLayout);
     toolbar->addWidget(jDBView1);
+    // The filter choice is offered once its host gives it a command.
+    connect(dOZFilterChoiceSelection1, &dOZFilterChoiceSelection::uiDataChanged, this,
+            &jDBEditor::refreshBrowseControls);
+    // Tab goes along the row as it is seen: the form's commands and the view
+    // switch were made before the navigator and the find box they follow.
+    QWidget* previous = lastInFocusChain(jDBFind1);
+    for (QWidget* w : {static_cast<QWidget*>(cmdTabOrder), static_cast<QWidget*>(cmdCustomizeLayout),
+                       static_cast<QWidget*>(jDBView1->cmdSingleView),
+                       static_cast<QWidget*>(jDBView1->cmdSpreadsheetView)}) {
+        QWidget::setTabOrder(previous, w);
+        previous = w;
+    }
     auto* split = new QSplitter(Qt::Vertical, this);
     split->addWidget(jRecordSelector1);
     split->addWidget(panel);
@@ -310,6 +341,10 @@ void jDBEditor::showEvent(QShowEvent* event)
 
 void jDBEditor::keyPressEvent(QKeyEvent* event)
 {
+    // F3 and Shift+F3 from the find box on the toolbar row, as from the
+    // list; a record being entered is not searched from.
+    if (m_action == ActionView && jDBFind1->processFindKey(event))
+        return;
     // Esc that no entry took gives up the record being entered, as Cancel
     // does; while browsing it goes on to the host.
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && m_action != ActionView) {
@@ -325,10 +360,9 @@ void jDBEditor::applyFormPaneHeight()
     const int total = m_split->height();
     if (total <= 0)
         return;
-    if (m_recordViewMode == 0) {
+    if (m_recordViewMode == 0 || jRecordSelector1->isHidden()) {
         // Alone, the form takes the room the grid had.
-        const int top = jRecordSelector1->minimumSizeHint().height();
-        m_split->setSizes({top, std::max(0, total - top)});
+        m_split->setSizes({0, total});
         return;
     }
     const int form = formPaneHeightIn(total);
@@ -460,8 +494,7 @@ void jDBEditor::refreshUI()
     cmdPrint->setEnabled(hasRecord && getPrintButtonVisibility());
     fraModifyButtons->setVisible(browsing);
     fraSaveButtons->setVisible(!browsing);
-    jRecordSelector1->setBrowsingEnabled(browsing);
-    dOZFilterChoiceSelection1->setEnabled(browsing);
+    refreshBrowseControls();
     jRecordData1->jrmRecordsControl->setEditable(!browsing);
     jRecordData1->reconfigureUIForRecordAction(m_action);
     jDBView1->initializeView(m_recordViewMode);
@@ -485,6 +518,31 @@ void jDBEditor::refreshUI()
     if (preview)
         jDocumentPreview1->refreshDocumentPreview();
     emit stateChanged();
+}
+
+void jDBEditor::refreshBrowseControls()
+{
+    // Hidden, not greyed, while a record is entered: the form alone shows
+    // the record, and nothing moves to another record or view under it.
+    const bool browsing = m_action == ActionView;
+    jDBNavigator1->setVisible(browsing);
+    jDBFind1->setVisible(browsing);
+    dOZFilterChoiceSelection1->setVisible(browsing && m_table && m_table->isOpen()
+                                          && dOZFilterChoiceSelection1->hasCommand());
+    jDBView1->setVisible(browsing);
+    // The list and its bar show in the spreadsheet view while browsing; an
+    // entry started there shows the form alone and the list comes back after.
+    const bool list = browsing && m_recordViewMode == 1;
+    if (jRecordSelector1->isHidden() == list) {
+        jRecordSelector1->setVisible(list);
+        applyFormPaneHeight();
+    }
+}
+
+QSize jDBEditor::minimumSizeHint() const
+{
+    return QWidget::minimumSizeHint().expandedTo(
+        QSize(modTwips::toPixels(kMinimumWidth), modTwips::toPixels(kMinimumHeight)));
 }
 
 bool jDBEditor::isWritable() const
@@ -944,6 +1002,7 @@ void jDBEditor::setRecordViewMode(int32_t recordView)
     listModel()->setPageSize(mode == 0 ? 1 : m_gridPageSize);
     jRecordSelector1->setListVisible(mode == 1);
     jDBNavigator1->setRecordMode(mode == 0);
+    refreshBrowseControls();
     applyFormPaneHeight();
     if (!key.isValid() || !jRecordSelector1->showRecordByKey(key))
         jRecordSelector1->refreshRecordset();
@@ -1153,7 +1212,7 @@ bool jDBEditor::showTabOrder()
 
 void jDBEditor::buildForm()
 {
-    const clsZDORecordView* layout = m_view ? m_view : m_layoutView;
+    clsZDORecordView* layout = m_view ? m_view : m_layoutView;
     jRecordData1->setStoredPlaces(usesStoredPlaces());
     jRecordData1->setRecordView(layout);
     jRecordData1->setKeyColumn(m_table && m_table->keyIsColumn() ? m_table->keyColumn() : QString());

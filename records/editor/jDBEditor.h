@@ -204,9 +204,12 @@ public:
     // for this editor's table and current record; true when OK kept it.
     bool customizeLayout(clsZDORecordView* view);
     // Without a record view of its own, the form still places its fields
-    // as this view's layout says; set before initializeDBEditor.
-    void setFormLayout(const clsZDORecordView* view) { m_layoutView = view; }
+    // as this view's layout says; set before initializeDBEditor. A preview
+    // at a stored place keeps its fitted bounds in it.
+    void setFormLayout(clsZDORecordView* view) { m_layoutView = view; }
     bool isRecordViewChanged() const { return m_viewChanged; }
+    // At least 9180 by 3630 twips, and what its rows need.
+    QSize minimumSizeHint() const override;
 
 signals:
     void recordActionChanged(int32_t action);
@@ -228,6 +231,9 @@ private:
     bool isWritable() const;
     void showActionMenu(const QPoint& globalPosition);
     void refreshUI();
+    // What only browsing shows: the navigator, the find box, the filter
+    // choice, the view switch and the list.
+    void refreshBrowseControls();
     void showCurrentInPanel();
     // The design draws from a recordset of its own: after a write it reads
     // the table again, so its previews show what was just stored.
@@ -269,7 +275,7 @@ private:
     int formPaneHeightIn(int total) const;
     std::shared_ptr<clsDocument> m_document;
     std::shared_ptr<clsDocument> m_layoutDocument;
-    const clsZDORecordView* m_layoutView = nullptr;
+    clsZDORecordView* m_layoutView = nullptr;
     bool usesStoredPlaces() const;
     void buildForm();
     bool m_viewChanged = false;

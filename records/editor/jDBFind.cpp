@@ -69,6 +69,9 @@ jDBFind::jDBFind(QWidget* parent) : QWidget(parent)
     txtFindWhat->setFrame(false);
     txtFindWhat->setToolTip(modL10::tr(QStringLiteral("Specify the text to search and press <ENTER> to start search.")));
     txtFindWhat->installEventFilter(this);
+    // A row shared with other controls (a third of the record selection's,
+    // the record editor's toolbar) leaves room for a few letters.
+    txtFindWhat->setMinimumWidth(txtFindWhat->fontMetrics().averageCharWidth() * 7);
     lblFind->setBuddy(txtFindWhat);
     auto* inner = new QHBoxLayout(fraFind);
     inner->setContentsMargins(2, 1, 2, 1);

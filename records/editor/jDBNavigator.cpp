@@ -75,6 +75,9 @@ jDBNavigator::jDBNavigator(QWidget* parent) : QWidget(parent)
     // Filled with the position and the translated "of".
     txtCurrent->setProperty(modL10::kTagProperty, modL10::kTagDoNotTranslate);
     txtCurrent->setAlignment(Qt::AlignCenter);
+    // A row shared with other controls (the record editor's toolbar) never
+    // squeezes the position below a few letters.
+    txtCurrent->setMinimumWidth(txtCurrent->fontMetrics().averageCharWidth() * 7);
     txtCurrent->installEventFilter(this);
     setRecordMode(false);
     auto* row = new QHBoxLayout(this);

@@ -47,7 +47,7 @@ bool jRecordData::usesStoredPlaces() const
     return jrmRecordsControl->usesStoredPlaces();
 }
 
-void jRecordData::setRecordView(const clsZDORecordView* view)
+void jRecordData::setRecordView(clsZDORecordView* view)
 {
     jrvRecordsControl->setRecordView(view);
 }

@@ -37,7 +37,7 @@ public:
     void setStoredPlaces(bool on);
     bool usesStoredPlaces() const;
     // The layout the view control's preview place comes from.
-    void setRecordView(const clsZDORecordView* view);
+    void setRecordView(clsZDORecordView* view);
     void setDocument(const DocumentPtr& document);
     void setKeyColumn(const QString& column);
     void showRow(const clsKeyedTable::Row* row, const QStringList& columns);

@@ -12,6 +12,7 @@
 
 #include <QHBoxLayout>
 #include <QMenu>
+#include <QScopedValueRollback>
 
 namespace {
 
@@ -69,6 +70,7 @@ jDocumentPreview* jRecordView::preview()
     jDocumentPreview1 = new jDocumentPreview(this);
     jDocumentPreview1->setObjectName(QStringLiteral("jDocumentPreview1"));
     jDocumentPreview1->hide();
+    connect(jDocumentPreview1, &jDocumentPreview::eveResized, this, &jRecordView::previewResized);
     // Where placePreview would have left it.
     if (m_placed == Placed::Stored) {
         jDocumentPreview1->setMinimumSize(1, 1);
@@ -128,6 +130,13 @@ QRect jRecordView::placePreview(bool stored, int32_t hostWidth, int32_t hostHeig
     // No design was ever set: preview() places it when one is.
     if (!jDocumentPreview1)
         return {};
+    {
+        // Beside the items the layout sizes the preview; at a stored place
+        // it takes the design's own shape within that place.
+        const QScopedValueRollback<bool> switching(m_switchingFit, true);
+        if (jDocumentPreview1->getFitToContent() != stored)
+            jDocumentPreview1->setFitToContent(stored);
+    }
     if (!stored) {
         if (sideLayout()->indexOf(jDocumentPreview1) < 0)
             sideLayout()->addWidget(jDocumentPreview1, 1);
@@ -156,6 +165,26 @@ QRect jRecordView::placePreview(bool stored, int32_t hostWidth, int32_t hostHeig
     jDocumentPreview1->lower();
     jDocumentPreview1->refreshDocumentPreview();
     return pixels;
+}
+
+QRect jRecordView::getJDocumentPreviewBounds() const
+{
+    namespace L = modRecordFormLayout;
+    if (!jDocumentPreview1)
+        return {};
+    const QRect g = jDocumentPreview1->geometry();
+    return {L::toTwips(g.x(), dpi()), L::toTwips(g.y(), dpi()), L::toTwips(g.width(), dpi()),
+            L::toTwips(g.height(), dpi())};
+}
+
+void jRecordView::previewResized()
+{
+    if (m_switchingFit || m_placed != Placed::Stored || !m_recordView)
+        return;
+    const QRect b = getJDocumentPreviewBounds();
+    clsColumnBounds bounds;
+    bounds.setBounds(b.x(), b.y(), b.width(), b.height());
+    m_recordView->setPreviewBounds(&bounds);
 }
 
 void jRecordView::rowShown(const clsKeyedTable::Row* row, const QStringList& columns)

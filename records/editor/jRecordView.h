@@ -19,8 +19,12 @@ public:
     // The design the preview shows; none hides it.
     void setDocument(const DocumentPtr& document);
     void destroyData();
-    // The layout whose preview place the stored places use.
-    void setRecordView(const clsZDORecordView* view) { m_recordView = view; }
+    // The layout whose preview place the stored places use. At a stored
+    // place the preview fits itself to the design's shape, and its new
+    // bounds are stored in this record view.
+    void setRecordView(clsZDORecordView* view) { m_recordView = view; }
+    // The preview's bounds in the form, in twips.
+    QRect getJDocumentPreviewBounds() const;
     // Where to find the shown row in the design's own records: its key
     // column, else every column is matched.
     void setKeyColumn(const QString& column) { m_keyColumn = column; }
@@ -38,11 +42,17 @@ private:
     bool previewShown() const { return m_document && m_previewWanted; }
     // The preview, made where the last placing of the items put it.
     jDocumentPreview* preview();
+    // The preview fitted itself to the design: its bounds go into the
+    // record view when it stands at a stored place.
+    void previewResized();
 
     enum class Placed { Not, Form, Stored };
     Placed m_placed = Placed::Not;
     DocumentPtr m_document;
-    const clsZDORecordView* m_recordView = nullptr;
+    clsZDORecordView* m_recordView = nullptr;
+    // Set while the preview's mode is switched, when its size is no answer
+    // to its place.
+    bool m_switchingFit = false;
     QString m_keyColumn;
     bool m_previewWanted = true;
 };

@@ -36,6 +36,12 @@
 
 namespace {
 
+// Twips: the selector's smallest size, and the gap between the navigator
+// and the find box.
+constexpr int32_t kMinimumWidth = 3000;
+constexpr int32_t kMinimumHeight = 1500;
+constexpr int32_t kTopRowGap = 90;
+
 // A column the list fills with a caption of its own (a binary column's
 // "Binary Data", in the user's language) is made at least as wide as that
 // caption: narrower, the caption wraps onto a second line its row has no
@@ -65,6 +71,7 @@ void widenCaptionColumns(QTableView* list, const clsRecordPageModel* model, cons
 jRecordSelector::jRecordSelector(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("jRecordSelector1"));
+    setMinimumSize(modTwips::toPixels(kMinimumWidth), modTwips::toPixels(kMinimumHeight));
     jDBNavigator1 = new jDBNavigator(this);
     jDBFind1 = new jDBFind(this);
     m_model = new clsRecordPageModel(this);
@@ -118,8 +125,9 @@ jRecordSelector::jRecordSelector(QWidget* parent) : QWidget(parent)
     bar->addWidget(cboRecordsPerPage);
 
     auto* top = new QHBoxLayout;
-    top->addWidget(jDBNavigator1);
-    top->addWidget(jDBFind1, 1);
+    top->setSpacing(modTwips::toPixels(kTopRowGap));
+    top->addWidget(jDBNavigator1, 1);
+    top->addWidget(jDBFind1);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(top);
@@ -158,6 +166,27 @@ jRecordSelector::~jRecordSelector()
     const auto user = modApp::getPrdUser();
     if (const auto options = user ? user->getOptionsDatabase() : nullptr)
         options->setRecordsPerPage(cboRecordsPerPage->currentData().toInt());
+}
+
+void jRecordSelector::placeTopRowElsewhere()
+{
+    m_topRowElsewhere = true;
+    jDBFind1->setMinimumWidth(0);
+    jDBFind1->setMaximumWidth(QWIDGETSIZE_MAX);
+}
+
+void jRecordSelector::resizeEvent(QResizeEvent* event)
+{
+    layoutTopRow();
+    QWidget::resizeEvent(event);
+}
+
+void jRecordSelector::layoutTopRow()
+{
+    if (m_topRowElsewhere || jDBFind1->isHidden())
+        return;
+    // A third of the width, or what the box needs to show whole.
+    jDBFind1->setFixedWidth(std::max(width() / 3, jDBFind1->minimumSizeHint().width()));
 }
 
 void jRecordSelector::setListVisible(bool visible)
@@ -265,6 +294,7 @@ void jRecordSelector::initializeRecordSelector(std::shared_ptr<clsKeyedTable> ta
         widenCaptionColumns(jRecordList1, m_model, m_table.get());
     }
     jDBFind1->setVisible(showFindBox);
+    layoutTopRow();
     QStringList searchable;
     if (bound)
         for (const QString& c : m_table->columns())
@@ -388,14 +418,6 @@ void jRecordSelector::refreshRecordset()
         m_model->showPage(m_table->positionOfKey(m_currentKey) / m_model->pageSize());
     jDBFind1->setEnabled(m_model->rowCount() > 0);
     setCurrentKey(m_currentKey);
-}
-
-void jRecordSelector::setBrowsingEnabled(bool enabled)
-{
-    jDBNavigator1->setEnabled(enabled);
-    jDBFind1->setEnabled(enabled && m_table && m_model->rowCount() > 0);
-    jRecordList1->setEnabled(enabled);
-    tlbSelectRecords->setEnabled(enabled);
 }
 
 void jRecordSelector::setPickMode(bool allowMultipleSelection)

@@ -49,8 +49,9 @@ public:
     // Re-reads the count and the page; the current record stays when it
     // is still there.
     void refreshRecordset();
-    // Browsing can be switched off while a record is being entered.
-    void setBrowsingEnabled(bool enabled);
+    // The host shows the navigator and the find box in a row of its own
+    // (the record editor's toolbar row); the selector shows the list alone.
+    void placeTopRowElsewhere();
     // Picking records: the checked records are the picked ones and the
     // rows show them. With several allowed, a click (or Ctrl+click) on a
     // row picks or drops its record, Shift+click and Shift+Up/Down pick
@@ -106,11 +107,16 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     // F3 finds the next match of the find box and Shift+F3 the previous
     // one, as its buttons' tips say (a window's own F3 comes first).
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The navigator and the find box share the top row: the find box, when
+    // shown, takes the right third flush right, the navigator the rest less
+    // a gap.
+    void layoutTopRow();
     void showPage(int32_t pageIndex);
     // The picking of a click or key on a list row (0-based on the page).
     void pickRow(int32_t row, Qt::KeyboardModifiers modifiers);
@@ -129,6 +135,7 @@ private:
     bool m_clickChecks = false;
     bool m_fromLast = true;
     bool m_multiple = true;
+    bool m_topRowElsewhere = false;
     // The first match of the running search, and what it looks for.
     QVariant m_findFirst;
     QString m_findText;

@@ -58,6 +58,7 @@ void dOZFilterChoiceSelection::setUIData(clsZDOCommand* command, const clsZDOSel
     if (choice)
         m_choice.assignObject(choice);
     updateButton();
+    emit uiDataChanged();
 }
 
 void dOZFilterChoiceSelection::updateButton()

@@ -21,8 +21,11 @@ public:
     explicit dOZFilterChoiceSelection(QWidget* parent = nullptr);
     ~dOZFilterChoiceSelection() override;
 
-    // Keeps the command and shows a copy of its choice; no event.
+    // Keeps the command and shows a copy of its choice; no filter event,
+    // only uiDataChanged.
     void setUIData(clsZDOCommand* command, const clsZDOSelectFilterChoice* choice);
+    // A command to filter was given: the choice is offered.
+    bool hasCommand() const { return m_command != nullptr; }
     const clsZDOSelectFilterChoice* getZDOSelectFilterChoice() const { return &m_choice; }
     // The last check of a custom filter where the records are shown.
     void setTrial(modFilterDialogs::Trial trial) { m_trial = std::move(trial); }
@@ -33,6 +36,8 @@ public:
 
 signals:
     void filterChoiceChanged(const clsZDOSelectFilterChoice* choice);
+    // setUIData gave it a command (or none).
+    void uiDataChanged();
 
 private:
     void updateButton();

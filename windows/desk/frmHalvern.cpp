@@ -1347,7 +1347,7 @@ void frmHalvern::loadRecords()
         ? modColumnRules::columnAttributesOf(session->getRecordView()->writeObject())
         : std::vector<clsZDOColumnAttributes>{};
     // The form places its fields as the group's layout says.
-    edtRecords->setFormLayout(session ? dynamic_cast<const clsZDORecordView*>(session->getRecordView()) : nullptr);
+    edtRecords->setFormLayout(session ? dynamic_cast<clsZDORecordView*>(session->getRecordView()) : nullptr);
     // Read again for the same group (back on the tab, after a dialog), the
     // form stays on the record the receptionist was at, where it still is.
     const int32_t groupID = m_group ? m_group->getID() : 0;

@@ -429,7 +429,7 @@ void frmOperator::refreshRecordsUI()
         ? modColumnRules::columnAttributesOf(session->getRecordView()->writeObject())
         : std::vector<clsZDOColumnAttributes>{};
     // The form places its fields as the group's layout says.
-    jDBEditor_CardHolder->setFormLayout(session ? dynamic_cast<const clsZDORecordView*>(session->getRecordView())
+    jDBEditor_CardHolder->setFormLayout(session ? dynamic_cast<clsZDORecordView*>(session->getRecordView())
                                                 : nullptr);
     const bool bound = jDBEditor_CardHolder->initializeDBEditor(table, rights, this, attributes);
     // A group whose badge design cannot be opened says why where its
