@@ -85,6 +85,9 @@ bool adoptAccount(infCompanyForm& form, bool sameAccounts)
 {
     infLoginAccounts& accounts = modLoginAccounts::service();
     const AdminAccUserPtr current = modApp::getAdminAccUser();
+    // Read now: the user object is the program's own, which the account
+    // set below is copied into.
+    const bool wasLoggedIn = current && !current->isBlank();
     if (sameAccounts && current && !current->isBlank()) {
         if (const AdminAccUserPtr user = accounts.getUserAccount(current->getUserName())) {
             modApp::setAdminAccUser(user);
@@ -119,7 +122,7 @@ bool adoptAccount(infCompanyForm& form, bool sameAccounts)
     // A user who was logged in is told that the company does not take the
     // account; with nobody logged in there is no account to refuse, and
     // the login is what comes next.
-    if (current && !current->isBlank())
+    if (wasLoggedIn)
         modMessages::showNoCompanyAccessMessage();
     if (logInAgain(form))
         return true;
