@@ -28,6 +28,8 @@
 #include "shell/startup/modApp.h"
 #include "texts/clsRecordingMessageBox.h"
 #include "texts/modL10.h"
+#include "texts/modCatalogue.h"
+#include "texts/modMSGFileKeys.h"
 #include "widgets/textinput/jCompositeText.h"
 #include "widgets/textinput/jRichTextBox.h"
 
@@ -133,8 +135,8 @@ TEST_F(DesignerKeepsWork, SaveAsOntoADesignOpenInAnotherWindowIsRefusedAndLeaves
     EXPECT_TRUE(askedAgain);
     bool inUse = false;
     for (const auto& shown : modMessageBox::recorder().shown())
-        inUse = inUse || shown.text == modL10::tr(QStringLiteral("Unable to save the file, another application may be "
-                                                                 "using it."));
+        inUse = inUse
+                || shown.text == modCatalogue::text(modMSGFile::key::fileOpenInThisProgram, {QDir::toNativeSeparators(path)});
     EXPECT_TRUE(inUse);
     EXPECT_EQ(contents(path), saved);
     EXPECT_TRUE(second->getDocumentData()->getFilePath().isEmpty());
