@@ -861,7 +861,7 @@ void frmLayers::installKeyPreview()
 
 bool frmLayers::previewKey(QWidget* receiver, QKeyEvent* key)
 {
-    if (receiver->window() != this)
+    if (m_forwarding || receiver->window() != this)
         return false;
     // A key the control left is passed on to its parents: it was seen.
     if (key == m_previewedEvent && m_previewedReceiver && receiver != m_previewedReceiver &&
@@ -908,6 +908,7 @@ void frmLayers::forwardKeyToMainWindow(const QKeyEvent& key)
     if ((key.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) != 0)
         return;
     // A whole key stroke: the canvas acts on some keys when they are let go.
+    const QScopedValueRollback<bool> forwarding(m_forwarding, true);
     QKeyEvent press(QEvent::KeyPress, key.key(), key.modifiers(), key.text());
     QCoreApplication::sendEvent(m_window->surface(), &press);
     QKeyEvent release(QEvent::KeyRelease, key.key(), key.modifiers(), key.text());

@@ -119,4 +119,6 @@ private:
     // its arrows then pick a layer. Reached by the mouse, the arrows go on
     // to the design and move its objects.
     bool m_listByKeys = false;
+    // While a key is handed to the design: it is not looked at again.
+    bool m_forwarding = false;
 };
