@@ -184,6 +184,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The actions, toolbars and toolbox (frmMainActions.cpp).
     void createActions();
     void createToolbars();
     void createPropertyBar();
@@ -233,7 +234,11 @@ private:
     QList<QWidget*> propertyControls() const;
     void applyColor(int32_t color, bool fill);
     QList<std::shared_ptr<clsObject>> selectedObjects() const;
-    QStringList hostCommands() const;
+    // Commands whose windows come from the layers above the designer.
+    static const QStringList& hostedCommands();
+    // A button's tip is set only where it is not the action's own text, so
+    // that it follows the text into the chosen language.
+    static void setTip(QAction* action, const QString& tip);
 
     QHash<QString, QAction*> m_actions;
     // The pictures not given yet: the icon theme's name and our own file
