@@ -275,6 +275,7 @@ private:
     // page of visitors beside the record form; the tabs then share that
     // size.
     void openToFit();
+    // The menus and their states (frmHalvernMenus.cpp).
     void buildMenus();
     void buildEquipmentMenu();
     // Every menu's visibility and enabled state from the window's state.
@@ -308,6 +309,8 @@ private:
     // a record action runs.
     void setNavigationEnabled(bool enabled);
     bool isNavigationEnabled() const;
+    // The user may view the logs: all of them, or this location's.
+    static bool mayViewLogs();
     // The log view the Logs commands work on: the tab's, else none.
     jLogView* currentLogView() const;
     // The cardholder the Person commands work on.
