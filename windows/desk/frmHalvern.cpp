@@ -4,7 +4,6 @@
 
 #include "visitor/checkin/clsCheckInOut.h"
 #include "widgets/controls/modDeferredIcons.h"
-#include "widgets/kit/clsDialogButtons.h"
 #include "widgets/kit/modPermission.h"
 #include "widgets/kit/modWindowKit.h"
 #include "windows/equipment/jEquipmentManager.h"
@@ -20,6 +19,8 @@
 #include "windows/desk/jCompanyForm.h"
 #include "windows/logs/jLogView.h"
 #include "windows/desk/jHVMessenger.h"
+#include "windows/desk/jHVCheckInView.h"
+#include "windows/desk/jHVRecordsView.h"
 #include "windows/desk/modDeskRecordHost.h"
 #include "windows/desk/modDeskOptions.h"
 #include "windows/desk/modDeskTexts.h"
@@ -63,7 +64,6 @@
 #include <QCloseEvent>
 #include <QStatusBar>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QKeyEvent>
@@ -279,67 +279,23 @@ frmHalvern::~frmHalvern() = default;
 
 QWidget* frmHalvern::buildCheckInView()
 {
-    auto* page = new QWidget;
-    page->setObjectName(QStringLiteral("fraCheckIn"));
-    auto* layout = new QVBoxLayout(page);
-    jHVScanScreen1 = new jHVScanScreen(page);
-    txtScan = jHVScanScreen1->txtKeyFieldValueScan;
-    lblScanMessage = jHVScanScreen1->lblScanMessage;
-    layout->addWidget(jHVScanScreen1, 1);
-    QFont big = txtScan->font();
-    lblCardholder = new QLabel(page);
-    lblCardholder->setObjectName(QStringLiteral("lblCardholder"));
-    lblCardholder->setFont(big);
-    // A long value of the record never widens the window.
-    lblCardholder->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    modL10::setDoNotTranslate(lblCardholder);
-    layout->addWidget(lblCardholder);
-
-    // The Comments box and the three buttons of a presented cardholder.
-    fraCheckInOutButtons = new QWidget(page);
-    fraCheckInOutButtons->setObjectName(QStringLiteral("fraCheckInOutButtons"));
-    auto* lower = new QHBoxLayout(fraCheckInOutButtons);
-    lower->setContentsMargins(0, 0, 0, 0);
-    fraComments = new QGroupBox(QStringLiteral("Co&mments"), fraCheckInOutButtons);
-    fraComments->setObjectName(QStringLiteral("fraComments"));
-    auto* commentsLayout = new QVBoxLayout(fraComments);
-    txtComments = new QLineEdit(fraComments);
-    txtComments->setObjectName(QStringLiteral("txtComments"));
-    commentsLayout->addWidget(txtComments);
-    lower->addWidget(fraComments, 1);
-    auto* buttons = new QVBoxLayout;
-    // The check-in commands, stacked beside the comments; Cancel drops the
-    // check-in under way (the window's own handler).
-    clsDialogButtons checkCommands(this, clsDialogButtons::Arrangement::Placed);
-    checkCommands.inFrame(fraCheckInOutButtons).windowHandlesButtons();
-    cmdCheckIn = checkCommands.add("cmdCheckIn", u"Check &In");
-    cmdCheckOut = checkCommands.add("cmdCheckOut", u"Check O&ut");
-    cmdCancelCheckIn = checkCommands.cancel(u"Canc&el", "cmdCancelCheckIn");
-    for (QPushButton* b : {cmdCheckIn, cmdCheckOut, cmdCancelCheckIn})
-        buttons->addWidget(b);
-    lower->addLayout(buttons);
-    layout->addWidget(fraCheckInOutButtons);
-    jHVMessenger1 = new jHVMessenger(page);
-    // The message area keeps its place while hidden: a message coming and
-    // going never moves the panel nor changes the window's size.
-    QSizePolicy keep = jHVMessenger1->sizePolicy();
-    keep.setRetainSizeWhenHidden(true);
-    jHVMessenger1->setSizePolicy(keep);
-    layout->addWidget(jHVMessenger1);
+    auto* page = new jHVCheckInView(this);
+    jHVScanScreen1 = page->jHVScanScreen1;
+    txtScan = page->txtScan;
+    lblScanMessage = page->lblScanMessage;
+    lblCardholder = page->lblCardholder;
+    fraCheckInOutButtons = page->fraCheckInOutButtons;
+    fraComments = page->fraComments;
+    txtComments = page->txtComments;
+    cmdCheckIn = page->cmdCheckIn;
+    cmdCheckOut = page->cmdCheckOut;
+    cmdCancelCheckIn = page->cmdCancelCheckIn;
+    jHVMessenger1 = page->jHVMessenger1;
     connect(jHVMessenger1, &jHVMessenger::mailProblem, this, &frmHalvern::reportMailProblem);
     connect(jHVScanScreen1, &jHVScanScreen::ScanSubmit, this, &frmHalvern::txtScan_Submit);
     connect(cmdCheckIn, &QPushButton::clicked, this, &frmHalvern::cmdCheckIn_Click);
     connect(cmdCheckOut, &QPushButton::clicked, this, &frmHalvern::cmdCheckOut_Click);
     connect(cmdCancelCheckIn, &QPushButton::clicked, this, &frmHalvern::cmdCancelCheckIn_Click);
-    // Enter with the remark typed presses the command shown in bold, as it
-    // does on the button itself; while neither is chosen it does nothing.
-    connect(txtComments, &QLineEdit::returnPressed, this, [this] {
-        for (QPushButton* b : {cmdCheckIn, cmdCheckOut})
-            if (b->isDefault() && b->isVisible() && b->isEnabled()) {
-                b->click();
-                return;
-            }
-    });
     return page;
 }
 
@@ -353,70 +309,25 @@ void frmHalvern::reportMailProblem(const QString& text, bool givenUp)
 
 QWidget* frmHalvern::buildRecordsView()
 {
-    auto* page = new QWidget;
-    page->setObjectName(QStringLiteral("fraRecords"));
-    auto* layout = new QVBoxLayout(page);
-    cmdLookup = new QPushButton(QStringLiteral("L&ookup..."), page);
-    cmdLookup->setObjectName(QStringLiteral("cmdLookup"));
+    auto* page = new jHVRecordsView;
+    cmdLookup = page->cmdLookup;
+    edtRecords = page->edtRecords;
+    jIDScanPanel1 = page->jIDScanPanel1;
+    fraCardHolderButtons = page->fraCardHolderButtons;
+    cmdPersonHistory = page->cmdPersonHistory;
+    cmdPersonalAlerts = page->cmdPersonalAlerts;
+    cmdAccessRules = page->cmdAccessRules;
+    fraRecordsCheckInOut = page->fraRecordsCheckInOut;
+    cmdRecordsCheckIn = page->cmdRecordsCheckIn;
+    cmdRecordsCheckOut = page->cmdRecordsCheckOut;
+    jHVMessengerRecords = page->jHVMessengerRecords;
     connect(cmdLookup, &QPushButton::clicked, this, &frmHalvern::cmdLookup_Click);
-    edtRecords = new jDBEditor(page);
-    edtRecords->setObjectName(QStringLiteral("jDBEditor1"));
-    // The record commands take keys the desk's Data and Person menus and the
-    // Find bar beside them leave free (Edit keeps its own).
-    edtRecords->cmdAdd->setText(QStringLiteral("Ne&w"));
-    edtRecords->cmdDelete->setText(QStringLiteral("De&lete"));
-    edtRecords->cmdPrint->setText(QStringLiteral("Pri&nt"));
-    auto* tools = new QHBoxLayout;
-    // The record tools: look-up and the ID-document scan.
-    auto* fraRecordButtons = new QWidget(page);
-    fraRecordButtons->setObjectName(QStringLiteral("fraRecordButtons"));
-    auto* recordTools = new QHBoxLayout(fraRecordButtons);
-    recordTools->setContentsMargins(0, 0, 0, 0);
-    cmdLookup->setParent(fraRecordButtons);
-    recordTools->addWidget(cmdLookup);
-    jIDScanPanel1 = new jIDScanPanel(edtRecords, fraRecordButtons);
-    recordTools->addWidget(jIDScanPanel1);
-    tools->addWidget(fraRecordButtons);
-    tools->addStretch(1);
-    fraCardHolderButtons = new QWidget(page);
-    fraCardHolderButtons->setObjectName(QStringLiteral("fraCardHolderButtons"));
-    auto* person = new QHBoxLayout(fraCardHolderButtons);
-    person->setContentsMargins(0, 0, 0, 0);
-    const auto button = [&](QPushButton*& b, const char* name, const char* caption, void (frmHalvern::*click)()) {
-        b = modWindowKit::button(fraCardHolderButtons, name, caption);
-        connect(b, &QPushButton::clicked, this, click);
-        person->addWidget(b);
-    };
-    // Alt+H is the Help menu's: History takes Y, as the operator window's does.
-    button(cmdPersonHistory, "cmdPersonHistory", "Histor&y...", &frmHalvern::cmdPersonHistory_Click);
-    // Beside the record commands, the Find bar and the menus only S of
-    // "Alerts" is free; no letter of "Access" or "Scan" is, so they take J and M.
-    button(cmdPersonalAlerts, "cmdPersonalAlerts", "Alert&s...", &frmHalvern::cmdPersonalAlerts_Click);
-    button(cmdAccessRules, "cmdAccessRules", "Access (&J)...", &frmHalvern::cmdAccessRules_Click);
-    tools->addWidget(fraCardHolderButtons);
-    // Check In and Check Out of the record browsed, where the desk allows
-    // them from the Records screen (as Person > Check In and Check Out);
-    // their keys are not the Find bar's I and U.
-    fraRecordsCheckInOut = new QWidget(page);
-    fraRecordsCheckInOut->setObjectName(QStringLiteral("fraRecordsCheckInOut"));
-    auto* checkInOut = new QHBoxLayout(fraRecordsCheckInOut);
-    checkInOut->setContentsMargins(0, 0, 0, 0);
-    cmdRecordsCheckIn = new QPushButton(QStringLiteral("&Check In"), fraRecordsCheckInOut);
-    cmdRecordsCheckIn->setObjectName(QStringLiteral("cmdRecordsCheckIn"));
-    cmdRecordsCheckOut = new QPushButton(QStringLiteral("Chec&k Out"), fraRecordsCheckInOut);
-    cmdRecordsCheckOut->setObjectName(QStringLiteral("cmdRecordsCheckOut"));
-    checkInOut->addWidget(cmdRecordsCheckIn);
-    checkInOut->addWidget(cmdRecordsCheckOut);
+    connect(cmdPersonHistory, &QPushButton::clicked, this, &frmHalvern::cmdPersonHistory_Click);
+    connect(cmdPersonalAlerts, &QPushButton::clicked, this, &frmHalvern::cmdPersonalAlerts_Click);
+    connect(cmdAccessRules, &QPushButton::clicked, this, &frmHalvern::cmdAccessRules_Click);
     connect(cmdRecordsCheckIn, &QPushButton::clicked, this, &frmHalvern::cmdCheckIn_Click);
     connect(cmdRecordsCheckOut, &QPushButton::clicked, this, &frmHalvern::cmdCheckOut_Click);
-    fraRecordsCheckInOut->hide();
-    tools->addWidget(fraRecordsCheckInOut);
-    layout->addLayout(tools);
     connect(jIDScanPanel1, &jIDScanPanel::recordViewChanged, this, &frmHalvern::loadRecords);
-    // The tab order follows the row: Lookup, Scan, its settings, then the editor.
-    QWidget::setTabOrder(cmdLookup, jIDScanPanel1->cmdScanDocument);
-    QWidget::setTabOrder(jIDScanPanel1->cmdScanDocument, jIDScanPanel1->cmdScannerSetup);
-    layout->addWidget(edtRecords, 1);
     // A record added, changed or deleted here is what the next card ID finds.
     connect(edtRecords, &jDBEditor::recordActionChanged, this, [this] {
         m_recordsEdited = true;
@@ -442,9 +353,6 @@ QWidget* frmHalvern::buildRecordsView()
                 if (session && modRecordsQuery::applyFilterChoice(session->getCommand(), edtRecords->table(), choice))
                     edtRecords->refreshRecordset();
             });
-    jHVMessengerRecords = new jHVMessenger(page);
-    jHVMessengerRecords->setObjectName(QStringLiteral("jHVMessengerRecords"));
-    layout->addWidget(jHVMessengerRecords);
     connect(jHVMessengerRecords, &jHVMessenger::mailProblem, this, &frmHalvern::reportMailProblem);
     m_recordHost = modDeskRecordHost::make(
         this, edtRecords, jHVMessengerRecords, [this] { return m_group; }, [this] { return m_checkIn->desk(); },
