@@ -18,8 +18,6 @@
 #include "windows/desk/jCompanyForm.h"
 #include "windows/logs/jLogView.h"
 #include "windows/desk/jHVMessenger.h"
-#include "windows/desk/jHVCheckInView.h"
-#include "windows/desk/jHVRecordsView.h"
 #include "windows/desk/modDeskRecordHost.h"
 #include "windows/desk/modDeskOptions.h"
 #include "windows/desk/modDeskTexts.h"
@@ -278,17 +276,7 @@ frmHalvern::~frmHalvern() = default;
 QWidget* frmHalvern::buildCheckInView()
 {
     auto* page = new jHVCheckInView(this);
-    jHVScanScreen1 = page->jHVScanScreen1;
-    txtScan = page->txtScan;
-    lblScanMessage = page->lblScanMessage;
-    lblCardholder = page->lblCardholder;
-    fraCheckInOutButtons = page->fraCheckInOutButtons;
-    fraComments = page->fraComments;
-    txtComments = page->txtComments;
-    cmdCheckIn = page->cmdCheckIn;
-    cmdCheckOut = page->cmdCheckOut;
-    cmdCancelCheckIn = page->cmdCancelCheckIn;
-    jHVMessenger1 = page->jHVMessenger1;
+    static_cast<DeskCheckInControls&>(*this) = *page;
     connect(jHVMessenger1, &jHVMessenger::mailProblem, this, &frmHalvern::reportMailProblem);
     connect(jHVScanScreen1, &jHVScanScreen::ScanSubmit, this, &frmHalvern::txtScan_Submit);
     connect(cmdCheckIn, &QPushButton::clicked, this, &frmHalvern::cmdCheckIn_Click);
@@ -308,17 +296,7 @@ void frmHalvern::reportMailProblem(const QString& text, bool givenUp)
 QWidget* frmHalvern::buildRecordsView()
 {
     auto* page = new jHVRecordsView;
-    cmdLookup = page->cmdLookup;
-    edtRecords = page->edtRecords;
-    jIDScanPanel1 = page->jIDScanPanel1;
-    fraCardHolderButtons = page->fraCardHolderButtons;
-    cmdPersonHistory = page->cmdPersonHistory;
-    cmdPersonalAlerts = page->cmdPersonalAlerts;
-    cmdAccessRules = page->cmdAccessRules;
-    fraRecordsCheckInOut = page->fraRecordsCheckInOut;
-    cmdRecordsCheckIn = page->cmdRecordsCheckIn;
-    cmdRecordsCheckOut = page->cmdRecordsCheckOut;
-    jHVMessengerRecords = page->jHVMessengerRecords;
+    static_cast<DeskRecordsControls&>(*this) = *page;
     connect(cmdLookup, &QPushButton::clicked, this, &frmHalvern::cmdLookup_Click);
     connect(cmdPersonHistory, &QPushButton::clicked, this, &frmHalvern::cmdPersonHistory_Click);
     connect(cmdPersonalAlerts, &QPushButton::clicked, this, &frmHalvern::cmdPersonalAlerts_Click);

@@ -7,6 +7,8 @@
 // options and the record editor allow.
 #include "windows/desk/clsAutoCheckOut.h"
 #include "windows/desk/clsCheckInOutFlow.h"
+#include "windows/desk/jHVCheckInView.h"
+#include "windows/desk/jHVRecordsView.h"
 #include "visitor/groups/clsCardholderGroupBinding.h"
 #include "visitor/checkin/clsCheckInOut.h"
 #include "visitor/company/infCompanyForm.h"
@@ -18,9 +20,7 @@
 
 class QAction;
 class QComboBox;
-class QGroupBox;
 class QLabel;
-class QLineEdit;
 class QMenu;
 class QPushButton;
 class QStackedWidget;
@@ -32,13 +32,16 @@ class jEquipmentManager;
 class jEquipmentTracker;
 class QTimer;
 class jCompanyForm;
-class jHVMessenger;
-class jHVScanScreen;
-class jIDScanPanel;
 class jMessage;
 class infRecordEditorHost;
 
-class frmHalvern : public QMainWindow, public infCompanyForm, private clsCheckInOutFlow::View {
+// The Check In/Out and Records pages' controls are the window's members
+// too (DeskCheckInControls, DeskRecordsControls), set when each page is built.
+class frmHalvern : public QMainWindow,
+                   public infCompanyForm,
+                   public DeskCheckInControls,
+                   public DeskRecordsControls,
+                   private clsCheckInOutFlow::View {
     Q_OBJECT
 public:
     enum Tab { PersonInOut = 0, PersonRecords, PersonLogs, EquipmentInOut, EquipmentRecords, EquipmentLogs };
@@ -79,39 +82,8 @@ public:
     QWidget* fraCardSource = nullptr;
     QComboBox* cboCardSource = nullptr;
     QStackedWidget* stkViews = nullptr;
-    jHVScanScreen* jHVScanScreen1 = nullptr;
-    // The scan screen's card-ID box.
-    QLineEdit* txtScan = nullptr;
-    QLabel* lblCardholder = nullptr;
-    QWidget* fraCheckInOutButtons = nullptr;
-    QGroupBox* fraComments = nullptr;
-    QLineEdit* txtComments = nullptr;
-    QPushButton* cmdCheckIn = nullptr;
-    QPushButton* cmdCheckOut = nullptr;
-    QPushButton* cmdCancelCheckIn = nullptr;
-    QLabel* lblScanMessage = nullptr;
-    jHVMessenger* jHVMessenger1 = nullptr;
-    // The Records tab's alerts on adding, changing, deleting and printing.
-    jHVMessenger* jHVMessengerRecords = nullptr;
-    jDBEditor* edtRecords = nullptr;
     jEquipmentTracker* jEquipmentTracker1 = nullptr;
     jEquipmentManager* jEquipmentManager1 = nullptr;
-    // Fills the record being added or changed from the group's lookup
-    // database (enabled while the group has its data lookup on).
-    QPushButton* cmdLookup = nullptr;
-    // The cardholder's buttons beside the record: History, Alerts, Access,
-    // left to right with no gap for a hidden one.
-    QWidget* fraCardHolderButtons = nullptr;
-    QPushButton* cmdPersonHistory = nullptr;
-    QPushButton* cmdPersonalAlerts = nullptr;
-    QPushButton* cmdAccessRules = nullptr;
-    // Check In and Check Out beside the record browsed (Local Settings:
-    // check in / out from the Records screen).
-    QWidget* fraRecordsCheckInOut = nullptr;
-    QPushButton* cmdRecordsCheckIn = nullptr;
-    QPushButton* cmdRecordsCheckOut = nullptr;
-    // Scan ID and the scanner configuration of the group.
-    jIDScanPanel* jIDScanPanel1 = nullptr;
     QTimer* tmrAutoCheckOut = nullptr;
     // Asks a company server every second whether it answers.
     QTimer* tmrConnection = nullptr;

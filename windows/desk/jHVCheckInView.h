@@ -12,13 +12,10 @@ class QPushButton;
 class jHVMessenger;
 class jHVScanScreen;
 
-class jHVCheckInView : public QWidget {
-public:
-    // The check-in commands are the window's: its Enter and Esc reach them.
-    explicit jHVCheckInView(QWidget* window);
-
+// The page's controls, as the desk window names them too.
+struct DeskCheckInControls {
     jHVScanScreen* jHVScanScreen1 = nullptr;
-    // The scan screen's card-ID box and message.
+    // The scan screen's card-ID box and its message.
     QLineEdit* txtScan = nullptr;
     QLabel* lblScanMessage = nullptr;
     QLabel* lblCardholder = nullptr;
@@ -29,4 +26,10 @@ public:
     QPushButton* cmdCheckOut = nullptr;
     QPushButton* cmdCancelCheckIn = nullptr;
     jHVMessenger* jHVMessenger1 = nullptr;
+};
+
+class jHVCheckInView : public QWidget, public DeskCheckInControls {
+public:
+    // The check-in commands are the window's: its Enter and Esc reach them.
+    explicit jHVCheckInView(QWidget* window);
 };

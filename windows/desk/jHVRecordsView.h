@@ -12,12 +12,10 @@ class jDBEditor;
 class jHVMessenger;
 class jIDScanPanel;
 
-class jHVRecordsView : public QWidget {
-public:
-    jHVRecordsView();
-
+// The page's controls, as the desk window names them too.
+struct DeskRecordsControls {
     // Fills the record being added or changed from the group's lookup
-    // database.
+    // database (enabled while the group has its data lookup on).
     QPushButton* cmdLookup = nullptr;
     jDBEditor* edtRecords = nullptr;
     // Scan ID and the scanner configuration of the group.
@@ -28,11 +26,16 @@ public:
     QPushButton* cmdPersonHistory = nullptr;
     QPushButton* cmdPersonalAlerts = nullptr;
     QPushButton* cmdAccessRules = nullptr;
-    // Check In and Check Out beside the record browsed (hidden until the
-    // desk allows them).
+    // Check In and Check Out beside the record browsed (Local Settings:
+    // check in / out from the Records screen).
     QWidget* fraRecordsCheckInOut = nullptr;
     QPushButton* cmdRecordsCheckIn = nullptr;
     QPushButton* cmdRecordsCheckOut = nullptr;
-    // The alerts on adding, changing, deleting and printing.
+    // The Records tab's alerts on adding, changing, deleting and printing.
     jHVMessenger* jHVMessengerRecords = nullptr;
+};
+
+class jHVRecordsView : public QWidget, public DeskRecordsControls {
+public:
+    jHVRecordsView();
 };
