@@ -1,3 +1,8 @@
+// The designer main window: its frame and document windows, the refresh
+// hub, the banner, the layers window, the canvas pop-up menu and its
+// events. Beside it: its actions, toolbars and toolbox (frmMainActions.cpp),
+// its property bar (frmMainPropertyBar.cpp) with the properties it sets
+// (frmMainProperties.cpp), and its file commands (frmMainFileCommands.cpp).
 #include "designer/main/frmMain.h"
 
 #include "designer/files/modFileSave.h"

@@ -1,3 +1,7 @@
+// The visitor program's main window: its layout, its tabs and the pages
+// they show, the company it works with, its state and its events. Beside
+// it: its menus and their states (frmHalvernMenus.cpp), and the scan box
+// with the check-in flow it feeds (frmHalvernCheckIn.cpp).
 #include "windows/desk/frmHalvern.h"
 #include "windows/scan/jHVScanScreen.h"
 #include "windows/scan/jIDScanPanel.h"

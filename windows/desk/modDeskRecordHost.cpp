@@ -29,7 +29,7 @@
 
 namespace {
 
-// An action with
+// The desk window's part in the Records tab's actions. An action with
 // alerts is refused at first while the messenger waits (a state of the
 // panel, not a loop); once every alert is acknowledged the editor runs the
 // same action again, which then goes through for the same records.
