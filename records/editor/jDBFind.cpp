@@ -71,7 +71,7 @@ jDBFind::jDBFind(QWidget* parent) : QWidget(parent)
     txtFindWhat->installEventFilter(this);
     // A row shared with other controls (a third of the record selection's,
     // the record editor's toolbar) leaves room for a few letters.
-    txtFindWhat->setMinimumWidth(txtFindWhat->fontMetrics().averageCharWidth() * 7);
+    txtFindWhat->setMinimumWidth(txtFindWhat->fontMetrics().averageCharWidth() * 6 + 2);
     lblFind->setBuddy(txtFindWhat);
     auto* inner = new QHBoxLayout(fraFind);
     inner->setContentsMargins(2, 1, 2, 1);

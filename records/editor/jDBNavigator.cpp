@@ -77,7 +77,7 @@ jDBNavigator::jDBNavigator(QWidget* parent) : QWidget(parent)
     txtCurrent->setAlignment(Qt::AlignCenter);
     // A row shared with other controls (the record editor's toolbar) never
     // squeezes the position below a few letters.
-    txtCurrent->setMinimumWidth(txtCurrent->fontMetrics().averageCharWidth() * 7);
+    txtCurrent->setMinimumWidth(txtCurrent->fontMetrics().averageCharWidth() * 6 + 6);
     txtCurrent->installEventFilter(this);
     setRecordMode(false);
     auto* row = new QHBoxLayout(this);

@@ -467,6 +467,17 @@ void frmOperator::refreshRecordsUI()
 // screen's free area (the window frame included), and so again the first
 // time it shows the records in the other view. A size it has since is the
 // user's.
+bool frmOperator::event(QEvent* event)
+{
+    const bool done = QMainWindow::event(event);
+    // A minimum of its own would stand in for the layout's: the record
+    // editor's toolbar row grows with the language.
+    if (event->type() == QEvent::LayoutRequest && layout())
+        setMinimumSize(QSize(modTwips::toPixels(kMinimumWidthTwips), modTwips::toPixels(kMinimumHeightTwips))
+                           .expandedTo(layout()->totalMinimumSize()));
+    return done;
+}
+
 void frmOperator::openToFit()
 {
     const int32_t view = 1 << jDBEditor_CardHolder->getRecordViewMode();

@@ -119,6 +119,8 @@ public slots:
     void viewLoggedRecord(int32_t cardSourceID, const QString& cardHolderID);
 
 protected:
+    // The window keeps its least size and the room its rows need.
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
