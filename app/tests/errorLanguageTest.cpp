@@ -114,10 +114,14 @@ TEST_P(ErrorLanguage, TheBoxGivesTheDescriptionInTheLanguageAndTheFileStays)
         std::function<void()> act;
         QString english;  // the description the failing operation raised
         QString expected; // what the box shows of it in the language
+        bool errorBox = true; // shown by the general error box, not a box of its own
     };
     const Case cases[] = {
+        // Told in a box of its own that names the file.
         {"a file that is not a design", letter, [&] { EXPECT_EQ(main->openFile(letter), nullptr); },
-         QStringLiteral("Invalid file format"), shipped(code, QStringLiteral("Invalid file format"))},
+         QStringLiteral("Invalid file format"),
+         shipped(code, QStringLiteral("The file {%s} is damaged and cannot be read."), {QDir::toNativeSeparators(letter)}),
+         false},
         {"a damaged PNG picture", png, [&] { EXPECT_FALSE(modPictureBox::loadPictureFile(png)); },
          QStringLiteral("Invalid picture: ") + notKnown,
          shipped(code, QStringLiteral("Invalid picture: {%s}"), {shipped(code, notKnown)})},
@@ -143,9 +147,11 @@ TEST_P(ErrorLanguage, TheBoxGivesTheDescriptionInTheLanguageAndTheFileStays)
         EXPECT_TRUE(text.contains(c.expected)) << text.toStdString() << "\n  lacks " << c.expected.toStdString();
         EXPECT_FALSE(text.contains(c.english)) << text.toStdString();
         // The general box itself is in the language.
-        EXPECT_TRUE(text.startsWith(shipped(code, QStringLiteral("Error in : {%s}\r\nNumber : {%s}\r\nDescription : {%s}"))
-                                        .section(QLatin1Char(':'), 0, 0)))
-            << text.toStdString();
+        if (c.errorBox) {
+            EXPECT_TRUE(text.startsWith(shipped(code, QStringLiteral("Error in : {%s}\r\nNumber : {%s}\r\nDescription : {%s}"))
+                                            .section(QLatin1Char(':'), 0, 0)))
+                << text.toStdString();
+        }
         // Nothing the user had is lost or made.
         EXPECT_EQ(QFileInfo::exists(c.file), existed);
         EXPECT_EQ(bytesOf(c.file), before);
