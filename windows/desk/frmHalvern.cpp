@@ -100,6 +100,26 @@ public:
     }
 };
 
+// The tabs' pages: as wide as the page shown needs (a page built later, the
+// Records page with its editor's toolbar row, widens the window when it
+// shows, not the desk before it), as tall as the tallest.
+class clsDeskViews : public QStackedWidget {
+public:
+    explicit clsDeskViews(QWidget* parent) : QStackedWidget(parent)
+    {
+        connect(this, &QStackedWidget::currentChanged, this, [this] { updateGeometry(); });
+    }
+    QSize minimumSizeHint() const override
+    {
+        const QSize all = QStackedWidget::minimumSizeHint();
+        const QWidget* page = currentWidget();
+        if (!page)
+            return all;
+        const int frame = 2 * frameWidth();
+        return QSize(page->minimumSizeHint().expandedTo(page->minimumSize()).width() + frame, all.height());
+    }
+};
+
 const char* const kTabCaptions[] = {"Check In/Out", "Records", "Logs", "Equipment In/Out", "Equipment",
                                     "Equipment Logs"};
 // The tabs' keys, which name them whatever the language.
@@ -172,7 +192,7 @@ frmHalvern::frmHalvern(std::function<void(const QString&)> onClosed, QWidget* pa
     cmdCloseCompany->setAutoRaise(true);
     band->addWidget(cmdCloseCompany);
     work->addLayout(band);
-    stkViews = new QStackedWidget(fraWork);
+    stkViews = new clsDeskViews(fraWork);
     stkViews->setObjectName(QStringLiteral("stkViews"));
     m_checkIn = new clsCheckInOutFlow(
         *this,
