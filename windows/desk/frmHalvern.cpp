@@ -83,6 +83,10 @@ namespace {
 
 constexpr int32_t kMinimumWidthTwips = 12000;
 constexpr int32_t kMinimumHeightTwips = 7500;
+// The designed smallest width: room for the Records tab's editor row in
+// every language, so that the pages built later (the Records page first
+// among them) never widen the window the desk opened with.
+constexpr int32_t kPagesMinimumWidthTwips = 14600;
 // The rows the Records tab's list has room for at the window's opening size.
 constexpr int kRecordsListRows = 8;
 const QString kAutoCheckOutKey = QStringLiteral("AutoCheckOutLastRun");
@@ -96,27 +100,8 @@ public:
     using QStackedWidget::QStackedWidget;
     QSize minimumSizeHint() const override
     {
-        return QStackedWidget::minimumSizeHint().expandedTo(QSize(0, modTwips::toPixels(kMinimumHeightTwips)));
-    }
-};
-
-// The tabs' pages: as wide as the page shown needs (a page built later, the
-// Records page with its editor's toolbar row, widens the window when it
-// shows, not the desk before it), as tall as the tallest.
-class clsDeskViews : public QStackedWidget {
-public:
-    explicit clsDeskViews(QWidget* parent) : QStackedWidget(parent)
-    {
-        connect(this, &QStackedWidget::currentChanged, this, [this] { updateGeometry(); });
-    }
-    QSize minimumSizeHint() const override
-    {
-        const QSize all = QStackedWidget::minimumSizeHint();
-        const QWidget* page = currentWidget();
-        if (!page)
-            return all;
-        const int frame = 2 * frameWidth();
-        return QSize(page->minimumSizeHint().expandedTo(page->minimumSize()).width() + frame, all.height());
+        return QStackedWidget::minimumSizeHint().expandedTo(
+            QSize(modTwips::toPixels(kPagesMinimumWidthTwips), modTwips::toPixels(kMinimumHeightTwips)));
     }
 };
 
@@ -192,7 +177,7 @@ frmHalvern::frmHalvern(std::function<void(const QString&)> onClosed, QWidget* pa
     cmdCloseCompany->setAutoRaise(true);
     band->addWidget(cmdCloseCompany);
     work->addLayout(band);
-    stkViews = new clsDeskViews(fraWork);
+    stkViews = new QStackedWidget(fraWork);
     stkViews->setObjectName(QStringLiteral("stkViews"));
     m_checkIn = new clsCheckInOutFlow(
         *this,
