@@ -57,20 +57,6 @@ QRect paintedPixels(const clsScaleSurface& s, double x, double y, double w, doub
     return QRect(QPoint(l, t), QPoint(r - 1, b - 1));
 }
 
-// Every pixel a tile touches, partly covered ones included, kept on the
-// surface: the tile's last row and column take part in the blend.
-QRect coveredPixels(const clsScaleSurface& s, const clsBoundingBox& tile)
-{
-    const double kx = unitsToPixelsX(s);
-    const double ky = unitsToPixelsY(s);
-    const auto l = static_cast<int>(std::floor((tile.getXMin() - s.scaleLeft()) * kx));
-    const auto t = static_cast<int>(std::floor((tile.getYMin() - s.scaleTop()) * ky));
-    const auto r = static_cast<int>(std::ceil((tile.getXMax() + 1.0 - s.scaleLeft()) * kx));
-    const auto b = static_cast<int>(std::ceil((tile.getYMax() + 1.0 - s.scaleTop()) * ky));
-    const QRect all(0, 0, s.widthPixels(), s.heightPixels());
-    return QRect(QPoint(l, t), QPoint(r - 1, b - 1)).intersected(all);
-}
-
 // The document's width and height in whole mils; false without a document.
 bool pageSize(const clsDrawContext& context, int32_t& width, int32_t& height)
 {
@@ -276,7 +262,7 @@ bool clsCollLayers::translucentDraw(clsDrawContext& context, const clsUpdateArea
             const auto tile = tiles.getTile(t);
             if (!tile)
                 continue;
-            const QRect covered = coveredPixels(*target, *tile);
+            const QRect covered = clsUpdateArea::coveredPixels(*target, *tile);
             for (int py = covered.top(); py <= covered.bottom(); py += kScratchSide) {
                 for (int px = covered.left(); px <= covered.right(); px += kScratchSide) {
                     const int w = std::min(kScratchSide, covered.right() - px + 1);

@@ -1,6 +1,9 @@
 #include "graphics/clsUpdateArea.h"
 
+#include "core/helpers/clsScaleSurface.h"
 #include "platform/runtime/rtError.h"
+
+#include <cmath>
 
 clsUpdateArea::clsUpdateArea() { initializeObject(); }
 
@@ -97,4 +100,16 @@ clsRegion clsUpdateArea::getClipWin32RegionInPixels(const clsScaleSurface* surfa
 clsRegion clsUpdateArea::getClipWin32Region() const
 {
     return unionOfTiles(*this, [](const clsBoundingBox& b) { return b.getWin32Region(); });
+}
+
+QRect clsUpdateArea::coveredPixels(const clsScaleSurface& s, const clsBoundingBox& tile)
+{
+    const double kx = s.widthPixels() / s.scaleWidth();
+    const double ky = s.heightPixels() / s.scaleHeight();
+    const auto l = static_cast<int>(std::floor((tile.getXMin() - s.scaleLeft()) * kx));
+    const auto t = static_cast<int>(std::floor((tile.getYMin() - s.scaleTop()) * ky));
+    const auto r = static_cast<int>(std::ceil((tile.getXMax() + 1.0 - s.scaleLeft()) * kx));
+    const auto b = static_cast<int>(std::ceil((tile.getYMax() + 1.0 - s.scaleTop()) * ky));
+    const QRect all(0, 0, s.widthPixels(), s.heightPixels());
+    return QRect(QPoint(l, t), QPoint(r - 1, b - 1)).intersected(all);
 }

@@ -8,6 +8,8 @@
 #include "graphics/clsBoundingBox.h"
 #include "graphics/clsRegion.h"
 
+#include <QRect>
+
 #include <memory>
 
 class clsScaleSurface;
@@ -34,6 +36,10 @@ public:
     void clipArea(const clsBoundingBox& clip);
     // The union of the tiles in the surface's pixels; no region without tiles.
     clsRegion getClipWin32RegionInPixels(const clsScaleSurface* surface) const;
+    // Every pixel of the surface a tile touches, partly covered ones
+    // included, kept on the surface: the pixels a translucent pass blends
+    // for that tile.
+    static QRect coveredPixels(const clsScaleSurface& surface, const clsBoundingBox& tile);
     // The union of the tiles in document units; no region without tiles.
     clsRegion getClipWin32Region() const;
     void initializeObject();

@@ -65,23 +65,14 @@ std::shared_ptr<clsDrawTarget> cardTarget(QImage& image, const clsDocument& docu
     return target;
 }
 
-// Every pixel of the picture a tile touches, partly covered ones included:
-// the pixels the layers' translucent pass blends for that tile.
-QRegion tilePixels(const QImage& image, const clsDocument& document, const clsUpdateArea& area)
+// The pixels of the picture the tiles touch: those the layers' translucent
+// pass blends.
+QRegion tilePixels(const clsScaleSurface& picture, const clsUpdateArea& area)
 {
-    const double kx = image.width() / document.getPageSettings()->getDocumentWidth();
-    const double ky = image.height() / document.getPageSettings()->getDocumentHeight();
     QRegion pixels;
-    for (int32_t t = 1; t <= area.getNumberOfTiles(); ++t) {
-        const auto tile = area.getTile(t);
-        if (!tile)
-            continue;
-        const auto l = static_cast<int>(std::floor(tile->getXMin() * kx));
-        const auto top = static_cast<int>(std::floor(tile->getYMin() * ky));
-        const auto r = static_cast<int>(std::ceil((tile->getXMax() + 1.0) * kx));
-        const auto b = static_cast<int>(std::ceil((tile->getYMax() + 1.0) * ky));
-        pixels += QRect(QPoint(l, top), QPoint(r - 1, b - 1)).intersected(image.rect());
-    }
+    for (int32_t t = 1; t <= area.getNumberOfTiles(); ++t)
+        if (const auto tile = area.getTile(t))
+            pixels += clsUpdateArea::coveredPixels(picture, *tile);
     return pixels;
 }
 
@@ -96,9 +87,8 @@ std::shared_ptr<clsUpdateArea> paddedArea(const clsUpdateArea& places, const QIm
         const auto tile = places.getTile(t);
         if (!tile)
             continue;
-        auto box = std::make_shared<clsBoundingBox>(tile->getXMin() - margin, tile->getYMin() - margin,
-                                                    tile->getXMax() - tile->getXMin() + 1 + 2 * margin,
-                                                    tile->getYMax() - tile->getYMin() + 1 + 2 * margin);
+        auto box = std::make_shared<clsBoundingBox>(*tile);
+        box->modifyBox(-margin, -margin, margin, margin);
         area->addTile(box);
     }
     return area;
@@ -215,7 +205,7 @@ bool clsPrintEngine::renderCardPicture(clsDrawContext& context, CardPicture& car
                 // Only the changed places, blanked and drawn again: what lies
                 // there is drawn as a whole render draws it, and nothing
                 // outside them is drawn twice.
-                const QRegion changed = tilePixels(card.image, *document, *area);
+                const QRegion changed = tilePixels(*target, *area);
                 QPainterPath places;
                 places.addRegion(changed);
                 clsClipControl tiles;
