@@ -127,19 +127,19 @@ TEST_F(TemplateCatalogue, FindsProductsInNoCategory)
         clsTemplateDB::Criteria criteria;
         QStringList expected;
     } cases[] = {
-        {"its words", {QStringLiteral("loose slot"), {}, {}, {}, {}, {}}, {QStringLiteral("Loose Slot Stock")}},
-        {"its size", {QStringLiteral("slot"), {}, QStringLiteral("3.375"), QStringLiteral("2.125"), {}, {}},
+        {"its words", {QStringLiteral("loose slot"), {}, {}, {}, {}, {}, {}, {}}, {QStringLiteral("Loose Slot Stock")}},
+        {"its size", {QStringLiteral("slot"), {}, QStringLiteral("3.375"), QStringLiteral("2.125"), {}, {}, {}, {}},
          {QStringLiteral("Loose Slot Stock")}},
-        {"another size", {QStringLiteral("slot"), {}, QStringLiteral("4"), {}, {}, {}}, {}},
-        {"category words", {QStringLiteral("loose"), QStringLiteral("no such category"), {}, {}, {}, {}},
+        {"another size", {QStringLiteral("slot"), {}, QStringLiteral("4"), {}, {}, {}, {}, {}}, {}},
+        {"category words", {QStringLiteral("loose"), QStringLiteral("no such category"), {}, {}, {}, {}, {}, {}},
          {QStringLiteral("Loose Slot Stock")}},
-        {"a product with a category", {QStringLiteral("CR80 - Slot"), {}, {}, {}, {}, {}}, {}},
+        {"a product with a category", {QStringLiteral("CR80 - Slot"), {}, {}, {}, {}, {}, {}, {}}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         EXPECT_EQ(db.findUnassignedProducts(c.criteria), c.expected);
     }
-    for (const auto& [category, product] : db.findProducts({QStringLiteral("slot"), {}, {}, {}, {}, {}}, QString()))
+    for (const auto& [category, product] : db.findProducts({QStringLiteral("slot"), {}, {}, {}, {}, {}, {}, {}}, QString()))
         EXPECT_NE(product, QStringLiteral("Loose Slot Stock")) << "listed under " << category.toStdString();
     EXPECT_TRUE(shown().empty());
 }
@@ -152,27 +152,27 @@ TEST_F(TemplateCatalogue, FindsProductsByWordsSizeAndLayout)
         const char* group;
         QStringList expected;
     } cases[] = {
-        {"words anywhere, any case", {QStringLiteral("slot"), {}, {}, {}, {}, {}}, "ID Cards",
+        {"words anywhere, any case", {QStringLiteral("slot"), {}, {}, {}, {}, {}, {}, {}}, "ID Cards",
          {QStringLiteral("CR80 - Slot Punch")}},
-        {"a star stands for any run", {QStringLiteral("cr*punch"), {}, {}, {}, {}, {}}, "ID Cards",
+        {"a star stands for any run", {QStringLiteral("cr*punch"), {}, {}, {}, {}, {}, {}, {}}, "ID Cards",
          {QStringLiteral("CR80 - Slot Punch")}},
-        {"words in order with anything between", {QStringLiteral("  cr80   punch "), {}, {}, {}, {}, {}}, "ID Cards",
+        {"words in order with anything between", {QStringLiteral("  cr80   punch "), {}, {}, {}, {}, {}, {}, {}}, "ID Cards",
          {QStringLiteral("CR80 - Slot Punch")}},
-        {"words out of order", {QStringLiteral("punch cr80"), {}, {}, {}, {}, {}}, "ID Cards", {}},
-        {"a typed percent sign is literal", {QStringLiteral("%"), {}, {}, {}, {}, {}}, "ID Cards", {}},
-        {"a typed underscore is literal", {QStringLiteral("CR_0"), {}, {}, {}, {}, {}}, "ID Cards", {}},
-        {"label size in inches", {{}, {}, QStringLiteral("3.375"), QStringLiteral("2.125"), {}, {}}, "ID Cards",
+        {"words out of order", {QStringLiteral("punch cr80"), {}, {}, {}, {}, {}, {}, {}}, "ID Cards", {}},
+        {"a typed percent sign is literal", {QStringLiteral("%"), {}, {}, {}, {}, {}, {}, {}}, "ID Cards", {}},
+        {"a typed underscore is literal", {QStringLiteral("CR_0"), {}, {}, {}, {}, {}, {}, {}}, "ID Cards", {}},
+        {"label size in inches", {{}, {}, QStringLiteral("3.375"), QStringLiteral("2.125"), {}, {}, {}, {}}, "ID Cards",
          {QStringLiteral("CR80 - Credit Card Size"), QStringLiteral("CR80 - Slot Punch")}},
-        {"rows and columns", {QStringLiteral("2-5/8"), {}, {}, {}, QStringLiteral("10"), QStringLiteral("3")},
+        {"rows and columns", {QStringLiteral("2-5/8"), {}, {}, {}, QStringLiteral("10"), QStringLiteral("3"), {}, {}},
          "Labels", {QStringLiteral("Address Labels 1 x 2-5/8 in, 30-up")}},
-        {"category words", {QStringLiteral("4-up"), QStringLiteral("badge"), {}, {}, {}, {}}, "Labels",
+        {"category words", {QStringLiteral("4-up"), QStringLiteral("badge"), {}, {}, {}, {}, {}, {}}, "Labels",
          {QStringLiteral("Badge Sheet 3 x 4 in, 4-up")}},
-        {"another group's product", {QStringLiteral("slot"), {}, {}, {}, {}, {}}, "Labels", {}},
-        {"the cards' report sheets hold the label sheets", {QStringLiteral("30-up"), {}, {}, {}, {}, {}}, "ID Cards",
+        {"another group's product", {QStringLiteral("slot"), {}, {}, {}, {}, {}, {}, {}}, "Labels", {}},
+        {"the cards' report sheets hold the label sheets", {QStringLiteral("30-up"), {}, {}, {}, {}, {}, {}, {}}, "ID Cards",
          {QStringLiteral("Address Labels 1 x 2-5/8 in, 30-up")}},
-        {"no group: every category", {QStringLiteral("2-5/8"), {}, {}, {}, QStringLiteral("10"), QStringLiteral("3")},
+        {"no group: every category", {QStringLiteral("2-5/8"), {}, {}, {}, QStringLiteral("10"), QStringLiteral("3"), {}, {}},
          "", {QStringLiteral("Address Labels 1 x 2-5/8 in, 30-up"), QStringLiteral("Address Labels 1 x 2-5/8 in, 30-up")}},
-        {"no group: category words still count", {QStringLiteral("slot"), QStringLiteral("address"), {}, {}, {}, {}},
+        {"no group: category words still count", {QStringLiteral("slot"), QStringLiteral("address"), {}, {}, {}, {}, {}, {}},
          "", {}},
     };
     for (const Case& c : cases) {
@@ -183,7 +183,7 @@ TEST_F(TemplateCatalogue, FindsProductsByWordsSizeAndLayout)
         EXPECT_EQ(found, c.expected);
     }
     // Every product found by its layout has that layout.
-    const auto grid = db.findProducts({{}, {}, {}, {}, QStringLiteral("10"), QStringLiteral("3")}, QStringLiteral("Labels"));
+    const auto grid = db.findProducts({{}, {}, {}, {}, QStringLiteral("10"), QStringLiteral("3"), {}, {}}, QStringLiteral("Labels"));
     EXPECT_GT(grid.size(), 1);
     for (const auto& [category, product] : grid) {
         const auto info = db.getLabelData(product);
