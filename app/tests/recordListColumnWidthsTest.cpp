@@ -76,20 +76,6 @@ protected:
         DesignerWindowFixture::TearDown();
     }
 
-    void inDatabaseSetup(const std::function<void(frmDBSetup*)>& body)
-    {
-        bool shown = false;
-        whenDialogShows<frmDBSetup>([&](frmDBSetup* setup) {
-            shown = true;
-            body(setup);
-            if (setup->isVisible())
-                QTest::mouseClick(setup->cmdClose, Qt::LeftButton);
-        });
-        main->action(QStringLiteral("mnuDBSetup"))->trigger();
-        QApplication::processEvents();
-        ASSERT_TRUE(shown);
-    }
-
     QTemporaryDir dir;
     QString path;
     std::shared_ptr<clsDocument> document;
@@ -97,7 +83,7 @@ protected:
 
 TEST_F(RecordListColumnWidths, OnlyAWidthTheUserDragsIsKeptAndOnceTheButtonIsUp)
 {
-    inDatabaseSetup([&](frmDBSetup* setup) {
+    inDatabaseSetupWindow([&](frmDBSetup* setup) {
         jDBEditor* editor = setup->jDBEditor1;
         ASSERT_EQ(editor->getRecordViewMode(), 1);
         QTableView* list = editor->jRecordList1;
