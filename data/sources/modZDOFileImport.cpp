@@ -1128,7 +1128,10 @@ bool readTextColumns(const QString& path, const clsTextSchema& schema, clsZDOXCo
 {
     columns.assignObject(schema.getColumnList());
     const bool headers = schema.getColumnHeadersPresent();
-    const qsizetype scanned = schema.getMaxScanRows() > 0 ? qsizetype(schema.getMaxScanRows()) : -1;
+    // A count past any file's records (schema.ini may say 1e30) scans them
+    // all, as 0 does; converting it to a whole number would be undefined.
+    const float maxScan = schema.getMaxScanRows();
+    const qsizetype scanned = maxScan > 0 && maxScan < 1e15f ? qsizetype(maxScan) : -1;
     QStringList header;
     QList<FieldGuess> guesses;
     qsizetype width = 0, records = 0;
