@@ -17,6 +17,7 @@
 // (benchAnchor::runInterleaved). The same people on a PostgreSQL server,
 // sorted by name and in key order, are measured after them.
 #include "benchAnchor.h"
+#include "benchIdle.h"
 #include "benchPeople.h"
 #include "data/recordpages/clsKeyedTable.h"
 #include "platform/ado/adoConnectionString.h"
@@ -359,10 +360,11 @@ BENCHMARK(BM_PgListedOrderPage)->ArgsProduct({{0, 1}, {1}})->Iterations(1)->UseM
 // pages 97 apart, none near a page read before. Against the keyset query
 // from the page's first key (the ids are 1, 2, ...) on the anchor's
 // connection, every column of every row, timed by the wall clock. The
-// table samples its keys once, at the first jump far from every page read
-// (one pass over the keys on the server, stepping through the key's index
-// from one sampled key to the next); that jump is made before the timing,
-// and BM_PgKeyOrderSampledOnce times it alone.
+// table samples its keys once, on the event loop after the first jump far
+// from every page read (one pass over the keys on the server, stepping
+// through the key's index from one sampled key to the next, in steps);
+// that jump is made and the sampling run to its end before the timing, and
+// BM_PgKeyOrderFirstFarJump times the jump alone.
 std::unique_ptr<clsKeyedTable> pgKeyOrder;
 std::unique_ptr<QSqlQuery> pgKeysetPrepared;
 
@@ -434,9 +436,15 @@ void BM_PgKeyOrderPage(benchmark::State& state)
     for (size_t i = 0; i < kPages; ++i)
         at.push_back(region == 0 ? 1 + int(i) : region == 1 ? 10048 + 97 * int(i) : pages - int(kPages) + int(i));
     if (region == 1) {
-        // The keys sampled, as the first jump anywhere far would.
+        // The keys sampled, as after the first jump anywhere far and a
+        // moment looking at its page.
         if (t->page(5000, kPageSize).size() != kPageSize) {
-            state.SkipWithError("the jump that samples the keys read no page");
+            state.SkipWithError("the jump that sets the sampling going read no page");
+            return;
+        }
+        benchIdle::runWhile([&] { return t->orderSamplingPending(); });
+        if (t->orderSamplingPending()) {
+            state.SkipWithError("the sampling did not end");
             return;
         }
     } else if (!pgSameKeyOrderPages(state, *t, at)) {
@@ -456,10 +464,13 @@ BENCHMARK(BM_PgKeyOrderPage)->Arg(0)->Arg(2)->UseManualTime()->Unit(benchmark::k
 BENCHMARK(BM_PgKeyOrderPage)->Arg(1)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // The first jump far from every page read after the table is read again
-// (refresh(), its count read again as opening reads it): the one pass
-// over the keys that samples them is paid here, against the keyset query
-// reading the same page as a floor (handed the page's first key).
-void BM_PgKeyOrderSampledOnce(benchmark::State& state)
+// (refresh(), its count read again as opening reads it): the server counts
+// the keys off to the page, and the one pass over the keys that samples
+// them follows on the event loop; against the keyset query reading the
+// same page as a floor (handed the page's first key). The sampling's steps
+// are reported beside it (sampling_ms, longest_step_ms: the wall time until
+// it is done, the longest time one step held the event loop).
+void BM_PgKeyOrderFirstFarJump(benchmark::State& state)
 {
     clsKeyedTable* t = pgKeyOrderTable();
     if (!t) {
@@ -467,7 +478,7 @@ void BM_PgKeyOrderSampledOnce(benchmark::State& state)
         return;
     }
     const int page = 5000 - 1;
-    double ours = 0, anchor = 0;
+    double ours = 0, anchor = 0, sampling = 0, longest = 0;
     for (auto _ : state) {
         t->refresh();
         t->rowCount();
@@ -479,11 +490,16 @@ void BM_PgKeyOrderSampledOnce(benchmark::State& state)
         anchor += benchAnchor::wallNow() - start;
         ours += spent;
         state.SetIterationTime(spent);
+        const benchIdle::Steps steps = benchIdle::runWhile([&] { return t->orderSamplingPending(); });
+        sampling += steps.seconds;
+        longest = std::max(longest, steps.longest);
     }
     benchAnchor::setRatio(state, "keyset_query_floor", ours, anchor);
+    state.counters["sampling_ms"] = 1e3 * sampling / double(state.iterations());
+    state.counters["longest_step_ms"] = 1e3 * longest;
     pgSameKeyOrderPages(state, *t, {page});
 }
-BENCHMARK(BM_PgKeyOrderSampledOnce)->Iterations(3)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PgKeyOrderFirstFarJump)->Iterations(3)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // Every fixture holding a connection is let go here, before main returns:
 // left to the destructors of statics, some ran after Qt SQL's own list of

@@ -10,17 +10,21 @@
 // found before the timing) through Qt SQL, every column of every row, the
 // rows of both sides compared. And finding a record by a swiped ID against
 // an indexed SELECT of that ID. Target: every page within 1.5x of the
-// keyset query. The rows are sampled once for an order, by the first jump
-// far from every page read (in the untimed check of the pages about page
-// 10,000); BM_RecordPageSampledOnce times that jump alone, against a plain
-// reader counting the rows off to the page.
+// keyset query. The rows are sampled once for an order, on the event loop
+// after the first jump far from every page read (in the untimed check of
+// the pages about page 10,000, the event loop then run until the sampling
+// is done, as a user looks at the page shown); BM_RecordPageFirstFarJump
+// times that first jump alone, against a plain reader counting the rows off
+// to the page, and reports the sampling's steps after it.
 //
 // The order by a text column (folded to one case, which an ordinary index
 // does not give) is measured in records_listed.cpp.
 #include "benchAnchor.h"
+#include "benchIdle.h"
 #include "benchPeople.h"
 #include "data/recordpages/clsKeyedTable.h"
 
+#include <QCoreApplication>
 #include <QSqlQuery>
 #include <benchmark/benchmark.h>
 
@@ -196,6 +200,24 @@ std::vector<int> regionPages(clsKeyedTable& t, int region, int spread)
     return at;
 }
 
+// The order's rows sampled, as after a user's first far jump and a moment
+// looking at its page: a jump far from the pages the benchmarks read (none
+// of theirs lies within 64 pages of it), then the event loop run until the
+// sampling it set going is done.
+bool sampled(benchmark::State& state, clsKeyedTable& t)
+{
+    if (t.page(5000 - 1, kPageSize).size() != kPageSize) {
+        state.SkipWithError("the jump that sets the sampling going read no page");
+        return false;
+    }
+    benchIdle::runWhile([&] { return t.orderSamplingPending(); });
+    if (t.orderSamplingPending()) {
+        state.SkipWithError("the sampling did not end");
+        return false;
+    }
+    return true;
+}
+
 // Every page of the set read by both sides, checked to be the same rows.
 bool checkPages(benchmark::State& state, int order, const std::vector<int>& pages, const std::vector<PageStart>& starts)
 {
@@ -240,6 +262,8 @@ void BM_RecordPageFirstJump(benchmark::State& state)
     for (int& page : pages)
         page += state.range(1) == 2 ? -48 : 48;
     const std::vector<PageStart> starts = startsOf(order, pages);
+    if (!sampled(state, t))
+        return;
     benchAnchor::runInterleaved(
         state, "keyset_query", kPages, kBatch, true, [&](size_t i) { benchmark::DoNotOptimize(t.page(pages[i], kPageSize)); },
         [&](size_t i) { benchmark::DoNotOptimize(anchorPage(order, starts[i])); });
@@ -254,13 +278,16 @@ BENCHMARK(BM_RecordPageFirstJump)
 
 // The first jump far from every page read after the table is read again
 // (refresh(), its count read again as opening reads it), as a user's first
-// jump to a far page is: the one pass over the order that samples it
-// (clsKeyedTable) is paid here, and every first jump after it is the case
+// jump to a far page is: its page is counted off, and the one pass over the
+// order that samples it (clsKeyedTable) follows on the event loop, in
+// steps, after the page is shown; every first jump after it is the case
 // above. Anchor: a plain reader jumping to the same page with no start
 // known, the ordered query counting the rows off to it (LIMIT and OFFSET)
 // through Qt SQL, every column of every row, the rows of both sides
-// compared. Target: within 1.5x of it, as every first jump. Argument: the
-// order.
+// compared. Target: within 1.5x of it, as every first jump. The sampling's
+// steps after the jump are reported beside it, with no target: the wall
+// time until it is done (sampling_ms) and the longest time the event loop
+// was held by one step (longest_step_ms). Argument: the order.
 QList<QVariantList> offsetPage(int order, int page)
 {
     QSqlQuery q(connection()->database());
@@ -276,12 +303,12 @@ QList<QVariantList> offsetPage(int order, int page)
     return rows;
 }
 
-void BM_RecordPageSampledOnce(benchmark::State& state)
+void BM_RecordPageFirstFarJump(benchmark::State& state)
 {
     const int order = int(state.range(0));
     clsKeyedTable& t = table(order);
     const int page = 5000 - 1;
-    double ours = 0, anchor = 0;
+    double ours = 0, anchor = 0, sampling = 0, longest = 0;
     bool same = true;
     for (auto _ : state) {
         t.refresh();
@@ -295,13 +322,17 @@ void BM_RecordPageSampledOnce(benchmark::State& state)
         ours += spent;
         same = same && sameRows(asRows(read), counted);
         state.SetIterationTime(spent);
+        const benchIdle::Steps steps = benchIdle::runWhile([&] { return t.orderSamplingPending(); });
+        sampling += steps.seconds;
+        longest = std::max(longest, steps.longest);
     }
     benchAnchor::sameOutput(state, same, "the keyed table and the counted-off query read different rows");
     benchAnchor::setRatio(state, "offset_query", ours, anchor);
     benchAnchor::setTarget(state, "offset_query", 1.5);
-    t.refresh();
+    state.counters["sampling_ms"] = 1e3 * sampling / double(state.iterations());
+    state.counters["longest_step_ms"] = 1e3 * longest;
 }
-BENCHMARK(BM_RecordPageSampledOnce)->Arg(ByKey)->Arg(ByVisits)->Iterations(5)->Unit(benchmark::kMicrosecond)->UseManualTime();
+BENCHMARK(BM_RecordPageFirstFarJump)->Arg(ByKey)->Arg(ByVisits)->Iterations(5)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
 void BM_FindSwipedId(benchmark::State& state)
 {
@@ -326,3 +357,11 @@ void BM_FindSwipedId(benchmark::State& state)
 BENCHMARK(BM_FindSwipedId)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
 } // namespace
+
+// The sampling after a first far jump runs on the event loop, as in the
+// programs.
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    return benchAnchor::runSpecified(&argc, argv);
+}

@@ -8,6 +8,7 @@
 #include "platform/ado/adoSchema.h"
 #include "platform/ado/adoSQLiteQuery.h"
 
+#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -16,6 +17,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QSet>
+#include <QThread>
 #include <algorithm>
 
 namespace {
@@ -173,9 +175,7 @@ void clsKeyedTable::setSort(const QString& column, bool descending)
     m_pageStarts.clear();
     m_orderKeys.reset();
     m_orderKeysTried = false;
-    m_keySamples.clear();
-    m_sortedSamples.clear();
-    m_samplesTried = false;
+    dropSamples();
 }
 
 void clsKeyedTable::setOrder(const QList<std::pair<QString, bool>>& columns)
@@ -463,58 +463,193 @@ std::optional<QList<clsKeyedTable::Row>> clsKeyedTable::countedOff(int32_t pageI
     return from ? readFrom(from->first, from->second, pageSize + 1) : std::nullopt;
 }
 
-bool clsKeyedTable::sampleSortedOrder()
+void clsKeyedTable::dropSamples()
+{
+    if (m_samplingTimer)
+        m_samplingTimer->stop();
+    m_keySamples.clear();
+    m_sortedSamples.clear();
+    m_walk = {};
+    m_sampling = Sampling::NotYet;
+}
+
+bool clsKeyedTable::orderIsSampled()
 {
     const ado::Driver driver = m_connection->driver();
-    const int32_t total = rowCount();
-    if (!m_open || isNamedByPlace() || total < kListedOrderRows
-        || (driver != ado::Driver::SQLite && driver != ado::Driver::PostgreSQL))
+    if (!m_open || isNamedByPlace() || !m_thenBy.isEmpty() || !m_connection->isOpen()
+        || (driver != ado::Driver::SQLite && driver != ado::Driver::PostgreSQL) || rowCount() < kListedOrderRows)
         return false;
-    // Only an order an index serves is counted off step by step: one the
-    // engine sorts would be sorted again at every step.
-    if (!orderServedByIndex(QStringLiteral("SELECT %1 FROM %2%3").arg(quoted(m_key), source(), orderBy(false))))
+    // In key order the key's index serves the order; by a column, only an
+    // order an index serves is counted off step by step: one the engine
+    // sorts would be sorted again at every step.
+    return m_sortColumn.isEmpty()
+        || orderServedByIndex(QStringLiteral("SELECT %1 FROM %2%3").arg(quoted(m_key), source(), orderBy(false)));
+}
+
+void clsKeyedTable::startSampling()
+{
+    dropSamples();
+    m_sampling = Sampling::Done;
+    if (!orderIsSampled())
+        return;
+    const int32_t most = m_sortColumn.isEmpty() ? kMostKeySamples : kMostSamples;
+    m_sampleEvery = std::max(kLeastSampleEvery, (rowCount() + most - 1) / most);
+    m_sampling = Sampling::UnderWay;
+    // Without an event loop on this thread no step would ever come: the
+    // pass is made now.
+    if (!QThread::currentThread()->eventDispatcher()) {
+        sampleStep(-1);
+        return;
+    }
+    if (!m_samplingTimer) {
+        m_samplingTimer = std::make_unique<QTimer>();
+        m_samplingTimer->setSingleShot(true);
+        m_samplingTimer->setInterval(0);
+        QObject::connect(m_samplingTimer.get(), &QTimer::timeout, m_samplingTimer.get(), [this] {
+            if (m_sampling == Sampling::UnderWay && sampleStep(kSamplingStepMs))
+                m_samplingTimer->start();
+        });
+    }
+    m_samplingTimer->start();
+}
+
+bool clsKeyedTable::sampleStep(int budgetMs)
+{
+    const auto finish = [this](bool made) {
+        if (!made) {
+            m_keySamples.clear();
+            m_sortedSamples.clear();
+        }
+        m_sampling = Sampling::Done;
         return false;
+    };
+    // The connection may have been closed since the last step.
+    if (!m_open || !m_connection || !m_connection->isOpen())
+        return finish(false);
     ReadScope scope(*this);
     if (!scope.ok())
-        return false;
-    // One read of a SQLite file for the whole pass: each step's statement
-    // ends before the next, and would otherwise lock the file again.
+        return finish(false);
+    // One read of a SQLite file for the step: each statement ends before
+    // the next, and would otherwise lock the file again.
     const ado::SQLiteOpeningRead reading(*m_connection);
-    const int32_t every = std::max(kLeastSampleEvery, (total + kMostSamples - 1) / kMostSamples);
+    QElapsedTimer clock;
+    clock.start();
+    // Pieces of the walk, each a few milliseconds' reading at most, until
+    // the step's time is spent.
+    const int piece = m_sortColumn.isEmpty() ? 512 : 64;
+    for (;;) {
+        bool done = false;
+        const bool read = m_sortColumn.isEmpty() ? sampleKeys(budgetMs < 0 ? -1 : piece, &done)
+                                                 : sampleSortedRows(budgetMs < 0 ? -1 : piece, &done);
+        if (!read)
+            return finish(false);
+        if (done)
+            return finish(true);
+        if (budgetMs >= 0 && clock.elapsed() >= budgetMs)
+            return true;
+    }
+}
+
+bool clsKeyedTable::sampleKeys(int most, bool* done)
+{
+    *done = false;
+    if (m_connection->driver() == ado::Driver::SQLite) {
+        // The engine counts off the keys from one sample to the next,
+        // handing out none of those between: one pass over the keys.
+        QVariantList binds;
+        const QString first = QStringLiteral("SELECT %1 FROM %2%3 LIMIT 1").arg(quoted(m_key), source(), orderBy(false));
+        const QString next = QStringLiteral("SELECT %1 FROM %2 WHERE %3%4 LIMIT 1 OFFSET ?")
+                                 .arg(quoted(m_key), source(), fromStart({QVariant(), QVariant()}, binds), orderBy(false));
+        return ado::sqliteStridedKeys(*m_connection, first, next, sourceBinds(), m_sampleEvery, m_keySamples, most, done);
+    }
+    // The server steps from one sampled key to the next through the key's
+    // index, counting off the keys between and sending only the sampled
+    // ones: one pass over the keys, as on SQLite, with no numbering of
+    // every row (a window over a million keys costs the server twice the
+    // pass). A piece goes on from the last key sampled; the server walks
+    // only as far as the keys the piece asks for.
+    const QString k = quoted(m_key);
+    const QString after = m_descending ? QStringLiteral(" < ") : QStringLiteral(" > ");
+    QVariantList binds = sourceBinds();
+    QString head;
+    if (m_keySamples.isEmpty()) {
+        head = QStringLiteral("SELECT %1 FROM %2%3 LIMIT 1").arg(k, source(), orderBy(false));
+    } else {
+        head = QStringLiteral("SELECT %1 FROM %2 WHERE %1%4?%3 OFFSET ? LIMIT 1").arg(k, source(), orderBy(false), after);
+        binds << m_keySamples.last() << m_sampleEvery - 1;
+    }
+    const QString strided = QStringLiteral("WITH RECURSIVE quillory_sampled(k) AS ((%5) UNION ALL "
+                                           "SELECT (SELECT %1 FROM %2 WHERE %1%4quillory_sampled.k%3 OFFSET ? LIMIT 1) "
+                                           "FROM quillory_sampled WHERE quillory_sampled.k IS NOT NULL) "
+                                           "SELECT k FROM quillory_sampled WHERE k IS NOT NULL%6")
+                                .arg(k, source(), orderBy(false), after, head,
+                                     most < 0 ? QString() : QStringLiteral(" LIMIT ?"));
+    binds += withFilter({m_sampleEvery - 1});
+    if (most >= 0)
+        binds << most;
+    QSqlQuery q(m_connection->database());
+    q.setForwardOnly(true);
+    if (!q.prepare(strided))
+        return fail(q.lastError().text());
+    for (const QVariant& b : std::as_const(binds))
+        q.addBindValue(b);
+    if (!q.exec())
+        return fail(q.lastError().text());
+    int added = 0;
+    while (q.next()) {
+        m_keySamples << q.value(0);
+        ++added;
+    }
+    q.finish();
+    *done = most < 0 || added < most;
+    return true;
+}
+
+bool clsKeyedTable::sampleSortedRows(int most, bool* done)
+{
+    *done = false;
     const QString pick = QStringLiteral("SELECT %1, %2 FROM %3 WHERE ").arg(quoted(m_key), quoted(m_sortColumn), source());
-    std::vector<Sample> samples;
     // Each side of the sort column's NULLs (the NULLs, the values), in the
     // order's: its first row, then the row every-th after the one sampled
     // last, each step range reads through the index that count off the
     // rows between and hand out one; the side's place after it is the last
     // sample's and the rows from it on, fewer than every.
-    int32_t place = 0;
-    for (int side = 0; side < 2; ++side) {
-        const bool nulls = (side == 0) == nullsLead();
-        QSqlQuery head(m_connection->database());
-        head.setForwardOnly(true);
-        if (!head.prepare(pick + nullTest(nulls) + orderBy(false) + QStringLiteral(" LIMIT 1")))
-            return fail(head.lastError().text());
-        for (const QVariant& b : sourceBinds())
-            head.addBindValue(b);
-        if (!head.exec())
-            return fail(head.lastError().text());
-        if (!head.next())
+    int added = 0;
+    while (m_walk.side < 2 && (most < 0 || added < most)) {
+        if (!m_walk.headRead) {
+            const bool nulls = (m_walk.side == 0) == nullsLead();
+            QSqlQuery head(m_connection->database());
+            head.setForwardOnly(true);
+            if (!head.prepare(pick + nullTest(nulls) + orderBy(false) + QStringLiteral(" LIMIT 1")))
+                return fail(head.lastError().text());
+            for (const QVariant& b : sourceBinds())
+                head.addBindValue(b);
+            if (!head.exec())
+                return fail(head.lastError().text());
+            if (!head.next()) {
+                ++m_walk.side;
+                continue;
+            }
+            m_walk.headRead = true;
+            m_sortedSamples.push_back({m_walk.place, Start{head.value(0), head.value(1)}});
+            head.finish();
+            ++added;
             continue;
-        samples.push_back({place, Start{head.value(0), head.value(1)}});
-        head.finish();
-        for (;;) {
-            const std::optional<QList<Row>> next = readOnSide(samples.back().start, every, 1, true);
-            if (!next || next->isEmpty())
-                break;
-            samples.push_back({samples.back().place + every, startOf(next->first())});
         }
-        const int32_t rest = countOnSide(samples.back().start);
+        const std::optional<QList<Row>> next = readOnSide(m_sortedSamples.back().start, m_sampleEvery, 1, true);
+        if (next && !next->isEmpty()) {
+            m_sortedSamples.push_back({m_sortedSamples.back().place + m_sampleEvery, startOf(next->first())});
+            ++added;
+            continue;
+        }
+        const int32_t rest = countOnSide(m_sortedSamples.back().start);
         if (rest < 0)
             return false;
-        place = samples.back().place + rest;
+        m_walk.place = m_sortedSamples.back().place + rest;
+        ++m_walk.side;
+        m_walk.headRead = false;
     }
-    m_sortedSamples = std::move(samples);
+    *done = m_walk.side >= 2;
     return true;
 }
 
@@ -522,12 +657,11 @@ std::optional<std::pair<clsKeyedTable::Start, int32_t>> clsKeyedTable::sampledSt
 {
     if (!m_thenBy.isEmpty() || position < 0)
         return std::nullopt;
+    if (m_sampling == Sampling::NotYet)
+        startSampling();
+    if (m_sampling != Sampling::Done)
+        return std::nullopt;
     if (!m_sortColumn.isEmpty()) {
-        if (!m_samplesTried) {
-            m_samplesTried = true;
-            m_sortedSamples.clear();
-            sampleSortedOrder();
-        }
         // The sample nearest at or before the place.
         auto at = std::upper_bound(m_sortedSamples.cbegin(), m_sortedSamples.cend(), position,
                                    [](int32_t p, const Sample& s) { return p < s.place; });
@@ -535,55 +669,6 @@ std::optional<std::pair<clsKeyedTable::Start, int32_t>> clsKeyedTable::sampledSt
             return std::nullopt;
         --at;
         return std::pair<Start, int32_t>{at->start, position - at->place};
-    }
-    if (!m_samplesTried) {
-        m_samplesTried = true;
-        const ado::Driver driver = m_connection->driver();
-        const int32_t total = rowCount();
-        if (!m_open || isNamedByPlace() || total < kListedOrderRows
-            || (driver != ado::Driver::SQLite && driver != ado::Driver::PostgreSQL))
-            return std::nullopt;
-        m_sampleEvery = std::max(kLeastSampleEvery, (total + kMostKeySamples - 1) / kMostKeySamples);
-        ReadScope scope(*this);
-        if (!scope.ok())
-            return std::nullopt;
-        const QString keys = QStringLiteral("SELECT %1 FROM %2%3").arg(quoted(m_key), source(), orderBy(false));
-        QList<QVariant> samples;
-        if (driver == ado::Driver::SQLite) {
-            // The engine counts off the keys from one sample to the next,
-            // handing out none of those between: one pass over the keys.
-            QVariantList binds;
-            const QString next = QStringLiteral("SELECT %1 FROM %2 WHERE %3%4 LIMIT 1 OFFSET ?")
-                                     .arg(quoted(m_key), source(), fromStart({QVariant(), QVariant()}, binds), orderBy(false));
-            if (!ado::sqliteStridedKeys(*m_connection, keys + QStringLiteral(" LIMIT 1"), next, sourceBinds(), m_sampleEvery,
-                                        samples))
-                samples.clear();
-        } else {
-            // The server steps from one sampled key to the next through the
-            // key's index, counting off the keys between and sending only
-            // the sampled ones: one pass over the keys, as on SQLite, with
-            // no numbering of every row (a window over a million keys
-            // costs the server twice the pass).
-            QSqlQuery q(m_connection->database());
-            q.setForwardOnly(true);
-            const QString k = quoted(m_key);
-            const QString after = m_descending ? QStringLiteral(" < ") : QStringLiteral(" > ");
-            const QString strided =
-                QStringLiteral("WITH RECURSIVE quillory_sampled(k) AS ((SELECT %1 FROM %2%3 LIMIT 1) UNION ALL "
-                               "SELECT (SELECT %1 FROM %2 WHERE %1%4quillory_sampled.k%3 OFFSET ? LIMIT 1) "
-                               "FROM quillory_sampled WHERE quillory_sampled.k IS NOT NULL) "
-                               "SELECT k FROM quillory_sampled WHERE k IS NOT NULL")
-                    .arg(k, source(), orderBy(false), after);
-            if (q.prepare(strided)) {
-                for (const QVariant& b : sourceBinds() + withFilter({m_sampleEvery - 1}))
-                    q.addBindValue(b);
-                if (q.exec())
-                    while (q.next())
-                        samples << q.value(0);
-            }
-            q.finish();
-        }
-        m_keySamples = std::move(samples);
     }
     if (m_keySamples.isEmpty())
         return std::nullopt;
@@ -724,9 +809,7 @@ void clsKeyedTable::refresh()
     m_pageStarts.clear();
     m_orderKeys.reset();
     m_orderKeysTried = false;
-    m_keySamples.clear();
-    m_sortedSamples.clear();
-    m_samplesTried = false;
+    dropSamples();
 }
 
 int32_t clsKeyedTable::rowCount()
@@ -1013,7 +1096,7 @@ std::optional<std::pair<clsKeyedTable::Start, int32_t>> clsKeyedTable::countOffF
     // The keys (or, by a column an index serves, the rows) are sampled at
     // the first jump no kept start is near; once they are, the nearer of
     // the two is counted off from.
-    if (!from || m_samplesTried)
+    if (!from || m_sampling == Sampling::Done)
         if (const auto sampled = sampledStart(pageIndex * pageSize); sampled && (!from || sampled->second < from->second))
             from = sampled;
     return from;

@@ -21,19 +21,26 @@
 // pages are range reads too; a jump to a page never read counts off from
 // the start once. Text columns sort without regard to case.
 //
-// In key order a large table's keys are sampled once, at the first jump
-// to a page no kept start is near: one pass over the keys keeps the key
-// of every n-th row (16,384 keys at most, however many rows), and
-// every jump after it is read from the sample before its page, counting
-// off fewer than n rows. The sample is kept, as the count is, until the
+// In key order a large table's keys are sampled once, after the first
+// jump to a page no kept start is near: that jump's page is read from its
+// first key, counted off by the engine, and the pass over the keys that
+// keeps the key of every n-th row (16,384 keys at most, however many rows)
+// is then made in short steps on the event loop of the thread the table
+// is read on, so the window is never held for the whole pass (a thread
+// with no event loop makes it at once, at that jump). Every jump after it
+// is read from the sample before its page, counting off fewer than n
+// rows; a jump while the pass is under way counts off as the first did.
+// The sample is kept, as the count is, until the
 // table is changed through this object, the order or filter changes, or
-// refresh() is called; a row another desk added or deleted since moves the
+// refresh() is called (a pass under way is then dropped); a row another
+// desk added or deleted since moves the
 // pages after it by that row, and a page still holds the rows as they are.
 // Ordered by one column whose order an index serves (a number, a date, a
 // text on a server with an index on its folded value), the rows are
 // sampled so too, their (value, key) pairs: one walk of range reads
-// through the index over each side of the column's NULLs, and a jump then
-// counts off fewer than n rows from the sampled row before its page.
+// through the index over each side of the column's NULLs, made in steps
+// as above, and a jump then counts off fewer than n rows from the sampled
+// row before its page.
 //
 // An order no index of the table serves (a text column's, folded to one
 // case, which an ordinary index on the column does not give) would cost a
@@ -49,6 +56,7 @@
 
 #include <QHash>
 #include <QSqlQuery>
+#include <QTimer>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -67,6 +75,9 @@ public:
     };
 
     clsKeyedTable(std::shared_ptr<ado::Connection> connection, QString table);
+    // Its steps on the event loop name this object.
+    clsKeyedTable(const clsKeyedTable&) = delete;
+    clsKeyedTable& operator=(const clsKeyedTable&) = delete;
 
     // Makes this the rows of a custom join rather than a table: select is
     // its "SELECT * FROM <left>, <right> WHERE (<condition>)" in the stored
@@ -127,6 +138,9 @@ public:
     int32_t pageCount(int32_t pageSize);
     // The rows of a 0-based page; empty beyond the last.
     QList<Row> page(int32_t pageIndex, int32_t pageSize);
+    // Whether the rows of the current order are being sampled in steps on
+    // the event loop (see above): jumps meanwhile count off.
+    bool orderSamplingPending() const { return m_sampling == Sampling::UnderWay; }
     // The 0-based position of the row with that key in the sort order; -1
     // when there is none.
     int32_t positionOfKey(const QVariant& key);
@@ -268,9 +282,21 @@ private:
     // (countOffFrom); nullopt when there is no such start or the page lies
     // beyond the start's side.
     std::optional<QList<Row>> countedOff(int32_t pageIndex, int32_t pageSize);
-    // Samples the order of one column an index serves (see above); false
-    // when the order is not one so sampled or a read failed.
-    bool sampleSortedOrder();
+    // Begins the sampling of the current order (see above): on the event
+    // loop in steps, or at once on a thread without one; done at once,
+    // with no sample, when the order is not one so sampled.
+    void startSampling();
+    // Whether the current order is one sampled: a large table of SQLite or
+    // PostgreSQL in key order, or by one column an index serves.
+    bool orderIsSampled();
+    // One step of the sampling, reading for about `budgetMs` (all of it
+    // with -1); false once it is done (made, or refused by a failed read:
+    // no sample then).
+    bool sampleStep(int budgetMs);
+    // Up to `most` more keys (in key order) or rows (by a column) sampled;
+    // false when a read failed, *done when the order's end is reached.
+    bool sampleKeys(int most, bool* done);
+    bool sampleSortedRows(int most, bool* done);
     // The condition "at or after the start" for the current order.
     QString fromStart(const Start& start, QVariantList& binds) const;
     // The rows of a read; limitAt names the bound value (among binds) of
@@ -350,8 +376,7 @@ private:
     bool m_orderKeysTried = false;
     // Tables of fewer rows sort at every page as cheaply as their list is read.
     static constexpr int32_t kListedOrderRows = 10000;
-    // The key of every m_sampleEvery-th row in key order, and whether the
-    // sample was tried for the current order and rows (see sampledStart).
+    // The key of every m_sampleEvery-th row in key order (see sampledStart).
     QList<QVariant> m_keySamples;
     // Ordered by a column: the sampled rows' starts with their places, in
     // the order; the first row of each side of the NULLs among them.
@@ -361,7 +386,25 @@ private:
     };
     std::vector<Sample> m_sortedSamples;
     int32_t m_sampleEvery = 0;
-    bool m_samplesTried = false;
+    // Whether the current order and rows are sampled: not yet, in steps on
+    // the event loop, or done (made, or refused: the sample then empty).
+    enum class Sampling { NotYet, UnderWay, Done };
+    Sampling m_sampling = Sampling::NotYet;
+    // Where the walk by a column stands: the side of the NULLs it is on
+    // (0, 1; 2 past both), whether that side's first row was read, and the
+    // place of the side's first row.
+    struct SortedWalk {
+        int side = 0;
+        bool headRead = false;
+        int32_t place = 0;
+    };
+    SortedWalk m_walk;
+    // Runs the sampling's next step from the event loop.
+    std::unique_ptr<QTimer> m_samplingTimer;
+    // The time a step of the sampling reads for before the event loop runs.
+    static constexpr int kSamplingStepMs = 4;
+    // Drops the sample and a sampling under way.
+    void dropSamples();
     // The most keys a sample keeps, so that its memory stays the same from
     // a table of thousands of rows to one of millions (in key order, where
     // a sampled key is one number read by one step of the engine's own

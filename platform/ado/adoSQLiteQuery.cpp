@@ -1166,34 +1166,47 @@ bool sqliteIntegerColumn(const Connection& connection, const QString& sql, const
 }
 
 bool sqliteStridedKeys(const Connection& connection, const QString& first, const QString& next,
-                       const QVariantList& parameters, int every, QList<QVariant>& out)
+                       const QVariantList& parameters, int every, QList<QVariant>& out, int most, bool* done)
 {
-    out.clear();
-    if (every < 1)
+    if (done)
+        *done = false;
+    if (every < 1) {
+        out.clear();
         return false;
+    }
     // One read of the file for the whole walk: each step's statement is
     // reset before the next, and outside a read of its own the engine
     // would let its lock go and take it again at every step.
     const SQLiteOpeningRead reading(connection);
-    sqlite3_stmt* st = preparedWith(connection, first, parameters);
-    if (!st)
-        return false;
-    int step = sqlite3_step(st);
-    if (step == SQLITE_ROW)
-        out.append(read(st, 0));
-    sqlite3_finalize(st);
-    if (step != SQLITE_ROW) {
-        out.clear();
-        return step == SQLITE_DONE;
+    int added = 0;
+    if (out.isEmpty()) {
+        sqlite3_stmt* st = preparedWith(connection, first, parameters);
+        if (!st)
+            return false;
+        const int step = sqlite3_step(st);
+        if (step == SQLITE_ROW)
+            out.append(read(st, 0));
+        sqlite3_finalize(st);
+        if (step != SQLITE_ROW) {
+            out.clear();
+            if (done)
+                *done = step == SQLITE_DONE;
+            return step == SQLITE_DONE;
+        }
+        ++added;
     }
-    st = preparedWith(connection, next, parameters + QVariantList{out.last(), every});
+    if (most >= 0 && added >= most)
+        return true;
+    sqlite3_stmt* st = preparedWith(connection, next, parameters + QVariantList{out.last(), every});
     if (!st) {
         out.clear();
         return false;
     }
     const int keyAt = int(parameters.size()) + 1;
-    while ((step = sqlite3_step(st)) == SQLITE_ROW) {
+    int step = SQLITE_ROW;
+    while ((most < 0 || added < most) && (step = sqlite3_step(st)) == SQLITE_ROW) {
         out.append(read(st, 0));
+        ++added;
         sqlite3_reset(st);
         if (!bind(st, keyAt, out.last())) {
             step = SQLITE_ERROR;
@@ -1201,9 +1214,16 @@ bool sqliteStridedKeys(const Connection& connection, const QString& first, const
         }
     }
     sqlite3_finalize(st);
-    if (step != SQLITE_DONE)
+    if (step == SQLITE_ROW)
+        // As many keys as asked: the walk goes on from the last.
+        return true;
+    if (step != SQLITE_DONE) {
         out.clear();
-    return step == SQLITE_DONE;
+        return false;
+    }
+    if (done)
+        *done = true;
+    return true;
 }
 
 namespace {

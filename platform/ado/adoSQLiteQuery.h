@@ -97,10 +97,14 @@ bool sqliteIntegerColumn(const Connection& connection, const QString& sql, const
 // and `every` (the key that many rows on: "... WHERE key >= ? ORDER BY key
 // LIMIT 1 OFFSET ?"), is run again from each key found until it finds
 // none, parameters bound first in both. The engine passes over the rows
-// between two keys without handing them out. False (out empty) when the
+// between two keys without handing them out. The walk can be made in
+// pieces: out holds the keys found so far (empty to begin, when first is
+// run), at most `most` keys are added by one call (all with -1), and *done
+// tells whether the walk reached the end. False (out empty) when the
 // connection is not SQLite or a query fails.
 bool sqliteStridedKeys(const Connection& connection, const QString& first, const QString& next,
-                       const QVariantList& parameters, int every, QList<QVariant>& out);
+                       const QVariantList& parameters, int every, QList<QVariant>& out, int most = -1,
+                       bool* done = nullptr);
 
 // Runs the statements of a script (SQL in UTF-8, each ended by a
 // semicolon, comments allowed) one after the other on a SQLite connection

@@ -5,6 +5,7 @@
 #include "data/tests/odbcEnvironment.h"
 #include "platform/ado/adoRecordset.h"
 #include "platform/ado/adoSchema.h"
+#include "testsupport/waitFor.h"
 
 using recordTests::exec;
 using recordTests::PeopleDatabase;
@@ -283,8 +284,10 @@ TEST_P(KeyedTable, ALargeTableInAnOrderNoIndexServesPagesAsTheOrderedQuery)
     EXPECT_EQ(table->rowCount(), 10603 - 1 + 1);
 }
 
-// In key order a large table's jumps count off from keys sampled once: the
-// pages are the ordered query's, both ways and filtered, and after rows are
+// In key order a large table's jumps count off from keys sampled once, on
+// the event loop after the first far jump: the pages are the ordered
+// query's, both ways and filtered, while the sampling has not run (each
+// jump counted off by the engine) and once it has, and after rows are
 // deleted and added through the table (the sample made anew) a jump to a
 // page never read lands on the rows now there.
 TEST_P(KeyedTable, ALargeTableInKeyOrderJumpsToThePagesOfTheOrderedQuery)
@@ -307,6 +310,13 @@ TEST_P(KeyedTable, ALargeTableInKeyOrderJumpsToThePagesOfTheOrderedQuery)
         const int32_t pages = table->pageCount(kSize);
         ASSERT_GT(pages, 300);
         for (int32_t page : {pages / 2, 3, pages - 2, 200, 90, 91, 89, 250, 1})
+            ASSERT_EQ(keysOf(table->page(page, kSize)), expectedKeys(c.orderBy, page, kSize, c.where)) << page;
+        // No event loop has run: the sampling set going by the first jump
+        // is still to come (the filtered rows are too few to be sampled).
+        if (c.filter.isEmpty())
+            ASSERT_TRUE(table->orderSamplingPending());
+        WAIT_FOR_TRUE(!table->orderSamplingPending());
+        for (int32_t page : {pages / 2 + 13, 17, pages - 20, 230, 120, 121, 119, 280, 40})
             ASSERT_EQ(keysOf(table->page(page, kSize)), expectedKeys(c.orderBy, page, kSize, c.where)) << page;
     };
     for (const OrderCase& c : cases) {
@@ -337,7 +347,9 @@ TEST_P(KeyedTable, ALargeTableInKeyOrderJumpsToThePagesOfTheOrderedQuery)
 }
 
 // Ordered by a column an index serves, a large table's jumps count off
-// from rows sampled once over each side of the column's NULLs: pages never
+// from rows sampled once over each side of the column's NULLs (first jumps
+// on a list sorted anew before the sampling ran, the pages after once it
+// has): pages never
 // read, on either side of the NULLs and across them, are the ordered
 // query's in both directions (NULLs first one way, last the other, as each
 // engine sorts them), filtered, and after rows were deleted and added
@@ -375,6 +387,7 @@ TEST_P(KeyedTable, ALargeTableInAnOrderAnIndexServesJumpsToThePagesOfTheOrderedQ
             table->setSort(QStringLiteral("visits"), c.descending);
             ASSERT_EQ(keysOf(table->page(page, kSize)), expectedKeys(c.orderBy, page, kSize, c.where)) << page;
         }
+        WAIT_FOR_TRUE(!table->orderSamplingPending());
         for (int32_t page : {meet - 3, meet + 2, meet, 90, 91, 89, 250, 1, meet + 40})
             ASSERT_EQ(keysOf(table->page(page, kSize)), expectedKeys(c.orderBy, page, kSize, c.where)) << page;
     };
