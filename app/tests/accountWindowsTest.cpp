@@ -5,6 +5,7 @@
 #include "app/modMainCommon.h"
 #include "app/tests/anotherDesk.h"
 #include "app/tests/keyboardDriving.h"
+#include "dialogs/launcher/modDialogs.h"
 #include "core/helpers/modLocale.h"
 #include "app/modMainHalvern.h"
 #include "shell/databases/modPasswordHash.h"
@@ -55,6 +56,8 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLocale>
+#include <QMessageBox>
+#include <QScopeGuard>
 #include <QRegularExpression>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -993,6 +996,130 @@ TEST_F(AccountWindows, TheLoginDialogAsTheUserMeetsIt)
     EXPECT_EQ(modApp::getAdminAccUser()->getUserName(), QStringLiteral("clerk"));
     frmLogin next;
     EXPECT_EQ(next.txtUserName->text(), QStringLiteral("clerk"));
+}
+
+// The clerk locks the name with four wrong passwords, each typed and sent
+// with Enter in the program's own login at start-up and each box closed
+// with Enter; retries Enter with the right password during the lock (told
+// as locked each time, at once); and once the lock is over, Enter logs on
+// without the box sitting silent first. Tries the lock refused neither
+// lengthen the wait before the next one nor start a storm of tries at a
+// later lock: in the next login the clerk's second try during a new lock
+// is told as locked again.
+TEST_F(AccountWindows, AfterALockEnterInTheLoginLogsOnOnceTheLockIsOver)
+{
+    clsAdminAccUser clerk;
+    clsStoreLoginAccounts* unused = nullptr;
+    ASSERT_NO_FATAL_FAILURE(addClerkAndAdministratorPassword(clerk, unused));
+    modMainCommon::shutdown(QString());
+    modMainHalvern::registerProgram();
+
+    QDateTime now = QDateTime::currentDateTime();
+    QList<int> waits;
+    const auto paceLogin = [&] {
+        auto* login = dynamic_cast<clsStoreLoginAccounts*>(&modLoginAccounts::service());
+        ASSERT_TRUE(login);
+        login->setClock([&now] { return now; });
+        login->setWaiter([&](int ms) {
+            waits.append(ms);
+            now = now.addMSecs(ms);
+        });
+    };
+    // The login outlives the test: it is given the real clock back.
+    const auto realClock = qScopeGuard([] {
+        if (auto* login = dynamic_cast<clsStoreLoginAccounts*>(&modLoginAccounts::service())) {
+            login->setClock([] { return QDateTime::currentDateTime(); });
+            login->setWaiter([](int) {});
+        }
+    });
+    modMessageBox::useInteractiveBoxes();
+    const auto recordedBoxes = qScopeGuard([] { modMessageBox::setService(nullptr); });
+
+    // Types the password over the selected one and presses Enter; the box
+    // the try shows (its title kept) is closed with Enter. The wait the try
+    // made, in milliseconds.
+    struct Try {
+        QString told;
+        int waited = 0;
+    };
+    const auto tryPassword = [&](frmLogin* dialog, const QString& password) {
+        Try t;
+        waits.clear();
+        // The login is active again once a box over it closed, as the
+        // window manager makes it.
+        KeyboardDriving::activate(dialog);
+        EXPECT_EQ(QApplication::focusWidget(), dialog->txtPassword) << KeyboardDriving::focusName();
+        whenDialogShows<QMessageBox>([&t](QMessageBox* box) {
+            t.told = box->windowTitle();
+            KeyboardDriving::activate(box);
+            KeyboardDriving::key(Qt::Key_Return);
+        });
+        QTest::keyClicks(QApplication::focusWidget(), password);
+        KeyboardDriving::key(Qt::Key_Return);
+        dropPendingModalActions();
+        for (int ms : waits)
+            t.waited += ms;
+        return t;
+    };
+    const QString invalid = QStringLiteral("Invalid Password");
+    const QString locked = QStringLiteral("Log-On Locked");
+    // The wait the fourth wrong password in a row earns; no later try of
+    // the clerk's waits longer.
+    constexpr int kEarned = 2000;
+
+    bool loggedOn = false;
+    modMainCommon::ShellServices services;
+    services.showSplashScreen = [] {};
+    services.showLoginDialog = [&] {
+        paceLogin();
+        whenDialogShows<frmLogin>([&](frmLogin* dialog) {
+            KeyboardDriving::activate(dialog);
+            KeyboardDriving::key(Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("clerk"));
+            ASSERT_EQ(dialog->txtUserName->text(), QStringLiteral("clerk"));
+            KeyboardDriving::key(Qt::Key_Tab);
+            for (int i = 0; i < clsAdminDBIAcc::kFreeFailures; ++i)
+                EXPECT_EQ(tryPassword(dialog, QStringLiteral("wrong")).told, invalid);
+            EXPECT_EQ(tryPassword(dialog, QStringLiteral("wrong")).told, locked);
+            const QDateTime lockEnd = now.addMSecs(clsAdminDBIAcc::kFirstLockMs);
+            for (int i = 0; i < 3; ++i) {
+                SCOPED_TRACE(i);
+                const Try during = tryPassword(dialog, QStringLiteral("right"));
+                EXPECT_EQ(during.told, locked);
+                EXPECT_LE(during.waited, kEarned);
+            }
+            ASSERT_TRUE(dialog->isVisible());
+            now = lockEnd.addSecs(1);
+            const Try after = tryPassword(dialog, QStringLiteral("right"));
+            EXPECT_EQ(after.told, QString()) << "no box, the login closes";
+            EXPECT_LE(after.waited, kEarned) << "the box sat silent after the lock was over";
+            EXPECT_FALSE(dialog->isVisible());
+        });
+        loggedOn = modDialogs::showLoginDialog();
+        return loggedOn;
+    };
+    modMainCommon::setShellServices(std::move(services));
+    ASSERT_TRUE(modMainCommon::startup());
+    ASSERT_TRUE(loggedOn);
+    ASSERT_EQ(modApp::getAdminAccUser()->getUserName(), QStringLiteral("clerk"));
+
+    // The next login: a new lock, and two tries during it, both refused.
+    paceLogin();
+    QString secondTry;
+    whenDialogShows<frmLogin>([&](frmLogin* dialog) {
+        KeyboardDriving::activate(dialog);
+        KeyboardDriving::key(Qt::Key_Tab);
+        for (int i = 0; i < clsAdminDBIAcc::kFreeFailures + 1; ++i)
+            tryPassword(dialog, QStringLiteral("wrong"));
+        EXPECT_EQ(tryPassword(dialog, QStringLiteral("right")).told, locked);
+        const Try second = tryPassword(dialog, QStringLiteral("right"));
+        secondTry = second.told;
+        EXPECT_LE(second.waited, kEarned);
+        if (dialog->isVisible())
+            KeyboardDriving::key(Qt::Key_Escape);
+    });
+    EXPECT_FALSE(modDialogs::showLoginDialog());
+    EXPECT_EQ(secondTry, locked) << "the tries refused during the first lock made the second a storm";
 }
 
 // In User Accounts a focused button takes Enter: Tab to Add and Enter opens

@@ -345,11 +345,12 @@ clsAdminDBIAcc::LoginCheck clsAdminDBIAcc::checkLogin(const QString& userName, c
     if (verified && user) {
         if ((state->failures != 0 || state->lockedUntilMs != 0) && !writeFailures(id, nameKey, LoginState()))
             return finish(LoginCheck::Invalid);
-        // The storm of tries at this workstation, if any, is over.
-        if (onTurn
-            && !exec(QStringLiteral("UPDATE accLogonFailure SET Failures = 0 WHERE UserID = ? AND NameKey = ? "
-                                    "AND Workstation = ?"),
-                     {id, turnKeyOf(nameKey), workstation()}))
+        // The storm of tries at this workstation, if any, is over, however
+        // the owner came in: tries refused as locked before this log-on
+        // never count towards the next storm.
+        if (!exec(QStringLiteral("UPDATE accLogonFailure SET Failures = 0 WHERE UserID = ? AND NameKey = ? "
+                                 "AND Workstation = ?"),
+                  {id, turnKeyOf(nameKey), workstation()}))
             return finish(LoginCheck::Invalid);
         return finish(LoginCheck::Valid);
     }

@@ -1,5 +1,6 @@
 #include "visitor/accounts/clsStoreLoginAccounts.h"
 
+#include "core/helpers/clsMousePointer.h"
 #include "shell/databases/clsRegistryDB.h"
 #include "shell/databases/clsRegistryDBIApp.h"
 #include "shell/startup/modApp.h"
@@ -16,8 +17,12 @@
 
 namespace {
 
+// The window keeps painting while it waits; the pointer shows that the try
+// is being answered.
 void waitKeepingEvents(int milliseconds)
 {
+    clsMousePointer pointer;
+    pointer.showWaitingState();
     QEventLoop loop;
     QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
     loop.exec(QEventLoop::ExcludeUserInputEvents);
@@ -91,6 +96,7 @@ infLoginAccounts::LogOn clsStoreLoginAccounts::checkLogOn(const QString& userNam
     // window keeps answering through: the right one lets its owner in, a
     // wrong one counts and locks again. Turns come one at a time, so the
     // lock keeps guesses as slow as before.
+    bool checked = check != clsAdminDBIAcc::LoginCheck::Locked;
     if (check == clsAdminDBIAcc::LoginCheck::Locked && m_wait) {
         const qint64 turn = acc->takeLoginTurn(userName, m_clock());
         if (turn > 0) {
@@ -99,13 +105,21 @@ infLoginAccounts::LogOn clsStoreLoginAccounts::checkLogOn(const QString& userNam
                 m_wait(int(std::min<qint64>(wait, clsAdminDBIAcc::kMaxTurnWaitMs)));
             detail = clsAdminDBIAcc::LoginDetail();
             check = acc->checkLogin(userName, password, m_clock(), &userID, &detail, true);
+            checked = true;
         }
     }
     LogOn result;
     result.valid = check == clsAdminDBIAcc::LoginCheck::Valid;
     if (detail.lockedUntilMs > 0 && !result.valid)
         result.lockedUntil = QDateTime::fromMSecsSinceEpoch(detail.lockedUntilMs);
-    m_failures = result.valid ? 0 : m_failures + 1;
+    // Only a password checked and found wrong lengthens the wait before the
+    // next try: a try the lock refused told nothing of the password, and
+    // counting it would keep the owner, retrying during the lock, waiting
+    // long after it is over.
+    if (result.valid)
+        m_failures = 0;
+    else if (checked)
+        ++m_failures;
     if (!result.valid && acc)
         logFailure(detail, check == clsAdminDBIAcc::LoginCheck::Locked);
     return result;

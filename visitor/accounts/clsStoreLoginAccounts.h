@@ -17,8 +17,8 @@ class clsAdminDBILog;
 
 class clsStoreLoginAccounts : public infLoginAccounts {
 public:
-    // Failures in a row before the first wait; the wait doubles from one
-    // second up to kMaxDelayMs.
+    // Wrong passwords in a row before the first wait; the wait doubles from
+    // one second up to kMaxDelayMs. Tries the lock refuses count for none.
     static constexpr int kFreeAttempts = 3;
     static constexpr int kMaxDelayMs = 30000;
 
