@@ -1284,3 +1284,309 @@ TEST_F(HalvernLogs, ARangeChosenInThePanelStaysWithTheLog)
     const auto held = modLogDefinitions::definitions(0).first();
     EXPECT_EQ(held->getDateChoice().getDateOption(), clsAdminLogChoiceDate::All);
 }
+
+namespace {
+
+// A printed log report as the PDF holds it, laid against the table
+// report's layout: pages across as the widths of the columns (their widest
+// caption or cell) need, the first column repeated on every page, every
+// page's heading, every row's cells in their columns' order, and the rows
+// of a page ending with the one that carries them past the page bottom.
+struct PrintedReport {
+    static constexpr double kTwipsPerPoint = 20;
+    static constexpr double kTableLeft = 720;
+    static constexpr double kFirstText = 870;
+    static constexpr double kGap = 300;
+
+    // The captions and the rows' cell texts as the grid shows them, in its
+    // column order.
+    QStringList captions;
+    QList<QStringList> rows;
+    // The paper's width and the page bottom, in twips.
+    double paperWidth = 12240;
+    double pageBottom = 15840 - 1440;
+
+    // A word's text, as pdftotext writes it into its HTML.
+    static QString textOf(const PdfWord& w)
+    {
+        QString t = w.text;
+        t.replace(QStringLiteral("&quot;"), QStringLiteral("\""));
+        t.replace(QStringLiteral("&apos;"), QStringLiteral("'"));
+        t.replace(QStringLiteral("&lt;"), QStringLiteral("<"));
+        t.replace(QStringLiteral("&gt;"), QStringLiteral(">"));
+        return t.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+    }
+
+    // A line of the page: its top and its words left to right (twips).
+    struct Line {
+        double top = 0;
+        QList<PdfWord> words;
+    };
+    static QList<Line> linesOf(const QList<PdfWord>& words)
+    {
+        QList<Line> lines;
+        for (const PdfWord& w : words) {
+            const double top = std::round(w.box.top() * kTwipsPerPoint);
+            auto it = std::find_if(lines.begin(), lines.end(), [&](const Line& l) { return std::abs(l.top - top) < 3; });
+            if (it == lines.end()) {
+                lines.append(Line{top, {}});
+                it = lines.end() - 1;
+            }
+            it->words.append(w);
+        }
+        std::sort(lines.begin(), lines.end(), [](const Line& a, const Line& b) { return a.top < b.top; });
+        for (Line& l : lines)
+            std::sort(l.words.begin(), l.words.end(),
+                      [](const PdfWord& a, const PdfWord& b) { return a.box.left() < b.box.left(); });
+        return lines;
+    }
+
+    // Checks the PDF against the layout; the pages across each range of
+    // columns start with, and the pages in all.
+    void check(const QString& pdf, int* pagesAcross, int* pages) const
+    {
+        const PdfLayout layout(pdf);
+        *pages = static_cast<int>(layout.pages.size());
+        ASSERT_GT(*pages, 0);
+        // Per page: its columns (indexes into captions) and where each starts.
+        QList<QList<int>> pageColumns;
+        QList<QList<double>> pageStarts;
+        QList<QList<Line>> pageRows;
+        QList<double> widths(captions.size(), 0.0);
+        for (int page = 0; page < *pages; ++page) {
+            SCOPED_TRACE("page " + std::to_string(page + 1));
+            const QList<Line> lines = linesOf(layout.words[page]);
+            ASSERT_GE(lines.size(), 3);
+            // The heading: printed date and user at the left, the title in
+            // the middle, the page of the pages at the right.
+            QStringList heading;
+            for (const PdfWord& w : lines[0].words)
+                heading << textOf(w);
+            const QString head = heading.join(u' ');
+            EXPECT_TRUE(head.startsWith(QStringLiteral("Printed: ") + modLocale::shortDate(QLocale(), QDate::currentDate())
+                                        + QStringLiteral(" by Administrator")))
+                << head.toStdString();
+            EXPECT_TRUE(head.contains(QStringLiteral("HALVERN REPORT - CONFIDENTIAL"))) << head.toStdString();
+            EXPECT_TRUE(head.endsWith(QStringLiteral("Page %1 of %2").arg(page + 1).arg(*pages))) << head.toStdString();
+            EXPECT_NEAR(lines[0].words.first().box.left() * kTwipsPerPoint, kTableLeft, 2);
+            EXPECT_NEAR(lines[0].words.last().box.right() * kTwipsPerPoint, paperWidth - 720, 2);
+            const auto title = std::find_if(lines[0].words.begin(), lines[0].words.end(),
+                                            [](const PdfWord& w) { return w.text == QLatin1String("HALVERN"); });
+            const auto titleEnd = std::find_if(lines[0].words.begin(), lines[0].words.end(),
+                                               [](const PdfWord& w) { return w.text == QLatin1String("CONFIDENTIAL"); });
+            if (title != lines[0].words.end() && titleEnd != lines[0].words.end())
+                EXPECT_NEAR((title->box.left() + titleEnd->box.right()) * kTwipsPerPoint / 2, paperWidth / 2, 4);
+
+            // The caption row at 770: the first column, then the page's own
+            // columns in the grid's order.
+            const Line& captionLine = lines[1];
+            EXPECT_NEAR(captionLine.top, 770, 2);
+            QList<int> columns;
+            QList<double> starts;
+            const QList<int> before = pageColumns.isEmpty() ? QList<int>() : pageColumns.last();
+            for (qsizetype w = 0; w < captionLine.words.size();) {
+                // The first column, then either the columns of the page
+                // before (a page down) or the next ones (a page across).
+                int column = 0;
+                if (columns.size() == 1) {
+                    column = before.isEmpty() ? 1 : before.last() + 1;
+                    if (!before.isEmpty() && before.size() > 1
+                        && captions.value(before[1]).startsWith(captionLine.words[w].text))
+                        column = before[1];
+                } else if (columns.size() > 1) {
+                    column = columns.last() + 1;
+                }
+                ASSERT_LT(column, captions.size()) << "a caption the grid does not show";
+                const QStringList parts = captions[column].split(u' ', Qt::SkipEmptyParts);
+                for (qsizetype k = 0; k < parts.size(); ++k)
+                    ASSERT_EQ(textOf(captionLine.words.value(w + k)), parts[k]) << "column " << column;
+                columns << column;
+                starts << captionLine.words[w].box.left() * kTwipsPerPoint;
+                w += parts.size();
+            }
+            EXPECT_NEAR(starts.first(), kFirstText, 2);
+            const QList<Line> body = lines.mid(2);
+            // The widest text of each column, on any of its pages.
+            for (qsizetype c = 0; c < columns.size(); ++c) {
+                const double from = starts[c];
+                const double to = c + 1 < starts.size() ? starts[c + 1] : 1e9;
+                for (const Line& l : lines.mid(1))
+                    for (const PdfWord& w : l.words)
+                        if (w.box.left() * kTwipsPerPoint >= from - 2 && w.box.left() * kTwipsPerPoint < to - 2)
+                            widths[columns[c]] = std::max(widths[columns[c]], w.box.right() * kTwipsPerPoint - from);
+            }
+            pageColumns << columns;
+            pageStarts << starts;
+            pageRows << body;
+        }
+        // Every column is as wide as its widest caption or cell: the next
+        // one starts 300 twips after it.
+        for (int page = 0; page < *pages; ++page)
+            for (qsizetype c = 0; c + 1 < pageColumns[page].size(); ++c)
+                EXPECT_NEAR(pageStarts[page][c] + widths[pageColumns[page][c]] + kGap, pageStarts[page][c + 1], 12)
+                    << "page " << page + 1 << ", " << captions[pageColumns[page][c]].toStdString();
+
+        // The pages across the widths need: a page takes its first own
+        // column, then the next while the row stays within the usable width.
+        const double usable = paperWidth - 1440 - 150;
+        QList<QList<int>> across;
+        for (int i = 1; i < captions.size();) {
+            QList<int> own{i};
+            double line = widths[0] + kGap + widths[i];
+            for (++i; i < captions.size() && line + kGap + widths[i] <= usable + 20; ++i) {
+                line += kGap + widths[i];
+                own << i;
+            }
+            across << own;
+        }
+        QList<QList<int>> printedAcross;
+        for (const QList<int>& columns : pageColumns)
+            if (printedAcross.isEmpty() || printedAcross.last() != columns.mid(1))
+                printedAcross << columns.mid(1);
+        EXPECT_EQ(printedAcross, across);
+        *pagesAcross = static_cast<int>(across.size());
+
+        // The rows: all records on the pages of each range, each cell's
+        // text in its column, numbers a blank after the column's start.
+        int record = 0;
+        for (int page = 0; page < *pages; ++page) {
+            SCOPED_TRACE("page " + std::to_string(page + 1));
+            if (page > 0 && pageColumns[page].value(1) != pageColumns[page - 1].value(1))
+                record = 0;
+            const QList<Line>& body = pageRows[page];
+            const QList<double>& starts = pageStarts[page];
+            const double rowHeight = body.size() > 1 ? body[1].top - body[0].top : 301;
+            for (qsizetype r = 0; r < body.size(); ++r, ++record) {
+                ASSERT_LT(record, rows.size()) << "more rows than records";
+                EXPECT_LE(body[r].top, pageBottom) << "a row starts below the page bottom";
+                QStringList cells(starts.size());
+                for (const PdfWord& w : body[r].words) {
+                    const double x = w.box.left() * kTwipsPerPoint;
+                    qsizetype c = starts.size() - 1;
+                    while (c > 0 && x < starts[c] - 2)
+                        --c;
+                    cells[c] += (cells[c].isEmpty() ? QString() : QStringLiteral(" ")) + textOf(w);
+                    if (c == 0 && cells[c] == textOf(w))
+                        EXPECT_NEAR(x - starts[0], 50, 6) << "the number's blank before it";
+                }
+                for (qsizetype c = 0; c < starts.size(); ++c)
+                    EXPECT_EQ(cells[c], rows[record][pageColumns[page][c]])
+                        << "record " << record << ", " << captions[pageColumns[page][c]].toStdString();
+            }
+            // A page followed by a page down ends with the row that carries
+            // the rows past the bottom.
+            const bool pageDown = page + 1 < *pages && pageColumns[page + 1].value(1) == pageColumns[page].value(1);
+            if (pageDown)
+                EXPECT_GT(body.last().top + rowHeight, pageBottom) << "a page down while rows still fit";
+            else
+                EXPECT_EQ(record, rows.size()) << "records missing from the range";
+        }
+    }
+};
+
+} // namespace
+
+// The Logs tabs print their report as the table lays it out: a short
+// equipment log and a visitor log take the pages across their columns'
+// widths need (on Letter portrait, 9 points: three and two), each page
+// headed with the date, the user, the title and its page of the pages,
+// the Log ID repeated at the left of every page and every cell of a row in
+// its column's order; a longer log fills each page down to the row that
+// passes the page bottom.
+TEST_F(HalvernLogs, ALogReportTakesThePagesItsColumnsAndRowsNeed)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "poppler-utils are not installed; scripts/setup installs them";
+    frmHalvern* w = openDesk();
+    ASSERT_TRUE(w);
+    runSql(company,
+           {QStringLiteral("INSERT INTO logEquipment (PersonLogID, EquipmentID, DueDate, AssetID, Name, FlagID) "
+                           "VALUES (1, 1, ?, 'T2', 'Projector', 1)")},
+           {{QDateTime::currentDateTime().addDays(3)}});
+    QString error;
+    for (int logType : {0, 1}) {
+        clsAdminLogDefinition d;
+        d.setName(logType == 1 ? QStringLiteral("Loans") : QStringLiteral("Visits"));
+        d.getDateChoice().setDateOption(clsAdminLogChoiceDate::All);
+        d.getFlagChoice().setLogType(logType);
+        ASSERT_TRUE(modLogDefinitions::addLogDefinition(logType, d, &error)) << error.toStdString();
+    }
+    // Displays the log in its tab and prints it to a PDF file in the Print
+    // Report dialog; the grid's captions and cell texts.
+    const auto print = [&](int logType, bool landscape, const QString& pdf, PrintedReport& report) {
+        w->selectTab(logType == 1 ? frmHalvern::EquipmentLogs : frmHalvern::PersonLogs);
+        jLogView* view = logType == 1 ? w->jLogViewEquipment : w->jLogViewPerson;
+        select(view, logType == 1 ? QStringLiteral("Loans") : QStringLiteral("Visits"));
+        QTest::mouseClick(view->cmdDisplayLog, Qt::LeftButton);
+        bool printed = false;
+        onDialog<frmReportPrint>([&](frmReportPrint* d) {
+            auto printer = std::make_shared<clsPrinter>(clsPrinter::pdfPrinterName());
+            printer->setOutputFileName(pdf);
+            // As the printer's properties turn the paper.
+            printer->setOrientation(landscape ? 2 : 1);
+            d->printerSettings()->setPrinterObject(printer);
+            QTest::mouseClick(d->cmdPrint, Qt::LeftButton);
+            printed = d->isPrinted();
+        });
+        QTest::mouseClick(view->cmdPrint, Qt::LeftButton);
+        EXPECT_TRUE(printed);
+        const QHeaderView* header = view->jrsLog->horizontalHeader();
+        QList<int> shown;
+        for (int visual = 0; visual < header->count(); ++visual)
+            if (!header->isSectionHidden(header->logicalIndex(visual)))
+                shown << header->logicalIndex(visual);
+        report.captions.clear();
+        report.rows.clear();
+        for (int column : shown)
+            report.captions << view->reportModel()->headerData(column, Qt::Horizontal).toString();
+        for (int row = 0; row < view->reportModel()->rowCount(); ++row) {
+            QStringList cells;
+            for (int column : shown)
+                cells << view->reportModel()->index(row, column).data().toString();
+            report.rows << cells;
+        }
+    };
+
+    struct Case {
+        const char* name;
+        int logType;
+        bool landscape;
+        int extraRows;
+        // Enough rows for the pages down (the prints before log entries
+        // of their own).
+        int leastRows;
+        int pagesAcross;
+        int pages;
+    };
+    const Case cases[] = {
+        {"two rows of equipment", 1, false, 0, 2, 3, 3},
+        // The row is wider than the landscape page too.
+        {"two rows of equipment on landscape paper", 1, true, 0, 2, 2, 2},
+        {"the visits", 0, false, 0, 5, 2, 2},
+        // Rows at 9 points are 301 twips apart from 1071: the 45th starts
+        // at 14315, above the bottom at 14400, and ends below it.
+        {"fifty visits, two pages down", 0, false, 44, 46, 2, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.extraRows > 0)
+            addCheckIns(c.extraRows);
+        PrintedReport report;
+        if (c.landscape) {
+            report.paperWidth = 15840;
+            report.pageBottom = 12240 - 1440;
+        }
+        const QString pdf = appData() + QStringLiteral("/report%1.pdf").arg(c.name);
+        print(c.logType, c.landscape, pdf, report);
+        const PdfLayout layout(pdf);
+        ASSERT_FALSE(layout.pages.isEmpty());
+        EXPECT_EQ(layout.pages.first(), c.landscape ? QSizeF(792, 612) : QSizeF(612, 792));
+        ASSERT_GE(report.rows.size(), c.leastRows);
+        ASSERT_LT(report.rows.size(), 90);
+        int pagesAcross = 0;
+        int pages = 0;
+        report.check(pdf, &pagesAcross, &pages);
+        EXPECT_EQ(pagesAcross, c.pagesAcross);
+        EXPECT_EQ(pages, c.pages);
+    }
+}

@@ -31,6 +31,23 @@ constexpr double kFirstTextOffset = clsReportPrint::kColumnGap / 2;
 bool isBinaryType(int32_t adoType) { return adoType == 128 || adoType == 204 || adoType == 205; }
 bool isDateType(int32_t adoType) { return adoType == 7 || adoType == 133 || adoType == 135; }
 
+bool isNumber(const QVariant& value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // Fonts are sized in twips: the painter draws in twips.
 QFont reportFont(int32_t points)
 {
@@ -125,7 +142,7 @@ QString clsReportPrint::cellText(const QVariant& value, int32_t adoType)
 }
 
 clsReportPrint::Plan clsReportPrint::makePlan(const QList<double>& widths, double rowHeight, int32_t records,
-                                              const QSizeF& paperTwips, const Options& options)
+                                              double paperWidth, double pageBottom, const Options& options)
 {
     Plan plan;
     plan.widths = widths;
@@ -133,7 +150,7 @@ clsReportPrint::Plan clsReportPrint::makePlan(const QList<double>& widths, doubl
     const int32_t n = static_cast<int32_t>(widths.size());
     if (n == 0)
         return plan;
-    const double usable = paperTwips.width() - 1440 - kFirstTextOffset;
+    const double usable = paperWidth - 1440 - kFirstTextOffset;
     const bool repeat = options.repeatFirstColumn && n > 1;
     const double fixed = repeat ? widths[0] + kColumnGap : 0;
     // Each page takes its first own column whatever its width, then the next
@@ -151,8 +168,10 @@ clsReportPrint::Plan clsReportPrint::makePlan(const QList<double>& widths, doubl
     if (plan.ranges.isEmpty())
         plan.ranges.append({0, 0});
     plan.firstRowTop = options.captions ? kFirstLine + rowHeight : kFirstLine;
-    const double bottom = paperTwips.height() - kBottomMargin;
-    plan.rowsPerPage = std::max(1, static_cast<int32_t>(std::floor((bottom - plan.firstRowTop) / rowHeight)));
+    // The record whose row ends past the bottom is the page's last: every
+    // row that starts at or above the bottom is printed on the page.
+    const double room = pageBottom - plan.firstRowTop;
+    plan.rowsPerPage = room < 0 ? 1 : static_cast<int32_t>(std::floor(room / rowHeight)) + 1;
     plan.pagesDown = std::max(1, (records + plan.rowsPerPage - 1) / plan.rowsPerPage);
     return plan;
 }
@@ -204,11 +223,30 @@ void clsReportPrint::loadPrinterOptions()
 
 QSizeF clsReportPrint::paperTwips() const
 {
-    QPageSize paper(QPageSize::id(m_printer ? m_printer->paperSize() : 1));
-    if (!paper.isValid())
-        paper = QPageSize(QPageSize::Letter);
-    const QSizeF inches = paper.size(QPageSize::Inch);
-    return QSizeF(std::round(inches.width() * 1440), std::round(inches.height() * 1440));
+    QSizeF twips;
+    if (m_printer) {
+        // The size the printer gives its paper number (a queue's own papers
+        // too), else the standard size of that number.
+        const QList<int16_t> numbers = m_printer->paperNumbers();
+        const QList<QSizeF> sizes = m_printer->paperSizes();
+        const qsizetype at = numbers.indexOf(m_printer->paperSize());
+        if (at >= 0 && at < sizes.size() && !sizes[at].isEmpty())
+            twips = QSizeF(std::round(sizes[at].width() * 1.44), std::round(sizes[at].height() * 1.44));
+    }
+    if (twips.isEmpty()) {
+        QPageSize paper(QPageSize::id(m_printer ? m_printer->paperSize() : 1));
+        if (!paper.isValid())
+            paper = QPageSize(QPageSize::Letter);
+        const QSizeF inches = paper.size(QPageSize::Inch);
+        twips = QSizeF(std::round(inches.width() * 1440), std::round(inches.height() * 1440));
+    }
+    return m_printer && m_printer->orientation() != 1 ? twips.transposed() : twips;
+}
+
+QString clsReportPrint::captionOf(int32_t column) const
+{
+    const modZDOExport::Column& c = m_columns[column];
+    return c.caption.trimmed().isEmpty() ? c.name : c.caption;
 }
 
 // One pass over the records: each column is as wide as its widest cell (and
@@ -219,7 +257,7 @@ void clsReportPrint::measureColumns(const QFont& font)
     QList<double> widths(m_columns.size(), 0.0);
     if (m_options.captions)
         for (qsizetype c = 0; c < m_columns.size(); ++c)
-            widths[c] = std::round(metrics.horizontalAdvance(m_columns[c].caption));
+            widths[c] = std::round(metrics.horizontalAdvance(captionOf(static_cast<int32_t>(c))));
     // A log repeats its texts (a handful of actions, results, operators):
     // each distinct text of a column is measured once. A column of mostly
     // distinct texts (times, numbers) lets its short list go when it is
@@ -244,8 +282,8 @@ void clsReportPrint::measureColumns(const QFont& font)
             seen.insert(std::move(text));
         }
     }
-    const double rowHeight = std::round(metrics.height()) + 2 * kRuleSpacing;
-    m_plan = makePlan(widths, rowHeight, records, m_paper, m_options);
+    m_rowHeight = std::round(metrics.height()) + 2 * kRuleSpacing;
+    m_widths = widths;
     m_records = records;
 }
 
@@ -279,8 +317,12 @@ double clsReportPrint::printRow(QPainter& p, double y, int32_t start, int32_t en
     const double baseline = y + QFontMetricsF(m_font).ascent();
     double x = kTableLeft + kFirstTextOffset;
     for (int32_t c : columnsOfRange(start, end)) {
-        const QString text = captions ? m_columns[c].caption
-                                      : cellText(c < m_cells.size() ? m_cells[c] : QVariant(), m_columns[c].type);
+        const QVariant value = captions || c >= m_cells.size() ? QVariant() : m_cells[c];
+        QString text = captions ? captionOf(c) : cellText(value, m_columns[c].type);
+        // A number prints with a blank before it for its sign and one after
+        // it; its column is as wide as the number itself.
+        if (!text.isEmpty() && isNumber(value))
+            text = u' ' + text + u' ';
         if (!text.isEmpty())
             p.drawText(QPointF(x, baseline), text);
         x += m_plan.widths[c] + kColumnGap;
@@ -365,6 +407,12 @@ bool clsReportPrint::printReport()
             painter->setFont(m_font);
         };
         prepare(p);
+        // The rows end 1440 twips above the printable area's bottom; the
+        // widths are laid out on the paper's width.
+        const QPaintDevice* device = p->device();
+        const double printableHeight = std::round(device->height() * 1440.0 / device->logicalDpiY());
+        m_plan = makePlan(m_widths, m_rowHeight, m_records, m_paper.width(), printableHeight - kBottomMargin,
+                          m_options);
         const int32_t total = m_plan.pagesPerCopy();
         const int32_t allPages = total * m_options.copies;
         bool firstPage = true;

@@ -4,7 +4,9 @@
 // page (printed date and user, the confidential title, "Page n of m"), an
 // optional caption row, optional rules, as many pages across as the column
 // widths need (optionally repeating the first column) and several copies in
-// one job. Lengths are twips from the paper's top-left corner.
+// one job. Lengths are twips from the top-left corner of the printer's
+// printable area; the page limits are the paper's width as it lies (its
+// orientation) and the printable area's height.
 //
 // The pages are planned once, before anything is drawn: the column ranges
 // across, the records each page holds and so the page count; the job then
@@ -71,10 +73,12 @@ public:
     // The text a cell shows: blank for Empty, Null and binary values; dates
     // (also a date column's ISO text) and numbers in the system's short forms.
     static QString cellText(const QVariant& value, int32_t adoType);
-    // Plans the pages for columns of those widths (twips) on paper of that
-    // size (twips) with that row height.
-    static Plan makePlan(const QList<double>& widths, double rowHeight, int32_t records, const QSizeF& paperTwips,
-                         const Options& options);
+    // Plans the pages for columns of those widths (twips) with that row
+    // height on paper of that width whose rows may end at the page bottom
+    // (twips). A page takes records until one carries the rows past the
+    // bottom: that record is still printed there, the next starts a page.
+    static Plan makePlan(const QList<double>& widths, double rowHeight, int32_t records, double paperWidth,
+                         double pageBottom, const Options& options);
 
     clsReportPrint();
     ~clsReportPrint();
@@ -100,8 +104,14 @@ public:
     QString lastError() const { return m_error; }
 
 private:
+    // The paper as it lies in the printer: its width and height in twips,
+    // turned for landscape.
     QSizeF paperTwips() const;
+    // The column widths, row height and record count, in one pass.
     void measureColumns(const QFont& font);
+    // The caption row's text of a column: its caption, or its name when
+    // the caption is blank.
+    QString captionOf(int32_t column) const;
     void printPageHeader(QPainter& p, int32_t page, int32_t total);
     // The cells of m_cells, or the captions.
     double printRow(QPainter& p, double y, int32_t start, int32_t end, bool captions);
@@ -120,6 +130,8 @@ private:
     QList<modZDOExport::Column> m_columns;
     Options m_options;
     Plan m_plan;
+    QList<double> m_widths;
+    double m_rowHeight = 0;
     QFont m_font;
     QFont m_headerFont;
     QSizeF m_paper;

@@ -6,8 +6,9 @@
 
 namespace {
 
-// Letter paper: usable width 10650 twips, rows end above 14400.
-const QSizeF kLetter(12240, 15840);
+// Letter paper printed whole: usable width 10650 twips, page bottom 14400.
+constexpr double kLetterWidth = 12240;
+constexpr double kLetterBottom = 15840 - 1440;
 constexpr double kRow = 300;
 
 TEST(ReportPlan, ColumnRangesAcrossAndPagesDown)
@@ -24,24 +25,26 @@ TEST(ReportPlan, ColumnRangesAcrossAndPagesDown)
     };
     using R = QPair<int32_t, int32_t>;
     const Case cases[] = {
-        {"two narrow columns, three records", {1000, 1000}, 3, true, true, {R(1, 1)}, 44, 1},
+        // Rows start at 1070 under the caption row: the 45th starts at
+        // 14270 and ends past the bottom, so it is a page's last.
+        {"two narrow columns, three records", {1000, 1000}, 3, true, true, {R(1, 1)}, 45, 1},
         {"six columns need two ranges, sixty records two pages down", {2000, 2000, 2000, 2000, 2000, 2000}, 60, true,
-         false, {R(0, 3), R(4, 5)}, 44, 4},
+         false, {R(0, 3), R(4, 5)}, 45, 4},
         {"the repeated first column takes its room on every page", {3000, 3000, 3000, 3000, 3000}, 10, true, true,
-         {R(1, 2), R(3, 4)}, 44, 2},
-        {"a column wider than the page stands alone", {1000, 20000, 1000}, 1, true, true, {R(1, 1), R(2, 2)}, 44, 2},
-        {"a row exactly as wide as the page fits", {5175, 5175}, 1, true, false, {R(0, 1)}, 44, 1},
-        {"a full page is one page", {1000}, 44, true, false, {R(0, 0)}, 44, 1},
-        {"one record more starts a page", {1000}, 45, true, false, {R(0, 0)}, 44, 2},
-        {"without the caption row a page holds one record more", {1000}, 45, false, false, {R(0, 0)}, 45, 1},
-        {"a single column is never repeated beside itself", {1000}, 1, true, true, {R(0, 0)}, 44, 1},
+         {R(1, 2), R(3, 4)}, 45, 2},
+        {"a column wider than the page stands alone", {1000, 20000, 1000}, 1, true, true, {R(1, 1), R(2, 2)}, 45, 2},
+        {"a row exactly as wide as the page fits", {5175, 5175}, 1, true, false, {R(0, 1)}, 45, 1},
+        {"a full page is one page", {1000}, 45, true, false, {R(0, 0)}, 45, 1},
+        {"one record more starts a page", {1000}, 46, true, false, {R(0, 0)}, 45, 2},
+        {"without the caption row a page holds one record more", {1000}, 46, false, false, {R(0, 0)}, 46, 1},
+        {"a single column is never repeated beside itself", {1000}, 1, true, true, {R(0, 0)}, 45, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         clsReportPrint::Options options;
         options.captions = c.captions;
         options.repeatFirstColumn = c.repeat;
-        const auto plan = clsReportPrint::makePlan(c.widths, kRow, c.records, kLetter, options);
+        const auto plan = clsReportPrint::makePlan(c.widths, kRow, c.records, kLetterWidth, kLetterBottom, options);
         EXPECT_EQ(plan.ranges, c.ranges);
         EXPECT_EQ(plan.rowsPerPage, c.rowsPerPage);
         EXPECT_EQ(plan.pagesPerCopy(), c.pages);
