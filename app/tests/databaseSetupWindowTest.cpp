@@ -6,6 +6,7 @@
 // the records while every command that would change the source refuses.
 #include "app/tests/headlessProgram.h"
 #include "app/tests/designerWindowFixture.h"
+#include "app/tests/nameCard.h"
 
 #include "data/command/clsZDOCommand.h"
 #include "data/select/clsZDOSelectChoices.h"
@@ -37,6 +38,7 @@
 #include "texts/infMessageBox.h"
 
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
@@ -114,6 +116,18 @@ protected:
         ASSERT_TRUE(shown);
     }
 
+    // Runs the statement on the file, on a connection of its own.
+    bool execute(const QString& sql) const
+    {
+        bool done = false;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("write"));
+            db.setDatabaseName(path);
+            done = db.open() && QSqlQuery(db).exec(sql);
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("write"));
+        return done;
+    }
     // The first value the statement reads from the file, on a connection
     // of its own; invalid when it reads none.
     QVariant read(const QString& sql, const QVariantList& values = {}) const
@@ -626,15 +640,8 @@ TEST_F(DatabaseSetupWindow, EveryCommandBesideTheRecordsHasAKeyOfItsOwnInEveryLa
 // takes those records.
 TEST_F(DatabaseSetupWindow, TheListOpensFromThePagesLastRecordAndTypedNumbersPrintThoseRecords)
 {
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("more"));
-        db.setDatabaseName(path);
-        ASSERT_TRUE(db.open());
-        QSqlQuery q(db);
-        ASSERT_TRUE(q.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 3 UNION ALL SELECT i + 1 FROM n WHERE i < 523) "
-                                          "INSERT INTO People (Name, Token) SELECT 'Person ' || i, 'guid-' || i FROM n")));
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("more"));
+    ASSERT_TRUE(execute(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 3 UNION ALL SELECT i + 1 FROM n WHERE i < 523) "
+                                       "INSERT INTO People (Name, Token) SELECT 'Person ' || i, 'guid-' || i FROM n")));
     const std::shared_ptr<clsDocument> document = newDesign();
     ASSERT_TRUE(document);
     headlessProgram::chooseRecordView(1);
@@ -675,6 +682,54 @@ TEST_F(DatabaseSetupWindow, TheListOpensFromThePagesLastRecordAndTypedNumbersPri
         QTest::mouseClick(editor->cmdPrint, Qt::LeftButton);
         EXPECT_TRUE(printShown);
         EXPECT_EQ(toPrint, QStringLiteral("2,5-9"));
+    });
+}
+
+// The Print dialog names the ticked records by the places the list shows
+// them at, after a click on a heading sorted the list otherwise than the
+// design (which still prints them in its own order).
+TEST_F(DatabaseSetupWindow, PrintNamesTheTickedRecordsAsTheSortedListNumbersThem)
+{
+    // Records 3..20 are named N20..N03: sorted by name, record k stands at 23 - k.
+    ASSERT_TRUE(execute(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 3 UNION ALL SELECT i + 1 FROM n WHERE i < 20) "
+                                       "INSERT INTO People (Name, Token) SELECT printf('N%02d', 23 - i), 'guid-' || i FROM n")));
+    const std::shared_ptr<clsDocument> document = newDesign();
+    ASSERT_TRUE(document);
+    designNameCard(*document);
+    headlessProgram::chooseRecordView(1);
+    inDatabaseSetup([&](frmDBSetup* setup) {
+        jDBEditor* editor = setup->jDBEditor1;
+        QTableView* list = editor->jRecordList1;
+        clsRecordPageModel* model = editor->listModel();
+        ASSERT_EQ(model->rowCount(), 20);
+        for (const int place : {3, 6}) {
+            const QRect cell =
+                list->visualRect(list->model()->index(model->rowOfPosition(place), clsRecordPageModel::kFirstDataColumn));
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+        }
+        QLineEdit* ticks = editor->jRecordSelector1->txtSelectedRecords;
+        ASSERT_EQ(ticks->text(), QStringLiteral("3,6"));
+
+        QHeaderView* header = list->horizontalHeader();
+        const int name = model->columnOfName(QStringLiteral("Name"));
+        ASSERT_GE(name, 0);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          QPoint(header->sectionViewportPosition(name) + header->sectionSize(name) / 2, header->height() / 2));
+        ASSERT_EQ(ticks->text(), QStringLiteral("17,20"));
+
+        QString summary;
+        QString toPrint;
+        whenModalShows([&](QWidget* print) {
+            if (auto* box = print->findChild<QLineEdit*>(QStringLiteral("txtSelectedRecords")))
+                summary = box->text();
+            toPrint = document->getZDOSession()->getPrintSelection()->getRangeList();
+            if (auto* dialog = qobject_cast<QDialog*>(print))
+                dialog->reject();
+        });
+        QTest::mouseClick(editor->cmdPrint, Qt::LeftButton);
+        EXPECT_EQ(summary, QStringLiteral("17,20 of 20"));
+        // The job still takes the records in the design's order.
+        EXPECT_EQ(toPrint, QStringLiteral("3,6"));
     });
 }
 

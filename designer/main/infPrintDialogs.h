@@ -5,6 +5,7 @@
 // dialog writes copies, start cell, quantity column and record selection
 // into the document as they change and runs the print job itself.
 #include <QString>
+#include <cstdint>
 #include <memory>
 
 class QWidget;
@@ -24,6 +25,10 @@ public:
     virtual ~infPrintDialogs() = default;
     virtual Result showPrintDialog(const std::shared_ptr<clsDocument>& document, QWidget* owner) = 0;
     // The Print dialog over the print selection a record editor has just
-    // set: it offers no record selection of its own.
-    virtual Result printSelectedRecords(const std::shared_ptr<clsDocument>& document, QWidget* owner) = 0;
+    // set: it offers no record selection of its own. The dialog names the
+    // records by listedPlaces, the places the editor's list shows them at
+    // ("6,18", of listedRows), when given: a list sorted by a click on a
+    // heading places them otherwise than the design's order.
+    virtual Result printSelectedRecords(const std::shared_ptr<clsDocument>& document, QWidget* owner,
+                                        const QString& listedPlaces = {}, int32_t listedRows = 0) = 0;
 };

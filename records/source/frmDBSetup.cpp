@@ -20,6 +20,7 @@
 #include "records/editor/jDBNavigator.h"
 #include "records/editor/jRecordData.h"
 #include "records/list/clsRecordPageModel.h"
+#include "records/list/jRecordSelector.h"
 #include "records/query/dOZFilterChoiceSelection.h"
 #include "records/schema/modSchemaDialogs.h"
 #include "records/source/modDataSourceDialogs.h"
@@ -668,7 +669,11 @@ bool frmDBSetup::printRecords(const QList<QVariant>& keys)
         modMSGDB::showNoRecordsSelectedForPrintingMessage();
         return false;
     }
-    const infPrintDialogs::Result result = dialogs->printSelectedRecords(m_document, this);
+    // The dialog names the records by the places this list shows them at,
+    // which a click on a heading may have ordered otherwise than the design.
+    const QString places = jDBEditor1->jRecordSelector1->rangeTextOf(keys);
+    const int32_t rows = jDBEditor1->table() ? jDBEditor1->table()->rowCount() : 0;
+    const infPrintDialogs::Result result = dialogs->printSelectedRecords(m_document, this, places, rows);
     if (single)
         session->setPrintSelection(&before);
     return result.printed;

@@ -43,9 +43,10 @@ infPrintDialogs::Result clsDialogLauncher::showPrintDialog(const std::shared_ptr
 }
 
 infPrintDialogs::Result clsDialogLauncher::printSelectedRecords(const std::shared_ptr<clsDocument>& document,
-                                                                QWidget* owner)
+                                                                QWidget* owner, const QString& listedPlaces,
+                                                                int32_t listedRows)
 {
-    return modDialogs::showPrintDialog(document, false, owner);
+    return modDialogs::showPrintDialog(document, false, owner, {listedPlaces, listedRows});
 }
 
 bool clsDialogLauncher::showVFDialog(int32_t kind, const clsItemDescList& descriptors, ItemDescPtr& descriptor,

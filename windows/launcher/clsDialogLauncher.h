@@ -22,7 +22,8 @@ public:
     bool showVFDialog(int32_t kind, const clsItemDescList& descriptors, ItemDescPtr& descriptor,
                       const std::shared_ptr<clsDocument>& document) override;
     Result showPrintDialog(const std::shared_ptr<clsDocument>& document, QWidget* owner) override;
-    Result printSelectedRecords(const std::shared_ptr<clsDocument>& document, QWidget* owner) override;
+    Result printSelectedRecords(const std::shared_ptr<clsDocument>& document, QWidget* owner,
+                                const QString& listedPlaces, int32_t listedRows) override;
     std::optional<int32_t> chooseColor(QWidget* parent, int32_t color) override;
     void showInsertSymbolDialog(infRichTextBox& box) override;
     QString showInsertDBFieldDialog(const std::shared_ptr<clsDocument>& document, bool pictureFields,
