@@ -620,10 +620,19 @@ bool Connection::configurePostgreSQL(QSqlDatabase& db, const ConnectionString& c
         // kernel: an idle one by keepalives, one with data unacknowledged
         // past the bound by the user time-out.
         const int idle = std::max(1, m_roundTripTimeoutMs / 2000);
-        options << QStringLiteral("keepalives=1") << QStringLiteral("keepalives_idle=%1").arg(idle)
-                << QStringLiteral("keepalives_interval=%1").arg(std::max(1, idle / 2))
-                << QStringLiteral("keepalives_count=3")
-                << QStringLiteral("tcp_user_timeout=%1").arg(m_roundTripTimeoutMs);
+        const std::pair<const char*, QString> bounds[] = {
+            {"keepalives", QStringLiteral("1")},
+            {"keepalives_idle", QString::number(idle)},
+            {"keepalives_interval", QString::number(std::max(1, idle / 2))},
+            {"keepalives_count", QStringLiteral("3")},
+            {"tcp_user_timeout", QString::number(m_roundTripTimeoutMs)},
+        };
+        // The walk's cursor connects with the same bounds (and the guard
+        // bounds its waits by the last).
+        for (const auto& [keyword, value] : bounds) {
+            options << QLatin1String(keyword) + u'=' + value;
+            keep(keyword, value);
+        }
     }
     m_readOnly = modeIsReadOnly(cs.value({"Mode"}));
     if (m_readOnly)

@@ -1,5 +1,7 @@
 #include "platform/ado/adoPgCursor.h"
 
+#include "platform/ado/adoRoundTripGuard.h"
+
 #include "platform/runtime/modLoadableModules.h"
 #include "platform/runtime/rtThreads.h"
 
@@ -134,6 +136,30 @@ QString resultError(const Functions& pq, PGconn* conn, const PGresult* result)
     return text.isEmpty() ? QStringLiteral("The database server did not answer.") : text;
 }
 
+// The bounds of the connection the cursor's parameters were taken from:
+// its round trip's (the TCP user time-out it has the client library set)
+// and its statement limit, in milliseconds; 0 where it has none.
+struct Bounds {
+    int roundTripMs = 0;
+    int statementMs = 0;
+};
+
+Bounds boundsOf(const std::vector<std::pair<QByteArray, QByteArray>>& parameters)
+{
+    Bounds bounds;
+    for (const auto& [name, value] : parameters) {
+        if (name == "tcp_user_timeout") {
+            bounds.roundTripMs = value.toInt();
+        } else if (name == "options") {
+            static const QRegularExpression limit(QStringLiteral("(?:^|\\s)-c\\s*statement_timeout=(\\d+)"));
+            const QRegularExpressionMatch m = limit.match(QString::fromUtf8(value));
+            if (m.hasMatch())
+                bounds.statementMs = m.captured(1).toInt();
+        }
+    }
+    return bounds;
+}
+
 // The query each server's connection (by its parameters, kept as a
 // digest: they may hold the password) last walked through a cursor.
 struct LastWalks {
@@ -194,6 +220,10 @@ struct PgCursor::Shared {
     PGcancel* cancel = nullptr;
     bool busy = false;
     bool stop = false;
+    // The connection's watch by the round-trip guard (0: none): a server
+    // that freezes while the worker waits on it has the connection cut
+    // within the bound of the connection the cursor was made for.
+    uint64_t roundTripWatch = 0;
     // A cursor started before anyone asked for it (startAsLast) ends by
     // itself at `unclaimedEnd` unless claimed by then, and has the walk it
     // foresaw (by its key among the last walks) forgotten then.
@@ -212,6 +242,14 @@ struct PgCursor::Shared {
     };
     std::optional<Query> query;
 
+    // The worker waits on the server from now on (or no longer); under the
+    // lock.
+    void setBusy(bool waiting)
+    {
+        busy = waiting;
+        roundTripGuard::markWaiting(roundTripWatch, waiting);
+    }
+
     // The statement's result, the worker busy while the server runs it;
     // null once the cursor is ending.
     PGresult* exec(const char* statement)
@@ -220,11 +258,11 @@ struct PgCursor::Shared {
             std::lock_guard lock(mutex);
             if (stop)
                 return nullptr;
-            busy = true;
+            setBusy(true);
         }
         PGresult* result = pq->PQexec(conn, statement);
         std::lock_guard lock(mutex);
-        busy = false;
+        setBusy(false);
         return result;
     }
 
@@ -238,7 +276,7 @@ struct PgCursor::Shared {
             std::lock_guard lock(mutex);
             if (stop)
                 return false;
-            busy = true;
+            setBusy(true);
         }
         const bool sent = pq->PQsendQuery(conn, statements.constData()) == 1;
         bool ok = sent;
@@ -254,7 +292,7 @@ struct PgCursor::Shared {
         }
         {
             std::lock_guard lock(mutex);
-            busy = false;
+            setBusy(false);
         }
         if (ok && results.size() == wanted.size())
             return true;
@@ -294,6 +332,9 @@ struct PgCursor::Shared {
     // cursor with it); under the lock.
     void release()
     {
+        // The watch goes before the socket it looks at is closed.
+        roundTripGuard::unwatch(roundTripWatch);
+        roundTripWatch = 0;
         if (cancel)
             pq->PQfreeCancel(cancel);
         cancel = nullptr;
@@ -332,6 +373,8 @@ struct PgCursor::Shared {
         {
             std::unique_lock lock(mutex);
             cancel = pq->PQgetCancel(conn);
+            const Bounds bounds = boundsOf(parameters);
+            roundTripWatch = roundTripGuard::watch(pq->PQsocket(conn), bounds.roundTripMs, bounds.statementMs);
             const auto asked = [this] { return stop || query; };
             if (claimed)
                 changed.wait(lock, asked);
@@ -446,7 +489,7 @@ struct PgCursor::Shared {
                     }
                     ++inFlight;
                 }
-                busy = true;
+                setBusy(true);
             }
             // The oldest fetch's result, then the null that ends it.
             PGresult* batch = pq->PQgetResult(conn);
@@ -461,7 +504,7 @@ struct PgCursor::Shared {
             if (rows == 0 && batch)
                 pq->PQclear(batch);
             std::lock_guard lock(mutex);
-            busy = false;
+            setBusy(false);
             if (rows > 0) {
                 ready.push_back(batch);
                 readyBytes += pq->PQresultMemorySize(batch);
@@ -483,9 +526,17 @@ struct PgCursor::Shared {
         {
             std::lock_guard lock(mutex);
             stop = true;
+            // Asked on a thread of its own: the cancel waits for the
+            // server's answer, and a frozen server would hold the one who
+            // ends the cursor for as long as it stays so (the guard ends
+            // the worker's own wait within its bound).
             if (busy && cancel) {
-                char why[256];
-                pq->PQcancel(cancel, why, int(sizeof why));
+                std::thread([f = pq, asked = cancel] {
+                    char why[256];
+                    f->PQcancel(asked, why, int(sizeof why));
+                    f->PQfreeCancel(asked);
+                }).detach();
+                cancel = nullptr;
             }
         }
         changed.notify_all();

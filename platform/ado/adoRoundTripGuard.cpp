@@ -4,6 +4,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstddef>
 #include <cstring>
 #include <map>
 #include <mutex>
@@ -15,8 +16,11 @@
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <linux/sockios.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace ado::roundTripGuard {
@@ -34,6 +38,12 @@ struct Watched {
     int statementLimitMs = 0;
     sockaddr_storage peer{};
     socklen_t peerLength = 0;
+    // A Unix socket (a server on this computer): no TCP figures to look at.
+    bool local = false;
+    // The owner's own word that it waits on the server (markWaiting), and
+    // since when.
+    bool marked = false;
+    Clock::time_point markedSince;
     // The request being waited on, as the watcher saw it begin; its
     // server's next look.
     bool waiting = false;
@@ -45,17 +55,32 @@ struct Watched {
 // Milliseconds the connection has waited for a reply to what it sent last,
 // or -1 while it waits for nothing (its last data came after its last
 // request).
-int64_t waitingMs(int socket)
+//
+// Over TCP the kernel's figures tell it. A Unix socket has none: what was
+// sent and not yet read by the server tells a server that takes in
+// nothing (0 ms the first time it is seen; the watcher counts from then).
+// A request the server read before it stopped looks as an idle
+// connection there, unless the owner marks its waits (markWaiting).
+int64_t waitingMs(const Watched& w, Clock::time_point now)
 {
-    tcp_info info{};
-    socklen_t length = sizeof info;
-    if (::getsockopt(socket, IPPROTO_TCP, TCP_INFO, &info, &length) != 0)
-        return -1;
-    // Both figures are milliseconds since: the last data sent is more recent
-    // than the last received while a request is unanswered.
-    if (info.tcpi_last_data_sent >= info.tcpi_last_data_recv)
-        return -1;
-    return info.tcpi_last_data_sent;
+    int64_t waited = -1;
+    if (w.local) {
+        int unread = 0;
+        if (::ioctl(w.socket, SIOCOUTQ, &unread) == 0 && unread > 0)
+            waited = 0;
+    } else {
+        tcp_info info{};
+        socklen_t length = sizeof info;
+        // Both figures are milliseconds since: the last data sent is more
+        // recent than the last received while a request is unanswered.
+        if (::getsockopt(w.socket, IPPROTO_TCP, TCP_INFO, &info, &length) == 0
+            && info.tcpi_last_data_sent < info.tcpi_last_data_recv)
+            waited = info.tcpi_last_data_sent;
+    }
+    if (w.marked)
+        waited = std::max<int64_t>(
+            waited, std::chrono::duration_cast<std::chrono::milliseconds>(now - w.markedSince).count());
+    return waited;
 }
 
 int remainingMs(Clock::time_point end)
@@ -125,6 +150,16 @@ public:
         m_watched.erase(id);
     }
 
+    void mark(uint64_t id, bool waiting)
+    {
+        std::lock_guard<std::mutex> lock(m_guard);
+        const auto it = m_watched.find(id);
+        if (it == m_watched.end() || it->second.marked == waiting)
+            return;
+        it->second.marked = waiting;
+        it->second.markedSince = Clock::now();
+    }
+
     uint64_t cuts() const { return m_cuts.load(); }
 
 private:
@@ -154,7 +189,7 @@ private:
             for (auto& [id, w] : m_watched) {
                 if (w.cut)
                     continue;
-                const int64_t waited = waitingMs(w.socket);
+                const int64_t waited = waitingMs(w, now);
                 if (waited < 0) {
                     w.waiting = false;
                     continue;
@@ -222,8 +257,12 @@ Peer peerOf(int socket)
     if (socket < 0)
         return peer;
     socklen_t length = sizeof peer.address;
-    if (::getpeername(socket, reinterpret_cast<sockaddr*>(&peer.address), &length) == 0
-        && (peer.address.ss_family == AF_INET || peer.address.ss_family == AF_INET6))
+    if (::getpeername(socket, reinterpret_cast<sockaddr*>(&peer.address), &length) != 0)
+        return peer;
+    // A Unix socket's peer is the path (or abstract name) the server
+    // listens on, which a question can connect to as to a TCP address.
+    if (peer.address.ss_family == AF_INET || peer.address.ss_family == AF_INET6
+        || (peer.address.ss_family == AF_UNIX && length > socklen_t(offsetof(sockaddr_un, sun_path)) + 1))
         peer.length = length;
     return peer;
 }
@@ -246,7 +285,14 @@ uint64_t watch(int socket, int boundMs, int statementLimitMs)
     w.statementLimitMs = statementLimitMs;
     w.peer = peer.address;
     w.peerLength = peer.length;
+    w.local = peer.address.ss_family == AF_UNIX;
     return Watcher::instance().add(w);
+}
+
+void markWaiting(uint64_t id, bool waiting)
+{
+    if (id != 0)
+        Watcher::instance().mark(id, waiting);
 }
 
 void unwatch(uint64_t id)

@@ -15,9 +15,11 @@
 // answers is left to finish, and is asked again each bound, up to its own
 // statement limit and one bound more.
 //
-// The look at a request uses the kernel's TCP figures of the connection:
-// a connection through a Unix socket (a server on the same computer) is
-// not watched.
+// The look at a request uses the kernel's TCP figures of the connection.
+// A connection through a Unix socket (a server on the same computer) is
+// asked through the same socket path; there a request is seen waiting
+// while the server has not read it, or while its owner says it waits
+// (markWaiting), as the walk's cursor does.
 #include <cstdint>
 
 #include <sys/socket.h>
@@ -33,7 +35,7 @@ struct Peer {
     bool isKnown() const { return length > 0; }
 };
 
-// The TCP peer of the socket; an unknown one for any other socket.
+// The peer of a TCP or Unix socket; an unknown one for any other socket.
 Peer peerOf(int socket);
 // Whether the server at the address answers within the time (a refused or
 // unanswered connection does not); true when the address is unknown.
@@ -41,8 +43,12 @@ bool answers(const Peer& peer, int timeoutMs);
 
 // Watches the connection's socket from now on, bound and statementLimit in
 // milliseconds (statementLimit 0: none). The returned id unregisters it;
-// 0 when the socket cannot be watched (no TCP socket).
+// 0 when the socket cannot be watched (neither a TCP nor a Unix socket).
 uint64_t watch(int socket, int boundMs, int statementLimitMs);
+// The owner's word that it waits on the server from now on (waiting) or
+// no longer: its wait is bounded from the mark on, whatever the socket
+// shows.
+void markWaiting(uint64_t id, bool waiting);
 // Stops watching; the socket is not touched after this returns, so the
 // caller may close it.
 void unwatch(uint64_t id);

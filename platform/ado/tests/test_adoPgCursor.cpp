@@ -5,6 +5,7 @@
 
 #include "platform/ado/tests/adoTestDatabase.h"
 #include "testsupport/tempPostgres.h"
+#include "testsupport/thawLater.h"
 
 #include <QElapsedTimer>
 #include <QThread>
@@ -157,4 +158,59 @@ TEST(AdoPgCursor, EndingItCancelsAStatementWaitingOnALock)
     // Gone while the lock is still held.
     EXPECT_EQ(waitFor(0), 0);
     EXPECT_TRUE(holder->rollbackTransaction());
+}
+
+// A server that freezes under a walk (SIGSTOP: its sockets stay open and
+// the kernel still takes what is sent), over TCP and through its Unix
+// socket: the walk's wait for the next rows ends within the round-trip
+// bound of the connection it was made for, as a failure that says why,
+// instead of lasting as long as the freeze; and ending a cursor whose
+// worker waits on the frozen server does not wait on it either.
+TEST(AdoPgCursor, AWalkOnAFrozenServerEndsWithinItsBound)
+{
+    for (const bool overTcp : {false, true}) {
+        SCOPED_TRACE(overTcp ? "over TCP" : "through the Unix socket");
+        auto pg = overTcp ? std::make_unique<TempPostgres>(TempPostgres::Setup::AsDeployed)
+                          : std::make_unique<TempPostgres>();
+        QString why;
+        if (!pg->start(&why))
+            GTEST_SKIP() << why.toStdString();
+        auto desk = openOn(pg->connectionString() + QStringLiteral(";Round Trip Timeout=2"));
+        constexpr int kRows = 3000000;
+        auto cursor = ado::PgCursor::start(desk->serverParameters(),
+                                           QStringLiteral("SELECT g FROM generate_series(1, %1) AS g").arg(kRows), {}, {});
+        QString error;
+        ASSERT_EQ(cursor->ready(&error), ado::PgCursor::State::Ready) << error.toStdString();
+        ASSERT_TRUE(cursor->next()) << cursor->error().toStdString();
+        ASSERT_TRUE(pg->freeze());
+        QElapsedTimer clock;
+        clock.start();
+        int read = 1;
+        {
+            const ThawLater watchdog(*pg, 60000);
+            while (cursor->next())
+                ++read;
+        }
+        // The bound (2 s) and the server's question (1 s), with room for a
+        // loaded machine.
+        EXPECT_LT(clock.elapsed(), 15000);
+        EXPECT_LT(read, kRows);
+        EXPECT_FALSE(cursor->error().isEmpty());
+        pg->thaw();
+
+        // A worker waiting on the server's first rows (each takes a tenth
+        // of a second) as the server freezes.
+        auto slow = ado::PgCursor::start(
+            desk->serverParameters(),
+            QStringLiteral("SELECT g FROM generate_series(1, 100) AS g WHERE pg_sleep(0.1) IS NOT NULL"), {}, {});
+        ASSERT_EQ(slow->ready(&error), ado::PgCursor::State::Ready) << error.toStdString();
+        ASSERT_TRUE(pg->freeze());
+        clock.restart();
+        {
+            const ThawLater watchdog(*pg, 60000);
+            slow.reset();
+        }
+        EXPECT_LT(clock.elapsed(), 5000);
+        pg->thaw();
+    }
 }

@@ -7,6 +7,7 @@
 
 #include "platform/ado/adoConnection.h"
 #include "testsupport/tempPostgres.h"
+#include "testsupport/thawLater.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -133,9 +134,8 @@ TEST_F(ServerSession, ARefusalOfTheServerIsToldAsSuchAndNotAsAnOutage)
 // not after a whole connect time-out; once it answers again the session
 // connects by itself. The server is let go on however the test ends (the
 // server's object thaws it as it stops).
-TEST(FrozenServer, ARoundTripToAFrozenServerEndsWithinItsBoundAsALostConnection)
+void checkFrozenServer(TempPostgres& server)
 {
-    TempPostgres server(TempPostgres::Setup::AsDeployed);
     QString why;
     if (!server.start(&why))
         GTEST_SKIP() << why.toStdString();
@@ -147,7 +147,10 @@ TEST(FrozenServer, ARoundTripToAFrozenServerEndsWithinItsBoundAsALostConnection)
     const auto bounded = [&](const std::function<bool()>& step) {
         QElapsedTimer clock;
         clock.start();
-        EXPECT_FALSE(step());
+        {
+            const ThawLater watchdog(server, 60000);
+            EXPECT_FALSE(step());
+        }
         // The bound (2 s) and the server's question (1 s), with room for a
         // loaded machine; the freeze itself lasts as long as the test.
         EXPECT_LT(clock.elapsed(), 15000);
@@ -188,6 +191,20 @@ TEST(FrozenServer, ARoundTripToAFrozenServerEndsWithinItsBoundAsALostConnection)
     ASSERT_EQ(rows.rows.size(), 2);
     EXPECT_EQ(rows.rows[0].value(0).toString(), QStringLiteral("3"));
     EXPECT_EQ(rows.rows[1].value(0).toString(), QStringLiteral("5"));
+}
+
+TEST(FrozenServer, ARoundTripToAFrozenServerEndsWithinItsBoundAsALostConnection)
+{
+    TempPostgres server(TempPostgres::Setup::AsDeployed);
+    checkFrozenServer(server);
+}
+
+// The same with a server on this computer, reached through its Unix
+// socket (no TCP figures to look at, no keepalives).
+TEST(FrozenServer, ARoundTripToAFrozenLocalServerOverItsSocketEndsWithinItsBound)
+{
+    TempPostgres server;
+    checkFrozenServer(server);
 }
 
 } // namespace
