@@ -323,4 +323,67 @@ TEST_F(ReportPrint, ThePrinterChosenInSetupServesTheNextReport)
     EXPECT_EQ(next.printerSettings()->getPrinterObject()->deviceName(), chosen);
 }
 
+// On a queue whose paper has unprintable margins the report is laid out
+// in the printable area: the first text 870 twips right of its left edge,
+// the rows of a page ending with the one that carries them past 1440
+// twips above its bottom, however much paper lies below.
+TEST_F(ReportPrint, RowsEndAnInchAboveThePrintableAreasBottom)
+{
+    printTest::SocketPrinter socket;
+    printTest::LocalScheduler scheduler;
+    if (!scheduler.skipReason().empty())
+        GTEST_SKIP() << scheduler.skipReason();
+    // Letter with a quarter inch at the sides and half an inch at the top
+    // and bottom that the printer cannot print.
+    const QString queueName = QStringLiteral("QuilloryMargins");
+    ASSERT_EQ(scheduler.lpadmin({QStringLiteral("-p"), queueName, QStringLiteral("-E"), QStringLiteral("-v"),
+                                 socket.uri(), QStringLiteral("-P"),
+                                 scheduler.write(QStringLiteral("margins.ppd"),
+                                                 printTest::letterAndA4Ppd(QStringLiteral("Quillory Margins"), QString()))}),
+              QString());
+    auto connection = std::make_shared<ado::Connection>();
+    ASSERT_TRUE(connection->open(QStringLiteral("Data Source=") + makeLog(100)));
+    ado::Recordset records;
+    ASSERT_TRUE(records.open(connection, QStringLiteral("SELECT ID FROM Log ORDER BY ID")));
+    auto queue = std::make_shared<clsPrinter>(queueName);
+    ASSERT_TRUE(queue->setPaperSize(1));
+    clsReportPrint report;
+    report.initializePrint(&records, queue, {{QStringLiteral("ID"), QStringLiteral("ID"), 3}});
+    ASSERT_TRUE(report.printReport()) << report.lastError().toStdString();
+    ASSERT_TRUE(socket.waitForJobs(1)) << scheduler.log().right(2000).toStdString();
+    const QString pdf = dir.filePath(QStringLiteral("queue.pdf"));
+    {
+        QFile file(pdf);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(socket.jobs().front());
+    }
+    const PdfLayout layout(pdf);
+    ASSERT_GE(layout.pages.size(), 2);
+    // The printable area's top-left corner and the page bottom, in twips
+    // of the paper.
+    const QPointF origin(18 * 20, 36 * 20);
+    const double bottom = origin.y() + (756 - 36) * 20 - 1440;
+    double first = 0;
+    double last = 0;
+    double rowHeight = 0;
+    int rows = 0;
+    for (const PdfWord& w : layout.words.first()) {
+        bool number = false;
+        w.text.toInt(&number);
+        if (!number || w.box.top() * 20 < origin.y() + 770 + 100)
+            continue;
+        if (rows == 1)
+            rowHeight = w.box.top() * 20 - first;
+        if (rows++ == 0) {
+            first = w.box.top() * 20;
+            // The cell starts 870 twips in, a blank before the number.
+            EXPECT_NEAR(w.box.left() * 20 - origin.x(), 870 + 50, 6);
+        }
+        last = std::max(last, w.box.top() * 20);
+    }
+    ASSERT_GT(rowHeight, 0);
+    EXPECT_LE(last, bottom);
+    EXPECT_GT(last + rowHeight, bottom);
+}
+
 } // namespace
