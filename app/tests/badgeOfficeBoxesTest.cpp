@@ -158,6 +158,42 @@ TEST_F(BadgeOfficeBoxes, FindTemplateBySizeFindsWhatTheSummaryShows)
         EXPECT_EQ(c.found, cases[0].found) << c.typed;
 }
 
+// Find Template's results name each category in the user's language, as
+// Select Template's Card Type does, and the match taken there is chosen in
+// Select Template under the same name.
+TEST_F(BadgeOfficeBoxes, FindTemplatesResultsNameTheirCategoriesInTheLanguage)
+{
+    modL10::openLanguageDatabase(1);
+    main->show();
+    QStringList categories;
+    QString taken;
+    QString chosen;
+    whenDialogShows<frmWelcome>([&](frmWelcome* wizard) {
+        for (int i = 0; i < 2; ++i)
+            QTest::mouseClick(wizard->cmdNext, Qt::LeftButton);
+        whenDialogShows<frmFindTemplate>([&](frmFindTemplate* find) {
+            QTest::mouseClick(find->chkLabelWidth, Qt::LeftButton, {}, QPoint(8, find->chkLabelWidth->height() / 2));
+            key(Qt::Key_Tab);
+            type(QStringLiteral("2"));
+            key(Qt::Key_Return);
+            for (int row = 0; row < find->lsvProductMap->topLevelItemCount(); ++row)
+                categories << find->lsvProductMap->topLevelItem(row)->text(0);
+            ASSERT_EQ(QApplication::focusWidget(), find->lsvProductMap);
+            taken = find->lsvProductMap->currentItem()->text(0);
+            // Enter in the list takes its current row.
+            key(Qt::Key_Return);
+            EXPECT_FALSE(find->isVisible());
+        });
+        QTest::mouseClick(wizard->jSelectTemplate1->cmdFind, Qt::LeftButton);
+        chosen = wizard->jSelectTemplate1->cboCategory->currentText();
+        wizard->reject();
+    });
+    main->action(QStringLiteral("FileNew"))->trigger();
+    EXPECT_TRUE(categories.contains(QStringLiteral("Feuilles de rapport"))) << categories.join(u'|').toStdString();
+    EXPECT_FALSE(categories.contains(QStringLiteral("Report Sheets"))) << categories.join(u'|').toStdString();
+    EXPECT_EQ(chosen, taken);
+}
+
 // Save As onto a design open in another window of the program says so, and
 // the file dialog comes back for another name; the other design is kept.
 TEST_F(BadgeOfficeBoxes, SaveAsOntoADesignOpenInAnotherWindowSaysItIsOpenInThisProgram)

@@ -228,12 +228,20 @@ void frmFindTemplate::cmdSearch_Click()
     lsvProductMap->clear();
     QList<QTreeWidgetItem*> items;
     if (m_catalogue) {
+        // A category shows in the user's language; the row keeps its
+        // catalogue name, which the dialog hands back.
+        const auto row = [](const QString& shown, const QString& category, const QString& product) {
+            auto* item = new QTreeWidgetItem(QStringList{shown, product});
+            item->setData(0, Qt::UserRole, category);
+            return item;
+        };
         for (const auto& [category, product] : m_catalogue->findProducts(c, m_group))
-            items << new QTreeWidgetItem(QStringList{category, product});
-        if (m_listUnassigned)
+            items << row(clsTemplateDBManager::shown(category), category, product);
+        if (m_listUnassigned) {
+            const QString unassigned = clsTemplateDBManager::shown(clsTemplateDBManager::kUnassignedProducts);
             for (const QString& product : m_catalogue->findUnassignedProducts(c))
-                items << new QTreeWidgetItem(
-                    QStringList{clsTemplateDBManager::shown(clsTemplateDBManager::kUnassignedProducts), product});
+                items << row(unassigned, unassigned, product);
+        }
     }
     lsvProductMap->addTopLevelItems(items);
     // A sorted list stays sorted.
@@ -256,7 +264,7 @@ void frmFindTemplate::takeRow(int row)
     const QTreeWidgetItem* item = lsvProductMap->topLevelItem(row);
     if (!item)
         return;
-    m_categoryName = item->text(0);
+    m_categoryName = item->data(0, Qt::UserRole).toString();
     m_productName = item->text(1);
     // The catalogue does not change while the dialog is open, so a product
     // already shown (the first match of a longer word, often) stays drawn.
