@@ -33,6 +33,7 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -109,6 +110,34 @@ int anchorPage(const QString& connection, int page, QList<qlonglong>* ids = null
 
 std::unique_ptr<clsKeyedTable> tables[2];
 
+// The ids of a page of the people by name, in either direction, read by
+// the ordered query with a limit and an offset on the anchor's connection,
+// every column of every row.
+QList<qlonglong> orderedQueryPage(const People& p, bool descending, int page)
+{
+    QSqlQuery q(QSqlDatabase::database(p.anchorName));
+    q.setForwardOnly(true);
+    QList<qlonglong> ids;
+    if (q.exec(QStringLiteral("SELECT id, name, badge, visits FROM people ORDER BY name COLLATE NOCASE%1, id%1 LIMIT %2 OFFSET %3")
+                   .arg(descending ? QStringLiteral(" DESC") : QString())
+                   .arg(kPageSize)
+                   .arg(page * kPageSize)))
+        while (q.next()) {
+            ids << q.value(0).toLongLong();
+            for (int c = 1; c < 4; ++c)
+                benchmark::DoNotOptimize(q.value(c));
+        }
+    return ids;
+}
+
+QList<qlonglong> keysOf(const QList<clsKeyedTable::Row>& rows)
+{
+    QList<qlonglong> ids;
+    for (const clsKeyedTable::Row& row : rows)
+        ids << row.key.toLongLong();
+    return ids;
+}
+
 // A header click: the order chosen (by name, then the other way round) and
 // its first page of 50 shown, on the table with an ordinary index on the
 // name and with none. Anchor: the same first page read by the ordered
@@ -116,7 +145,15 @@ std::unique_ptr<clsKeyedTable> tables[2];
 // every column of every row, the rows of both sides compared. Target:
 // within 1.5x of it. Each click is a new order, so nothing of the one
 // before serves it.
-void BM_HeaderClickFirstPage(benchmark::State& state)
+//
+// And the page after the first, asked straight after a header click (the
+// user paging on at once; the click and its first page untimed): the
+// order's keys are then being listed on a thread of their own
+// (clsKeyedTable), and the page is read from the ordered query. Anchor:
+// the same page read by the ordered query with a limit and an offset, as
+// above. Target: within 1.5x of it. The list is written to its end after
+// each round, untimed, before the next click.
+void headerClick(benchmark::State& state, int pageShown)
 {
     const int kind = int(state.range(0));
     const People& p = people(kind);
@@ -130,33 +167,31 @@ void BM_HeaderClickFirstPage(benchmark::State& state)
         descending = !descending;
         double start = benchAnchor::wallNow();
         t.setSort(QStringLiteral("name"), descending);
-        const QList<clsKeyedTable::Row> page = t.page(0, kPageSize);
+        if (pageShown > 0) {
+            benchmark::DoNotOptimize(t.page(0, kPageSize));
+            start = benchAnchor::wallNow();
+        }
+        const QList<clsKeyedTable::Row> page = t.page(pageShown, kPageSize);
         const double spent = benchAnchor::wallNow() - start;
         start = benchAnchor::wallNow();
-        QSqlQuery q(QSqlDatabase::database(p.anchorName));
-        q.setForwardOnly(true);
-        QList<qlonglong> ids;
-        if (q.exec(QStringLiteral("SELECT id, name, badge, visits FROM people ORDER BY name COLLATE NOCASE%1, id%1 LIMIT %2")
-                       .arg(descending ? QStringLiteral(" DESC") : QString())
-                       .arg(kPageSize)))
-            while (q.next()) {
-                ids << q.value(0).toLongLong();
-                for (int c = 1; c < 4; ++c)
-                    benchmark::DoNotOptimize(q.value(c));
-            }
+        const QList<qlonglong> ids = orderedQueryPage(p, descending, pageShown);
         anchor += benchAnchor::wallNow() - start;
         ours += spent;
-        QList<qlonglong> ourIds;
-        for (const clsKeyedTable::Row& row : page)
-            ourIds << row.key.toLongLong();
-        same = same && ids.size() == kPageSize && ourIds == ids;
+        same = same && ids.size() == kPageSize && keysOf(page) == ids;
         state.SetIterationTime(spent);
+        while (t.orderListingPending())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    benchAnchor::sameOutput(state, same, "the header click and the ordered query show different first pages");
+    benchAnchor::sameOutput(state, same, "the keyed table and the ordered query show different pages");
     benchAnchor::setRatio(state, "ordered_query", ours, anchor);
     benchAnchor::setTarget(state, "ordered_query", 1.5);
 }
+
+void BM_HeaderClickFirstPage(benchmark::State& state) { headerClick(state, 0); }
 BENCHMARK(BM_HeaderClickFirstPage)->Arg(0)->Arg(1)->Iterations(4)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_HeaderClickNextPage(benchmark::State& state) { headerClick(state, 1); }
+BENCHMARK(BM_HeaderClickNextPage)->Arg(0)->Arg(1)->Iterations(4)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_ListedOrderPage(benchmark::State& state)
 {
@@ -166,8 +201,12 @@ void BM_ListedOrderPage(benchmark::State& state)
         tables[kind] = std::make_unique<clsKeyedTable>(p.connection, QStringLiteral("people"));
         tables[kind]->open();
         tables[kind]->setSort(QStringLiteral("name"), false);
-        // The list is made by the first page read, as the list window's.
+        // The list is begun by the first page past the first read, as the
+        // list window's, and made on a thread of its own meanwhile.
         tables[kind]->page(0, kPageSize);
+        tables[kind]->page(1, kPageSize);
+        while (tables[kind]->orderListingPending())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     clsKeyedTable& t = *tables[kind];
     const int pages = t.pageCount(kPageSize);

@@ -41,6 +41,8 @@ clsKeyedTable::clsKeyedTable(std::shared_ptr<ado::Connection> connection, QStrin
 {
 }
 
+clsKeyedTable::~clsKeyedTable() { dropListing(); }
+
 bool clsKeyedTable::fail(const QString& text)
 {
     m_error = text;
@@ -173,8 +175,7 @@ void clsKeyedTable::setSort(const QString& column, bool descending)
     m_descending = descending;
     m_thenBy.clear();
     m_pageStarts.clear();
-    m_orderKeys.reset();
-    m_orderKeysTried = false;
+    dropListing();
     dropSamples();
 }
 
@@ -229,51 +230,95 @@ bool clsKeyedTable::orderServedByIndex(const QString& query)
     return !sorts;
 }
 
+void clsKeyedTable::dropListing()
+{
+    m_orderKeys.reset();
+    m_orderKeysTried = false;
+    if (m_listing) {
+        // The thread stops at the engine's next look; its store goes with it.
+        m_listing->store->cancel();
+        if (m_listing->written.valid())
+            m_listing->written.wait();
+        m_listing.reset();
+    }
+}
+
+bool clsKeyedTable::orderListingPending() const
+{
+    return m_listing && m_listing->written.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+}
+
+ado::SQLiteKeyStore* clsKeyedTable::takeListed(std::shared_ptr<ado::SQLiteKeyStore> store)
+{
+    // The store's connection reads a page's rows too, joined to their
+    // places in one statement prepared once; where it cannot, a page is
+    // read here by its keys.
+    QStringList values;
+    for (const QString& c : std::as_const(m_columns))
+        values << QStringLiteral("q.") + quoted(c);
+    store->prepareRows(values.join(QStringLiteral(", ")), selectList(), {m_key}, sourceBinds(), 2 + int(m_columns.size()));
+    // The rows as they are now: another desk may have added some since
+    // they were counted.
+    m_count = store->count();
+    m_orderKeys = std::move(store);
+    return m_orderKeys.get();
+}
+
 ado::SQLiteKeyStore* clsKeyedTable::orderKeys()
 {
-    if (m_orderKeys || m_orderKeysTried)
+    if (m_orderKeys)
         return m_orderKeys.get();
-    m_orderKeysTried = true;
-    const ado::Driver driver = m_connection->driver();
-    if (!m_open || m_sortColumn.isEmpty() || isNamedByPlace()
-        || (driver != ado::Driver::SQLite && driver != ado::Driver::PostgreSQL))
-        return nullptr;
-    if (rowCount() < kListedOrderRows)
-        return nullptr;
     const QString keys = QStringLiteral("SELECT %1 FROM %2%3").arg(quoted(m_key), source(), orderBy(false));
-    if (orderServedByIndex(keys))
-        return nullptr;
+    if (m_listing) {
+        if (orderListingPending())
+            return nullptr;
+        std::unique_ptr<Listing> listing = std::move(m_listing);
+        if (listing->written.get())
+            return takeListed(std::move(listing->store));
+        // The query would not run on the store's own connection (a
+        // collation or function only this connection has): the keys are
+        // read here, as the engine sorts them.
+    } else {
+        if (m_orderKeysTried)
+            return nullptr;
+        m_orderKeysTried = true;
+        const ado::Driver driver = m_connection->driver();
+        if (!m_open || m_sortColumn.isEmpty() || isNamedByPlace()
+            || (driver != ado::Driver::SQLite && driver != ado::Driver::PostgreSQL))
+            return nullptr;
+        if (rowCount() < kListedOrderRows)
+            return nullptr;
+        if (orderServedByIndex(keys))
+            return nullptr;
+        // A SQLite file's keys are sorted by the store's own connection, in
+        // files of its own, on a thread of their own; the pages and places
+        // asked meanwhile are read from the ordered query.
+        const QString file = driver == ado::Driver::SQLite ? ado::SQLiteKeyStore::fileOf(*m_connection) : QString();
+        if (!file.isEmpty()) {
+            auto listing = std::make_unique<Listing>();
+            listing->store = std::make_shared<ado::SQLiteKeyStore>();
+            listing->written = std::async(std::launch::async, [store = listing->store, file, keys, binds = sourceBinds()] {
+                return store->writeFile(file, keys, binds, 1);
+            });
+            m_listing = std::move(listing);
+            return nullptr;
+        }
+    }
     ReadScope scope(*this);
     if (!scope.ok())
         return nullptr;
-    // A SQLite file's keys are sorted by the store's own connection, in
-    // files of its own; any other's are read as the engine sorts them.
     auto store = std::make_shared<ado::SQLiteKeyStore>();
-    bool listed = driver == ado::Driver::SQLite && store->write(*m_connection, keys, sourceBinds(), 1);
-    if (listed) {
-        // The store's connection reads a page's rows too, joined to their
-        // places in one statement prepared once; where it cannot, a page is
-        // read here by its keys.
-        QStringList values;
-        for (const QString& c : std::as_const(m_columns))
-            values << QStringLiteral("q.") + quoted(c);
-        store->prepareRows(values.join(QStringLiteral(", ")), selectList(), {m_key}, sourceBinds(),
-                           2 + int(m_columns.size()));
-    } else {
-        store = std::make_shared<ado::SQLiteKeyStore>();
-        QSqlQuery q(m_connection->database());
-        q.setForwardOnly(true);
-        if (q.prepare(keys)) {
-            for (const QVariant& b : sourceBinds())
-                q.addBindValue(b);
-            listed = q.exec() && store->writeRows(q, 1);
-        }
-        q.finish();
+    QSqlQuery q(m_connection->database());
+    q.setForwardOnly(true);
+    bool listed = false;
+    if (q.prepare(keys)) {
+        for (const QVariant& b : sourceBinds())
+            q.addBindValue(b);
+        listed = q.exec() && store->writeRows(q, 1);
     }
+    q.finish();
     if (!listed)
         return nullptr;
-    // The rows as they are now: another desk may have added some since
-    // they were counted.
     m_count = store->count();
     m_orderKeys = std::move(store);
     return m_orderKeys.get();
@@ -807,8 +852,7 @@ void clsKeyedTable::refresh()
     m_statements.clear();
     m_count = -1;
     m_pageStarts.clear();
-    m_orderKeys.reset();
-    m_orderKeysTried = false;
+    dropListing();
     dropSamples();
 }
 
@@ -1055,6 +1099,12 @@ QList<clsKeyedTable::Row> clsKeyedTable::page(int32_t pageIndex, int32_t pageSiz
     const auto start = m_pageStarts.find(pageIndex);
     if (pageIndex == 0) {
         rows = readRows(base + orderBy(false) + QStringLiteral(" LIMIT ?"), {pageSize + 1}, 0);
+    } else if (m_listing) {
+        // While the order's keys are being listed (an order no index
+        // serves, sorted whole at every read) the page is counted off by
+        // the ordered query: a kept start would add its comparison to every
+        // row sorted.
+        rows = readRows(base + orderBy(false) + QStringLiteral(" LIMIT ? OFFSET ?"), {pageSize + 1, pageIndex * pageSize}, 0);
     } else if (start != m_pageStarts.end()) {
         rows = fromKnownStart(start->second);
     } else if (pageIndex == pageCount(pageSize) - 1) {

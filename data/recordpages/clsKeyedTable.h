@@ -47,9 +47,15 @@
 // sort of every row at every page: on a large table the keys of the rows
 // in that order are then listed once, in a key store out of memory, and
 // every page, near or far, reads its keys from the list and its rows by
-// key. The list is kept, as the count is, until the table is changed
+// key. The list is begun when a page past the first, or a record's place,
+// is first asked for; of a SQLite file it is written on a thread of its
+// own (the store's connection), and until it is written the pages and
+// places are read from the ordered query itself (a page counted off, as
+// on a small table), so the window is not held while it is made. The list
+// is kept, as the count is, until the table is changed
 // through this object, the order or filter changes, or refresh() is
-// called; a row deleted since by another desk is left out of its page.
+// called (a list being written is then dropped); a row deleted since by
+// another desk is left out of its page.
 #include "platform/ado/adoConnection.h"
 #include "platform/ado/adoReadOnlyScope.h"
 #include "platform/ado/adoSQLiteQuery.h"
@@ -62,6 +68,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <functional>
+#include <future>
 #include <vector>
 #include <map>
 #include <memory>
@@ -75,9 +82,11 @@ public:
     };
 
     clsKeyedTable(std::shared_ptr<ado::Connection> connection, QString table);
-    // Its steps on the event loop name this object.
+    // Its steps on the event loop, and the thread writing its listed
+    // order, name this object.
     clsKeyedTable(const clsKeyedTable&) = delete;
     clsKeyedTable& operator=(const clsKeyedTable&) = delete;
+    ~clsKeyedTable();
 
     // Makes this the rows of a custom join rather than a table: select is
     // its "SELECT * FROM <left>, <right> WHERE (<condition>)" in the stored
@@ -141,6 +150,10 @@ public:
     // Whether the rows of the current order are being sampled in steps on
     // the event loop (see above): jumps meanwhile count off.
     bool orderSamplingPending() const { return m_sampling == Sampling::UnderWay; }
+    // Whether the keys of the current order are being listed on a thread of
+    // their own (see above): pages and places meanwhile are read from the
+    // ordered query.
+    bool orderListingPending() const;
     // The 0-based position of the row with that key in the sort order; -1
     // when there is none.
     int32_t positionOfKey(const QVariant& key);
@@ -374,6 +387,18 @@ private:
     // order and rows (made or refused).
     std::shared_ptr<ado::SQLiteKeyStore> m_orderKeys;
     bool m_orderKeysTried = false;
+    // The listed order being written on a thread of its own: its store,
+    // handed over (orderKeys) once written.
+    struct Listing {
+        std::shared_ptr<ado::SQLiteKeyStore> store;
+        std::future<bool> written;
+    };
+    std::unique_ptr<Listing> m_listing;
+    // Drops the listed order, and one being written.
+    void dropListing();
+    // The store written for the current order made the listed order: its
+    // rows' read prepared, the count taken from it.
+    ado::SQLiteKeyStore* takeListed(std::shared_ptr<ado::SQLiteKeyStore> store);
     // Tables of fewer rows sort at every page as cheaply as their list is read.
     static constexpr int32_t kListedOrderRows = 10000;
     // The key of every m_sampleEvery-th row in key order (see sampledStart).

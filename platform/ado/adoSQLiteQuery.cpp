@@ -1864,6 +1864,10 @@ bool SQLiteKeyStore::create(int width, int values)
     // disk; the sorter's runs go to temporary files.
     if (ok) {
         sqlite3_busy_timeout(m_db, 30000);
+        // A write cancelled from another thread stops at the engine's next look.
+        sqlite3_progress_handler(
+            m_db, 10000, [](void* store) { return static_cast<SQLiteKeyStore*>(store)->m_cancelled.load() ? 1 : 0; },
+            this);
         ok = execute(m_db, QStringLiteral("PRAGMA main.journal_mode = OFF")) && execute(m_db, QStringLiteral("PRAGMA synchronous = OFF"))
             && execute(m_db, QStringLiteral("PRAGMA temp_store = FILE"))
             && execute(m_db, QStringLiteral("CREATE TABLE quillory_keys (%1)").arg(storeColumns(width, values, true)));
@@ -1873,15 +1877,25 @@ bool SQLiteKeyStore::create(int width, int values)
     return ok;
 }
 
+QString SQLiteKeyStore::fileOf(const Connection& connection)
+{
+    sqlite3* source = handleOf(connection);
+    const char* file = source ? sqlite3_db_filename(source, "main") : nullptr;
+    return file ? QString::fromUtf8(file) : QString();
+}
+
 bool SQLiteKeyStore::write(const Connection& connection, const QString& sql, const QVariantList& parameters, int width,
                            int values)
 {
+    return writeFile(fileOf(connection), sql, parameters, width, values);
+}
+
+bool SQLiteKeyStore::writeFile(const QString& path, const QString& sql, const QVariantList& parameters, int width,
+                               int values)
+{
     close();
-    sqlite3* source = handleOf(connection);
-    const char* file = source ? sqlite3_db_filename(source, "main") : nullptr;
-    if (!file || !*file)
+    if (path.isEmpty())
         return false;
-    const QString path = QString::fromUtf8(file);
     // A new store whose table holds `kept` values beside the keys. The
     // query's tables are found in the attached file (this file holds only
     // the keys' table); it stays attached for the rows read by place. The

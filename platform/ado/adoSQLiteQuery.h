@@ -11,6 +11,7 @@
 #include <QStringEncoder>
 #include <QStringList>
 #include <QVariant>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -414,6 +415,18 @@ public:
     // rows in order rather than one by one by key.
     bool write(const Connection& connection, const QString& sql, const QVariantList& parameters, int width,
                int values = 0);
+    // As write, from the database file of a connection (fileOf): the
+    // caller's connection is not used, so the store may be written on a
+    // thread of its own while that connection goes on (the store then used
+    // by no other thread until it is written).
+    bool writeFile(const QString& file, const QString& sql, const QVariantList& parameters, int width, int values = 0);
+    // The database file of a SQLite connection; empty when it has none (in
+    // memory) or is not SQLite.
+    static QString fileOf(const Connection& connection);
+    // Stops a write under way on another thread as soon as the engine
+    // looks (it fails then), for a store that will not be used: its caller
+    // wants the rows no longer. Safe from any thread.
+    void cancel() { m_cancelled = true; }
     // Writes the keys another engine's query gives, `width` values a row,
     // read forward from the query (run already) as they come: the places of
     // a large keyset on a server, kept out of memory as well. False when a
@@ -535,6 +548,7 @@ private:
     // when one could not be written.
     struct Writer;
     std::unique_ptr<Writer> m_writer;
+    std::atomic<bool> m_cancelled{false};
     // Whole numbers of a one-column key appended as one list, on the
     // writer's thread.
     bool appendWholeKeys(std::vector<qint64> list);

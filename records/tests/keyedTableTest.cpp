@@ -253,8 +253,12 @@ TEST_P(KeyedTable, ALargeTableInAnOrderNoIndexServesPagesAsTheOrderedQuery)
         const int32_t pages = table->pageCount(kSize);
         ASSERT_EQ(pages, (10603 + kSize - 1) / kSize);
         // The first page, shown from the ordered query before the order's
-        // keys are listed, is the same once they are.
+        // keys are listed, and the pages read while they are being listed
+        // are the same as once they are.
         for (int32_t page : {0, pages / 2, pages - 1, 1, 300, 299, 301, pages - 2, 0})
+            ASSERT_EQ(keysOf(table->page(page, kSize)), expectedKeys(c.orderBy, page, kSize)) << page;
+        WAIT_FOR_TRUE(!table->orderListingPending());
+        for (int32_t page : {pages / 2 + 3, 7, pages - 1, 302, 0})
             ASSERT_EQ(keysOf(table->page(page, kSize)), expectedKeys(c.orderBy, page, kSize)) << page;
         const auto shown = table->page(300, kSize);
         for (int i = 0; i < shown.size(); ++i)
