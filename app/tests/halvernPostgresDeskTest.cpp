@@ -312,7 +312,7 @@ TEST_F(PostgresDesk, AGroupTheServerRefusesIsNotHalfStored)
     ASSERT_TRUE(res->addAccessRule(rule, {unstored})) << res->lastError().toStdString();
     modCardholderGroupStore::GroupChange existing;
     existing.name = QStringLiteral("Visitors");
-    existing.contents = clsCardholderGroupBinding::writeKeyFields(QStringLiteral("CardID"), QString(), QString());
+    existing.contents = clsCardholderGroupBinding::writeKeyFields(QStringLiteral("CardID"), QString(), QString()).toUtf8();
     existing.document = QByteArray();
     existing.id = modCardholderGroupStore::storeGroup(existing, why);
     ASSERT_GT(existing.id, 0) << why.toStdString();

@@ -81,7 +81,7 @@ const Row kRows[] = {
     {"clsZDOColumnAttributes", "clsZDOColumnAttributes", true},
     {"clsFieldValue", "clsFieldValue", true},
     {"clsZDOAutoFieldUpdate", "clsZDOAutoFieldUpdate", true},
-    {"clsAdminResCardSource", "clsAdminResCardSource", false},
+    {"clsAdminResCardSource", "clsAdminResCardSource", true},
     {"clsAdminResMessage", "clsAdminResMessage", true},
     {"clsAdminResAccessRule", "clsAdminResAccessRule", true},
     {"clsAdminResEquipment", "clsAdminResEquipment", true},
@@ -128,7 +128,8 @@ TEST(ObjectFactory, AListHoldingAnItemOfEveryRowReadsBackAndCopiesThatItem)
     auto& box = modMessageBox::recorder();
     const QStringList records{QStringLiteral("clsZDOAutoFieldUpdate"), QStringLiteral("clsAdminResAccessRule"),
                               QStringLiteral("clsAdminResAlert"),      QStringLiteral("clsAdminAccMembership"),
-                              QStringLiteral("clsAdminResScope"),      QStringLiteral("clsAdminResMessage")};
+                              QStringLiteral("clsAdminResScope"),      QStringLiteral("clsAdminResMessage"),
+                              QStringLiteral("clsAdminResCardSource")};
     for (const Row& row : kRows) {
         if (!row.built || std::find_if(std::begin(kNotHeldInLists), std::end(kNotHeldInLists), [&](const char* n) {
                               return qstrcmp(n, row.name) == 0;

@@ -25,6 +25,8 @@
 #include "visitor/mail/clsSmtpMail.h"
 #include "visitor/mail/modMailSecrets.h"
 #include "visitor/mail/tests/tempSmtpServer.h"
+#include "visitor/groups/clsAdminResCardSource.h"
+#include "visitor/groups/modCardholderGroupStore.h"
 #include "visitor/rules/clsAdminDBIRes.h"
 #include "windows/accounts/jDaysSelector.h"
 #include "widgets/controls/jSpinText.h"
@@ -900,6 +902,51 @@ TEST_F(RuleWindows, AnEditedGroupThatCannotBeStoredStaysAsItWasAndCancelKeepsIts
     EXPECT_EQ(query(QStringLiteral("SELECT r.Name, s.CardSourceID FROM resAccessRule r JOIN resAccessRuleScope s "
                                    "ON s.AccessRuleID = r.ID ORDER BY r.ID")),
               "Before|" + std::to_string(group) + "\nAdded|" + std::to_string(group));
+}
+
+// A group saved in Company Setup is stored as its record: what the dialog
+// has no box for (the description another station wrote) is kept, the
+// boxes' values are written, and the desk reads the stored block back as
+// the same group (its new name, the ID of its row).
+TEST_F(RuleWindows, AGroupSavedInCompanySetupKeepsWhatItsDialogDoesNotShow)
+{
+    frmHalvern* w = openDesk();
+    ASSERT_TRUE(w);
+    clsAdminResCardSource stored;
+    stored.setID(group);
+    stored.setName(QStringLiteral("Visitors"));
+    stored.setDescription(QStringLiteral("Guests of the front desk"));
+    stored.getKeyFields().setKeyField(clsPGKeyFields::ID, QStringLiteral("CardID"));
+    runSql(company, {QStringLiteral("UPDATE resCardSource SET Contents = ? WHERE ID = ?")},
+           {{clsAdminResCardSource::packContents(stored.writeObject()), group}});
+    onDialog<frmCompanySetup>([&](frmCompanySetup* setup) {
+        setup->jarcslGroups->jItemDescList1->setSelectedFromName(QStringLiteral("Visitors"));
+        onDialog<frmCardholderGroup>([&](frmCardholderGroup* g) {
+            g->txtCardSourceName->setText(QStringLiteral("Day guests"));
+            g->cboCardType->setCurrentIndex(1);
+            QTest::mouseClick(g->cmdOK, Qt::LeftButton);
+        });
+        QTest::mouseClick(setup->jarcslGroups->jItemDescList1->cmdEdit, Qt::LeftButton);
+        QTest::mouseClick(setup->cmdClose, Qt::LeftButton);
+    });
+    w->mnuCompanySetup->trigger();
+
+    const auto read = modCardholderGroupStore::readCardSource(group);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->getName(), QStringLiteral("Day guests"));
+    EXPECT_EQ(read->getDescription(), QStringLiteral("Guests of the front desk"));
+    EXPECT_EQ(read->getCardType(), 1);
+    EXPECT_EQ(read->getKeyFields().getIDField(), QStringLiteral("CardID"));
+    EXPECT_EQ(read->getFunctionalGroupOption(), 0) << "every user group may use it";
+    // The stored block is the packed record, with the group's own ID in it.
+    const QByteArray contents = QByteArray::fromHex(QByteArray::fromStdString(
+        query(QStringLiteral("SELECT hex(Contents) FROM resCardSource WHERE ID = %1").arg(group))));
+    bool ok = false;
+    clsAdminResCardSource block;
+    ASSERT_TRUE(block.readObject(clsAdminResCardSource::contentsText(contents, &ok)));
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(block.getID(), group);
+    EXPECT_EQ(block.getName(), QStringLiteral("Day guests"));
 }
 
 } // namespace

@@ -25,7 +25,10 @@ bool clsLookupSettings::readObject(const QString& buffer)
     const QVariant inner = modBufferIO::readElement(buffer, getSaveTag());
     const QString text = inner.isValid() ? inner.toString() : buffer;
     m_enabled = modBufferIO::readBoolean(text, u"EnableLookup", false);
-    const QString session = modBufferIO::getElementWithTags(text, u"ZDOSession").toString();
+    // The session's own text, without the line breaks a copy with its tags
+    // would add around it: the session writes back what it read, and each
+    // save of the group would otherwise grow its block by two lines.
+    const QString session = modBufferIO::readElement(text, u"ZDOSession").toString();
     m_session = std::make_unique<clsZDOSession>();
     if (!session.isEmpty())
         m_session->readObject(session);

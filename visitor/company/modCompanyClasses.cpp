@@ -5,6 +5,7 @@
 #include "visitor/accounts/clsAdminAccMembership.h"
 #include "visitor/company/clsPGKeyFields.h"
 #include "visitor/company/clsWatchListSettings.h"
+#include "visitor/groups/clsAdminResCardSource.h"
 #include "visitor/logs/clsAdminLogEquipment.h"
 #include "visitor/mail/clsSmtpMail.h"
 #include "visitor/rules/clsAdminResAccessRule.h"
@@ -31,6 +32,7 @@ void registerClasses()
     modClasses::registerClass<clsOptionsHVGlobal>(QStringLiteral("clsOptionsHVGlobal"));
     modClasses::registerClass<clsSmtpMail>(QStringLiteral("clsSmtpMail"));
     modClasses::registerClass<clsAdminResLocation>(QStringLiteral("clsAdminResLocation"));
+    modClasses::registerClass<clsAdminResCardSource>(QStringLiteral("clsAdminResCardSource"));
     modClasses::registerClass<clsAdminResMessage>(QStringLiteral("clsAdminResMessage"));
     modClasses::registerClass<clsAdminResScope>(QStringLiteral("clsAdminResScope"));
     modClasses::registerClass<clsAdminResAccessRule>(QStringLiteral("clsAdminResAccessRule"));

@@ -20,49 +20,15 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include <QFile>
-#include <QTemporaryFile>
 
 namespace {
 
-// The stored badge document of the group of that name; nullptr with the
-// reason when there is none or it cannot be read.
 std::shared_ptr<clsDocument> readDocument(const QByteArray& stored, const QString& groupName, QString& error)
 {
-    if (stored.isEmpty()) {
-        error = modL10::getLocalizedString(QStringLiteral("the group has no badge design"));
-        return nullptr;
-    }
-    // The document reader takes files; the stored document passes through
-    // a private temporary one.
-    QTemporaryFile file;
-    if (!file.open() || file.write(stored) != stored.size()) {
-        error = file.errorString();
-        return nullptr;
-    }
-    file.close();
-    auto document = std::make_shared<clsDocument>();
-    if (!modDocumentFile::openDocument(*document, file.fileName())) {
-        error = modL10::getLocalizedString(QStringLiteral("the badge design of the group is damaged"));
-        return nullptr;
-    }
-    // Named by its group (the Print dialog's title, the print job), not by
-    // the temporary file it passed through.
-    document->setCaption(groupName);
-    return document;
+    return clsAdminResCardSource::readDocumentFromBytes(stored, groupName, error);
 }
 
 } // namespace
-
-std::optional<clsOptionsPGAutoSelect> clsCardholderGroupBinding::readAutoSelect(int32_t cardSourceID)
-{
-    const auto contents = modCardholderGroupStore::readContents(cardSourceID);
-    if (!contents)
-        return std::nullopt;
-    clsOptionsPGAutoSelect rule;
-    rule.readObject(modBufferIO::getElementWithTags(*contents, u"OptionsPGAutoSelect").toString());
-    return rule;
-}
 
 std::shared_ptr<clsDocument> clsCardholderGroupBinding::loadBadgeDocument(int32_t cardSourceID)
 {
@@ -70,27 +36,26 @@ std::shared_ptr<clsDocument> clsCardholderGroupBinding::loadBadgeDocument(int32_
     if (!row)
         return nullptr;
     QString error;
-    return readDocument(row->document, row->name, error);
+    return readDocument(row->document, row->group->getName(), error);
 }
 
 std::shared_ptr<clsCardholderGroupBinding> clsCardholderGroupBinding::load(int32_t cardSourceID)
 {
-    const auto row = modCardholderGroupStore::readGroup(cardSourceID);
+    auto row = modCardholderGroupStore::readGroup(cardSourceID);
     if (!row)
         return nullptr;
     auto group = std::make_shared<clsCardholderGroupBinding>();
-    group->m_id = row->id;
-    group->m_name = row->name;
-    const QString& contents = row->contents;
-    group->m_keys.readObject(modBufferIO::getElementWithTags(contents, u"PGKeyFields").toString());
-    group->m_lookup.readObject(modBufferIO::getElementWithTags(contents, u"LookupSettings").toString());
-    group->m_reportFields.readObject(modBufferIO::getElementWithTags(contents, u"ReportFields").toString());
-    group->m_autoSelect.readObject(modBufferIO::getElementWithTags(contents, u"OptionsPGAutoSelect").toString());
-    group->m_logOptions.readObject(modBufferIO::getElementWithTags(contents, u"OptionsPGLog").toString());
-    group->m_cardType = modStoredBlock::readInt(contents, u"CardType", 0);
-    group->m_stored = row->document;
+    group->m_record = std::move(row->group);
+    group->m_stored = std::move(row->document);
     group->m_opened = false;
     return group;
+}
+
+const clsOptionsPGAutoSelect& clsCardholderGroupBinding::getAutoSelect() const
+{
+    static const clsOptionsPGAutoSelect none;
+    const auto& rule = m_record->getAutoSelectOptions();
+    return rule ? *rule : none;
 }
 
 void clsCardholderGroupBinding::open() const
@@ -98,10 +63,12 @@ void clsCardholderGroupBinding::open() const
     if (m_opened)
         return;
     m_opened = true;
-    m_document = readDocument(m_stored, m_name, m_error);
+    m_document = readDocument(m_stored, m_record->getName(), m_error);
     m_stored.clear();
     if (!m_document)
         return;
+    // The record holds the design it was read with.
+    m_record->replaceDocument(m_document);
     m_session = m_document->getZDOSession();
     // The group's data source is the company's own configuration, set up in
     // Company Setup by a user with that right, not a session that came with
@@ -131,22 +98,7 @@ QByteArray clsCardholderGroupBinding::makeBadgeDocument(const QString& sessionBl
 
 QByteArray clsCardholderGroupBinding::writeBadgeDocument(const clsDocument& document, QString& error)
 {
-    QTemporaryFile file;
-    if (!file.open()) {
-        error = file.errorString();
-        return {};
-    }
-    file.close();
-    if (!modDocumentFile::saveDocument(document, file.fileName())) {
-        error = modL10::getLocalizedString(QStringLiteral("the badge design could not be written"));
-        return {};
-    }
-    QFile saved(file.fileName());
-    if (!saved.open(QIODevice::ReadOnly)) {
-        error = saved.errorString();
-        return {};
-    }
-    return saved.readAll();
+    return clsAdminResCardSource::writeDocumentToBytes(document, error);
 }
 
 QString clsCardholderGroupBinding::writeKeyFields(const QString& idField, const QString& activeField,
@@ -161,7 +113,9 @@ QString clsCardholderGroupBinding::writeKeyFields(const QString& idField, const 
 
 QString clsCardholderGroupBinding::writeKeyFields(const clsPGKeyFields& keys)
 {
-    return modBufferIO::writeElement(u"CardSource", keys.writeObject());
+    clsAdminResCardSource group;
+    group.setKeyFields(&keys);
+    return group.writeObject();
 }
 
 QString clsCardholderGroupBinding::writeContents(const clsPGKeyFields& keys, const clsLookupSettings& lookup,
@@ -169,22 +123,25 @@ QString clsCardholderGroupBinding::writeContents(const clsPGKeyFields& keys, con
                                                  const clsOptionsPGAutoSelect& autoSelect,
                                                  const clsOptionsPGLog& logOptions, int32_t cardType)
 {
-    const QString lineEnd = QStringLiteral("\r\n");
-    QString content = keys.writeObject() + lineEnd + lookup.writeObject();
-    if (reportFields)
-        content += lineEnd + reportFields->writeObject();
-    content += lineEnd + autoSelect.writeObject() + lineEnd + logOptions.writeObject();
-    content += lineEnd + modBufferIO::writeValue(u"CardType", cardType);
-    return modBufferIO::writeElement(u"CardSource", content);
+    clsAdminResCardSource group;
+    group.setKeyFields(&keys);
+    group.setLookupSettings(&lookup);
+    group.setReportFields(reportFields);
+    auto rule = std::make_shared<clsOptionsPGAutoSelect>();
+    rule->assignObject(&autoSelect);
+    group.setAutoSelectOptions(rule);
+    group.setLogOptions(&logOptions);
+    group.setCardType(cardType);
+    return group.writeObject();
 }
 
 std::array<QString, 8> clsCardholderGroupBinding::readReportFieldValues(const QString& cardHolderID)
 {
     std::array<QString, 8> values;
-    if (m_reportFields.extractCollection().isEmpty() || !findCardholder(cardHolderID))
+    if (getReportFields().extractCollection().isEmpty() || !findCardholder(cardHolderID))
         return values;
     for (int32_t k = 1; k <= 8; ++k)
-        values[static_cast<size_t>(k - 1)] = getFieldText(m_reportFields.getField(k));
+        values[static_cast<size_t>(k - 1)] = getFieldText(getReportFields().getField(k));
     return values;
 }
 
@@ -206,11 +163,11 @@ QString clsCardholderGroupBinding::describeSourceProblem() const
         return modL10::getLocalizedString(
             QStringLiteral("The cardholder database {%s} of the group \"{%s}\" cannot be found: it has been moved, "
                            "renamed or deleted. Put it back, or choose its new place in Company Setup."),
-            {QDir::toNativeSeparators(file), m_name});
+            {QDir::toNativeSeparators(file), getName()});
     if (isLinked())
         return QString();
     return modL10::getLocalizedString(QStringLiteral("The cardholder database of the group \"{%s}\" cannot be opened: {%s}"),
-                                      {m_name, m_error.isEmpty() ? modMSGDB::getMessageRecordsetNotOpen() : m_error});
+                                      {getName(), m_error.isEmpty() ? modMSGDB::getMessageRecordsetNotOpen() : m_error});
 }
 
 bool clsCardholderGroupBinding::isLinked() const
@@ -325,7 +282,7 @@ bool clsCardholderGroupBinding::saveDocument()
                                   : error;
         return false;
     }
-    if (!modCardholderGroupStore::writeDocument(m_id, bytes, m_error))
+    if (!modCardholderGroupStore::writeDocument(getID(), bytes, m_error))
         return false;
     return true;
 }

@@ -5,6 +5,7 @@
 // table. The badge document is read and its session opened when first
 // asked for (a desk that starts on a group shows its window first).
 #include "data/session/clsZDOSession.h"
+#include "visitor/groups/clsAdminResCardSource.h"
 #include "shell/preferences/clsOptionsPGAutoSelect.h"
 #include "shell/preferences/clsOptionsPGLog.h"
 #include "visitor/company/clsLookupSettings.h"
@@ -26,9 +27,6 @@ public:
     // is none. A group whose document or database cannot be opened loads
     // with no session (isLinked false) and says why in getError.
     static std::shared_ptr<clsCardholderGroupBinding> load(int32_t cardSourceID);
-    // The rule by which a scanned ID selects the group, read from its row
-    // alone; nullopt when the row cannot be read.
-    static std::optional<clsOptionsPGAutoSelect> readAutoSelect(int32_t cardSourceID);
     // The group's badge design alone, its data session not opened (for a
     // preview); nullptr when the group has none or it cannot be read.
     static std::shared_ptr<clsDocument> loadBadgeDocument(int32_t cardSourceID);
@@ -51,23 +49,26 @@ public:
                                  const clsOptionsPGAutoSelect& autoSelect = {}, const clsOptionsPGLog& logOptions = {},
                                  int32_t cardType = 0);
 
-    int32_t getID() const { return m_id; }
-    QString getName() const { return m_name; }
-    const clsPGKeyFields& getKeyFields() const { return m_keys; }
-    const clsLookupSettings& getLookupSettings() const { return m_lookup; }
+    // The group's record, as its row was read (its badge design once read).
+    const AdminResCardSourcePtr& getCardSource() const { return m_record; }
+    int32_t getID() const { return m_record->getID(); }
+    QString getName() const { return m_record->getName(); }
+    const clsPGKeyFields& getKeyFields() const { return m_record->getKeyFields(); }
+    const clsLookupSettings& getLookupSettings() const { return m_record->getLookupSettings(); }
     // Position k names the cardholder column logged as report field k; an
     // empty position logs nothing.
-    const clsReportFields& getReportFields() const { return m_reportFields; }
+    const clsReportFields& getReportFields() const { return m_record->getReportFields(); }
     // The values of the report fields for the cardholder, read from the
     // group's table (empty where a field is not mapped or no row is found).
     std::array<QString, 8> readReportFieldValues(const QString& cardHolderID);
-    const clsOptionsPGAutoSelect& getAutoSelect() const { return m_autoSelect; }
-    const clsOptionsPGLog& getLogOptions() const { return m_logOptions; }
+    // The group's rule (one that selects nothing when it holds none).
+    const clsOptionsPGAutoSelect& getAutoSelect() const;
+    const clsOptionsPGLog& getLogOptions() const { return m_record->getLogOptions(); }
     // 0 "Internal", 1 "External": kept with the group, read by nothing else.
-    int32_t getCardType() const { return m_cardType; }
-    QString getIDField() const { return m_keys.getIDField(); }
-    QString getActiveField() const { return m_keys.getActiveField(); }
-    QString getExpirationField() const { return m_keys.getExpirationField(); }
+    int32_t getCardType() const { return m_record->getCardType(); }
+    QString getIDField() const { return getKeyFields().getIDField(); }
+    QString getActiveField() const { return getKeyFields().getActiveField(); }
+    QString getExpirationField() const { return getKeyFields().getExpirationField(); }
     QString getError() const
     {
         open();
@@ -118,14 +119,7 @@ private:
     // Reads the stored badge document and opens its session, once.
     void open() const;
 
-    int32_t m_id = 0;
-    QString m_name;
-    clsPGKeyFields m_keys;
-    clsLookupSettings m_lookup;
-    clsReportFields m_reportFields;
-    clsOptionsPGAutoSelect m_autoSelect;
-    clsOptionsPGLog m_logOptions;
-    int32_t m_cardType = 0;
+    AdminResCardSourcePtr m_record = std::make_shared<clsAdminResCardSource>();
     // The stored badge document until it is read.
     mutable QByteArray m_stored;
     mutable bool m_opened = true;

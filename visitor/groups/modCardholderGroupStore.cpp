@@ -1,6 +1,6 @@
 #include "visitor/groups/modCardholderGroupStore.h"
 
-#include "core/taggedtext/modBufferIO.h"
+#include "core/collections/clsTokenValuePairList.h"
 #include "shell/databases/clsDBSession.h"
 #include "shell/preferences/clsReportFields.h"
 #include "texts/modL10.h"
@@ -32,24 +32,20 @@ QString noCompany() { return modL10::getLocalizedString(QStringLiteral("The comp
 
 std::optional<GroupRow> readGroup(int32_t cardSourceID)
 {
-    if (cardSourceID <= 0)
+    const auto store = modVisitorStores::resources();
+    if (!store || cardSourceID <= 0)
         return std::nullopt;
-    const auto rows = read(QStringLiteral("SELECT ID, Name, Contents, Document FROM resCardSource WHERE ID = ?"),
-                           {cardSourceID});
-    if (!rows || rows->isEmpty() || rows->first().size() < 4)
+    GroupRow row;
+    row.group = store->getCardSourceFromID(cardSourceID, false, &row.document);
+    if (!row.group)
         return std::nullopt;
-    const auto& row = rows->first();
-    return GroupRow{row[0].toInt(), row[1].toString(), QString::fromUtf8(row[2].toByteArray()), row[3].toByteArray()};
+    return row;
 }
 
-std::optional<QString> readContents(int32_t cardSourceID)
+AdminResCardSourcePtr readCardSource(int32_t cardSourceID)
 {
-    if (cardSourceID <= 0)
-        return std::nullopt;
-    const auto rows = read(QStringLiteral("SELECT Contents FROM resCardSource WHERE ID = ?"), {cardSourceID});
-    if (!rows || rows->isEmpty() || rows->first().isEmpty())
-        return std::nullopt;
-    return QString::fromUtf8(rows->first().first().toByteArray());
+    const auto store = modVisitorStores::resources();
+    return store ? store->getCardSourceFromID(cardSourceID, false) : nullptr;
 }
 
 bool writeDocument(int32_t cardSourceID, const QByteArray& document, QString& error)
@@ -84,23 +80,40 @@ std::optional<QList<int32_t>> reportFieldsInUse()
     for (int32_t k = 1; k <= clsReportFields::kFieldCount; ++k)
         counts << QStringLiteral("COUNT(NULLIF(RF%1, ''))").arg(k);
     const auto logged = read(QStringLiteral("SELECT %1 FROM logPerson").arg(counts.join(QStringLiteral(", "))), {});
-    const auto groups = read(QStringLiteral("SELECT Contents FROM resCardSource"), {});
+    const auto store = modVisitorStores::resources();
+    const auto groups = store ? store->getAllCardSourceRecords() : std::nullopt;
     if (!logged || logged->isEmpty() || logged->first().size() < clsReportFields::kFieldCount || !groups)
         return std::nullopt;
     QList<int32_t> used;
     for (int32_t k = 1; k <= clsReportFields::kFieldCount; ++k)
         if (logged->first().at(k - 1).toLongLong() > 0)
             used << k;
-    for (const auto& row : *groups) {
-        clsReportFields mapped;
-        mapped.readObject(
-            modBufferIO::getElementWithTags(QString::fromUtf8(row.value(0).toByteArray()), u"ReportFields").toString());
+    for (const auto& group : *groups) {
+        const clsReportFields& mapped = group->getReportFields();
         for (int32_t k = 1; k <= clsReportFields::kFieldCount; ++k)
             if (!mapped.getField(k).isEmpty() && !used.contains(k))
                 used << k;
     }
     std::sort(used.begin(), used.end());
     return used;
+}
+
+std::optional<GroupChange> changeOf(const clsAdminResCardSource& group, QString& error)
+{
+    error.clear();
+    // The row's values as the record gives them; a design it could not
+    // write is missing from them (and was reported).
+    const auto pairs = group.infTable_getColumnValuePairs();
+    if (!pairs->doesTokenExist(QStringLiteral("Document"))) {
+        error = modL10::getLocalizedString(QStringLiteral("the badge design could not be written"));
+        return std::nullopt;
+    }
+    GroupChange change;
+    change.id = group.getID();
+    change.name = pairs->getValueForToken(QStringLiteral("Name")).toString();
+    change.contents = pairs->getValueForToken(QStringLiteral("Contents")).toByteArray();
+    change.document = pairs->getValueForToken(QStringLiteral("Document")).toByteArray();
+    return change;
 }
 
 int32_t storeGroup(const GroupChange& change, QString& error)
@@ -112,7 +125,7 @@ int32_t storeGroup(const GroupChange& change, QString& error)
         return 0;
     }
     int32_t id = change.id;
-    const QByteArray contents = change.contents.toUtf8();
+    const QByteArray& contents = change.contents;
     // The store's own steps join this transaction: a failure in any of
     // them rolls back the row, its permissions and the moved scopes alike.
     const bool stored = store->inTransaction([&] {

@@ -4,6 +4,8 @@
 // test of the properties dialog, and storing a group with everything that
 // belongs to it in one transaction. Reads that fail return nullopt; writes
 // that fail return false (or 0) with the store's text.
+#include "visitor/groups/clsAdminResCardSource.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -12,18 +14,18 @@
 
 namespace modCardholderGroupStore {
 
+// A group as its record, read without its badge design, and the design's
+// stored bytes, unread (the desk reads them when first needed).
 struct GroupRow {
-    int32_t id = 0;
-    QString name;
-    // The group's stored block ("CardSource").
-    QString contents;
-    // The stored badge design; empty when the group has none.
+    AdminResCardSourcePtr group;
+    // Empty when the group has none.
     QByteArray document;
 };
 // The group of that ID; nullopt when there is none or it cannot be read.
 std::optional<GroupRow> readGroup(int32_t cardSourceID);
-// The stored block alone, for reads that need no design.
-std::optional<QString> readContents(int32_t cardSourceID);
+// The group's record alone, for reads that need no design; nullptr when
+// there is none or it cannot be read.
+AdminResCardSourcePtr readCardSource(int32_t cardSourceID);
 // Writes the badge design alone over the group's row, as the store allows
 // it (clsAdminDBIRes::modifyCardSourceDocument).
 bool writeDocument(int32_t cardSourceID, const QByteArray& document, QString& error);
@@ -40,7 +42,8 @@ struct GroupChange {
     // 0: a new group.
     int32_t id = 0;
     QString name;
-    QString contents;
+    // The stored Contents value (the group's packed block).
+    QByteArray contents;
     // No document: the stored design stays as it is (an existing group).
     std::optional<QByteArray> document;
     // The user groups that may use the group; {-1} is every group.
@@ -50,6 +53,10 @@ struct GroupChange {
     QList<int32_t> newRuleIDs;
     QList<int32_t> newAlertIDs;
 };
+// The change that stores the record: its ID, and the values of its row
+// (name, block and badge design). nullopt with the reason in error when its
+// design cannot be written.
+std::optional<GroupChange> changeOf(const clsAdminResCardSource& group, QString& error);
 // Stores the group's row, its permissions and, for a new group, its rules'
 // and alerts' scopes in one transaction: either all of it is stored or
 // nothing is (an existing group stays as it was, a new one is not made).

@@ -552,6 +552,49 @@ bool clsAdminDBIRes::modifyCardSourceDocument(int32_t id, const QByteArray& docu
     return changed > 0 || fail(modL10::getLocalizedString(QStringLiteral("The cardholder group no longer exists.")));
 }
 
+AdminResCardSourcePtr clsAdminDBIRes::getCardSourceFromID(int32_t id, bool loadDocument, QByteArray* storedDocument)
+{
+    if (id < 1)
+        return nullptr;
+    const bool withDocument = loadDocument || storedDocument;
+    AdminResCardSourcePtr found;
+    bool damaged = false;
+    const QString sql = withDocument ? QStringLiteral("SELECT ID, Name, Contents, Document FROM resCardSource WHERE ID = ?")
+                                     : QStringLiteral("SELECT ID, Name, Contents FROM resCardSource WHERE ID = ?");
+    if (!forEachRow(sql, {id}, [&](const QSqlQuery& row) {
+            if (found || damaged)
+                return;
+            auto group = std::make_shared<clsAdminResCardSource>();
+            if (!group->infTable_loadFromRS(&row, loadDocument)) {
+                damaged = true;
+                return;
+            }
+            if (storedDocument && !loadDocument)
+                *storedDocument = row.value(3).toByteArray();
+            found = group;
+        }))
+        return nullptr;
+    return found;
+}
+
+std::optional<QList<AdminResCardSourcePtr>> clsAdminDBIRes::getAllCardSourceRecords()
+{
+    QList<AdminResCardSourcePtr> groups;
+    bool damaged = false;
+    if (!forEachRow(QStringLiteral("SELECT ID, Name, Contents FROM resCardSource ORDER BY Name, ID"), {},
+                    [&](const QSqlQuery& row) {
+                        auto group = std::make_shared<clsAdminResCardSource>();
+                        if (group->infTable_loadFromRS(&row, false))
+                            groups.append(group);
+                        else
+                            damaged = true;
+                    }))
+        return std::nullopt;
+    if (damaged)
+        return std::nullopt;
+    return groups;
+}
+
 bool clsAdminDBIRes::mayWorkOnGroup(int32_t cardSourceID, const QList<Role>& roles, const QList<Right>& rights)
 {
     if (holdsRight(rights))

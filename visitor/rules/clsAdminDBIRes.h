@@ -7,6 +7,7 @@
 // location's scopes (and the rules or alerts left with none). A failure returns false or
 // nullopt and leaves its text in lastError().
 #include "visitor/accounts/modRolesTable.h"
+#include "visitor/groups/clsAdminResCardSource.h"
 #include "visitor/rules/clsAdminResAccessRule.h"
 #include "visitor/rules/clsAdminResAlert.h"
 #include "visitor/rules/clsAdminResEquipment.h"
@@ -148,6 +149,16 @@ public:
     // prints the group's records or sets up its database (the roles the
     // user holds for that group), or sets up the company.
     bool modifyCardSourceDocument(int32_t id, const QByteArray& document);
+    // The group as its record: its row's ID, Name and Contents, and its
+    // badge design read from Document when loadDocument. Without it the
+    // Document column is read only when storedDocument asks for its bytes
+    // (a design opened when first needed). nullptr for an ID below 1 (no
+    // query runs), a group that is not there, or a row that cannot be read
+    // (the reason reported, and in lastError when the query failed).
+    AdminResCardSourcePtr getCardSourceFromID(int32_t id, bool loadDocument, QByteArray* storedDocument = nullptr);
+    // Every group as its record, without its design, in name order; nullopt
+    // when the table cannot be read or a row is damaged.
+    std::optional<QList<AdminResCardSourcePtr>> getAllCardSourceRecords();
     // Deletes the group with its permissions and its rule and alert
     // scopes; its log entries stay.
     bool deleteCardSource(int32_t id);

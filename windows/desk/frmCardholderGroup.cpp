@@ -417,6 +417,7 @@ frmCardholderGroup::frmCardholderGroup(int32_t groupID, QWidget* parent)
     txtDatabaseName->setText(modCardholderFiles::sessionDisplayName(designSession()));
     refreshDatabase(false);
     if (const auto& group = m_binding) {
+        m_group.assignObject(group->getCardSource().get());
         m_storedName = group->getName();
         txtCardSourceName->setText(group->getName());
         const int type = cboCardType->findData(group->getCardType());
@@ -815,10 +816,8 @@ void frmCardholderGroup::cmdOK_Click()
     readAutoSelectAndLogOptions();
     const QString name = txtCardSourceName->text().trimmed();
     QString error;
-    QByteArray document;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    document = clsCardholderGroupBinding::writeBadgeDocument(*m_document, error);
-    if (error.isEmpty()) {
+    {
         clsPGKeyFields keys;
         keys.assignObject(m_keys);
         const QList<QComboBox*> boxes = keyBoxes();
@@ -835,24 +834,35 @@ void frmCardholderGroup::cmdOK_Click()
         clsReportFields reportFields;
         for (int32_t i = 1; i <= reportColumns.getNumberOfTokenValuePairs() && i <= m_reportFieldRows.size(); ++i)
             reportFields.setField(m_reportFieldRows[i - 1], reportColumns.getValueAtIndex(i).toString());
-        const int32_t cardType = cboCardType->currentIndex() < 0 ? 0 : cboCardType->currentData().toInt();
-        const QString contents = clsCardholderGroupBinding::writeContents(keys, m_lookup, &reportFields, m_autoSelect,
-                                                                          m_logOptions, cardType);
-        modCardholderGroupStore::GroupChange change;
-        change.id = m_groupID;
-        change.name = name;
-        change.contents = contents;
-        change.document = document;
-        change.userGroupIDs = jAdminAccFGSelector1->permissionGroupIDs();
-        if (m_groupID <= 0) {
-            change.newRuleIDs = idsOf(jAdminResAccessRuleList1->getAccessRuleList());
-            change.newAlertIDs = idsOf(jAdminResAlertList1->getAlertList());
+        // The dialog's record takes what its boxes hold; the badge design
+        // is the dialog's own.
+        m_group.setID(m_groupID);
+        m_group.setName(name);
+        m_group.setKeyFields(&keys);
+        m_group.setCardType(cboCardType->currentIndex() < 0 ? 0 : cboCardType->currentData().toInt());
+        m_group.setLogOptions(&m_logOptions);
+        auto rule = std::make_shared<clsOptionsPGAutoSelect>();
+        rule->assignObject(&m_autoSelect);
+        m_group.setAutoSelectOptions(rule);
+        m_group.setReportFields(&reportFields);
+        m_group.setFunctionalGroupOption(jAdminAccFGSelector1->permissionGroupIDs().contains(-1) ? 0 : 1);
+        m_group.setLookupSettings(&m_lookup);
+        m_group.replaceDocument(m_document);
+        std::optional<modCardholderGroupStore::GroupChange> change = modCardholderGroupStore::changeOf(m_group, error);
+        if (change) {
+            change->userGroupIDs = jAdminAccFGSelector1->permissionGroupIDs();
+            if (m_groupID <= 0) {
+                change->newRuleIDs = idsOf(jAdminResAccessRuleList1->getAccessRuleList());
+                change->newAlertIDs = idsOf(jAdminResAlertList1->getAlertList());
+            }
+            // One transaction: the group, its permissions and the rules and
+            // alerts made for it are stored together or not at all.
+            const int32_t stored = modCardholderGroupStore::storeGroup(*change, error);
+            if (stored > 0) {
+                m_groupID = stored;
+                m_group.setID(stored);
+            }
         }
-        // One transaction: the group, its permissions and the rules and
-        // alerts made for it are stored together or not at all.
-        const int32_t stored = modCardholderGroupStore::storeGroup(change, error);
-        if (stored > 0)
-            m_groupID = stored;
     }
     QApplication::restoreOverrideCursor();
     // Nothing was stored: the dialog stays open with the reason.

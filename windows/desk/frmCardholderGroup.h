@@ -181,6 +181,10 @@ private:
     clsOptionsPGLog m_logOptions;
     // The stored group's records, for the rules' and alerts' filters.
     CardholderGroupPtr m_binding;
+    // The dialog's copy of the group's record (a new record for a new
+    // group): what the dialog has no box for (its description) is kept,
+    // the rest is filled from the boxes at OK and stored.
+    clsAdminResCardSource m_group;
     // The group's column per report field, and the report field of each
     // row of the grid.
     clsReportFields m_reportFields;

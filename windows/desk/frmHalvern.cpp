@@ -25,6 +25,7 @@
 #include "windows/desk/modDeskRecordHost.h"
 #include "windows/desk/modDeskOptions.h"
 #include "windows/desk/modDeskTexts.h"
+#include "visitor/groups/modCardholderGroupStore.h"
 #include "visitor/logs/clsHistoryQuery.h"
 #include "visitor/company/modCompanyConnection.h"
 #include "dialogs/launcher/modDialogs.h"
@@ -670,8 +671,8 @@ void frmHalvern::loadCardSources()
     if (groups)
         for (const auto& row : *groups) {
             cboCardSource->addItem(row.name, row.id);
-            if (const auto rule = clsCardholderGroupBinding::readAutoSelect(row.id))
-                m_autoSelect.append({row.id, *rule});
+            if (auto group = modCardholderGroupStore::readCardSource(row.id))
+                m_autoSelect.append(std::move(group));
         }
     int index = cboCardSource->findData(previous);
     if (index < 0 && prdLocal())

@@ -394,8 +394,9 @@ private:
     // Until the first refresh has shown the work area, the banner or the
     // company panel, the work area stands first in stkMain without showing.
     bool m_workAreaPending = true;
-    // The groups' auto-select rules, in the selector's order.
-    QList<std::pair<int32_t, clsOptionsPGAutoSelect>> m_autoSelect;
+    // The groups (read without their designs), in the selector's order,
+    // each asked in turn whether a scanned ID belongs to it.
+    QList<AdminResCardSourcePtr> m_autoSelect;
     // The group to go back to when an equipment carrier's transaction ends.
     std::optional<int32_t> m_groupBeforeCarrierLookup;
     clsAutoCheckOut m_autoCheckOut;

@@ -100,9 +100,10 @@ void frmHalvern::restoreCarrierCardSource()
 
 bool frmHalvern::autoSelectCardSource(const QString& cardID)
 {
-    for (const auto& [id, rule] : std::as_const(m_autoSelect)) {
-        if (!rule.meetsAutoSelection(cardID))
+    for (const auto& group : std::as_const(m_autoSelect)) {
+        if (!group->doesIDBelongToThisCardSource(cardID))
             continue;
+        const int32_t id = group->getID();
         const int index = cboCardSource->findData(id);
         if (index < 0)
             continue;

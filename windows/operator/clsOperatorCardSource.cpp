@@ -1,6 +1,5 @@
 #include "windows/operator/clsOperatorCardSource.h"
 
-#include "core/taggedtext/modBufferIO.h"
 #include "data/session/clsZDOSession.h"
 #include "document/clsDocument.h"
 #include "document/modDocumentFile.h"
@@ -56,10 +55,9 @@ std::shared_ptr<clsOperatorCardSource> clsOperatorCardSource::load(int32_t cardS
         return nullptr;
     auto group = std::make_shared<clsOperatorCardSource>();
     group->m_id = cardSourceID;
-    group->m_name = row->name;
-    group->m_contents = row->contents;
-    group->m_keys.readObject(modBufferIO::getElementWithTags(group->m_contents, u"PGKeyFields").toString());
-    group->m_reportFields.readObject(modBufferIO::getElementWithTags(group->m_contents, u"ReportFields").toString());
+    group->m_name = row->group->getName();
+    group->m_keys.assignObject(row->group->getKeyFields());
+    group->m_reportFields.assignObject(row->group->getReportFields());
     const QByteArray& stored = row->document;
     if (stored.isEmpty()) {
         group->m_error = modCatalogue::text(modMessages::key::groupNoBadgeDesign);
@@ -92,9 +90,12 @@ bool clsOperatorCardSource::saveDesign()
         return true;
     const auto res = modVisitorStores::resources();
     const auto bytes = documentBytes(*m_document);
+    // A design that could not be written has told why.
+    if (!bytes)
+        return false;
     // The design alone: the group keeps the name, settings and user groups
     // it has now, also when another desk changed them since it was loaded.
-    if (!res || !bytes || !res->modifyCardSourceDocument(m_id, *bytes)) {
+    if (!res || !res->modifyCardSourceDocument(m_id, *bytes)) {
         modCaptionsCommon::showDataErrorText(res ? res->lastError() : QString());
         return false;
     }

@@ -39,7 +39,6 @@ public:
 private:
     int32_t m_id = 0;
     QString m_name;
-    QString m_contents;
     clsPGKeyFields m_keys;
     clsReportFields m_reportFields;
     QString m_error;

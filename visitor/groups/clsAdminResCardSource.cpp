@@ -1,0 +1,378 @@
+#include "visitor/groups/clsAdminResCardSource.h"
+
+#include "core/collections/clsTokenValuePairList.h"
+#include "core/container/clsCompressedString.h"
+#include "core/taggedtext/modBufferIO.h"
+#include "data/catalog/clsZDOXColumnList.h"
+#include "data/session/clsZDOSession.h"
+#include "data/session/infZDORecordset.h"
+#include "document/clsDocument.h"
+#include "document/modDocumentFile.h"
+#include "platform/runtime/rtError.h"
+#include "platform/runtime/rtMessage.h"
+#include "shell/preferences/clsOptionsPGAutoSelect.h"
+#include "shell/preferences/clsOptionsPGLog.h"
+#include "shell/preferences/clsReportFields.h"
+#include "texts/modCLShare.h"
+#include "texts/modErrorTextsKeys.h"
+#include "texts/modL10.h"
+#include "visitor/company/clsLookupSettings.h"
+#include "visitor/company/clsPGKeyFields.h"
+#include "visitor/store/modStoredBlock.h"
+
+#include <QFile>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryFile>
+
+#include <cstring>
+
+namespace {
+
+uint32_t leadingMagic(const QByteArray& bytes)
+{
+    if (bytes.size() < clsCompressedString::kHeaderSize)
+        return 0;
+    const auto* b = reinterpret_cast<const unsigned char*>(bytes.constData());
+    return uint32_t(b[0]) | (uint32_t(b[1]) << 8) | (uint32_t(b[2]) << 16) | (uint32_t(b[3]) << 24);
+}
+
+// The block with the parts' blocks taken out, so that a plain item is never
+// found inside a part (a lookup's session has items of its own).
+QString withoutParts(QString inner, const QStringList& partTags)
+{
+    for (const QString& tag : partTags) {
+        const QVariant part = modBufferIO::getElementWithTags(inner, tag);
+        if (part.isValid() && !part.toString().isEmpty()) {
+            const qsizetype at = inner.indexOf(part.toString());
+            if (at >= 0)
+                inner.remove(at, part.toString().size());
+        }
+    }
+    return inner;
+}
+
+// The row's value of a byte column: no bytes for NULL (the company file
+// allows it: a group written without its design, the sample company's
+// groups); false (reported, with the column named) when the row lacks the
+// column or holds a value that is no bytes or text there.
+bool readBytesColumn(const QSqlQuery& row, const QString& column, const QString& location, QByteArray& out)
+{
+    const int index = row.record().indexOf(column);
+    const QVariant value = index < 0 ? QVariant() : row.value(index);
+    if (index >= 0 && value.isNull()) {
+        out.clear();
+        return true;
+    }
+    if (index < 0 || (value.typeId() != QMetaType::QByteArray && value.typeId() != QMetaType::QString)) {
+        rt::raise(rt::errTypeMismatch, rt::Message::of(modErrorTexts::key::errCardSourceColumnNotStored, {column}));
+        modCLShare::reportError(location, rt::errNumber());
+        return false;
+    }
+    out = value.typeId() == QMetaType::QString ? value.toString().toUtf8() : value.toByteArray();
+    return true;
+}
+
+} // namespace
+
+clsAdminResCardSource::clsAdminResCardSource()
+    : m_logOptions(std::make_unique<clsOptionsPGLog>()),
+      m_autoSelect(std::make_shared<clsOptionsPGAutoSelect>()),
+      m_keys(std::make_unique<clsPGKeyFields>()),
+      m_reportFields(std::make_unique<clsReportFields>()),
+      m_document(std::make_shared<clsDocument>()),
+      m_lookup(std::make_unique<clsLookupSettings>())
+{
+}
+
+clsAdminResCardSource::clsAdminResCardSource(const clsAdminResCardSource& other) : clsAdminResCardSource()
+{
+    assignObject(&other);
+}
+
+clsAdminResCardSource& clsAdminResCardSource::operator=(const clsAdminResCardSource& other)
+{
+    assignObject(&other);
+    return *this;
+}
+
+clsAdminResCardSource::~clsAdminResCardSource() = default;
+
+QString clsAdminResCardSource::writeObject() const
+{
+    QString inner = modBufferIO::writeValue(u"CardSourceID", m_id);
+    inner += modBufferIO::writeText(u"Name", m_name);
+    inner += modBufferIO::writeText(u"Description", m_description);
+    inner += modBufferIO::writeValue(u"CardType", m_cardType);
+    inner += modBufferIO::writeValue(u"FunctionalGroupOption", m_functionalGroupOption);
+    // A part that cannot be written is left out; the others still are.
+    const infPersistent* parts[] = {m_logOptions.get(), m_autoSelect.get(), m_keys.get(), m_reportFields.get(),
+                                    m_lookup.get()};
+    for (const infPersistent* part : parts) {
+        if (!part)
+            continue;
+        try {
+            inner += part->writeObject();
+        } catch (...) {
+            rt::clearError();
+        }
+    }
+    return modBufferIO::writeElement(getSaveTag(), inner);
+}
+
+bool clsAdminResCardSource::readObject(const QString& buffer)
+{
+    if (buffer.isEmpty())
+        return false;
+    const std::optional<QStringView> found = modBufferIO::elementView(buffer, getSaveTag());
+    // A bare list of items reads as the block's inside.
+    const QString inner = found ? found->toString() : buffer;
+    infPersistent* parts[] = {m_logOptions.get(), m_autoSelect.get(), m_keys.get(), m_reportFields.get(),
+                              m_lookup.get()};
+    QStringList tags;
+    for (const infPersistent* part : parts)
+        if (part)
+            tags << part->getSaveTag();
+    const QString plain = withoutParts(inner, tags);
+
+    const QVariant id = modBufferIO::readElement(plain, u"CardSourceID");
+    if (id.isValid()) {
+        bool ok = false;
+        const int32_t value = id.toString().trimmed().toInt(&ok);
+        if (ok)
+            m_id = value;
+    }
+    m_name = modBufferIO::readText(plain, u"Name");
+    m_description = modBufferIO::readText(plain, u"Description");
+    m_cardType = modStoredBlock::readInt(plain, u"CardType", 0);
+    m_functionalGroupOption = modStoredBlock::readInt(plain, u"FunctionalGroupOption", 0);
+    // Each part reads its own block; a missing or unreadable block leaves
+    // it as it is.
+    for (infPersistent* part : parts) {
+        if (!part)
+            continue;
+        try {
+            const QVariant block = modBufferIO::getElementWithTags(inner, part->getSaveTag());
+            if (block.isValid() && !block.toString().isEmpty())
+                part->readObject(block.toString());
+        } catch (...) {
+            rt::clearError();
+        }
+    }
+    return true;
+}
+
+bool clsAdminResCardSource::assignObject(const infPersistent& other)
+{
+    const auto* group = dynamic_cast<const clsAdminResCardSource*>(&other);
+    if (!group)
+        return false;
+    assignObject(group);
+    return true;
+}
+
+void clsAdminResCardSource::assignObject(const clsAdminResCardSource* other)
+{
+    if (!other || other == this)
+        return;
+    setID(other->m_id);
+    setName(other->m_name);
+    setDescription(other->m_description);
+    setDocument(other->m_document.get());
+    setKeyFields(other->m_keys.get());
+    setCardType(other->m_cardType);
+    setLogOptions(other->m_logOptions.get());
+    // The very rule of the source: a change through either shows in both.
+    setAutoSelectOptions(other->m_autoSelect);
+    setReportFields(other->m_reportFields.get());
+    setFunctionalGroupOption(other->m_functionalGroupOption);
+    setLookupSettings(other->m_lookup.get());
+}
+
+void clsAdminResCardSource::setDocument(const clsDocument* document)
+{
+    const clsDocument empty;
+    m_document->assignObject(document ? *document : empty);
+}
+
+void clsAdminResCardSource::replaceDocument(std::shared_ptr<clsDocument> document)
+{
+    if (document)
+        m_document = std::move(document);
+}
+
+void clsAdminResCardSource::setKeyFields(const clsPGKeyFields* keys)
+{
+    if (keys && keys != m_keys.get())
+        m_keys->assignObject(*keys);
+}
+
+void clsAdminResCardSource::setLogOptions(const clsOptionsPGLog* options)
+{
+    if (options && options != m_logOptions.get())
+        m_logOptions->assignObject(options);
+}
+
+void clsAdminResCardSource::setReportFields(const clsReportFields* fields)
+{
+    if (fields && fields != m_reportFields.get())
+        m_reportFields->assignObject(*fields);
+}
+
+void clsAdminResCardSource::setLookupSettings(const clsLookupSettings* settings)
+{
+    if (settings != m_lookup.get())
+        m_lookup->assignObject(settings);
+}
+
+void clsAdminResCardSource::synchronizeDatabases(bool refreshRecords)
+{
+    for (clsZDOSession* session : {m_document ? m_document->getZDOSession().get() : nullptr, m_lookup->getZDOSession()})
+        if (session) {
+            try {
+                session->synchronize(refreshRecords);
+            } catch (...) {
+                rt::clearError();
+            }
+        }
+    synchronizeLookupSettings();
+}
+
+void clsAdminResCardSource::synchronizeLookupSettings()
+{
+    const auto session = m_document ? m_document->getZDOSession() : nullptr;
+    infZDORecordset* recordset = session ? session->getRecordset() : nullptr;
+    if (!recordset || !recordset->isRecordsetOpen())
+        return;
+    try {
+        const auto columns = recordset->getZDOXColumnList();
+        if (columns)
+            m_lookup->synchronizeFieldMappings(columns->getColumnNames());
+    } catch (...) {
+        rt::clearError();
+    }
+}
+
+bool clsAdminResCardSource::doesIDBelongToThisCardSource(const QString& cardHolderID) const
+{
+    return m_autoSelect && m_autoSelect->meetsAutoSelection(cardHolderID);
+}
+
+std::shared_ptr<clsTokenValuePairList> clsAdminResCardSource::infTable_getColumnValuePairs() const
+{
+    auto pairs = std::make_shared<clsTokenValuePairList>();
+    pairs->addTokenValuePair(QStringLiteral("Name"), m_name);
+    pairs->addTokenValuePair(QStringLiteral("Contents"), packContents(writeObject()));
+    QString error;
+    const QByteArray document = m_document ? writeDocumentToBytes(*m_document, error) : QByteArray();
+    if (!error.isEmpty()) {
+        rt::raise(rt::errTypeMismatch, rt::Message(error));
+        modCLShare::reportError(QStringLiteral("clsAdminResCardSource.getColumnValuePairs"), rt::errNumber());
+        return pairs;
+    }
+    pairs->addTokenValuePair(QStringLiteral("Document"), document);
+    return pairs;
+}
+
+bool clsAdminResCardSource::infTable_loadFromRS(const QSqlQuery* recordset, bool loadDocument)
+{
+    if (!recordset || !recordset->isValid())
+        return false;
+    const QString location = QStringLiteral("clsAdminResCardSource.loadFromRS");
+    if (loadDocument) {
+        QByteArray stored;
+        if (!readBytesColumn(*recordset, QStringLiteral("Document"), location, stored))
+            return false;
+        // No design stored: the record keeps its own.
+        QString error;
+        if (!stored.isEmpty())
+            replaceDocument(readDocumentFromBytes(stored, m_name, error));
+    }
+    QByteArray contents;
+    if (!readBytesColumn(*recordset, QStringLiteral("Contents"), location, contents))
+        return false;
+    bool ok = true;
+    const QString text = contentsText(contents, &ok);
+    if (ok)
+        readObject(text);
+    int32_t id = 0;
+    if (!modStoredBlock::readWholeColumn(*recordset, QStringLiteral("ID"), id)) {
+        rt::raise(rt::errTypeMismatch, rt::Message::of(modErrorTexts::key::errCardSourceColumnNotStored,
+                                                       {QStringLiteral("ID")}));
+        modCLShare::reportError(location, rt::errNumber());
+        return false;
+    }
+    m_id = id;
+    m_name = recordset->value(recordset->record().indexOf(QStringLiteral("Name"))).toString();
+    if (m_document && loadDocument)
+        m_document->setCaption(m_name);
+    return true;
+}
+
+QString clsAdminResCardSource::contentsText(const QByteArray& bytes, bool* ok)
+{
+    const uint32_t magic = leadingMagic(bytes);
+    if (magic == clsCompressedString::kMagic || magic == clsCompressedString::kMagicUtf8) {
+        clsCompressedString packed;
+        const bool read = packed.readFromBuffer(bytes, true);
+        if (ok)
+            *ok = read;
+        return read ? packed.getUncompressedString() : QString();
+    }
+    if (ok)
+        *ok = true;
+    return QString::fromUtf8(bytes);
+}
+
+QByteArray clsAdminResCardSource::packContents(const QString& block)
+{
+    clsCompressedString packed;
+    packed.setUncompressedString(block);
+    return packed.writeToBuffer();
+}
+
+std::shared_ptr<clsDocument> clsAdminResCardSource::readDocumentFromBytes(const QByteArray& stored,
+                                                                          const QString& groupName, QString& error)
+{
+    if (stored.isEmpty()) {
+        error = modL10::getLocalizedString(QStringLiteral("the group has no badge design"));
+        return nullptr;
+    }
+    // The document reader takes files; the stored document passes through
+    // a private temporary one.
+    QTemporaryFile file;
+    if (!file.open() || file.write(stored) != stored.size()) {
+        error = file.errorString();
+        return nullptr;
+    }
+    file.close();
+    auto document = std::make_shared<clsDocument>();
+    if (!modDocumentFile::openDocument(*document, file.fileName())) {
+        error = modL10::getLocalizedString(QStringLiteral("the badge design of the group is damaged"));
+        return nullptr;
+    }
+    // Named by its group (the Print dialog's title, the print job), not by
+    // the temporary file it passed through.
+    document->setCaption(groupName);
+    return document;
+}
+
+QByteArray clsAdminResCardSource::writeDocumentToBytes(const clsDocument& document, QString& error)
+{
+    QTemporaryFile file;
+    if (!file.open()) {
+        error = file.errorString();
+        return {};
+    }
+    file.close();
+    if (!modDocumentFile::saveDocument(document, file.fileName())) {
+        error = modL10::getLocalizedString(QStringLiteral("the badge design could not be written"));
+        return {};
+    }
+    QFile saved(file.fileName());
+    if (!saved.open(QIODevice::ReadOnly)) {
+        error = saved.errorString();
+        return {};
+    }
+    return saved.readAll();
+}
