@@ -1522,7 +1522,7 @@ TEST_F(HalvernLogs, ALogReportTakesThePagesItsColumnsAndRowsNeed)
         onDialog<frmReportPrint>([&](frmReportPrint* d) {
             auto printer = std::make_shared<clsPrinter>(clsPrinter::pdfPrinterName());
             printer->setOutputFileName(pdf);
-            // As the printer's properties turn the paper.
+            // The printer's paper turned to landscape or left upright.
             printer->setOrientation(landscape ? 2 : 1);
             d->printerSettings()->setPrinterObject(printer);
             QTest::mouseClick(d->cmdPrint, Qt::LeftButton);

@@ -11,6 +11,8 @@
 #include "shell/preferences/clsOptionsPrinter.h"
 #include "shell/startup/modApp.h"
 #include "print/tests/cupsTestSupport.h"
+#include "graphics/modColor.h"
+#include "platform/gdi/gdiColor.h"
 #include "testsupport/pdfPages.h"
 #include "widgets/controls/jFontSize.h"
 #include <QLabel>
@@ -384,6 +386,48 @@ TEST_F(ReportPrint, RowsEndAnInchAboveThePrintableAreasBottom)
     ASSERT_GT(rowHeight, 0);
     EXPECT_LE(last, bottom);
     EXPECT_GT(last + rowHeight, bottom);
+}
+
+// A column whose caption is blank is headed by its name; the rules are
+// drawn in the system's grey-text colour.
+TEST_F(ReportPrint, ABlankCaptionShowsTheColumnNameAndTheRulesAreGreyText)
+{
+    auto connection = std::make_shared<ado::Connection>();
+    ASSERT_TRUE(connection->open(QStringLiteral("Data Source=") + makeLog(3)));
+    ado::Recordset records;
+    ASSERT_TRUE(records.open(connection, QStringLiteral("SELECT ID, Last FROM Log ORDER BY ID")));
+    const QString pdf = dir.filePath(QStringLiteral("rules.pdf"));
+    auto printer = std::make_shared<clsPrinter>(clsPrinter::pdfPrinterName());
+    printer->setOutputFileName(pdf);
+    clsReportPrint report;
+    report.initializePrint(&records, printer,
+                           {{QStringLiteral("ID"), QStringLiteral("Log"), 3}, {QStringLiteral("Last"), QString(), 202}});
+    clsReportPrint::Options options;
+    options.grid = 3;
+    report.setOptions(options);
+    ASSERT_TRUE(report.printReport()) << report.lastError().toStdString();
+
+    const PdfLayout layout(pdf);
+    ASSERT_EQ(layout.pages.size(), 1);
+    const QRectF caption = layout.box(0, QStringLiteral("Last"));
+    ASSERT_FALSE(caption.isNull()) << pdfPageTexts(pdf).join(u'|').toStdString();
+    EXPECT_NEAR(caption.top() * 20, 770, 2);
+    EXPECT_LT(caption.left(), layout.box(0, QStringLiteral("Lee1")).left() + 1);
+
+    // The left rule at 720 twips, read at 400 dots an inch below the
+    // caption row.
+    QProcess render;
+    const QString stem = dir.filePath(QStringLiteral("rules"));
+    render.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("400"), QStringLiteral("-singlefile"),
+                                              QStringLiteral("-png"), pdf, stem});
+    ASSERT_TRUE(render.waitForFinished(120000));
+    const QImage page(stem + QStringLiteral(".png"));
+    ASSERT_FALSE(page.isNull());
+    const QColor grey = gdi::toQColor(modColor::translateOleColor(0x80000011u, 0));
+    const QColor rule = page.pixelColor(720 * 400 / 1440, 1100 * 400 / 1440);
+    EXPECT_NEAR(rule.red(), grey.red(), 6) << rule.name().toStdString() << " " << grey.name().toStdString();
+    EXPECT_NEAR(rule.green(), grey.green(), 6);
+    EXPECT_NEAR(rule.blue(), grey.blue(), 6);
 }
 
 } // namespace

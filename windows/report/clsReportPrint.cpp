@@ -8,6 +8,8 @@
 #include "texts/modCaptionsCommon.h"
 #include "texts/modCLShare.h"
 #include "graphics/clsDrawTarget.h"
+#include "graphics/modColor.h"
+#include "platform/gdi/gdiColor.h"
 #include "platform/gdi/gdiSurface.h"
 
 #include <QDate>
@@ -56,7 +58,12 @@ QFont reportFont(int32_t points)
     return font;
 }
 
-const QColor kRuleColour(128, 128, 128);
+// The rules take the system's grey-text colour.
+QColor ruleColour()
+{
+    constexpr uint32_t kGrayTextOleColor = 0x80000011u;
+    return gdi::toQColor(modColor::translateOleColor(kGrayTextOleColor, gdi::fromQColor(QColor(128, 128, 128))));
+}
 
 // Thrown when the progress cancels the job; ends it without an error.
 struct Cancelled {};
@@ -397,13 +404,14 @@ bool clsReportPrint::printReport()
             m_printer->abortDoc();
             return false;
         }
-        const auto prepare = [this, &saved](QPainter* painter) {
+        const QColor rules = ruleColour();
+        const auto prepare = [this, &saved, rules](QPainter* painter) {
             painter->save();
             saved = painter;
             painter->resetTransform();
             const QPaintDevice* device = painter->device();
             painter->scale(device->logicalDpiX() / 1440.0, device->logicalDpiY() / 1440.0);
-            painter->setPen(QPen(kRuleColour, 15));
+            painter->setPen(QPen(rules, 15));
             painter->setFont(m_font);
         };
         prepare(p);
