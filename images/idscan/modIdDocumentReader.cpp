@@ -62,23 +62,48 @@ IdDocumentData readLicenseBarcode(const QImage& page)
 
 namespace {
 
-// The OCR engine reads a filler chevron of the zone as "K" now and then,
-// or as "<" and "K" on top of each other. A "K" has a stem: a column in
-// the left third of its box dark over most of its height; a chevron has
-// none.
-bool hasStem(const QImage& grey, const QRect& box)
+// The OCR engine reads a filler chevron of the zone as a letter now and
+// then ("K" or "X", or "<" and a letter on top of each other). A chevron
+// is told by its shape: a quarter of the way from its top and from its
+// bottom it is one stroke, away from its left edge, and at its middle one
+// stroke at its left edge. Every letter the engine mistakes for it has two
+// strokes in one of those rows ("K", "X", "A") or ink at the left edge
+// there (a stem or a bowl: "K", "C").
+bool isChevron(const QImage& grey, const QRect& box)
 {
-    const QRect r = box.intersected(grey.rect());
-    if (r.width() < 2 || r.height() < 4)
+    const QRect within = box.intersected(grey.rect());
+    const auto dark = [&](int x, int y) { return grey.constScanLine(y)[x] < 128; };
+    // The box the ink fills.
+    QRect r;
+    for (int y = within.top(); y <= within.bottom(); ++y)
+        for (int x = within.left(); x <= within.right(); ++x)
+            if (dark(x, y))
+                r |= QRect(x, y, 1, 1);
+    if (r.width() < 4 || r.height() < 6)
         return false;
-    for (int x = r.left(); x <= r.left() + r.width() / 3; ++x) {
-        int dark = 0;
-        for (int y = r.top(); y <= r.bottom(); ++y)
-            dark += grey.constScanLine(y)[x] < 128 ? 1 : 0;
-        if (dark >= r.height() * 4 / 5)
-            return true;
-    }
-    return false;
+    // The one stroke of a row (its first and last pixel from the ink's
+    // left), false when the row holds none or more than one.
+    const auto stroke = [&](int y, int* first, int* last) {
+        int runs = 0;
+        bool inside = false;
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const bool d = dark(x, y);
+            if (d && !inside) {
+                ++runs;
+                *first = x - r.left();
+            }
+            if (d)
+                *last = x - r.left();
+            inside = d;
+        }
+        return runs == 1;
+    };
+    const int w = r.width();
+    int first = 0, last = 0;
+    for (int y : {r.top() + r.height() / 4, r.top() + r.height() * 3 / 4})
+        if (!stroke(y, &first, &last) || first * 4 < w)
+            return false;
+    return stroke(r.top() + r.height() / 2, &first, &last) && first * 5 <= w && last * 5 <= w * 3;
 }
 
 // The functions of the OCR engine's C interface that the zone reading
@@ -118,6 +143,25 @@ const Tess* tess(QString* error)
     return table;
 }
 
+// The engine spreads its work over threads of its own (OpenMP); on a
+// busy desktop every step then waits for the thread the system left
+// waiting, and one page took seconds, ten and more, where one thread reads
+// it in a fraction of one. Its parallel regions are made to run on the
+// calling thread (a process-wide setting of the OpenMP runtime: no other
+// part of the program needs its threads).
+void readOnOneThread()
+{
+    using SetMaxActiveLevels = void (*)(int);
+    static const SetMaxActiveLevels set = [] {
+        SetMaxActiveLevels f = nullptr;
+        QString ignored;
+        modLoadableModules::load({QStringLiteral("libgomp.so.1")}, &ignored, std::pair{&f, "omp_set_max_active_levels"});
+        return f;
+    }();
+    if (set)
+        set(0);
+}
+
 struct Symbol {
     QChar c;
     QRect box;
@@ -141,7 +185,17 @@ QString lineText(const std::vector<Symbol>& symbols, const QImage& grey)
     QString text(kCells, QLatin1Char('<'));
     std::vector<double> distance(kCells, pitch);
     for (const Symbol& s : symbols) {
-        const QChar c = s.c == QLatin1Char('K') && !hasStem(grey, s.box) ? QLatin1Char('<') : s.c;
+        // A narrow symbol the engine saw between two wider ones, over half
+        // of its width inside theirs, is a ghost of their strokes: the
+        // zone's characters stand side by side.
+        int covered = 0;
+        for (const Symbol& other : symbols)
+            if (other.box.width() > s.box.width())
+                covered += std::max(0, std::min(s.box.right(), other.box.right())
+                                           - std::max(s.box.left(), other.box.left()) + 1);
+        if (covered * 2 >= s.box.width())
+            continue;
+        const QChar c = s.c.isLetter() && isChevron(grey, s.box) ? QLatin1Char('<') : s.c;
         const double centre = (s.box.left() + s.box.right()) / 2.0 - left;
         const int cell = qBound(0, int(centre / pitch), kCells - 1);
         const double off = std::abs(centre - (cell + 0.5) * pitch);
@@ -165,6 +219,7 @@ QStringList readZoneLines(const QImage& page, QString* error)
     const Tess* ocr = tess(error);
     if (!ocr)
         return {};
+    readOnOneThread();
     const std::unique_ptr<TessBaseAPI, decltype(ocr->TessBaseAPIDelete)> api(ocr->TessBaseAPICreate(),
                                                                              ocr->TessBaseAPIDelete);
     if (!api || ocr->TessBaseAPIInit2(api.get(), nullptr, "eng", tesseract::OEM_LSTM_ONLY) != 0) {

@@ -84,13 +84,16 @@ inline QString feedSampleLicence(const QTemporaryDir& dir)
 }
 
 // A passport data page (125 x 88 mm at 300 dpi) with its two zone lines
-// along the bottom at the standard pitch of 10 characters per inch.
-inline QImage passportPage(const QString& line1, const QString& line2)
+// along the bottom at the standard pitch of 10 characters per inch: on a
+// cream page with a portrait, or as a clean scan of the zone, black on
+// white.
+inline QImage passportPage(const QString& line1, const QString& line2, bool clean = false)
 {
     QImage page(1476, 1039, QImage::Format_RGB32);
-    page.fill(QColor(250, 248, 240));
+    page.fill(clean ? QColor(Qt::white) : QColor(250, 248, 240));
     QPainter p(&page);
-    p.fillRect(QRect(60, 190, 400, 520), QColor(140, 110, 90));
+    if (!clean)
+        p.fillRect(QRect(60, 190, 400, 520), QColor(140, 110, 90));
     QFont font(QStringLiteral("OCR B"));
     font.setPixelSize(50);
     const qreal width = QFontMetricsF(font).horizontalAdvance(QString(44, QLatin1Char('<')));

@@ -192,6 +192,39 @@ TEST(IdDocuments, PassportZonesAreReadWithTheirCheckDigits)
     }
 }
 
+// A clean scan of the zone, black on white: its fillers are never read as
+// letters, so the names split at them, and the letters the engine takes a
+// filler for ("K", "X") stay letters beside the fillers.
+TEST(IdDocuments, TheZonesFillersSplitTheNamesAndAreNeverALetter)
+{
+    ensureLoaded();
+    const QString line2 = zoneLine2(QStringLiteral("L898902C3"), QStringLiteral("UTO"), QStringLiteral("740812"),
+                                    QLatin1Char('F'), QStringLiteral("320415"), QStringLiteral("ZE184226B"));
+    struct NameCase {
+        const char* names; // after "P<UTO", filled to the line's end
+        const char* last;
+        const char* first;
+        const char* middle;
+    };
+    const NameCase cases[] = {
+        {"ERIKSSON<<ANNA<MARIA", "ERIKSSON", "ANNA", "MARIA"},
+        {"KOX<<FELIX<KIRK", "KOX", "FELIX", "KIRK"},
+        {"MAX<KEK<<XENIA", "MAX KEK", "XENIA", ""},
+    };
+    clsScannerScanShell scanner;
+    scanner.setDocumentType(kPassport);
+    for (const NameCase& c : cases) {
+        SCOPED_TRACE(c.names);
+        const QString line1 = (QStringLiteral("P<UTO") + QLatin1String(c.names)).leftJustified(44, QLatin1Char('<'));
+        QTemporaryDir dir;
+        scanImage(idfixtures::passportPage(line1, line2, true), dir);
+        EXPECT_EQ(scanner.getTextData(LastName), QLatin1String(c.last));
+        EXPECT_EQ(scanner.getTextData(FirstName), QLatin1String(c.first));
+        EXPECT_EQ(scanner.getTextData(MiddleName), QLatin1String(c.middle));
+        EXPECT_EQ(scanner.getTextData(PassportNumber), QStringLiteral("L898902C3"));
+    }
+}
+
 TEST(IdDocuments, AnUnreadableDocumentIsAFailureShownOncePerKind)
 {
     ensureLoaded();
