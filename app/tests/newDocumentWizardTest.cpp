@@ -635,6 +635,40 @@ TEST_F(NewDocumentWizard, ANewDatabaseTakesAnSQLiteNameAndCancelTakesTheFileAway
     }
 }
 
+// New... pressed again in the same wizard (another name wanted) makes the
+// second database as it made the first, its table too, and Cancel takes
+// both away.
+TEST_F(NewDocumentWizard, ASecondNewDatabaseInTheSameWizardIsMadeAsTheFirst)
+{
+    dialogOptions()->setShowWelcomeDialog(false);
+    main->show();
+    const QString first = appData() + QStringLiteral("/first.db");
+    const QString second = appData() + QStringLiteral("/second.db");
+    bool reached = false;
+    whenShown<frmWelcome>([&](frmWelcome* wizard) {
+        toNewDatabasePage(wizard, &press, &tick);
+        ASSERT_EQ(wizard->currentPage(), frmWelcome::NewDatabase);
+        reached = true;
+        for (const QString& path : {first, second}) {
+            SCOPED_TRACE(path.toStdString());
+            modMessageBox::recorder().clear();
+            whenDialogShows<frmCommonDialog>([path](frmCommonDialog* files) { saveAs(files, path); });
+            press(wizard, "cmdNewDatabase");
+            EXPECT_TRUE(modMessageBox::recorder().shown().empty())
+                << modMessageBox::recorder().shown()[0].text.toStdString();
+            EXPECT_EQ(wizard->txtAccessFile->text(), path);
+            EXPECT_TRUE(QFileInfo(path).isFile());
+        }
+        modMessageBox::recorder().clear();
+        press(wizard, "cmdCancel");
+    });
+    main->action(QStringLiteral("FileNew"))->trigger();
+    EXPECT_TRUE(reached);
+    EXPECT_TRUE(modMessageBox::recorder().shown().empty()) << modMessageBox::recorder().shown()[0].text.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(first));
+    EXPECT_FALSE(QFileInfo::exists(second));
+}
+
 // The welcome screen opens at the first activation while "Show at startup"
 // is on; unchecking it there keeps it from opening again.
 TEST_F(NewDocumentWizard, TheWelcomeScreenOpensAtStartUpUntilTheUserTurnsItOff)

@@ -66,6 +66,20 @@ bool clsZDOXCatalog::isCatalogReady() const
     return ado && ado->isOpen();
 }
 
+QStringList& clsZDOXCatalog::pendingTables()
+{
+    // The tables announced belong to the database they were announced on:
+    // once the catalog reads another (a second new database made in the
+    // same session), none of them is there.
+    const auto c = adoConnection();
+    const QString database = c ? c->connectionName() + QChar(0x1f) + c->connectionString() : QString();
+    if (database != m_pendingDatabase) {
+        m_pendingTables.clear();
+        m_pendingDatabase = database;
+    }
+    return m_pendingTables;
+}
+
 void clsZDOXCatalog::resetCache()
 {
     m_tables.reset();
@@ -220,7 +234,7 @@ ZDOXTableListPtr clsZDOXCatalog::getZDOXTableListFromADO()
         out->appendTables(viewsOfSource().get());
         // Tables announced by addTable that the engine makes with their
         // first column.
-        for (const QString& n : m_pendingTables) {
+        for (const QString& n : pendingTables()) {
             clsZDOXTable t;
             t.setTableName(n);
             out->addTable(&t);
@@ -390,7 +404,7 @@ bool clsZDOXCatalog::addTable(const QString& tableName)
     if (name.isEmpty() || !beginEdit())
         return false;
     const auto c = adoConnection();
-    if (doesADOXTableExist(name) || m_pendingTables.contains(name, Qt::CaseInsensitive)) {
+    if (doesADOXTableExist(name) || pendingTables().contains(name, Qt::CaseInsensitive)) {
         raiseError(modCatalogue::text(modZDOTexts::key::tableExists, {name}));
         return false;
     }
@@ -400,7 +414,7 @@ bool clsZDOXCatalog::addTable(const QString& tableName)
         if (!runStatement(QStringLiteral("CREATE TABLE ") + c->dialect().quote(name) + QStringLiteral(" ()")))
             return false;
     } else {
-        m_pendingTables << name;
+        pendingTables() << name;
     }
     resetCache();
     if (m_sink)
@@ -440,7 +454,7 @@ bool clsZDOXCatalog::addTable(const QString& tableName, const clsZDOXColumnList&
     if (!runStatement(QStringLiteral("CREATE TABLE ") + d.quote(name) + QStringLiteral(" (")
                       + parts.join(QStringLiteral(", ")) + u')'))
         return false;
-    m_pendingTables.removeAll(name);
+    pendingTables().removeAll(name);
     resetCache();
     if (m_sink)
         m_sink->eveTableAdded(name);
@@ -465,7 +479,7 @@ bool clsZDOXCatalog::deleteTable(const QString& tableName)
 {
     if (!beginEdit())
         return false;
-    if (m_pendingTables.removeAll(tableName) == 0) {
+    if (pendingTables().removeAll(tableName) == 0) {
         const auto c = adoConnection();
         if (!runStatement(QStringLiteral("DROP TABLE ") + c->dialect().quote(tableName)))
             return false;
@@ -481,7 +495,7 @@ bool clsZDOXCatalog::addColumn(const QString& tableName, clsZDOXColumn& column)
     if (!isCatalogReady())
         return false;
     const auto c = adoConnection();
-    const bool pending = m_pendingTables.contains(tableName, Qt::CaseInsensitive);
+    const bool pending = pendingTables().contains(tableName, Qt::CaseInsensitive);
     const QString def = column.getColumnDefinitionSQL(c->dialect(), pending && column.getKeyType() == 1);
     if (def.isEmpty() || !beginEdit())
         return false;
@@ -496,7 +510,7 @@ bool clsZDOXCatalog::addColumn(const QString& tableName, clsZDOXColumn& column)
     if (!runStatement(sql))
         return false;
     if (pending)
-        m_pendingTables.removeAll(tableName);
+        pendingTables().removeAll(tableName);
     QList<ado::ColumnInfo> infos;
     if (ado::columns(*c, tableName, infos))
         for (const ado::ColumnInfo& info : infos)

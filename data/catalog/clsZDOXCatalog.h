@@ -71,6 +71,8 @@ private:
     infZDOConnection* activeConnection() const;
     std::shared_ptr<ado::Connection> adoConnection() const;
     void resetCache();
+    // The tables announced on the database the catalog reads now.
+    QStringList& pendingTables();
     void raiseError(const QString& message);
     bool doesADOXTableExist(const QString& name) const;
 
@@ -93,7 +95,10 @@ private:
     int32_t m_columnTableType = 4;
     ZDOXColumnListPtr m_columns;
     bool m_columnsCached = false;
+    // Tables announced by addTable that the engine makes with their first
+    // column, and the database they were announced on.
     QStringList m_pendingTables;
+    QString m_pendingDatabase;
     QString m_error;
 };
 
