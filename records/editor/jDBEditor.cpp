@@ -6,6 +6,7 @@
 #include "data/session/infZDORecordset.h"
 #include "core/collections/infFlexGrid.h"
 #include "core/collections/modFlexGrid.h"
+#include "core/files/modProgramSettings.h"
 #include "core/files/modFilePathsCommon.h"
 #include "document/clsDocument.h"
 #include "objects/images/modDBPicture.h"
@@ -40,7 +41,6 @@
 #include <QDir>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QSettings>
 #include <QSignalBlocker>
 #include <QSet>
 #include <QHeaderView>
@@ -72,11 +72,6 @@ private:
     QTableView* m_grid;
     int32_t m_watch = 0;
 };
-
-QString formPaneSettingsPath()
-{
-    return QDir(modFilePathsCommon::getAppDataFolder()).filePath(QStringLiteral("kvq.ini"));
-}
 
 const QString kFormPaneKey = QStringLiteral("record editor/form pane height");
 
@@ -254,12 +249,12 @@ jDBEditor::jDBEditor(QWidget* parent) : QWidget(parent)
     // A field or two stay in view however the grid is dragged.
     panel->setMinimumHeight(fontMetrics().height() * 5);
     m_split = split;
-    m_formPaneHeight = QSettings(formPaneSettingsPath(), QSettings::IniFormat).value(kFormPaneKey, 0).toInt();
+    m_formPaneHeight = modProgramSettings::value(kFormPaneKey, 0).toInt();
     connect(split, &QSplitter::splitterMoved, this, [this] {
         if (m_recordViewMode != 1 || m_split->sizes().size() < 2)
             return;
         m_formPaneHeight = m_split->sizes().at(1);
-        QSettings(formPaneSettingsPath(), QSettings::IniFormat).setValue(kFormPaneKey, m_formPaneHeight);
+        modProgramSettings::setValue(kFormPaneKey, m_formPaneHeight);
     });
     fraPreview = new QWidget(this);
     fraPreview->setObjectName(QStringLiteral("fraPreview"));

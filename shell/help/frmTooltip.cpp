@@ -1,5 +1,6 @@
 #include "shell/help/frmTooltip.h"
 
+#include "core/files/modProgramSettings.h"
 #include "core/files/modFilePathsCommon.h"
 #include "core/files/modRegularFile.h"
 #include "platform/runtime/rtCodePage.h"
@@ -21,7 +22,6 @@
 #include <QLayout>
 #include <QLocale>
 #include <QPushButton>
-#include <QSettings>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -29,12 +29,8 @@
 
 namespace {
 
-// The per-user store of the counter: section "options", key "tip count".
-QString tipSettingsPath()
-{
-    return QDir(modFilePathsCommon::getAppDataFolder()).filePath(QStringLiteral("kvq.ini"));
-}
-
+// The counter is kept in the program's settings: section "options", key
+// "tip count".
 const QString kTipCountKey = QStringLiteral("options/tip count");
 
 // A tips file larger than this is not a list of tips.
@@ -142,14 +138,12 @@ void frmTooltip::build()
 
 QString frmTooltip::storedTipCount()
 {
-    QSettings settings(tipSettingsPath(), QSettings::IniFormat);
-    return settings.value(kTipCountKey, QStringLiteral("0")).toString();
+    return modProgramSettings::value(kTipCountKey, QStringLiteral("0")).toString();
 }
 
 void frmTooltip::storeTipCount(const QString& value)
 {
-    QSettings settings(tipSettingsPath(), QSettings::IniFormat);
-    settings.setValue(kTipCountKey, value);
+    modProgramSettings::setValue(kTipCountKey, value);
 }
 
 namespace {
