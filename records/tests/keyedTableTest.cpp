@@ -298,8 +298,10 @@ TEST_P(KeyedTable, ALargeTableInKeyOrderJumpsToThePagesOfTheOrderedQuery)
 {
     const bool pg = GetParam() == "postgres";
     const QString rows = QStringLiteral("INSERT INTO people (name, badge, visits) SELECT 'Many ' || i, 'M' || i, i % 5 ");
-    exec(db.desk, pg ? rows + QStringLiteral("FROM generate_series(1, 12000) AS n(i)")
-                     : QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 12000) ")
+    // More keys sampled (one every 32 rows) than the sampling reads in one
+    // piece (512), so the walk goes on from where a piece stopped.
+    exec(db.desk, pg ? rows + QStringLiteral("FROM generate_series(1, 24000) AS n(i)")
+                     : QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 24000) ")
                            + rows + QStringLiteral("FROM n"));
     // Keys with gaps: a page's keys are not its place.
     exec(db.desk, QStringLiteral("DELETE FROM people WHERE id % 7 = 3"));
