@@ -8,6 +8,7 @@
 #include "data/sources/clsZDOAddress.h"
 #include "document/clsDocument.h"
 #include "platform/runtime/rtError.h"
+#include "texts/infMessageBox.h"
 #include "texts/modCLShare.h"
 #include "texts/modErrorTextsKeys.h"
 #include "texts/modMSGFile.h"
@@ -19,14 +20,6 @@ namespace modDocumentFile {
 namespace {
 
 namespace key = modErrorTexts::key;
-
-bool fail(const char* location, int32_t number, const rt::Message& description)
-{
-    if (rt::errNumber() == 0)
-        rt::raise(number, description);
-    modCLShare::reportError(QString::fromLatin1(location), rt::errNumber());
-    return false;
-}
 
 } // namespace
 
@@ -82,9 +75,11 @@ bool saveDocument(const clsDocument& document, const QString& path)
 {
     rt::Message why;
     const SaveOutcome outcome = writeDocument(document, path, &why);
-    // The cause is part of the report.
+    // One sentence naming the file and why (a full disk, the file-size
+    // limit), in the user's language, never an error report; the file as
+    // it was stays.
     if (outcome == SaveOutcome::NotWritten)
-        return fail("modDocumentFile.saveDocument", rt::errPathFileAccess, why);
+        modCLShare::showMessage(modCLShare::localizedDescription(why), mb::OKOnly | mb::Exclamation, QString(), false);
     return outcome == SaveOutcome::Saved;
 }
 

@@ -8,7 +8,10 @@
 #include "app/tests/headlessProgram.h"
 #include "app/tests/halvernTestSupport.h"
 #include "app/tests/layoutDrag.h"
+#include "testsupport/builtLanguage.h"
+#include "testsupport/fileSizeLimit.h"
 #include "windows/desk/frmCardholderGroup.h"
+#include "windows/scan/jHVScanScreen.h"
 #include "windows/equipment/frmAdminResEquipment.h"
 #include "windows/equipment/jAdminResEquipmentList.h"
 #include "widgets/lists/jItemDescList.h"
@@ -17,6 +20,8 @@
 #include <QHeaderView>
 #include <QFileInfo>
 #include <QToolButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QGroupBox>
 #include <QIcon>
 #include <QImage>
@@ -528,6 +533,38 @@ TEST_F(FrontDesk, TheTabsBuiltOnFirstShowingLeaveTheWindowAsItOpened)
         EXPECT_FALSE(w->stkViews->currentWidget()->objectName().isEmpty()) << "the tab's own page shows";
         EXPECT_EQ(w->size(), opened);
         EXPECT_EQ(w->minimumSizeHint(), smallest);
+    }
+}
+
+// The help for a visitor without a card, opened from the Check In/Out page
+// of the desk at the size it opens with, shows all its notes without a
+// scroll bar, in every language.
+TEST_F(FrontDesk, TheNoCardHelpShowsWholeInEveryLanguage)
+{
+    for (int32_t language = 0; language < 5; ++language) {
+        SCOPED_TRACE(language);
+        SetUp();
+        headlessProgram::chooseLanguage(modMainHalvern::registerProgram, language);
+        frmHalvern* w = openFrontDesk(true);
+        ASSERT_TRUE(w);
+        w->selectTab(frmHalvern::PersonInOut);
+        QApplication::processEvents();
+        ASSERT_TRUE(w->jHVScanScreen1);
+        const QSize opened = w->size();
+        QTest::mouseClick(w->jHVScanScreen1->jHLDoNotHaveACard, Qt::LeftButton);
+        QApplication::processEvents();
+        ASSERT_TRUE(w->jHVScanScreen1->areHintsShown());
+        auto* area = w->jHVScanScreen1->findChild<QScrollArea*>(QStringLiteral("scrDoNotHaveACardNotes"));
+        ASSERT_TRUE(area);
+        QWidget* notes = area->widget();
+        ASSERT_TRUE(notes);
+        fprintf(stderr, "lang %d opened %dx%d now %dx%d viewport %dx%d notes need %d (hint %d) scroll %d\n", language, opened.width(), opened.height(), w->width(), w->height(), area->viewport()->width(), area->viewport()->height(), notes->heightForWidth(area->viewport()->width()), notes->sizeHint().height(), area->verticalScrollBar()->isVisible());
+        for (QWidget* x : w->jHVScanScreen1->parentWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            fprintf(stderr, "  sibling %s %s %d,%d %dx%d min %d vis %d\n", x->metaObject()->className(), qPrintable(x->objectName()), x->x(), x->y(), x->width(), x->height(), x->minimumSizeHint().height(), x->isVisible());
+        fprintf(stderr, "  page %d minhint %d; window minhint %d min %d\n", w->jHVScanScreen1->parentWidget()->height(), w->jHVScanScreen1->parentWidget()->minimumSizeHint().height(), w->minimumSizeHint().height(), w->minimumHeight());
+        EXPECT_FALSE(area->verticalScrollBar()->isVisible()) << "the help must be scrolled";
+        EXPECT_GE(area->viewport()->height(), notes->heightForWidth(area->viewport()->width()));
+        TearDown();
     }
 }
 
@@ -1976,6 +2013,70 @@ TEST_F(FrontDesk, TheDesignMenuPopsUpOnAnyMouseButtonReleasedOverItsButton)
         }
         QTest::mouseClick(g->cmdCancel, Qt::LeftButton);
     });
+}
+
+// Export Design onto a disk that cannot take the design (past the
+// file-size limit, as on a full disk) is told in one sentence naming the
+// file and the cause, in the user's language, never as an error report;
+// the design exported there before stays as it was.
+TEST_F(FrontDesk, ADesignExportThatCannotBeWrittenSaysWhyAndKeepsTheFileExportedBefore)
+{
+    frmHalvern* w = openFrontDesk(true);
+    ASSERT_TRUE(w);
+    const QString path = appData() + QStringLiteral("/exported.kvq");
+    // whileWriting runs in the file dialog, afterWriting once the export
+    // has returned.
+    const auto exportDesign = [&](const std::function<void(frmCommonDialog*)>& whileWriting,
+                                  const std::function<void()>& afterWriting) {
+        editGroup(w, [&](frmCardholderGroup* g) {
+            onDialog<frmCommonDialog>([&](frmCommonDialog* files) {
+                files->setDirectory(QFileInfo(path).absolutePath());
+                QApplication::processEvents();
+                files->fileNameBox()->setText(QFileInfo(path).fileName());
+                QApplication::processEvents();
+                whileWriting(files);
+            });
+            g->mnuExportDesign->trigger();
+            afterWriting();
+            QTest::mouseClick(g->cmdCancel, Qt::LeftButton);
+        });
+    };
+    exportDesign([](frmCommonDialog* files) { QMetaObject::invokeMethod(files, "accept"); }, [] {});
+    const auto exported = [&] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray before = exported();
+    ASSERT_GT(before.size(), 64);
+    auto& box = modMessageBox::recorder();
+    struct Case {
+        int32_t language;
+        const char* cause;
+    } cases[] = {{0, "The file is larger than this system allows."}, {1, "Le fichier dépasse la taille autorisée"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        const testfakes::BuiltLanguage shown(c.language);
+        box.clear();
+        box.queueReply(mb::Yes);
+        // The limit holds from the dialog's OK until the export returns.
+        std::optional<testsupport::FileSizeLimit> limit;
+        exportDesign(
+            [&](frmCommonDialog* files) {
+                limit.emplace(64);
+                ASSERT_TRUE(limit->isSet());
+                QMetaObject::invokeMethod(files, "accept");
+            },
+            [&] { limit.reset(); });
+        // Replace the file exported before (asked first), then the one
+        // sentence.
+        ASSERT_EQ(box.shown().size(), 2u);
+        const QString told = box.last().text;
+        EXPECT_TRUE(told.contains(path)) << told.toStdString();
+        EXPECT_TRUE(told.contains(QString::fromUtf8(c.cause))) << told.toStdString();
+        EXPECT_FALSE(told.contains(QStringLiteral("Error in"))) << told.toStdString();
+        EXPECT_FALSE(told.contains(QStringLiteral("Number"))) << told.toStdString();
+        EXPECT_EQ(exported(), before);
+    }
 }
 
 // A card design chosen for a group bound to a database asks before the
