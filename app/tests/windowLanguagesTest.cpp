@@ -27,6 +27,7 @@
 #include "app/tests/headlessProgram.h"
 #include "app/tests/designReadyCompany.h"
 #include "shell/tests/modalDriver.h"
+#include "testsupport/waitFor.h"
 #include "texts/modCatalogue.h"
 #include "texts/modMSGReliabilityKeys.h"
 #include "visitor/rules/clsAdminDBIRes.h"
@@ -326,6 +327,7 @@
 #include <QTextBoundaryFinder>
 #include <QTextDocumentFragment>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTest>
 #include <QTextEdit>
 #include <QTextLayout>
@@ -1883,6 +1885,101 @@ QString boxBehindTheTabBar(QWidget* form)
     return {};
 }
 
+// The walk of the state being reached, for a window that waits in front
+// of the program: a state's reach hands the window to walkInside as it
+// shows and answers it afterwards, then returns walkedInside().
+std::function<void(QWidget*)>& insideWalk()
+{
+    static std::function<void(QWidget*)> walk;
+    return walk;
+}
+
+bool*& insideWalked()
+{
+    static bool* walked = nullptr;
+    return walked;
+}
+
+QWidget* walkedInside()
+{
+    static QWidget* const mark = reinterpret_cast<QWidget*>(&insideWalked);
+    return mark;
+}
+
+void walkInside(QWidget* w)
+{
+    if (!insideWalk() || !insideWalked())
+        return;
+    QApplication::processEvents();
+    insideWalk()(w);
+    *insideWalked() = true;
+}
+
+// A window of a chain that waits in front of the program: is tells it from
+// the others, act puts it in its state (the last window of the chain) or
+// opens the next window from it (false: the state is not reached), and
+// answer closes it (by default it is given up, as Escape gives it up).
+struct Waiting {
+    std::function<bool(QWidget*)> is;
+    std::function<bool(QWidget*)> act;
+    std::function<void(QWidget*)> answer;
+};
+
+template <class Dialog>
+Waiting waitingFor(std::function<bool(Dialog*)> act = {}, std::function<void(Dialog*)> answer = {})
+{
+    return {[](QWidget* w) { return qobject_cast<Dialog*>(w) != nullptr; },
+            [act](QWidget* w) { return !act || act(static_cast<Dialog*>(w)); },
+            [answer](QWidget* w) {
+                if (answer)
+                    answer(static_cast<Dialog*>(w));
+            }};
+}
+
+// Runs each window's part of the chain from inside its loop as it shows;
+// the last is walked once in its state.
+void arrangeWaiting(const std::shared_ptr<std::vector<Waiting>>& chain, size_t at, QWidget* before)
+{
+    auto* timer = new QTimer(pendingModalActions());
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, chain, at, before] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || modal == before || !modal->isVisible() || !(*chain)[at].is(modal))
+            return;
+        timer->stop();
+        timer->deleteLater();
+        QPointer<QWidget> shown(modal);
+        const Waiting& step = (*chain)[at];
+        if (at + 1 < chain->size()) {
+            arrangeWaiting(chain, at + 1, modal);
+            step.act(modal);
+        } else if (step.act(modal)) {
+            walkInside(modal);
+        }
+        if (shown && shown->isVisible() && step.answer)
+            step.answer(modal);
+        if (shown && shown->isVisible()) {
+            if (auto* d = qobject_cast<QDialog*>(shown.data()))
+                d->reject();
+            else
+                shown->close();
+        }
+    });
+    timer->start();
+}
+
+// A state reached through windows that wait in front of the program: open
+// starts the first as the user does (a menu item, a button).
+std::function<QWidget*()> waitingChain(std::function<void()> open, std::vector<Waiting> chain)
+{
+    return [open, chain = std::make_shared<std::vector<Waiting>>(std::move(chain))]() -> QWidget* {
+        arrangeWaiting(chain, 0, nullptr);
+        open();
+        QApplication::processEvents();
+        return walkedInside();
+    };
+}
+
 struct WindowCase {
     const char* name;
     std::function<QWidget*()> open;
@@ -2004,25 +2101,24 @@ protected:
         modApp::getPrdLocal()->getOptionsShowDialogs()->setShowAuthorizationSetupDialog(false);
         headlessProgram::stop();
         const QDir folder(picturesFolder());
-        for (const auto& [state, reach] : prepare()) {
-            QWidget* w = reach();
-            if (!w) {
-                faults << program + QLatin1Char(' ') + state + QStringLiteral(" was not reached in ") + languageName;
-                break;
-            }
+        // Inspects the window of a state as it shows: its texts, their fit,
+        // its access keys and its picture.
+        const auto inspectState = [&](const QString& state, QWidget* w, bool inModal) {
             QApplication::processEvents();
             // A dialog the program opened by itself (the first run's welcome)
             // is closed, as its user closes it; the windows the state's
-            // window stands over stay.
+            // window stands over stay. A window open in front of the others
+            // (a box waiting for its answer) has nothing beside it to close.
             const auto owns = [w](const QWidget* top) {
                 for (const QWidget* up = w; up; up = up->parentWidget())
                     if (up == top)
                         return true;
                 return false;
             };
-            for (QWidget* top : QApplication::topLevelWidgets())
-                if (!owns(top) && top->isVisible() && !qobject_cast<QMenu*>(top))
-                    top->close();
+            if (!inModal)
+                for (QWidget* top : QApplication::topLevelWidgets())
+                    if (!owns(top) && top->isVisible() && !qobject_cast<QMenu*>(top))
+                        top->close();
             QApplication::processEvents();
             const QString window = program + QLatin1Char(' ') + state;
             Collector collect;
@@ -2039,17 +2135,48 @@ protected:
             // English: Qt's pick does not depend on the language). Shown, a
             // dialog no longer tells its own default from Qt's pick: the
             // states whose dialog has a default of another name name it.
+            // A dialog in front of another waiting one is left out: the
+            // check closes every other window waiting for an answer.
             static const QMap<QString, QString> ownDefaults{{QStringLiteral("record history"), QStringLiteral("cmdPrint")},
                                                             {QStringLiteral("operator history"), QStringLiteral("cmdPrint")},
-                                                            {QStringLiteral("database field"), QStringLiteral("cmdInsert")}};
-            if (auto* dialog = qobject_cast<QDialog*>(w); dialog && language == 0)
+                                                            {QStringLiteral("database field"), QStringLiteral("cmdInsert")},
+                                                            {QStringLiteral("print two copies both sides"), QStringLiteral("cmdPrint")},
+                                                            {QStringLiteral("log print report"), QStringLiteral("cmdPrint")}};
+            int waiting = 0;
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (top != w && top->isVisible() && top->isModal())
+                    ++waiting;
+            if (auto* dialog = qobject_cast<QDialog*>(w); dialog && language == 0 && waiting == 0)
                 faults << enterPressesOnlyAccepted(dialog, window, [&](const QPushButton* b) {
                     return closesOrAnswers(b) || ownDefaults.value(state) == b->objectName();
                 });
             const QString file = folder.filePath(window + QLatin1Char('-') + languageName + QStringLiteral(".png"));
             if (!w->grab().save(file))
                 faults << QStringLiteral("cannot save ") + file;
+        };
+        for (const auto& [state, reach] : prepare()) {
+            // A state whose window waits in front of the program (a dialog's
+            // own loop, a box) is inspected from inside that loop as it
+            // shows, by walkInside.
+            insideWalk() = [&inspectState, name = state](QWidget* w) { inspectState(name, w, true); };
+            bool walked = false;
+            insideWalked() = &walked;
+            QWidget* w = reach();
+            insideWalk() = {};
+            insideWalked() = nullptr;
+            dropPendingModalActions();
+            if (!w || (w == walkedInside() && !walked)) {
+                faults << program + QLatin1Char(' ') + state + QStringLiteral(" was not reached in ") + languageName;
+                break;
+            }
+            if (w != walkedInside())
+                inspectState(state, w, false);
         }
+        // A design a state changed (its print settings) is not to be saved
+        // when the program ends.
+        if (frmMain* designer = frmMain::instance())
+            for (frmOUDoc* document : designer->documentWindows())
+                document->markSaved();
         modMainCommon::shutdown(QString());
         modMainCommon::setBuildHooks({});
         modMainCommon::setShellServices({});
@@ -2163,40 +2290,51 @@ CollLayersPtr promptedLayers()
     return layers;
 }
 
-// A card document bound to a small SQLite table of three records with a
-// quantity column, all of them selected for printing.
-std::shared_ptr<clsDocument> linkedDocument()
+// A card document bound to the table of an SQLite file, made once in a
+// folder of the walk's own with the statements given, with a field of the
+// Holder column on the card and the records from 1 to last picked for
+// printing. The Print dialog then offers its record choices instead of
+// saying the card has none. The columns are named unlike any text of the
+// program: they are data, shown as they stand in every language.
+std::shared_ptr<clsDocument> sqliteCardDocument(const QString& table, const QStringList& statements, int32_t last)
 {
     static QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("badges.db"));
+    const QString path = dir.filePath(table + QStringLiteral(".db"));
     if (!QFile::exists(path)) {
-        auto db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("walkBadges"));
+        auto db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("walkCards"));
         db.setDatabaseName(path);
         db.open();
         QSqlQuery q(db);
-        q.exec(QStringLiteral("CREATE TABLE Badges (BadgeNo INTEGER PRIMARY KEY, Holder TEXT, Qty INTEGER)"));
-        q.exec(QStringLiteral("INSERT INTO Badges (Holder, Qty) VALUES ('Ann', 1), ('Raj', 2), ('Li', 1)"));
+        for (const QString& statement : statements)
+            q.exec(statement);
         q.finish();
         db.close();
     }
-    QSqlDatabase::removeDatabase(QStringLiteral("walkBadges"));
+    QSqlDatabase::removeDatabase(QStringLiteral("walkCards"));
     auto document = std::make_shared<clsDocument>();
     const auto session = document->getZDOSession();
     session->readObject(
         QStringLiteral("<ZDOSession><Address><DBType>10</DBType>\r\n<ConnectionSettings>Provider=SQLite;Data "
                        "Source=%1</ConnectionSettings>\r\n</Address>\r\n<Command><CommandType>0</CommandType>\r\n"
-                       "<CommandString>Badges</CommandString>\r\n</Command>\r\n</ZDOSession>\r\n")
-            .arg(path));
-    session->getCommand()->setLinkedTable(QStringLiteral("Badges"));
+                       "<CommandString>%2</CommandString>\r\n</Command>\r\n</ZDOSession>\r\n")
+            .arg(path, table));
+    session->getCommand()->setLinkedTable(table);
     session->synchronize(true);
-    // A field of the table on the card: the Print dialog then offers its
-    // record choices instead of saying the card has none. The columns are
-    // named unlike any text of the program: they are data, shown as they
-    // stand in every language.
     designNameCard(*document, QStringLiteral("Holder"));
-    document->getSessionRecordset()->getSelectionList()->addRange(1, 3);
-    document->setCaption(QStringLiteral("Badges"));
+    document->getSessionRecordset()->getSelectionList()->addRange(1, last);
+    document->setCaption(table);
     return document;
+}
+
+// A card document bound to a small SQLite table of three records with a
+// quantity column, all of them selected for printing.
+std::shared_ptr<clsDocument> linkedDocument()
+{
+    return sqliteCardDocument(
+        QStringLiteral("Badges"),
+        {QStringLiteral("CREATE TABLE Badges (BadgeNo INTEGER PRIMARY KEY, Holder TEXT, Qty INTEGER)"),
+         QStringLiteral("INSERT INTO Badges (Holder, Qty) VALUES ('Ann', 1), ('Raj', 2), ('Li', 1)")},
+        3);
 }
 
 // A card document bound to a small text file (a CSV of three guests):
@@ -4483,6 +4621,102 @@ std::vector<std::pair<QString, std::function<QWidget*()>>> deskTabStates(frmHalv
     return states;
 }
 
+// The desk's dialogs as its menus and buttons open them, each waiting in
+// front of the desk: Local Settings as it opens and on its check-in and
+// check-out page, Custom Log Setup on each of its tabs (Logs > New), the
+// shown log's Print Report, Equipment Labels with a label being added
+// (the Equipment tab's Manage Labels), Configure Scanner with "Image File..."
+// the device shown, and New Company's dialog.
+// The windows left open before (settle) are closed first.
+std::vector<std::pair<QString, std::function<QWidget*()>>> deskDialogStates(frmHalvern* w,
+                                                                            const std::function<void()>& settle)
+{
+    std::vector<std::pair<QString, std::function<QWidget*()>>> states;
+    const auto onTab = [w, settle](int32_t tab, QAction* frmHalvern::*item) {
+        return [w, tab, item, settle] {
+            settle();
+            if (w->edtRecords->getRecordAction() != jDBEditor::ActionView)
+                w->edtRecords->executeCancel();
+            w->selectTab(tab);
+            QApplication::processEvents();
+            if (QAction* a = w->*item; a && a->isVisible() && a->isEnabled())
+                a->trigger();
+        };
+    };
+    states.push_back({QStringLiteral("local settings"),
+                      waitingChain(onTab(frmHalvern::PersonInOut, &frmHalvern::mnuLocalSettings),
+                                   {waitingFor<frmCompanyLocalSettings>()})});
+    states.push_back({QStringLiteral("local settings check in and out"),
+                      waitingChain(onTab(frmHalvern::PersonInOut, &frmHalvern::mnuLocalSettings),
+                                   {waitingFor<frmCompanyLocalSettings>([](frmCompanyLocalSettings* f) {
+                                       f->lsvCategories->setCurrentRow(1);
+                                       return f->lsvCategories->currentRow() == 1;
+                                   })})});
+    for (int tab = 0; tab < 4; ++tab)
+        states.push_back({QStringLiteral("custom log setup %1").arg(tab + 1),
+                          waitingChain(onTab(frmHalvern::PersonLogs, &frmHalvern::mnuLogsAdd),
+                                       {waitingFor<frmAdminLogDefinition>([tab](frmAdminLogDefinition* f) {
+                                           f->SSTab1->setCurrentIndex(tab);
+                                           return f->SSTab1->currentIndex() == tab;
+                                       })})});
+    // The log shown on the Logs tab, then its Print.
+    states.push_back({QStringLiteral("log print report"),
+                      waitingChain(
+                          [w, settle] {
+                              settle();
+                              w->selectTab(frmHalvern::PersonLogs);
+                              jLogView* logs = w->jLogViewPerson;
+                              QTest::mouseClick(logs->cmdDisplayLog, Qt::LeftButton);
+                              if (logs->cmdPrint->isEnabled())
+                                  QTest::mouseClick(logs->cmdPrint, Qt::LeftButton);
+                          },
+                          {waitingFor<frmReportPrint>()})});
+    states.push_back({QStringLiteral("equipment labels adding"),
+                      waitingChain(
+                          [w, settle] {
+                              settle();
+                              w->selectTab(frmHalvern::EquipmentRecords);
+                              QTest::mouseClick(w->jEquipmentManager1->cmdManageLabels, Qt::LeftButton);
+                          },
+                          {waitingFor<frmAdminPrdEquipmentLabels>([](frmAdminPrdEquipmentLabels* f) {
+                              QTest::mouseClick(f->cmdAdd, Qt::LeftButton);
+                              return f->isEditing();
+                          })})});
+    // "Image File..." chosen from the devices (the test backend's scanner
+    // listed above it) asks for the picture; the picture chosen is then the
+    // device shown.
+    const auto chooseImageFile = [](frmScanner* f) {
+        // The devices are listed as the search for them ends.
+        const QString file = modL10::getLocalizedString(QStringLiteral("Image File..."));
+        if (!QTest::qWaitFor([f, file] { return f->cboDevice->findText(file) >= 0; }, kWaitForDefaultMs))
+            return false;
+        f->cboDevice->setCurrentIndex(f->cboDevice->findText(file));
+        emit f->cboDevice->activated(f->cboDevice->currentIndex());
+        return true;
+    };
+    states.push_back({QStringLiteral("scanner image file asked for"),
+                      waitingChain(onTab(frmHalvern::PersonRecords, &frmHalvern::mnuDataConfigScanner),
+                                   {waitingFor<frmScanner>(chooseImageFile), waitingFor<frmCommonDialog>()})});
+    states.push_back({QStringLiteral("scanner image file"),
+                      waitingChain(onTab(frmHalvern::PersonRecords, &frmHalvern::mnuDataConfigScanner),
+                                   {waitingFor<frmScanner>([chooseImageFile](frmScanner* f) {
+                                       const QFileInfo picture(modFilePathsCommon::getResourcesFolder() +
+                                                               QStringLiteral("/Images/SAMPLE_PICTURE.png"));
+                                       whenDialogShows<frmCommonDialog>([picture](frmCommonDialog* file) {
+                                           file->setDirectory(picture.absolutePath());
+                                           QApplication::processEvents();
+                                           file->fileNameBox()->setText(picture.fileName());
+                                           QApplication::processEvents();
+                                           QMetaObject::invokeMethod(file, "accept");
+                                       });
+                                       return chooseImageFile(f) &&
+                                              QFileInfo(f->cboDevice->currentData().toString()) == picture;
+                                   })})});
+    states.push_back({QStringLiteral("new company"), waitingChain(onTab(frmHalvern::PersonInOut, &frmHalvern::mnuNewCompany),
+                                                                  {waitingFor<QDialog>()})});
+    return states;
+}
+
 // Company Setup over the open company as Admin > Company Setup opens it
 // (shown beside the window instead of waiting in front of it), on each of
 // its pages in turn: the company's groups and locations listed, its logs'
@@ -4757,6 +4991,141 @@ std::vector<std::pair<QString, std::function<QWidget*()>>> designerStates(frmMai
     return states;
 }
 
+// A two-sided card bound to a table of five cardholders, all of them
+// picked for printing, printed to the PDF printer.
+std::shared_ptr<clsDocument> fiveCardholdersDocument()
+{
+    auto document = sqliteCardDocument(
+        QStringLiteral("Holders"),
+        {QStringLiteral("CREATE TABLE Holders (HolderNo INTEGER PRIMARY KEY, Holder TEXT, Joined DATE)"),
+         QStringLiteral("INSERT INTO Holders (Holder, Joined) VALUES ('Ann', '2020-01-02'), ('Raj', '2021-03-04'), "
+                        "('Li', '2022-05-06'), ('Mo', '2023-07-08'), ('Sam', '2024-09-10')")},
+        5);
+    clsCollDesigns::ofDocument(*document)->getCurrentDesign()->setDoubleSided(true);
+    clsPrinterSettings::ofDocument(*document)->setPrinterName(clsPrinter::pdfPrinterName());
+    return document;
+}
+
+// The control of that name in a window; the walk fails without it.
+template <class Control>
+Control* child(QWidget* in, const char* name)
+{
+    auto* c = in->findChild<Control*>(QString::fromLatin1(name));
+    EXPECT_TRUE(c) << name;
+    return c;
+}
+
+// The designer's dialogs as its menus open them over a card bound to five
+// cardholders: Print with a printer type picked and then a queue chosen in
+// its Print Options, Print with two copies of each record on both sides
+// (20 pages to print), Page Setup, Select Template and Find Template with
+// what it found, a 2D barcode's Dimensions page and the Layers window.
+std::vector<std::pair<QString, std::function<QWidget*()>>> designerDialogStates(frmMain* main)
+{
+    std::vector<std::pair<QString, std::function<QWidget*()>>> states;
+    const auto menu = [main](const char* item) {
+        return [main, item] {
+            if (QAction* a = main->action(QString::fromLatin1(item)); a && a->isEnabled())
+                a->trigger();
+        };
+    };
+    states.push_back({QStringLiteral("bound card"), [main]() -> QWidget* {
+                          frmOUDoc* card = main->addDocumentWindow(*fiveCardholdersDocument(), true);
+                          if (!card)
+                              return nullptr;
+                          card->markSaved();
+                          modL10::setDoNotTranslate(card);
+                          modL10::setDoNotTranslate(card->parentWidget());
+                          return main->activeDocumentWindow() == card ? main : nullptr;
+                      }});
+    const auto toOptions = [](frmPrint* print) {
+        QTest::mouseClick(child<QPushButton>(print, "cmdPrintSetup"), Qt::LeftButton);
+        return true;
+    };
+    // A type other than the one shown picked, then the queue chosen: the
+    // type stays.
+    states.push_back({QStringLiteral("print options type and queue"),
+                      waitingChain(menu("mnuPrint"),
+                                   {waitingFor<frmPrint>(toOptions), waitingFor<frmPrintOptions>([](frmPrintOptions* f) {
+                                        auto* panel = f->findChild<jPrinterSettings*>();
+                                        if (!panel)
+                                            return false;
+                                        QComboBox* types = child<QComboBox>(panel, "cboPrinterTypes");
+                                        const int picked = types->currentIndex() == types->count() - 1 ? 0 : types->count() - 1;
+                                        const QVariant type = types->itemData(picked);
+                                        types->setCurrentIndex(picked);
+                                        emit types->activated(picked);
+                                        QComboBox* queues = child<QComboBox>(panel, "cboPrinterNames");
+                                        const int queue = queues->findText(clsPrinter::pdfPrinterName());
+                                        queues->setCurrentIndex(queue);
+                                        emit queues->activated(queue);
+                                        QApplication::processEvents();
+                                        return queue >= 0 && types->currentData() == type;
+                                    })})});
+    // Both Sides chosen in Print Options and OK pressed, then two copies
+    // typed: every copy of the five records on both sides is a page.
+    states.push_back({QStringLiteral("print two copies both sides"),
+                      waitingChain(menu("mnuPrint"),
+                                   {waitingFor<frmPrint>([](frmPrint* f) {
+                                        whenDialogShows<frmPrintOptions>([](frmPrintOptions* o) {
+                                            auto* panel = o->findChild<jPrinterSettings*>();
+                                            if (panel)
+                                                child<QComboBox>(panel, "cboPrintSide")->setCurrentIndex(2);
+                                            if (auto* ok = o->findChild<QPushButton*>(QStringLiteral("cmdOK")))
+                                                QTest::mouseClick(ok, Qt::LeftButton);
+                                        });
+                                        QTest::mouseClick(child<QPushButton>(f, "cmdPrintSetup"), Qt::LeftButton);
+                                        // Its title names the card as the code composes it.
+                                        modL10::setDoNotTranslate(f);
+                                        f->activateWindow();
+                                        QTest::qWaitForWindowActive(f);
+                                        auto* copies = child<QSpinBox>(f, "jSpinText_Copies");
+                                        copies->setFocus();
+                                        copies->selectAll();
+                                        QTest::keyClicks(copies, QStringLiteral("2"));
+                                        QTest::keyClick(copies, Qt::Key_Tab);
+                                        return child<QLabel>(f, "lblPages")->text() == QStringLiteral("20");
+                                    })})});
+    states.push_back({QStringLiteral("page setup"), waitingChain(menu("mnuPageSetup"), {waitingFor<frmPageSettings>()})});
+    const auto toSelect = [](frmPageSettings* f) {
+        QTest::mouseClick(f->cmdChangeTemplate, Qt::LeftButton);
+        return true;
+    };
+    states.push_back({QStringLiteral("select template"),
+                      waitingChain(menu("mnuPageSetup"),
+                                   {waitingFor<frmPageSettings>(toSelect), waitingFor<frmSelectTemplate>()})});
+    // Find Template searching for the templates one across: it lists them.
+    states.push_back({QStringLiteral("find template results"),
+                      waitingChain(menu("mnuPageSetup"),
+                                   {waitingFor<frmPageSettings>(toSelect), waitingFor<frmSelectTemplate>([](frmSelectTemplate* f) {
+                                        QTest::mouseClick(child<QPushButton>(f, "cmdFind"), Qt::LeftButton);
+                                        return true;
+                                    }),
+                                    waitingFor<frmFindTemplate>([](frmFindTemplate* f) {
+                                        QTest::mouseClick(f->chkLabelsAcross, Qt::LeftButton);
+                                        QTest::mouseClick(f->cmdSearch, Qt::LeftButton);
+                                        return f->lsvProductMap->topLevelItemCount() > 0;
+                                    })})});
+    // Add > 2D Barcode..., then its Dimensions page.
+    states.push_back({QStringLiteral("2d barcode dimensions"),
+                      waitingChain(menu("ObjectsBarcode2d"), {waitingFor<frmBarcode2d>([](frmBarcode2d* f) {
+                                       const int page = f->SSTab1->indexOf(f->jDimensions1->parentWidget() == f->SSTab1
+                                                                               ? f->jDimensions1
+                                                                               : f->jDimensions1->parentWidget());
+                                       f->SSTab1->setCurrentIndex(page);
+                                       return page >= 0 && f->jDimensions1->isVisible();
+                                   })})});
+    states.push_back({QStringLiteral("layers"), [main]() -> QWidget* {
+                          if (frmLayers* shown = main->layersWindow(); shown && shown->isVisible())
+                              return shown;
+                          main->action(QStringLiteral("mnuLayersWindow"))->trigger();
+                          QApplication::processEvents();
+                          frmLayers* layers = main->layersWindow();
+                          return layers && layers->isVisible() ? layers : nullptr;
+                      }});
+    return states;
+}
+
 // The visitor desk as a user runs it, in the states its check-in page
 // reaches only so: a visitor inside (Check Out offered), an alert and the
 // notice of its cancelling in the messenger, the help for a visitor without
@@ -4899,6 +5268,17 @@ TEST_F(WindowLanguages, EveryStateOfTheProgramsAUserReachesPassesTheWalkInEveryL
             };
             states.push_back({QStringLiteral("watch list records"), watched});
             states.push_back({QStringLiteral("watch list record added"), watchAdding});
+            // The watch list's window is closed, its new record given up, as
+            // its user ends it before turning to the desk's own dialogs.
+            const auto closeWatchList = [watchList] {
+                if (frmDBSetup* f = watchList->data()) {
+                    QTest::mouseClick(f->jDBEditor1->cmdCancel, Qt::LeftButton);
+                    f->close();
+                    QApplication::processEvents();
+                }
+            };
+            for (const auto& state : deskDialogStates(w, closeWatchList))
+                states.push_back(state);
             return states;
         }, seen, faults, clashes);
         walkStates(QStringLiteral("Tessary"), language, modMainTessarySuite::registerProgram, [&]() -> States {
@@ -4967,7 +5347,10 @@ TEST_F(WindowLanguages, EveryStateOfTheProgramsAUserReachesPassesTheWalkInEveryL
             modL10::setDoNotTranslate(window->parentWidget());
             modL10::setDoNotTranslate(main);
             main->show();
-            return designerStates(main);
+            States states = designerStates(main);
+            for (const auto& state : designerDialogStates(main))
+                states.push_back(state);
+            return states;
         }, seen, faults, clashes);
     }
     TextFaults texts;

@@ -249,7 +249,7 @@ QWidget* frmLayers::makeLayersTab()
     grdLayerList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdLayerList->setItemDelegateForColumn(1, new LayerNameDelegate(grdLayerList));
     grdLayerList->viewport()->installEventFilter(this);
-    auto* opacityLabel = new QLabel(QStringLiteral("Op&acity:"), page);
+    auto* opacityLabel = new QLabel(QStringLiteral("O&pacity:"), page);
     opacityLabel->setToolTip(QStringLiteral("Use slider or text box to specify the opacity level of the current layer"));
     opacityLabel->setObjectName(QStringLiteral("lblOpacity"));
     sldOpacity = new QSlider(Qt::Horizontal, page);
