@@ -4,6 +4,8 @@
 // such a write raises, so it fails with EFBIG instead of ending them).
 #include <sys/resource.h>
 
+#include <cstdint>
+
 namespace testsupport {
 
 class FileSizeLimit {
@@ -24,5 +26,14 @@ private:
     struct rlimit m_before = {};
     bool m_set = false;
 };
+
+// How a write past the limit is told, in two of the user's languages (by
+// the language's number): a part of the sentence the user reads.
+struct LimitCause {
+    int32_t language;
+    const char* cause;
+};
+inline constexpr LimitCause kLimitCauses[] = {{0, "The file is larger than this system allows."},
+                                              {1, "Le fichier dépasse la taille autorisée"}};
 
 } // namespace testsupport

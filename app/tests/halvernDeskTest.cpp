@@ -561,6 +561,8 @@ TEST_F(FrontDesk, TheNoCardHelpShowsWholeInEveryLanguage)
         fprintf(stderr, "lang %d opened %dx%d now %dx%d viewport %dx%d notes need %d (hint %d) scroll %d\n", language, opened.width(), opened.height(), w->width(), w->height(), area->viewport()->width(), area->viewport()->height(), notes->heightForWidth(area->viewport()->width()), notes->sizeHint().height(), area->verticalScrollBar()->isVisible());
         for (QWidget* x : w->jHVScanScreen1->parentWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
             fprintf(stderr, "  sibling %s %s %d,%d %dx%d min %d vis %d\n", x->metaObject()->className(), qPrintable(x->objectName()), x->x(), x->y(), x->width(), x->height(), x->minimumSizeHint().height(), x->isVisible());
+        for (QWidget* x = area; x && x != w; x = x->parentWidget())
+            fprintf(stderr, "  up %s %s %d,%d %dx%d min %dx%d minhint %d\n", x->metaObject()->className(), qPrintable(x->objectName()), x->x(), x->y(), x->width(), x->height(), x->minimumWidth(), x->minimumHeight(), x->minimumSizeHint().height());
         fprintf(stderr, "  page %d minhint %d; window minhint %d min %d\n", w->jHVScanScreen1->parentWidget()->height(), w->jHVScanScreen1->parentWidget()->minimumSizeHint().height(), w->minimumSizeHint().height(), w->minimumHeight());
         EXPECT_FALSE(area->verticalScrollBar()->isVisible()) << "the help must be scrolled";
         EXPECT_GE(area->viewport()->height(), notes->heightForWidth(area->viewport()->width()));
@@ -2049,11 +2051,7 @@ TEST_F(FrontDesk, ADesignExportThatCannotBeWrittenSaysWhyAndKeepsTheFileExported
     const QByteArray before = exported();
     ASSERT_GT(before.size(), 64);
     auto& box = modMessageBox::recorder();
-    struct Case {
-        int32_t language;
-        const char* cause;
-    } cases[] = {{0, "The file is larger than this system allows."}, {1, "Le fichier dépasse la taille autorisée"}};
-    for (const Case& c : cases) {
+    for (const testsupport::LimitCause& c : testsupport::kLimitCauses) {
         SCOPED_TRACE(c.language);
         const testfakes::BuiltLanguage shown(c.language);
         box.clear();

@@ -87,11 +87,7 @@ TEST_F(DesignerFiles, ADesignThatCannotBeWrittenSaysWhyAndKeepsTheFileSavedBefor
     const QByteArray before = saved.readAll();
     saved.close();
     ASSERT_GT(before.size(), 64);
-    struct Case {
-        int32_t language;
-        const char* cause;
-    } cases[] = {{0, "The file is larger than this system allows."}, {1, "Le fichier dépasse la taille autorisée"}};
-    for (const Case& c : cases) {
+    for (const testsupport::LimitCause& c : testsupport::kLimitCauses) {
         SCOPED_TRACE(c.language);
         const testfakes::BuiltLanguage shown(c.language);
         modMessageBox::recorder().clear();
