@@ -7,6 +7,11 @@
 #include "data/catalog/clsZDOSchema.h"
 #include "data/command/clsZDOCommand.h"
 #include "data/select/clsZDOSchemaJoin.h"
+#include "data/select/clsZDOSelectStatement.h"
+#include "data/filter/clsZDOFilter.h"
+#include "data/select/clsZDOSelectChoices.h"
+#include "data/session/infZDORecordset.h"
+#include "core/collections/clsSelectionList.h"
 #include "data/session/clsZDOSession.h"
 #include "data/sources/clsZDOAddress.h"
 #include "document/clsDocument.h"
@@ -208,6 +213,46 @@ TEST_F(LinkedTable, AnotherTableTakesNoneOfTheOldTablesTicks)
     });
     inLinkedTable([&](frmLinkedTable* d) { QTest::mouseClick(d->cmdOK, Qt::LeftButton); });
     EXPECT_EQ(session->getPrintSelection()->getRangeList(), QStringLiteral("1"));
+}
+
+// A table whose records the engine refuses to read with the design's
+// filter (a column the new table lacks) is told with the engine's reason,
+// once, and the design stays on its table with its records and ticks: it
+// never goes on as a table with no records.
+TEST_F(LinkedTable, ATableWhoseRecordsCannotBeReadIsToldAndTheDesignKeepsItsTable)
+{
+    seed({"INSERT INTO People (Name, Age) VALUES ('Ada', 30), ('Ben', 12), ('Cy', 50)",
+          "INSERT INTO Badges (Code, PersonID) VALUES ('B1', 1)"});
+    const auto document = newDesign(QStringLiteral("People"));
+    ASSERT_TRUE(document);
+    clsZDOSession* session = document->getZDOSession().get();
+    clsZDOSelectStatement* select = session->getCommand()->getSelectStatement();
+    select->getSelectFilterChoice()->setFilterChoice(1);
+    select->getSelectFilterChoice()->getFilterObject()->setOption(2);
+    select->getSelectFilterChoice()->getFilterObject()->setCustomSQL(QStringLiteral("[Age] >= 18"));
+    ASSERT_TRUE(session->synchronize(true)) << session->peekErrorMessage().toStdString();
+    ASSERT_EQ(session->getRecordset()->getRecordCount(), 2);
+    session->getPrintSelection()->clear();
+    session->getPrintSelection()->addRange(2, 2);
+
+    bool stayed = false;
+    inLinkedTable([&](frmLinkedTable* d) {
+        modMessageBox::recorder().clear();
+        choose(d->jLinkedTable1, QStringLiteral("Table: Badges"));
+        QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+        stayed = d->isVisible();
+        ASSERT_EQ(modMessageBox::recorder().shown().size(), 1u);
+        const QString told = modMessageBox::recorder().last().text;
+        EXPECT_TRUE(told.contains(QStringLiteral("Age"))) << told.toStdString();
+        EXPECT_FALSE(told.contains(QStringLiteral("synchronize"))) << told.toStdString();
+        modMessageBox::recorder().clear();
+    });
+    EXPECT_TRUE(stayed) << "the choice is not taken";
+    EXPECT_TRUE(modMessageBox::recorder().shown().empty()) << "told once";
+    EXPECT_EQ(session->getCommand()->getLinkedTable(), QStringLiteral("People"));
+    ASSERT_TRUE(session->getRecordset()->isRecordsetOpen());
+    EXPECT_EQ(session->getRecordset()->getRecordCount(), 2);
+    EXPECT_EQ(session->getPrintSelection()->getRangeList(), QStringLiteral("2"));
 }
 
 TEST_F(LinkedTable, TheListChoosesAKnownNameInAnyCaseAndElseTheFirstTable)

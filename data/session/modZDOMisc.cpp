@@ -38,6 +38,20 @@
 
 namespace modZDOMisc {
 
+namespace {
+
+// The session's reason its records were not read, told in a message box.
+bool tellRecordsNotRead(clsZDOSession& session)
+{
+    // The reason names the file and is given in the user's language.
+    const QString why = session.readErrorMessage();
+    if (!why.trimmed().isEmpty())
+        modCaptionsCommon::showDataErrorText(why);
+    return false;
+}
+
+} // namespace
+
 bool fetchRecordsOrTell(clsZDOSession* session)
 {
     if (!session)
@@ -49,11 +63,14 @@ bool fetchRecordsOrTell(clsZDOSession* session)
     records = session->getRecordset();
     if (records && records->isRecordsetOpen())
         return true;
-    // The reason names the file and is given in the user's language.
-    const QString why = session->readErrorMessage();
-    if (!why.trimmed().isEmpty())
-        modCaptionsCommon::showDataErrorText(why);
-    return false;
+    return tellRecordsNotRead(*session);
+}
+
+bool synchronizeOrTell(clsZDOSession* session)
+{
+    if (!session || session->synchronize(true))
+        return true;
+    return tellRecordsNotRead(*session);
 }
 
 std::shared_ptr<clsZDOAddress> getSampleDatabaseAddress()

@@ -45,6 +45,12 @@ void linkSessionToDefaultDatabase(clsZDOSession* session);
 // them (a file moved, deleted or damaged), the user is told why, naming the
 // file, in a message box; false then. True for a session bound to no table.
 bool fetchRecordsOrTell(clsZDOSession* session);
+// Synchronizes the session with its records (after a change of what it
+// reads): when they cannot be read (a filter the engine rejects, a source
+// gone), the user is told the session's reason as fetchRecordsOrTell tells
+// it; false then, and the caller must not go on as if there were records,
+// or none. True for no session.
+bool synchronizeOrTell(clsZDOSession* session);
 
 // Why the source cannot supply a database field (field kind 1 a picture,
 // any other a text), or empty when it can. A file source must exist and

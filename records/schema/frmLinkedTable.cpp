@@ -2,6 +2,7 @@
 
 #include "data/command/clsZDOCommand.h"
 #include "data/session/clsZDOSession.h"
+#include "data/session/modZDOMisc.h"
 #include "document/clsDocument.h"
 #include "records/schema/jLinkedTable.h"
 #include "texts/modL10.h"
@@ -54,11 +55,18 @@ void frmLinkedTable::cmdOK_Click()
     // none to choose: the session keeps what it has.
     if (!chosen.isEmpty() && chosen.compare(present, Qt::CaseInsensitive) != 0) {
         session->getCommand()->setLinkedTable(chosen);
+        // A table whose records cannot be read (the design's filter names
+        // a column it lacks) is told, and the design stays on its table
+        // with its records and ticks; the user may choose another.
+        if (!modZDOMisc::synchronizeOrTell(session)) {
+            session->getCommand()->setLinkedTable(present);
+            session->synchronize(true);
+            return;
+        }
         // The ticks name rows of the table they were made on: on another
         // table the same numbers are other records, never picked.
         if (const auto ticks = session->getPrintSelection())
             ticks->clear();
-        session->synchronize(true);
         m_linkedChanged = true;
     }
     accept();
