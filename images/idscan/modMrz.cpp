@@ -134,7 +134,8 @@ IdDocumentData parse(const QStringList& lines)
     fix(21, 7);
     fix(42, 2);
     l2.replace(10, 3, letters(l2.mid(10, 3)));
-    first.replace(2, 3, letters(first.mid(2, 3)));
+    // The codes and the names hold letters and fillers only.
+    first.replace(2, kLine - 2, letters(first.mid(2)));
     const QString composite = l2.mid(0, 10) + l2.mid(13, 7) + l2.mid(21, 22);
     if (!checked(composite, l2[43])) {
         data.error = QStringLiteral("The check digits of the machine-readable zone do not match.");

@@ -211,6 +211,14 @@ TEST(IdDocuments, TheZonesFillersSplitTheNamesAndAreNeverALetter)
         {"KOX<<FELIX<KIRK", "KOX", "FELIX", "KIRK"},
         {"MAX<KEK<<XENIA", "MAX KEK", "XENIA", ""},
     };
+    // In the names a digit the engine read is the letter it looks like.
+    const IdDocumentData typed =
+        modMrz::parse({QStringLiteral("P<UT0ERIKSS0N<<ANNA<MAR1A<<<<<<<<<<<<<<<<<<<"), line2});
+    ASSERT_TRUE(typed.read);
+    EXPECT_EQ(typed.fields.value(Country), QStringLiteral("UTO"));
+    EXPECT_EQ(typed.fields.value(LastName), QStringLiteral("ERIKSSON"));
+    EXPECT_EQ(typed.fields.value(MiddleName), QStringLiteral("MARIA"));
+
     clsScannerScanShell scanner;
     scanner.setDocumentType(kPassport);
     for (const NameCase& c : cases) {
