@@ -22,6 +22,7 @@
 #include <QToolButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QScreen>
 #include <QGroupBox>
 #include <QIcon>
 #include <QImage>
@@ -35,6 +36,10 @@
 #include "print/tests/cupsTestSupport.h"
 #include "core/collections/clsSelectionList.h"
 #include "data/session/clsZDOSession.h"
+#include "data/select/clsZDOSelectChoices.h"
+#include "data/select/clsZDOSelectStatement.h"
+#include "data/filter/clsZDOFilter.h"
+#include "data/command/clsZDOCommand.h"
 #include "data/session/infZDORecordset.h"
 #include "document/clsDocument.h"
 #include "core/collections/clsItemDesc.h"
@@ -558,14 +563,15 @@ TEST_F(FrontDesk, TheNoCardHelpShowsWholeInEveryLanguage)
         ASSERT_TRUE(area);
         QWidget* notes = area->widget();
         ASSERT_TRUE(notes);
-        fprintf(stderr, "lang %d opened %dx%d now %dx%d viewport %dx%d notes need %d (hint %d) scroll %d\n", language, opened.width(), opened.height(), w->width(), w->height(), area->viewport()->width(), area->viewport()->height(), notes->heightForWidth(area->viewport()->width()), notes->sizeHint().height(), area->verticalScrollBar()->isVisible());
-        for (QWidget* x : w->jHVScanScreen1->parentWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-            fprintf(stderr, "  sibling %s %s %d,%d %dx%d min %d vis %d\n", x->metaObject()->className(), qPrintable(x->objectName()), x->x(), x->y(), x->width(), x->height(), x->minimumSizeHint().height(), x->isVisible());
-        for (QWidget* x = area; x && x != w; x = x->parentWidget())
-            fprintf(stderr, "  up %s %s %d,%d %dx%d min %dx%d minhint %d\n", x->metaObject()->className(), qPrintable(x->objectName()), x->x(), x->y(), x->width(), x->height(), x->minimumWidth(), x->minimumHeight(), x->minimumSizeHint().height());
-        fprintf(stderr, "  page %d minhint %d; window minhint %d min %d\n", w->jHVScanScreen1->parentWidget()->height(), w->jHVScanScreen1->parentWidget()->minimumSizeHint().height(), w->minimumSizeHint().height(), w->minimumHeight());
         EXPECT_FALSE(area->verticalScrollBar()->isVisible()) << "the help must be scrolled";
         EXPECT_GE(area->viewport()->height(), notes->heightForWidth(area->viewport()->width()));
+        // The page makes room for it: nothing of the screen is squeezed
+        // under the lines below it, and the window stays on the screen.
+        EXPECT_GE(w->jHVScanScreen1->height(), w->jHVScanScreen1->minimumSizeHint().height());
+        EXPECT_GE(w->height(), opened.height());
+        EXPECT_EQ(w->width(), opened.width());
+        ASSERT_TRUE(w->screen());
+        EXPECT_LE(w->frameGeometry().height(), w->screen()->availableGeometry().height());
         TearDown();
     }
 }
@@ -3189,6 +3195,46 @@ TEST_F(EquipmentDesk, AnEquipmentLabelPrintsTheChosenItemUnderAnyFilter)
     });
     QTest::mouseClick(m->cmdPrintLabel, Qt::LeftButton);
     EXPECT_EQ(printedID, 2);
+}
+
+// A label design whose records cannot be read (its filter names a column
+// the equipment table lacks) is told with the engine's reason when its
+// label is printed, never as an item the label does not hold, and no Print
+// dialog comes.
+TEST_F(EquipmentDesk, ALabelWhoseRecordsCannotBeReadIsToldWithItsReason)
+{
+    frmHalvern* w = openEquipmentDesk();
+    ASSERT_TRUE(w);
+    w->selectTab(frmHalvern::EquipmentRecords);
+    jEquipmentManager* m = w->jEquipmentManager1;
+    onDialog<frmAdminPrdEquipmentLabels>([](frmAdminPrdEquipmentLabels* d) {
+        QTest::mouseClick(d->cmdAdd, Qt::LeftButton);
+        d->txtName->setText(QStringLiteral("Asset tag"));
+        QTest::mouseClick(d->cmdSave, Qt::LeftButton);
+        EXPECT_FALSE(d->isEditing());
+        QTest::mouseClick(d->cmdClose, Qt::LeftButton);
+    });
+    QTest::mouseClick(m->cmdManageLabels, Qt::LeftButton);
+    ASSERT_EQ(m->cboLabelChoice->count(), 1);
+    const auto list = modApp::getPrdGlobal()->getEquipmentLabelList();
+    const auto design = std::dynamic_pointer_cast<clsDocument>(list->getItemDescAtPosition(1)->getItem());
+    ASSERT_TRUE(design);
+    clsZDOSelectStatement* select = design->getZDOSession()->getCommand()->getSelectStatement();
+    select->getSelectFilterChoice()->setFilterChoice(1);
+    select->getSelectFilterChoice()->getFilterObject()->setOption(2);
+    select->getSelectFilterChoice()->getFilterObject()->setCustomSQL(QStringLiteral("[Nowhere] = 1"));
+    m->setCurrentRow(1);
+    modMessageBox::recorder().clear();
+    bool printShown = false;
+    const QPointer<QTimer> watch = onDialog<frmPrint>([&](frmPrint* d) {
+        printShown = true;
+        d->reject();
+    });
+    QTest::mouseClick(m->cmdPrintLabel, Qt::LeftButton);
+    delete watch.data();
+    EXPECT_FALSE(printShown);
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_TRUE(shown()[0].text.contains(QStringLiteral("Nowhere"))) << shown()[0].text.toStdString();
 }
 
 // A built-in label shows Add alone; a double-click still opens it, and a

@@ -217,10 +217,10 @@ void giveAddress(clsZDOSession* session, const DataSourceAddressPtr& address)
 
 } // namespace
 
-void linkSessionToDefaultDatabase(clsZDOSession* session)
+bool linkSessionToDefaultDatabase(clsZDOSession* session)
 {
     if (!session)
-        return;
+        return true;
     if (!session->isLinked()) {
         giveAddress(session, modDefaults::getDefaultDatabaseAddress());
         session->synchronize(false);
@@ -231,8 +231,9 @@ void linkSessionToDefaultDatabase(clsZDOSession* session)
             session->getCommand()->setLinkedTable(QString());
         }
     }
-    session->synchronize(true);
+    const bool read = synchronizeOrTell(session);
     rt::clearError();
+    return read;
 }
 
 QString getDBFieldSourceError(clsZDOSession* session, int32_t fieldKind)

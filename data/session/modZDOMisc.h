@@ -37,8 +37,10 @@ QString chooseNewDatabasePath();
 
 // An unlinked session gets the user's default database and the user's
 // linked table; when that cannot be reached, the sample database with no
-// linked table. Then its rows are fetched. Nothing for no session.
-void linkSessionToDefaultDatabase(clsZDOSession* session);
+// linked table. Then its rows are fetched; rows that cannot be read are
+// told to the user with the session's reason, false then. Nothing for no
+// session.
+bool linkSessionToDefaultDatabase(clsZDOSession* session);
 
 // Reads the session's records when they are not open yet (a design just
 // opened from its file has not read them). When its source cannot give

@@ -303,11 +303,11 @@ void showDatabaseSetupDialog(frmOUDoc* window, QWidget* owner)
         modDataSourceDialogs::showDatabaseSetupDialog(document, owner, &sourceChanged, &viewChanged);
         if (sourceChanged || viewChanged)
             window->markNeedToSave();
-        if (const auto session = document->getZDOSession()) {
-            session->synchronize(true);
+        // Records that cannot be read are not read again: Database Setup
+        // has told why as it showed them, and the design draws none.
+        if (const auto session = document->getZDOSession(); session && session->synchronize(true))
             if (infZDORecordset* rows = session->getRecordset(); rows && rows->isRecordsetOpen())
                 rows->requeryRecordset();
-        }
         window->surface()->refreshDocument();
         return true;
     });

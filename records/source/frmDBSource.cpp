@@ -1,5 +1,7 @@
 #include "records/source/frmDBSource.h"
 
+#include "data/session/modZDOMisc.h"
+
 #include "data/catalog/clsZDOSchema.h"
 #include "data/catalog/clsZDOXCatalog.h"
 #include "data/command/clsZDOCommand.h"
@@ -118,7 +120,11 @@ void frmDBSource::cmdOK_Click()
             return;
     }
     m_document->setZDOSession(session);
-    m_document->getZDOSession()->synchronize(true);
+    // A source whose records cannot be read (the design's filter names a
+    // column its table lacks) is told, and the dialog stays open: another
+    // choice, or Cancel, which puts the design's source back.
+    if (!modZDOMisc::synchronizeOrTell(m_document->getZDOSession().get()))
+        return;
     if (const auto user = modApp::getPrdUser())
         if (const auto options = user->getOptionsDatabase()) {
             auto address = std::make_shared<clsZDOAddress>();

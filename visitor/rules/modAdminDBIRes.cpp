@@ -2,6 +2,7 @@
 
 #include "data/command/clsZDOCommand.h"
 #include "data/session/clsZDOSession.h"
+#include "data/session/modZDOMisc.h"
 #include "data/sources/clsZDOAddress.h"
 #include "core/collections/clsSelectionList.h"
 #include "data/session/infZDORecordset.h"
@@ -67,17 +68,17 @@ void startWithAll(QWidget* box, bool addAll, const char* allText)
 
 } // namespace
 
-void linkSessionToEquipmentTable(clsZDOSession* session)
+bool linkSessionToEquipmentTable(clsZDOSession* session)
 {
     if (!session)
-        return;
+        return true;
     clsZDOAddress* address = session->getAddress();
     address->setDBType(-1);
     address->setConnectionSettings(QString());
     address->setUserID(QString());
     address->setUserPassword(QString());
     session->getCommand()->setLinkedTable(QStringLiteral("resEquipment"));
-    session->synchronize(true);
+    return modZDOMisc::synchronizeOrTell(session);
 }
 
 void fillBoxWithCardTypes(QWidget* box)

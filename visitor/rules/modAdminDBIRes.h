@@ -26,8 +26,9 @@ using NamedID = clsAdminDBIRes::NamedID;
 
 // Points a data session at the company file's equipment table and reads
 // its rows, so that an equipment label design prints the company's items.
-// No session: nothing happens; a failure stays pending in the session.
-void linkSessionToEquipmentTable(clsZDOSession* session);
+// No session: nothing happens. Rows that cannot be read are told to the
+// user with the session's reason; false then.
+bool linkSessionToEquipmentTable(clsZDOSession* session);
 
 // "Internal" (0) and "External" (1), after clearing the box.
 void fillBoxWithCardTypes(QWidget* box);

@@ -198,7 +198,10 @@ void frmAdminPrdEquipmentLabels::setEditMode(bool on)
 void frmAdminPrdEquipmentLabels::cmdAdd_Click()
 {
     m_design = std::make_shared<clsDocument>();
-    modAdminDBIRes::linkSessionToEquipmentTable(m_design->getZDOSession().get());
+    // A label reads the company's equipment table: one that cannot be read
+    // has been told, and no label is begun on it.
+    if (!modAdminDBIRes::linkSessionToEquipmentTable(m_design->getZDOSession().get()))
+        return;
     QString name = modAdminDBIRes::getDefaultEquipmentLabelName();
     for (int n = 1; m_list.getItemDescPositionByName(name) > 0; ++n)
         name = modAdminDBIRes::getDefaultEquipmentLabelName() + QLatin1Char(' ') + QString::number(n);

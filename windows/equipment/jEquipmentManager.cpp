@@ -1,6 +1,7 @@
 #include "windows/equipment/jEquipmentManager.h"
 
 #include "core/collections/clsItemDescList.h"
+#include "data/session/modZDOMisc.h"
 #include "widgets/kit/modWindowKit.h"
 #include "widgets/lists/modListControls.h"
 #include "core/collections/clsSelectionList.h"
@@ -467,8 +468,10 @@ void jEquipmentManager::printSelectedLabel()
         if (!desc->getName().isEmpty())
             document->setCaption(desc->getName());
         // The item's own record, found by its ID whatever the grid's filter,
-        // among the rows as they are now (the item may be new).
-        session->synchronize(true);
+        // among the rows as they are now (the item may be new). A design
+        // whose records cannot be read says why, not that it lacks the item.
+        if (!modZDOMisc::synchronizeOrTell(session.get()))
+            return;
         infZDORecordset* records = session->getRecordset();
         int32_t position = 0;
         if (records)
