@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -191,6 +192,46 @@ void jHVScanScreen::showHints(bool show)
         fraDoNotHaveACardNotes->setVisible(show);
     if (auto* area = findChild<QScrollArea*>(QStringLiteral("scrDoNotHaveACardNotes")))
         area->setVisible(show);
+    if (show)
+        fitHints();
+}
+
+void jHVScanScreen::fitHints()
+{
+    auto* area = findChild<QScrollArea*>(QStringLiteral("scrDoNotHaveACardNotes"));
+    auto* card = findChild<QWidget*>(QStringLiteral("fraSwipeCard"));
+    if (!area || !fraDoNotHaveACardNotes || !card || !card->layout())
+        return;
+    // The notes take the panel's whole width, so they wrap into the fewest
+    // lines, and the height their lines need there: the help shows whole,
+    // not in a box of a few lines to scroll through.
+    const QMargins margins = card->layout()->contentsMargins();
+    const int width = fraSubmitScanIn->maximumWidth() - 2 * fraSubmitScanIn->frameWidth() - margins.left()
+        - margins.right();
+    area->setMinimumWidth(width);
+    area->setMinimumHeight(fraDoNotHaveACardNotes->heightForWidth(width));
+    // The window grows by what the page then lacks, within the screen; what
+    // the screen has no room for scrolls.
+    QWidget* top = window();
+    if (!top || top == this || !top->isVisible() || top->isMaximized() || top->isFullScreen())
+        return;
+    // Each layout from the notes up takes their new size now, so the
+    // window's smallest size counts it.
+    for (QWidget* w = area->parentWidget(); w; w = w == top ? nullptr : w->parentWidget())
+        if (w->layout())
+            w->layout()->activate();
+    int lacks = top->minimumSizeHint().height() - top->height();
+    if (lacks <= 0)
+        return;
+    if (const QScreen* screen = top->screen()) {
+        const int frame = top->frameGeometry().height() - top->height();
+        const int room = screen->availableGeometry().height() - frame - top->height();
+        if (lacks > room) {
+            area->setMinimumHeight(qMax(area->fontMetrics().height(), area->minimumHeight() - (lacks - room)));
+            lacks = qMax(0, room);
+        }
+    }
+    top->resize(top->width(), top->height() + lacks);
 }
 
 void jHVScanScreen::refreshScanScreen()

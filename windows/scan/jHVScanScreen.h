@@ -66,6 +66,7 @@ private:
     void tmrScan_Timer();
     void showHints(bool show);
     void buildHints();
+    void fitHints();
     void refreshGraphic(int32_t position);
 
     QImage m_graphic;
