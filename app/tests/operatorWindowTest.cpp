@@ -100,6 +100,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTableWidget>
+#include "testsupport/fileSizeLimit.h"
 #include <QTemporaryDir>
 #include <QWindow>
 #include <ZXing/ReadBarcode.h>
@@ -1181,6 +1182,29 @@ TEST_F(OperatorWindow, CustomizeLayoutRefusedByTheCompanyFileSaysSoOnce)
     ASSERT_TRUE(moveLastNameField(w));
     ASSERT_EQ(shown().size(), 1u);
     EXPECT_EQ(shown().front().text, QStringLiteral("The cardholder group no longer exists."));
+}
+
+// Customize Layout whose badge design cannot be written (past the
+// file-size limit, as on a full disk) says why in one sentence, once, and
+// the group keeps the design it had.
+TEST_F(OperatorWindow, CustomizeLayoutThatCannotWriteTheDesignSaysWhyOnce)
+{
+    frmOperator* w = startOperator();
+    ASSERT_TRUE(w);
+    modMessageBox::recorder().clear();
+    {
+        const testsupport::FileSizeLimit limit(64);
+        ASSERT_TRUE(limit.isSet());
+        ASSERT_TRUE(moveLastNameField(w));
+    }
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_TRUE(shown().front().text.contains(QString::fromUtf8(testsupport::kLimitCauses[0].cause)))
+        << shown().front().text.toStdString();
+    const auto stored = clsOperatorCardSource::load(group);
+    ASSERT_TRUE(stored && stored->getZDOSession());
+    const auto* view = dynamic_cast<const clsZDORecordView*>(stored->getZDOSession()->getRecordView());
+    ASSERT_TRUE(view);
+    EXPECT_TRUE(view->getUseDefaultPositions());
 }
 
 // A group whose badge design is missing or cannot be read says so and
