@@ -17,7 +17,11 @@
 #include "platform/runtime/rtError.h"
 #include "platform/runtime/rtMessage.h"
 #include "shell/startup/modProductBuildCommon.h"
+#include "texts/infMessageBox.h"
 #include "texts/modCLShare.h"
+#include "texts/modCatalogue.h"
+#include "texts/modMSGReliabilityKeys.h"
+#include "texts/modZDOTextsKeys.h"
 
 #include <algorithm>
 #include <cmath>
@@ -184,13 +188,19 @@ bool clsDocument::readText(QStringView buffer, const QString* owner)
     const modBufferIO::TextScope scope(text, owner ? *owner : QString());
     const auto block = [&](const PersistentPtr& m) { return modBufferIO::sizedBlockView(text, m->getSaveTag()); };
     if (!block(m_header) && !block(m_designs)) {
-        // A document read from a file names it.
-        if (!m_filePath.isEmpty()) {
-            modRegularFile::reportDamaged(m_filePath);
+        // A reader that tells the user itself (a design kept in the company
+        // file, named by what holds it) hears only that nothing was read.
+        if (modDamageReports::isQuiet()) {
+            rt::raise(kErrNotADocument, QStringLiteral("Invalid file format"));
             return false;
         }
-        rt::raise(kErrNotADocument, QStringLiteral("Invalid file format"));
-        modCLShare::reportError(QStringLiteral("clsDocument.readObject"), rt::errNumber());
+        // A document read from a file names it; one held elsewhere is told
+        // as a damaged design.
+        if (!m_filePath.isEmpty())
+            modRegularFile::reportDamaged(m_filePath);
+        else
+            modCatalogue::showFinished(modCatalogue::text(modZDOTexts::key::designIsDamaged),
+                                       mb::OKOnly | mb::Exclamation, modMSGReliability::key::titleFileNotOpened);
         return false;
     }
     const PersistentPtr members[] = {m_header,      m_pageSettings, m_documentSettings,

@@ -67,6 +67,17 @@ void reportError(const QString& location, int32_t number)
     handleError(location, number, rt::errMessage());
 }
 
+void reportDamage(const QString& description)
+{
+    try {
+        if (!modTextsHost::isOperatorInterface())
+            modTextsHost::releaseCursorControl();
+        showMessage(description, mb::OKOnly | mb::Exclamation, QString(), false);
+    } catch (...) {
+    }
+    rt::clearError();
+}
+
 void reportCaught(const QString& location, const std::exception* e)
 {
     if (!rt::hasError()) {

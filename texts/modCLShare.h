@@ -17,6 +17,10 @@ void reportError(const QString& location, int32_t number);
 // Reports an exception caught at a public boundary: the current error is
 // set from it (out of memory for std::bad_alloc) unless one is pending.
 void reportCaught(const QString& location, const std::exception* e);
+// A stored part that cannot be read (a packed text, a picture, a list),
+// told by what is damaged alone, in the user's language: where the program
+// met it means nothing to the user. Clears the current error.
+void reportDamage(const QString& description);
 // Shows the box the number calls for (none for 5 and 32755) and clears the
 // current error. Never reports into itself.
 void handleError(const QString& location, int32_t number, const QString& description);

@@ -8,6 +8,7 @@
 #include "app/tests/halvernTestSupport.h"
 #include "app/tests/headlessProgram.h"
 #include "app/tests/shippedTexts.h"
+#include "core/container/clsCompressedString.h"
 #include "data/command/clsZDOCommand.h"
 #include "data/session/clsZDOSession.h"
 #include "data/sources/clsZDOAddress.h"
@@ -21,6 +22,7 @@
 #include "visitor/rules/clsAdminResAlert.h"
 
 #include <QFile>
+#include <QtEndian>
 
 namespace {
 
@@ -295,20 +297,26 @@ TEST_P(DeskMeetsBadFiles, AGroupOnAServerThatRefusesItsRecordsIsToldInTheLanguag
 
 // A group whose badge design is gone from the company file, or damaged
 // there: a card typed at the desk says which group cannot be opened and
-// why, in the language.
+// why, in the language, in one box (no other names a file or a routine).
 TEST_P(DeskMeetsBadFiles, AGroupWithoutAReadableBadgeDesignIsToldInTheLanguage)
 {
     const int32_t code = GetParam();
     frmHalvern* w = lobbyDesk();
     ASSERT_TRUE(w);
+    // A packed container whose stream is not zlib's.
+    QByteArray packed(8, '\0');
+    qToLittleEndian<quint32>(clsCompressedString::kMagic, packed.data());
+    qToLittleEndian<quint32>(4000, packed.data() + 4);
+    packed += QByteArray("this stream does not inflate");
+    const QString damaged = QStringLiteral("the badge design of the group is damaged");
     const struct {
         const char* what;
         QByteArray stored;
         QString reason;
     } cases[] = {
         {"no badge design", QByteArray(), QStringLiteral("the group has no badge design")},
-        {"a damaged badge design", QByteArray("not a design at all"),
-         QStringLiteral("the badge design of the group is damaged")},
+        {"a badge design that is no design", QByteArray("not a design at all"), damaged},
+        {"a badge design whose packed stream is damaged", packed, damaged},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -317,7 +325,7 @@ TEST_P(DeskMeetsBadFiles, AGroupWithoutAReadableBadgeDesignIsToldInTheLanguage)
         w->reloadUI();
         modMessageBox::recorder().clear();
         scan(w, QStringLiteral("7"));
-        ASSERT_FALSE(shown().empty());
+        ASSERT_EQ(shown().size(), 1u) << shown().front().text.toStdString();
         const QString expected = shipped(code, QStringLiteral("The cardholder database of the group \"{%s}\" cannot be "
                                                               "opened: {%s}"),
                                          {QStringLiteral("Visitors"), shipped(code, c.reason)});

@@ -23,6 +23,7 @@
 #include "windows/logs/jAdminLogDefinitionList.h"
 #include "windows/logs/jLogView.h"
 #include "windows/scan/jIDScanPanel.h"
+#include "core/container/clsCompressedString.h"
 #include "data/session/clsZDORecordView.h"
 #include "records/editor/jDBFind.h"
 #include "windows/launcher/modWindowDialogs.h"
@@ -103,6 +104,7 @@
 #include "testsupport/fileSizeLimit.h"
 #include <QTemporaryDir>
 #include <QWindow>
+#include <QtEndian>
 #include <ZXing/ReadBarcode.h>
 #include <optional>
 
@@ -1213,6 +1215,11 @@ TEST_F(OperatorWindow, AGroupWhoseBadgeDesignCannotBeOpenedSaysWhereToMendIt)
 {
     frmOperator* w = startOperator();
     ASSERT_TRUE(w);
+    // A packed container whose stream is not zlib's.
+    QByteArray packed(8, '\0');
+    qToLittleEndian<quint32>(clsCompressedString::kMagic, packed.data());
+    qToLittleEndian<quint32>(4000, packed.data() + 4);
+    packed += QByteArray("this stream does not inflate");
     const struct {
         const char* name;
         QByteArray document;
@@ -1220,11 +1227,13 @@ TEST_F(OperatorWindow, AGroupWhoseBadgeDesignCannotBeOpenedSaysWhereToMendIt)
     } cases[] = {
         {"none", QByteArray(""), modMessages::key::groupNoBadgeDesign},
         {"damaged", QByteArray("not a badge design"), modMessages::key::groupBadgeDesignUnreadable},
+        {"packed and damaged", packed, modMessages::key::groupBadgeDesignUnreadable},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         runSql(modFilePathsCommon::getAdminDBPath(),
                {QStringLiteral("UPDATE resCardSource SET Document = ? WHERE ID = %1").arg(group)}, {{c.document}});
+        modMessageBox::recorder().clear();
         const auto loaded = clsOperatorCardSource::load(group);
         ASSERT_TRUE(loaded);
         EXPECT_FALSE(loaded->getDocument());
@@ -1241,6 +1250,10 @@ TEST_F(OperatorWindow, AGroupWhoseBadgeDesignCannotBeOpenedSaysWhereToMendIt)
                                                             "opened: {%s}"),
                                              {QStringLiteral("Staff"), modCatalogue::text(c.text)})
                       .toStdString());
+        // That is the only word of it: no box names a file the user never
+        // saw, or where the program met the damage.
+        EXPECT_TRUE(modMessageBox::recorder().shown().empty())
+            << modMessageBox::recorder().shown().front().text.toStdString();
     }
 }
 

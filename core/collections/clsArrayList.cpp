@@ -44,8 +44,7 @@ void reportDamage(const QString& description)
     modDamageReports::noteDamage();
     if (modDamageReports::isQuiet())
         return;
-    rt::raise(clsArrayList::kErrDamaged, description);
-    modCLShare::reportError(QStringLiteral("ArrayList.readObject"), clsArrayList::kErrDamaged);
+    modCLShare::reportDamage(description);
 }
 
 void report(const QString& procedure, int32_t number, const QString& description = QString())

@@ -31,9 +31,8 @@ void reportTooDeep()
     modDamageReports::noteDamage();
     if (modDamageReports::isQuiet())
         return;
-    rt::raise(321, modL10::getLocalizedString(
-                       QStringLiteral("The item list is damaged: its items are nested too deeply.")));
-    modCLShare::reportError(QStringLiteral("clsItemDesc.readObject"), 321);
+    modCLShare::reportDamage(
+        modL10::getLocalizedString(QStringLiteral("The item list is damaged: its items are nested too deeply.")));
 }
 
 } // namespace

@@ -43,10 +43,8 @@ bool reportDamaged(bool quiet)
     modDamageReports::noteDamage();
     if (quiet || modDamageReports::isQuiet())
         return false;
-    rt::raise(clsCompressedString::kErrDamaged,
-              modL10::getLocalizedString(QStringLiteral("The compressed data is damaged and cannot be read.")));
-    modCLShare::reportError(QStringLiteral("clsCompressedString.readFromBuffer"),
-                            clsCompressedString::kErrDamaged);
+    modCLShare::reportDamage(
+        modL10::getLocalizedString(QStringLiteral("The compressed data is damaged and cannot be read.")));
     return false;
 }
 

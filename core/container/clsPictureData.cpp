@@ -25,19 +25,16 @@ void report(const QString& location, Fault fault)
         if (modDamageReports::isQuiet())
             return;
     }
+    // What is wrong with the picture is the whole message.
     if (fault == Fault::TooLarge)
-        rt::raise(clsPictureData::kErrInvalidPicture,
-                  modL10::getLocalizedString(
-                      QStringLiteral("The picture is larger than {%s} by {%s} pixels or {%s} pixels in all."),
-                      {modPictureFile::kMaxSide, modPictureFile::kMaxSide,
-                       static_cast<qlonglong>(modPictureFile::kMaxPixels)}));
+        modCLShare::reportDamage(modL10::getLocalizedString(
+            QStringLiteral("The picture is larger than {%s} by {%s} pixels or {%s} pixels in all."),
+            {modPictureFile::kMaxSide, modPictureFile::kMaxSide, static_cast<qlonglong>(modPictureFile::kMaxPixels)}));
     else if (location.endsWith(u"writeObject"))
-        rt::raise(clsPictureData::kErrInvalidPicture,
-                  modL10::getLocalizedString(QStringLiteral("The picture cannot be written.")));
+        modCLShare::reportDamage(modL10::getLocalizedString(QStringLiteral("The picture cannot be written.")));
     else
-        rt::raise(clsPictureData::kErrInvalidPicture,
-                  modL10::getLocalizedString(QStringLiteral("The picture data is damaged and cannot be read.")));
-    modCLShare::reportError(location, rt::errNumber());
+        modCLShare::reportDamage(
+            modL10::getLocalizedString(QStringLiteral("The picture data is damaged and cannot be read.")));
 }
 
 // The earlier writer left a "&LT;" or "&GT;" that occurred in the data as

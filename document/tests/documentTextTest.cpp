@@ -1,5 +1,7 @@
 #include "core/container/clsCompressedString.h"
+#include "core/taggedtext/modDamageReports.h"
 #include "document/clsDocument.h"
+#include "platform/runtime/rtError.h"
 #include "testsupport/fakeDocumentServices.h"
 #include "core/taggedtext/modClasses.h"
 #include "document/clsOpaqueMembers.h"
@@ -139,9 +141,21 @@ TEST_F(DocumentText, TextWithoutHeaderOrDesignsIsReportedNotOpened)
         doc.getDocumentSettings()->setDisplayUnit(7);
         const QString before = doc.writeObject();
         EXPECT_FALSE(doc.readObject(c.text));
-        EXPECT_EQ(boxes(), 1u);
+        ASSERT_EQ(boxes(), 1u);
+        // Held in no file, it is told as a damaged design, never by the
+        // routine that read it.
+        EXPECT_EQ(modMessageBox::recorder().last().text, QStringLiteral("The design is damaged and cannot be read."));
+        EXPECT_EQ(modMessageBox::recorder().last().title, QStringLiteral("File Not Opened"));
         EXPECT_EQ(doc.getDocumentSettings()->getDisplayUnit(), 7);
         EXPECT_EQ(doc.writeObject(), before);
+        // A reader that tells the user itself hears only that nothing was read.
+        modMessageBox::recorder().clear();
+        {
+            const modDamageReports::clsQuietScope quiet;
+            EXPECT_FALSE(doc.readObject(c.text));
+        }
+        EXPECT_EQ(boxes(), 0u);
+        rt::clearError();
     }
 }
 

@@ -3,6 +3,7 @@
 #include "core/collections/clsTokenValuePairList.h"
 #include "core/container/clsCompressedString.h"
 #include "core/taggedtext/modBufferIO.h"
+#include "core/taggedtext/modDamageReports.h"
 #include "data/catalog/clsZDOXColumnList.h"
 #include "data/session/clsZDOSession.h"
 #include "data/session/infZDORecordset.h"
@@ -338,21 +339,24 @@ std::shared_ptr<clsDocument> clsAdminResCardSource::readDocumentFromBytes(const 
         error = modL10::getLocalizedString(QStringLiteral("the group has no badge design"));
         return nullptr;
     }
-    // The document reader takes files; the stored document passes through
-    // a private temporary one.
-    QTemporaryFile file;
-    if (!file.open() || file.write(stored) != stored.size()) {
-        error = file.errorString();
-        return nullptr;
-    }
-    file.close();
+    // Read from the stored bytes, quietly: a design that cannot be read, or
+    // lost parts of itself, is told once by the caller as the group's badge
+    // design, not as a file the user never saw.
     auto document = std::make_shared<clsDocument>();
-    if (!modDocumentFile::openDocument(*document, file.fileName())) {
+    bool read = false;
+    {
+        const modDamageReports::clsQuietScope quiet;
+        clsCompressedString packed;
+        read = packed.readFromBuffer(stored, true) && !packed.getUncompressedString().isEmpty()
+            && document->readObject(packed.getUncompressedString()) && !document->isDamaged();
+    }
+    rt::clearError();
+    if (!read) {
         error = modL10::getLocalizedString(QStringLiteral("the badge design of the group is damaged"));
         return nullptr;
     }
-    // Named by its group (the Print dialog's title, the print job), not by
-    // the temporary file it passed through.
+    modDocumentFile::rectifySampleDatabasesPath(*document);
+    // Named by its group (the Print dialog's title, the print job).
     document->setCaption(groupName);
     return document;
 }

@@ -6,6 +6,7 @@
 #include "texts/modCaptionsCommon.h"
 #include "texts/modCatalogue.h"
 #include "texts/modMessagesKeys.h"
+#include "visitor/groups/clsAdminResCardSource.h"
 #include "visitor/groups/modCardholderGroupStore.h"
 #include "visitor/store/modVisitorStores.h"
 #include "visitor/rules/clsAdminDBIRes.h"
@@ -17,20 +18,6 @@ namespace {
 
 // The document reader and writer take files: the stored bytes pass through
 // a private temporary file.
-bool documentFromBytes(clsDocument& document, const QByteArray& bytes, QString& error)
-{
-    QTemporaryFile file;
-    if (!file.open() || file.write(bytes) != bytes.size()) {
-        error = file.errorString();
-        return false;
-    }
-    file.close();
-    if (!modDocumentFile::openDocument(document, file.fileName())) {
-        error = modCatalogue::text(modMessages::key::groupBadgeDesignUnreadable);
-        return false;
-    }
-    return true;
-}
 
 std::optional<QByteArray> documentBytes(const clsDocument& document)
 {
@@ -63,9 +50,14 @@ std::shared_ptr<clsOperatorCardSource> clsOperatorCardSource::load(int32_t cardS
         group->m_error = modCatalogue::text(modMessages::key::groupNoBadgeDesign);
         return group;
     }
-    auto document = std::make_shared<clsDocument>();
-    if (!documentFromBytes(*document, stored, group->m_error))
+    // A design that cannot be read is told where the records would be,
+    // as the group's badge design.
+    QString unread;
+    const auto document = clsAdminResCardSource::readDocumentFromBytes(stored, group->m_name, unread);
+    if (!document) {
+        group->m_error = modCatalogue::text(modMessages::key::groupBadgeDesignUnreadable);
         return group;
+    }
     group->m_document = document;
     // The group's database is the company's own configuration (Company
     // Setup, by a user with that right), not a session from an outside

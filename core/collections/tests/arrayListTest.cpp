@@ -227,8 +227,10 @@ TEST_F(ArrayList, ACountThatDisagreesKeepsTheItemsAndReportsTheDamage)
         EXPECT_FALSE(list.readObject(c.text)) << c.what;
         EXPECT_EQ(itemNames(list), QString::fromLatin1(c.names)) << c.what;
         ASSERT_EQ(shown().size(), 1u) << c.what;
-        EXPECT_TRUE(shown()[0].text.contains(QStringLiteral("ArrayList.readObject"))) << c.what;
-        EXPECT_TRUE(shown()[0].text.contains(QString::number(clsArrayList::kErrDamaged))) << c.what;
+        // The damage in its own words, never where the program met it.
+        EXPECT_TRUE(shown()[0].text.startsWith(QStringLiteral("The list is damaged"))) << shown()[0].text.toStdString();
+        EXPECT_FALSE(shown()[0].text.contains(QStringLiteral("ArrayList"))) << c.what;
+        EXPECT_FALSE(shown()[0].text.contains(QString::number(clsArrayList::kErrDamaged))) << c.what;
         EXPECT_FALSE(rt::hasError()) << c.what;
     }
 }
@@ -352,7 +354,8 @@ TEST_F(ArrayList, ListsNestedBeyondAnyDocumentAreCutAndReported)
         ++depth;
     EXPECT_EQ(depth, 201);
     ASSERT_EQ(shown().size(), 1u);
-    EXPECT_TRUE(shown()[0].text.contains(QStringLiteral("ArrayList.readObject")));
+    EXPECT_TRUE(shown()[0].text.startsWith(QStringLiteral("The list is damaged"))) << shown()[0].text.toStdString();
+    EXPECT_FALSE(shown()[0].text.contains(QStringLiteral("ArrayList")));
 
     // Depth is counted per read: a second read of a shallow list is clean.
     modMessageBox::recorder().clear();

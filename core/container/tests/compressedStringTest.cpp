@@ -231,8 +231,9 @@ TEST_F(CompressedString, ReportsADamagedContainerAndKeepsTheText)
         EXPECT_FALSE(packed.readFromBuffer(c.data)) << c.name;
         EXPECT_EQ(packed.getUncompressedString(), QStringLiteral("before")) << c.name;
         ASSERT_EQ(modMessageBox::recorder().shown().size(), 1u) << c.name;
-        EXPECT_TRUE(modMessageBox::recorder().last().text.contains(
-            QStringLiteral("clsCompressedString.readFromBuffer")))
+        // The damage in its own words, never where the program met it.
+        EXPECT_EQ(modMessageBox::recorder().last().text,
+                  QStringLiteral("The compressed data is damaged and cannot be read."))
             << c.name;
         EXPECT_FALSE(rt::hasError()) << c.name;
 
