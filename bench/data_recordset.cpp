@@ -380,7 +380,10 @@ void BM_RecordsetWalk(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_RecordsetWalk)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+// A walk of 10,000 rows takes about 6 ms: as with the filter below, three
+// rounds of it are within one burst of the machine's other work.
+BENCHMARK(BM_RecordsetWalk)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(30)->UseManualTime();
+BENCHMARK(BM_RecordsetWalk)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
 // A filter or a sort of 10,000 rows takes a third of a millisecond: three
 // rounds of it are one burst of the machine's other work from another
 // ratio, thirty are not.
