@@ -11,6 +11,9 @@
 #include "data/filter/clsZDOFilter.h"
 #include "data/select/clsZDOSelectChoices.h"
 #include "data/session/infZDORecordset.h"
+#include "dialogs/fields/frmVFDatabase.h"
+#include "core/collections/clsItemDesc.h"
+#include "core/collections/clsItemDescList.h"
 #include "core/collections/clsSelectionList.h"
 #include "data/session/clsZDOSession.h"
 #include "data/sources/clsZDOAddress.h"
@@ -122,6 +125,15 @@ protected:
         EXPECT_TRUE(shown);
     }
 
+    // The design's records filtered by an SQL condition.
+    static void filterBy(clsZDOSession* session, const QString& condition)
+    {
+        clsZDOSelectStatement* select = session->getCommand()->getSelectStatement();
+        select->getSelectFilterChoice()->setFilterChoice(1);
+        select->getSelectFilterChoice()->getFilterObject()->setOption(2);
+        select->getSelectFilterChoice()->getFilterObject()->setCustomSQL(condition);
+    }
+
     static QStringList entries(const jLinkedTable* chooser)
     {
         QStringList out;
@@ -226,10 +238,7 @@ TEST_F(LinkedTable, ATableWhoseRecordsCannotBeReadIsToldAndTheDesignKeepsItsTabl
     const auto document = newDesign(QStringLiteral("People"));
     ASSERT_TRUE(document);
     clsZDOSession* session = document->getZDOSession().get();
-    clsZDOSelectStatement* select = session->getCommand()->getSelectStatement();
-    select->getSelectFilterChoice()->setFilterChoice(1);
-    select->getSelectFilterChoice()->getFilterObject()->setOption(2);
-    select->getSelectFilterChoice()->getFilterObject()->setCustomSQL(QStringLiteral("[Age] >= 18"));
+    filterBy(session, QStringLiteral("[Age] >= 18"));
     ASSERT_TRUE(session->synchronize(true)) << session->peekErrorMessage().toStdString();
     ASSERT_EQ(session->getRecordset()->getRecordCount(), 2);
     session->getPrintSelection()->clear();
@@ -253,6 +262,25 @@ TEST_F(LinkedTable, ATableWhoseRecordsCannotBeReadIsToldAndTheDesignKeepsItsTabl
     ASSERT_TRUE(session->getRecordset()->isRecordsetOpen());
     EXPECT_EQ(session->getRecordset()->getRecordCount(), 2);
     EXPECT_EQ(session->getPrintSelection()->getRangeList(), QStringLiteral("2"));
+}
+
+// The Database Field dialog over a design whose records cannot be read
+// (its filter names a column the table lacks) says why, rather than
+// offering an empty list as of a table without columns.
+TEST_F(LinkedTable, TheDatabaseFieldDialogOverRecordsThatCannotBeReadSaysWhy)
+{
+    const auto document = newDesign(QStringLiteral("People"));
+    ASSERT_TRUE(document);
+    filterBy(document->getZDOSession().get(), QStringLiteral("[Nowhere] = 1"));
+    modMessageBox::recorder().clear();
+    frmVFDatabase field(main->activeDocumentWindow());
+    auto list = std::make_shared<clsItemDescList>();
+    auto descriptor = std::make_shared<clsItemDesc>();
+    field.initializeVFDatabase(document.get(), list, descriptor);
+    ASSERT_EQ(modMessageBox::recorder().shown().size(), 1u);
+    EXPECT_TRUE(modMessageBox::recorder().last().text.contains(QStringLiteral("Nowhere")))
+        << modMessageBox::recorder().last().text.toStdString();
+    EXPECT_EQ(field.lstFields->count(), 0);
 }
 
 TEST_F(LinkedTable, TheListChoosesAKnownNameInAnyCaseAndElseTheFirstTable)

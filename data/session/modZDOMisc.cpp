@@ -305,7 +305,8 @@ bool exportRecordsToFile(clsZDOSession* session)
 QStringList getFieldColumnNames(clsZDOSession* session, bool equipmentLabelMode)
 {
     auto* records = session ? dynamic_cast<clsZDORecordset*>(session->getRecordset()) : nullptr;
-    if (!records || (!records->isRecordsetOpen() && !session->synchronize(true)))
+    // Records that cannot be read are told, not offered as no columns.
+    if (!records || (!records->isRecordsetOpen() && !synchronizeOrTell(session)))
         return {};
     QStringList out;
     const auto columns = records->getZDOXColumnList();
