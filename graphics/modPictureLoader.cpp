@@ -24,10 +24,11 @@ namespace {
 namespace key = modErrorTexts::key;
 
 Limits g_limits;
-PicturePtr fail(const QString& location, const rt::Message& why)
+// What is wrong with the picture is the whole message, in the user's
+// language: where the loader met it means nothing to the user.
+PicturePtr fail(const QString& /*location*/, const rt::Message& why)
 {
-    rt::raise(errInvalidPicture, rt::Message::of(key::errInvalidPicture, {why}));
-    modCLShare::reportError(location, errInvalidPicture);
+    modCLShare::reportDamage(modCLShare::localizedDescription(rt::Message::of(key::errInvalidPicture, {why})));
     return nullptr;
 }
 

@@ -122,12 +122,14 @@ TEST_P(ErrorLanguage, TheBoxGivesTheDescriptionInTheLanguageAndTheFileStays)
          QStringLiteral("Invalid file format"),
          shipped(code, QStringLiteral("The file {%s} is damaged and cannot be read."), {QDir::toNativeSeparators(letter)}),
          false},
+        // Told by what is wrong with it alone, never by the routine that
+        // met it.
         {"a damaged PNG picture", png, [&] { EXPECT_FALSE(modPictureBox::loadPictureFile(png)); },
          QStringLiteral("Invalid picture: ") + notKnown,
-         shipped(code, QStringLiteral("Invalid picture: {%s}"), {shipped(code, notKnown)})},
+         shipped(code, QStringLiteral("Invalid picture: {%s}"), {shipped(code, notKnown)}), false},
         {"a damaged bitmap", bmp, [&] { EXPECT_FALSE(modPictureBox::loadPictureFile(bmp)); },
          QStringLiteral("Invalid picture: ") + notKnown,
-         shipped(code, QStringLiteral("Invalid picture: {%s}"), {shipped(code, notKnown)})},
+         shipped(code, QStringLiteral("Invalid picture: {%s}"), {shipped(code, notKnown)}), false},
         // The system's own words follow the lead text in the language.
         {"a design saved into a folder that is gone", unsaved,
          [&] { EXPECT_FALSE(modDocumentFile::saveDocument(design, unsaved)); },
@@ -146,12 +148,12 @@ TEST_P(ErrorLanguage, TheBoxGivesTheDescriptionInTheLanguageAndTheFileStays)
         const QString text = box.last().text;
         EXPECT_TRUE(text.contains(c.expected)) << text.toStdString() << "\n  lacks " << c.expected.toStdString();
         EXPECT_FALSE(text.contains(c.english)) << text.toStdString();
-        // The general box itself is in the language.
-        if (c.errorBox) {
-            EXPECT_TRUE(text.startsWith(shipped(code, QStringLiteral("Error in : {%s}\r\nNumber : {%s}\r\nDescription : {%s}"))
-                                            .section(QLatin1Char(':'), 0, 0)))
-                << text.toStdString();
-        }
+        // The general box itself is in the language; a box of its own
+        // names no routine.
+        EXPECT_EQ(text.startsWith(shipped(code, QStringLiteral("Error in : {%s}\r\nNumber : {%s}\r\nDescription : {%s}"))
+                                      .section(QLatin1Char(':'), 0, 0)),
+                  c.errorBox)
+            << text.toStdString();
         // Nothing the user had is lost or made.
         EXPECT_EQ(QFileInfo::exists(c.file), existed);
         EXPECT_EQ(bytesOf(c.file), before);
