@@ -603,7 +603,12 @@ QString getImageStorageFormatCaption(int32_t code) { return pick(table::imageSto
 
 QString getTableTypeFilterCaption(int32_t code) { return getTableSourceKindPluralCaption(code); }
 
-QString getTableSourceKindLabel(int32_t kind) { return getTableSourceKindCaption(kind) + QStringLiteral(": "); }
+// The kind before a table's name, as the language writes a caption before a
+// value ("Table: People", French "Table : People").
+QString getTableSourceKindLabel(int32_t kind)
+{
+    return text(key::tableSourceKindAndName, {getTableSourceKindCaption(kind), QString()});
+}
 
 QString getCaptionPrintedByLine()
 {

@@ -481,7 +481,8 @@ QString getCaptionEditJoin();
 QString getCaptionDeleteJoin();
 // 0-3 the plural kinds; any other code "<All Table Types>".
 QString getTableTypeFilterCaption(int32_t code);
-// The kind's caption followed by ": ".
+// The kind's caption as a label before a table's name ("Table: ", French
+// "Table : ").
 QString getTableSourceKindLabel(int32_t kind);
 
 // Overdue equipment.

@@ -36,7 +36,7 @@ QString testConnectionFailedHeading() { return text(key::testConnectionFailed); 
 
 QString getTableNameWithCategory(int32_t kind, const QString& name)
 {
-    return modCaptionsCommon::getTableSourceKindCaption(kind) + QStringLiteral(": ") + name;
+    return modCaptionsCommon::getTableSourceKindLabel(kind) + name;
 }
 
 // --- Find -------------------------------------------------------------------

@@ -128,6 +128,9 @@
 #include "records/query/frmZDOFilter.h"
 #include "records/query/frmZDOFilterList.h"
 #include "records/query/frmZDOSelectFilterChoice.h"
+#include "records/query/dOZFilter.h"
+#include "records/query/jCriteriaGrid.h"
+#include "records/tests/criteriaGridDriver.h"
 #include "records/textfile/frmZDODefineTextFormat.h"
 #include "records/query/frmZDOSort.h"
 #include "records/list/jRecordSelector.h"
@@ -5029,15 +5032,20 @@ std::vector<std::pair<QString, std::function<QWidget*()>>> designerDialogStates(
                 a->trigger();
         };
     };
-    states.push_back({QStringLiteral("bound card"), [main]() -> QWidget* {
-                          frmOUDoc* card = main->addDocumentWindow(*fiveCardholdersDocument(), true);
-                          if (!card)
-                              return nullptr;
-                          card->markSaved();
-                          modL10::setDoNotTranslate(card);
-                          modL10::setDoNotTranslate(card->parentWidget());
-                          return main->activeDocumentWindow() == card ? main : nullptr;
-                      }});
+    // A card opened in a window of its own, the one the menus act on. Its
+    // caption, which the titles show, is its name.
+    const auto openCard = [main](std::shared_ptr<clsDocument> (*document)()) {
+        return [main, document]() -> QWidget* {
+            frmOUDoc* card = main->addDocumentWindow(*document(), true);
+            if (!card)
+                return nullptr;
+            card->markSaved();
+            modL10::setDoNotTranslate(card);
+            modL10::setDoNotTranslate(card->parentWidget());
+            return main->activeDocumentWindow() == card ? main : nullptr;
+        };
+    };
+    states.push_back({QStringLiteral("bound card"), openCard(fiveCardholdersDocument)});
     const auto toOptions = [](frmPrint* print) {
         QTest::mouseClick(child<QPushButton>(print, "cmdPrintSetup"), Qt::LeftButton);
         return true;
@@ -5115,6 +5123,82 @@ std::vector<std::pair<QString, std::function<QWidget*()>>> designerDialogStates(
                                        f->SSTab1->setCurrentIndex(page);
                                        return page >= 0 && f->jDimensions1->isVisible();
                                    })})});
+    // Database Setup over the card (File > Database Setup), closed by its
+    // Close button after the windows opened from it.
+    const auto inSetup = [menu](std::function<bool(frmDBSetup*)> act, std::vector<Waiting> then) {
+        std::vector<Waiting> chain{waitingFor<frmDBSetup>(std::move(act), [](frmDBSetup* f) {
+            QTest::mouseClick(f->cmdClose, Qt::LeftButton);
+        })};
+        for (Waiting& w : then)
+            chain.push_back(std::move(w));
+        return waitingChain(menu("mnuDBSetup"), std::move(chain));
+    };
+    const auto open = [](QAction* frmDBSetup::*item) {
+        return [item](frmDBSetup* f) {
+            QAction* a = f->*item;
+            if (!a->isVisible() || !a->isEnabled())
+                return false;
+            a->trigger();
+            return true;
+        };
+    };
+    // Two records ticked in the spreadsheet view, as the Print dialog then
+    // prints them.
+    states.push_back({QStringLiteral("database setup ticks"), inSetup([](frmDBSetup* f) {
+                          f->mnuSpreadsheetView->trigger();
+                          clsRecordPageModel* list = f->jDBEditor1->listModel();
+                          if (!list || list->rowCount() < 5)
+                              return false;
+                          list->setSelectedKeys({list->keyAt(2), list->keyAt(4)});
+                          // Its title names the table as the code composes it.
+                          modL10::setDoNotTranslate(f);
+                          return true;
+                      }, {})});
+    // Its list names each table after its kind, in the language.
+    states.push_back({QStringLiteral("linked table"),
+                      inSetup(open(&frmDBSetup::mnuLinkedTable), {waitingFor<frmLinkedTable>([](frmLinkedTable* f) {
+                                  auto* tables = child<QListWidget>(f, "lstSourceTable");
+                                  if (!tables || tables->count() == 0)
+                                      return false;
+                                  modL10::setDoNotTranslate(tables);
+                                  return tables->item(0)->text() ==
+                                         modCaptionsCommon::getTableSourceKindLabel(0) + QStringLiteral("Holders");
+                              })})});
+    // Select Filter with a filter of its own, its first row on the date
+    // column.
+    states.push_back({QStringLiteral("filter on a date column"),
+                      inSetup(open(&frmDBSetup::mnuSelectFilter),
+                              {waitingFor<frmZDOSelectFilterChoice>([](frmZDOSelectFilterChoice* f) {
+                                  QTest::mouseClick(f->optFilterObject, Qt::LeftButton);
+                                  jCriteriaGrid* grid = f->dOZFilter1->msgFilterCriteria;
+                                  grid->setFocus();
+                                  grid->setCurrentCell(0, 1);
+                                  QTest::keyClick(grid, Qt::Key_Return);
+                                  auto* columns = qobject_cast<QComboBox*>(criteriaGridDriver::openEditor(grid));
+                                  const int joined = columns ? columns->findText(QStringLiteral("Joined")) : -1;
+                                  if (joined < 0)
+                                      return false;
+                                  columns->setCurrentIndex(joined);
+                                  QTest::keyClick(columns, Qt::Key_Return);
+                                  QApplication::processEvents();
+                                  return grid->cellText(0, 1) == QStringLiteral("Joined");
+                              })})});
+    // A card bound to a text file: Database Setup's Text Format, the UTF-8
+    // entry of its Character Set list chosen.
+    states.push_back({QStringLiteral("text file card"), openCard(textFileDocument)});
+    states.push_back({QStringLiteral("text format utf-8"),
+                      inSetup(
+                          [](frmDBSetup* f) {
+                              if (!f->cmdTextFormat->isVisible())
+                                  return false;
+                              QTest::mouseClick(f->cmdTextFormat, Qt::LeftButton);
+                              return true;
+                          },
+                          {waitingFor<frmZDODefineTextFormat>([](frmZDODefineTextFormat* f) {
+                              const int utf8 = f->cboCharacterSet->findText(QStringLiteral("UTF-8"), Qt::MatchContains);
+                              f->cboCharacterSet->setCurrentIndex(utf8);
+                              return utf8 >= 0 && f->cboCharacterSet->isVisible();
+                          })})});
     states.push_back({QStringLiteral("layers"), [main]() -> QWidget* {
                           if (frmLayers* shown = main->layersWindow(); shown && shown->isVisible())
                               return shown;

@@ -327,7 +327,7 @@ void clsZDOXCatalog::appendItem(clsBoxList& box, const clsZDOXTable& table, int3
                                 bool includeCategory)
 {
     const QString text = includeCategory
-        ? modCaptionsCommon::getTableSourceKindCaption(category) + QStringLiteral(": ") + table.getTableName()
+        ? modCaptionsCommon::getTableSourceKindLabel(category) + table.getTableName()
         : table.getTableName();
     const int32_t at = box.addItem(text, category);
     if (table.getTableName().compare(selected, Qt::CaseInsensitive) == 0)
