@@ -11,6 +11,7 @@
 #include "testsupport/builtLanguage.h"
 #include "testsupport/fileSizeLimit.h"
 #include "windows/desk/frmCardholderGroup.h"
+#include "windows/scan/jHVScanScreen.h"
 #include "windows/equipment/frmAdminResEquipment.h"
 #include "windows/equipment/jAdminResEquipmentList.h"
 #include "widgets/lists/jItemDescList.h"
@@ -19,6 +20,9 @@
 #include <QHeaderView>
 #include <QFileInfo>
 #include <QToolButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QScreen>
 #include <QGroupBox>
 #include <QIcon>
 #include <QImage>
@@ -534,6 +538,41 @@ TEST_F(FrontDesk, TheTabsBuiltOnFirstShowingLeaveTheWindowAsItOpened)
         EXPECT_FALSE(w->stkViews->currentWidget()->objectName().isEmpty()) << "the tab's own page shows";
         EXPECT_EQ(w->size(), opened);
         EXPECT_EQ(w->minimumSizeHint(), smallest);
+    }
+}
+
+// The help for a visitor without a card, opened from the Check In/Out page
+// of the desk at the size it opens with, shows all its notes without a
+// scroll bar, in every language.
+TEST_F(FrontDesk, TheNoCardHelpShowsWholeInEveryLanguage)
+{
+    for (int32_t language = 0; language < 5; ++language) {
+        SCOPED_TRACE(language);
+        SetUp();
+        headlessProgram::chooseLanguage(modMainHalvern::registerProgram, language);
+        frmHalvern* w = openFrontDesk(true);
+        ASSERT_TRUE(w);
+        w->selectTab(frmHalvern::PersonInOut);
+        QApplication::processEvents();
+        ASSERT_TRUE(w->jHVScanScreen1);
+        const QSize opened = w->size();
+        QTest::mouseClick(w->jHVScanScreen1->jHLDoNotHaveACard, Qt::LeftButton);
+        QApplication::processEvents();
+        ASSERT_TRUE(w->jHVScanScreen1->areHintsShown());
+        auto* area = w->jHVScanScreen1->findChild<QScrollArea*>(QStringLiteral("scrDoNotHaveACardNotes"));
+        ASSERT_TRUE(area);
+        QWidget* notes = area->widget();
+        ASSERT_TRUE(notes);
+        EXPECT_FALSE(area->verticalScrollBar()->isVisible()) << "the help must be scrolled";
+        EXPECT_GE(area->viewport()->height(), notes->heightForWidth(area->viewport()->width()));
+        // The page makes room for it: nothing of the screen is squeezed
+        // under the lines below it, and the window stays on the screen.
+        EXPECT_GE(w->jHVScanScreen1->height(), w->jHVScanScreen1->minimumSizeHint().height());
+        EXPECT_GE(w->height(), opened.height());
+        EXPECT_EQ(w->width(), opened.width());
+        ASSERT_TRUE(w->screen());
+        EXPECT_LE(w->frameGeometry().height(), w->screen()->availableGeometry().height());
+        TearDown();
     }
 }
 
