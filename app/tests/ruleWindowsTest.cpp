@@ -25,6 +25,7 @@
 #include "visitor/mail/clsSmtpMail.h"
 #include "visitor/mail/modMailSecrets.h"
 #include "visitor/mail/tests/tempSmtpServer.h"
+#include "core/container/clsCompressedString.h"
 #include "visitor/groups/clsAdminResCardSource.h"
 #include "visitor/groups/modCardholderGroupStore.h"
 #include "visitor/rules/clsAdminDBIRes.h"
@@ -43,6 +44,7 @@
 #include <QSignalSpy>
 #include <QTimeEdit>
 #include <QTreeWidget>
+#include <QtEndian>
 #include <gtest/gtest.h>
 
 namespace {
@@ -355,6 +357,40 @@ TEST_F(RuleWindows, TheListsSummarizeTheSelectedRuleOrAlert)
         QTest::mouseClick(list->cmdClose, Qt::LeftButton);
     });
     w->mnuPersonAlerts->trigger();
+}
+
+// A rule whose stored contents are damaged in the company file is told by
+// its number, in one box: the packed data it holds says nothing of its own,
+// and no box names the routine that met it.
+TEST_F(RuleWindows, ARuleDamagedInTheCompanyFileIsToldByItsNumberAlone)
+{
+    frmHalvern* w = openDesk();
+    ASSERT_TRUE(w);
+    clsAdminResAccessRule rule(QDate(2031, 3, 4));
+    rule.name = QStringLiteral("Weekdays");
+    ASSERT_TRUE(store()->addAccessRule(rule, {scopeAt(0, group, QStringLiteral("7"))}));
+    const auto stored = store()->getAllCardHolderAccessRules(group, QStringLiteral("7"));
+    ASSERT_TRUE(stored && stored->size() == 1);
+    const int32_t id = stored->first()->id;
+    // A packed container whose stream is not zlib's.
+    QByteArray packed(8, '\0');
+    qToLittleEndian<quint32>(clsCompressedString::kMagic, packed.data());
+    qToLittleEndian<quint32>(4000, packed.data() + 4);
+    packed += QByteArray("this stream does not inflate");
+    runSql(company, {QStringLiteral("UPDATE resAccessRule SET Contents = ? WHERE ID = %1").arg(id)}, {{packed}});
+    modMessageBox::recorder().clear();
+    scan(w, QStringLiteral("7"));
+    onDialog<frmAdminResAccessRuleList>([&](frmAdminResAccessRuleList* list) {
+        QTest::mouseClick(list->cmdClose, Qt::LeftButton);
+    });
+    w->mnuPersonAccess->trigger();
+    QStringList texts;
+    for (const auto& box : modMessageBox::recorder().shown())
+        texts << box.text;
+    ASSERT_FALSE(texts.isEmpty());
+    EXPECT_TRUE(texts.contains(QStringLiteral("The access rule %1 is damaged.").arg(id))) << texts.join(u'|').toStdString();
+    EXPECT_EQ(texts.size(), texts.count(QStringLiteral("The access rule %1 is damaged.").arg(id)))
+        << texts.join(u'|').toStdString();
 }
 
 // The list remembers a change only when the company file took it: a

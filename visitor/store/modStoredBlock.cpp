@@ -1,5 +1,6 @@
 #include "visitor/store/modStoredBlock.h"
 
+#include "core/container/clsCompressedString.h"
 #include "core/container/modCompressedString.h"
 #include "core/taggedtext/modBufferIO.h"
 #include "platform/runtime/rtVariant.h"
@@ -18,9 +19,10 @@ QByteArray pack(const infPersistent& record)
 
 bool unpack(infPersistent& record, const QByteArray& bytes)
 {
-    bool ok = false;
-    const QString text = modCompressedString::readStringFromBytes(bytes, &ok);
-    return ok && record.readObject(text);
+    // Read quietly: the caller names the record that is damaged ("The
+    // access rule 3 is damaged."), which the packed data cannot.
+    clsCompressedString packed;
+    return packed.readFromBuffer(bytes, true) && record.readObject(packed.getUncompressedString());
 }
 
 int32_t readInt(QStringView buffer, QStringView key, int32_t defaultValue)

@@ -13,7 +13,8 @@ class QSqlQuery;
 namespace modStoredBlock {
 
 QByteArray pack(const infPersistent& record);
-// False for a damaged container or a text without the record's block.
+// False for a damaged container or a text without the record's block;
+// nothing is told, the caller names the record.
 bool unpack(infPersistent& record, const QByteArray& bytes);
 
 // A whole-number item of a block, rounded half to even; a value outside 32
