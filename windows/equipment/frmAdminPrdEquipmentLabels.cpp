@@ -197,11 +197,12 @@ void frmAdminPrdEquipmentLabels::setEditMode(bool on)
 
 void frmAdminPrdEquipmentLabels::cmdAdd_Click()
 {
-    m_design = std::make_shared<clsDocument>();
     // A label reads the company's equipment table: one that cannot be read
-    // has been told, and no label is begun on it.
-    if (!modAdminDBIRes::linkSessionToEquipmentTable(m_design->getZDOSession().get()))
+    // has been told, and no label is begun on it (the chosen one stays).
+    auto design = std::make_shared<clsDocument>();
+    if (!modAdminDBIRes::linkSessionToEquipmentTable(design->getZDOSession().get()))
         return;
+    m_design = design;
     QString name = modAdminDBIRes::getDefaultEquipmentLabelName();
     for (int n = 1; m_list.getItemDescPositionByName(name) > 0; ++n)
         name = modAdminDBIRes::getDefaultEquipmentLabelName() + QLatin1Char(' ') + QString::number(n);
