@@ -231,8 +231,10 @@ QStringList readZoneLines(const QImage& page, QString* error)
     ocr->TessBaseAPISetVariable(api.get(), "load_system_dawg", "0");
     ocr->TessBaseAPISetVariable(api.get(), "load_freq_dawg", "0");
     ocr->TessBaseAPISetPageSegMode(api.get(), tesseract::PSM_SINGLE_BLOCK);
-    // The zone fills the lowest part of the data page.
-    const int top = page.height() * 3 / 5;
+    // The zone fills the lowest part of the data page (125 x 88 mm); a
+    // picture more than twice as wide as it is high is the zone alone, and
+    // is read whole.
+    const int top = page.width() > 2 * page.height() ? 0 : page.height() * 3 / 5;
     const QImage zone = page.copy(0, top, page.width(), page.height() - top).convertToFormat(QImage::Format_Grayscale8);
     ocr->TessBaseAPISetImage(api.get(), zone.constBits(), zone.width(), zone.height(), 1, int(zone.bytesPerLine()));
     ocr->TessBaseAPISetSourceResolution(api.get(), 300);

@@ -231,6 +231,15 @@ TEST(IdDocuments, TheZonesFillersSplitTheNamesAndAreNeverALetter)
         EXPECT_EQ(scanner.getTextData(MiddleName), QLatin1String(c.middle));
         EXPECT_EQ(scanner.getTextData(PassportNumber), QStringLiteral("L898902C3"));
     }
+
+    // A picture of the zone alone, as cut from a scan.
+    const QImage page = idfixtures::passportPage(
+        QStringLiteral("P<UTOERIKSSON<<ANNA<MARIA").leftJustified(44, QLatin1Char('<')), line2, true);
+    QTemporaryDir dir;
+    scanImage(page.copy(0, 820, page.width(), 219), dir);
+    EXPECT_EQ(scanner.getTextData(LastName), QStringLiteral("ERIKSSON"));
+    EXPECT_EQ(scanner.getTextData(FirstName), QStringLiteral("ANNA"));
+    EXPECT_EQ(scanner.getTextData(MiddleName), QStringLiteral("MARIA"));
 }
 
 TEST(IdDocuments, AnUnreadableDocumentIsAFailureShownOncePerKind)
