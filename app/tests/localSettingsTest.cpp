@@ -3,6 +3,7 @@
 // company file, how stored delays show, the location change, and that
 // opening, cancelling, a refused or a failed Save store nothing.
 #include "app/tests/halvernTestSupport.h"
+#include "core/container/clsCompressedString.h"
 #include "windows/desk/frmCompanyLocalSettings.h"
 #include "windows/logs/frmAdminLogDefinition.h"
 #include "windows/logs/jLogDateRange.h"
@@ -22,6 +23,7 @@
 #include <QSpinBox>
 #include <QDateEdit>
 #include <QTimeEdit>
+#include <QtEndian>
 
 namespace {
 
@@ -113,6 +115,27 @@ protected:
     frmHalvern* w = nullptr;
     QString company;
 };
+
+// The company's preferences row whose packed data is damaged is told once,
+// as the stored preferences, in a box that names no routine; they are read
+// again from their defaults.
+TEST_F(LocalSettings, DamagedPackedPreferencesAreToldOnceAsThePreferences)
+{
+    QByteArray packed(8, '\0');
+    qToLittleEndian<quint32>(clsCompressedString::kMagic, packed.data());
+    qToLittleEndian<quint32>(4000, packed.data() + 4);
+    packed += QByteArray("this stream does not inflate");
+    runSql(company, {QStringLiteral("UPDATE prdBlock SET Blob = ? WHERE LocationID = 0 AND UserID = 0")}, {{packed}});
+    modMessageBox::recorder().clear();
+    // As a start reads them.
+    modApp::getAppPrds()->loadPrds();
+    const auto& shown = modMessageBox::recorder().shown();
+    QStringList texts;
+    for (const auto& box : shown)
+        texts << box.text;
+    ASSERT_EQ(shown.size(), 1u) << texts.join(u'|').toStdString();
+    EXPECT_TRUE(texts.front().startsWith(QStringLiteral("The stored preferences ("))) << texts.front().toStdString();
+}
 
 TEST_F(LocalSettings, EachControlIsStoredInTheLocationsPreferences)
 {

@@ -1,6 +1,7 @@
 #include "shell/databases/clsAdminDBIPrd.h"
 
 #include "core/taggedtext/modBufferIO.h"
+#include "core/container/clsCompressedString.h"
 #include "core/container/modCompressedString.h"
 #include "platform/ado/adoConnection.h"
 #include "platform/ado/adoSchema.h"
@@ -485,8 +486,16 @@ PersistentPtr clsAdminDBIPrd::recordOfBlock(Row row, const clsAdminPrdBlock& blo
     PersistentPtr record = newRecord(row);
     const QByteArray bytes = blobBytes(block.getBlob());
     bool read = false;
-    // A damaged container reports itself.
-    const QString text = modCompressedString::readStringFromBytes(bytes, &read);
+    QString text;
+    if (info && info->quiet) {
+        // The caller tells the user, naming the preferences the row holds.
+        clsCompressedString packed;
+        read = packed.readFromBuffer(bytes, true);
+        text = read ? packed.getUncompressedString() : QString();
+    } else {
+        // A damaged container reports itself.
+        text = modCompressedString::readStringFromBytes(bytes, &read);
+    }
     if (info) {
         info->damaged = !bytes.isEmpty()
             && (!read || (!text.isEmpty() && !modBufferIO::isElementPresent(text, record->getSaveTag())));

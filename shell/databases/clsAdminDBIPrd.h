@@ -74,9 +74,12 @@ public:
     // record of its kind (damaged; the record then has initial values, or
     // is nullptr for a damaged container), or a data-source password left
     // by an older release, which the next save drops.
+    // Quiet, a damaged container is not told here: the caller names the
+    // preferences it held.
     struct ReadInfo {
         bool damaged = false;
         bool holdsPassword = false;
+        bool quiet = false;
     };
     PersistentPtr getPrdRecord(Row row, int32_t id, AdminPrdBlockPtr* block = nullptr, ReadInfo* info = nullptr);
     // The record a block of that kind of row holds, as getPrdRecord reads it.

@@ -165,6 +165,7 @@ void clsAppPrds::load(Row row, int32_t id, infPersistent& held, State& state)
     const auto dbi = dbiPrd();
     PersistentPtr stored;
     clsAdminDBIPrd::ReadInfo info;
+    info.quiet = true;
     // A workstation without a location has no row: nothing to read.
     const bool hasRow = row == Row::Global || id >= 1;
     const AdminPrdBlockPtr block = dbi && hasRow ? dbi->getPrdBlockFor(row, id) : nullptr;
@@ -197,11 +198,11 @@ void clsAppPrds::load(Row row, int32_t id, infPersistent& held, State& state)
         const auto address = m_user->getOptionsDatabase()->getZDOAddress();
         modDatabaseSecrets::keepPassword(*address, address->getUserPassword(), true);
     }
-    // A damaged container has reported itself; a Blob that holds no record
-    // is said here, once a run for each row (a log-in reads the user's row
-    // again before anything is saved).
+    // A damaged container, or a Blob that holds no record, is said here,
+    // naming the preferences, once a run for each row (a log-in reads the
+    // user's row again before anything is saved).
     const QPair<int, int32_t> key(static_cast<int>(row), id);
-    if (info.damaged && stored && !m_reportedDamage.contains(key)) {
+    if (info.damaged && !m_reportedDamage.contains(key)) {
         m_reportedDamage.insert(key);
         modMSGReliability::showPreferencesDamagedMessage(static_cast<int>(row));
     }
