@@ -15,12 +15,16 @@
 #include "templates/welcome/frmWelcome.h"
 #include "texts/infMessageBox.h"
 #include "texts/modCaptionsCommon.h"
+#include "texts/modL10.h"
 #include "texts/modMessages.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegion>
+#include <QScopeGuard>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QDir>
 #include <QMdiArea>
 #include <QPointer>
@@ -337,6 +341,25 @@ namespace {
 class DesignerBannerOnTheSample : public DesignerBannerAtStart {
 protected:
     bool startsWithTheShippedSample() const override { return true; }
+
+    // The program started and shown, its first activation done (the banner
+    // then asks for this workstation's location); null on a failure.
+    frmMain* startShown()
+    {
+        frmMain* main = start(false, {});
+        if (!main) {
+            ADD_FAILURE() << "no main window";
+            return nullptr;
+        }
+        main->show();
+        main->activateWindow();
+        if (!QTest::qWaitForWindowActive(main) ||
+            !QTest::qWaitFor([main] { return !main->isFirstActivationPending(); }, kWaitForDefaultMs)) {
+            ADD_FAILURE() << "the main window did not come up";
+            return nullptr;
+        }
+        return main;
+    }
 };
 
 } // namespace
@@ -357,12 +380,8 @@ TEST_F(DesignerBannerOnTheSample, LocalSettingsFromTheBannerPutsTheWorkstationAt
         }
     });
     answer.start();
-    frmMain* main = start(false, {});
+    frmMain* main = startShown();
     ASSERT_TRUE(main);
-    main->show();
-    main->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
-    ASSERT_TRUE(QTest::qWaitFor([main] { return !main->isFirstActivationPending(); }, kWaitForDefaultMs));
     jMessage* banner = main->getMessageX();
     ASSERT_TRUE(main->isBannerShown());
     EXPECT_EQ(banner->getMessage(),
@@ -382,4 +401,48 @@ TEST_F(DesignerBannerOnTheSample, LocalSettingsFromTheBannerPutsTheWorkstationAt
     EXPECT_TRUE(main->action(QStringLiteral("FileNew"))->isEnabled());
     WAIT_FOR_EQ(welcomes, 1);
     answer.stop();
+}
+
+// Local Settings from the banner, opened by the keyboard in every language,
+// shows the sample's location whole in its box: the box is sized for the
+// locations it lists, not for the empty box it was before they were read
+// (in French the longer label left "Main Receptio").
+TEST_F(DesignerBannerOnTheSample, LocalSettingsShowsTheLocationWholeInEveryLanguage)
+{
+    frmMain* main = startShown();
+    ASSERT_TRUE(main);
+    ASSERT_TRUE(main->isBannerShown());
+    QPushButton* button = main->getMessageX()->cmdButton;
+    for (int32_t language = 0; language <= 4; ++language) {
+        SCOPED_TRACE(language);
+        modL10::clearStrings();
+        modL10::openLanguageDatabase(language);
+        const auto english = qScopeGuard([] {
+            modL10::clearStrings();
+            modL10::openLanguageDatabase(0);
+        });
+        bool shown = false;
+        QString name;
+        int textWidth = 0;
+        int room = 0;
+        whenDialogShows<frmCompanyLocalSettings>([&](frmCompanyLocalSettings* d) {
+            shown = true;
+            QComboBox* box = d->cboCurrentLocation;
+            name = box->currentText();
+            QStyleOptionComboBox option;
+            option.initFrom(box);
+            option.editable = box->isEditable();
+            option.currentText = name;
+            option.frame = box->hasFrame();
+            room = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box).width();
+            textWidth = box->fontMetrics().horizontalAdvance(name);
+            QTest::keyClick(d, Qt::Key_Escape);
+        });
+        main->activateWindow();
+        button->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(button, Qt::Key_Space);
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(name, QStringLiteral("Main Reception"));
+        EXPECT_LE(textWidth, room) << "the box shows " << room << " of " << textWidth << " pixels";
+    }
 }

@@ -101,6 +101,9 @@ frmCompanyLocalSettings::frmCompanyLocalSettings(QWidget* parent)
     cboCurrentLocation = new QComboBox(this);
     cboCurrentLocation->setObjectName(QStringLiteral("cboCurrentLocation"));
     modL10::setDoNotTranslate(cboCurrentLocation);
+    // Sized for the locations it lists, not for the empty box it is when
+    // the window first lays itself out.
+    cboCurrentLocation->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     lblCurrentLocation->setBuddy(cboCurrentLocation);
     locationRow->addWidget(lblCurrentLocation);
     locationRow->addWidget(cboCurrentLocation, 1);
@@ -312,7 +315,6 @@ void frmCompanyLocalSettings::initializeDialog()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     {
         clsEventLock lock(m_events);
-        setLocationOnly(modProductBuildCommon::isIDCardBuild() || modProductBuildCommon::isLabelBuild());
         const auto store = settingsStore();
         const int32_t locationID = store ? store->readLocationID() : 0;
         cboCurrentLocation->clear();
@@ -321,6 +323,9 @@ void frmCompanyLocalSettings::initializeDialog()
             const int found = cboCurrentLocation->findData(locationID);
             cboCurrentLocation->setCurrentIndex(found >= 0 ? found : 0);
         }
+        // The window takes its size once the list holds the locations, so
+        // that the longest name shows whole beside the label.
+        setLocationOnly(modProductBuildCommon::isIDCardBuild() || modProductBuildCommon::isLabelBuild());
         jWeekdaySettings1->initializeUI(nullptr);
         loadLocationSettings(locationID);
     }
