@@ -167,13 +167,11 @@ void jHVScanScreen::buildHints()
                           fraDoNotHaveACardNotes));
     notes->addWidget(hint("lblLocateRecordTitle", "2. Look-up Person's Record", true, fraDoNotHaveACardNotes));
     notes->addWidget(hint("lblLocateRecordNotes",
-                          "Go to the Records screen and locate the Person's record. You may then check them in / out "
-                          "or print a new card.",
+                          "Go to the Records screen and locate the Person's record. You may then check them in / out or print a new card.",
                           false, fraDoNotHaveACardNotes));
     notes->addWidget(hint("lblRegisterNewPersonTitle", "3. Register New Person", true, fraDoNotHaveACardNotes));
     notes->addWidget(hint("lblRegisterNewPersonNotes",
-                          "Go to the Records screen and click on New to register the person. You may then check "
-                          "them in / out or print a new card.",
+                          "Go to the Records screen and click on New to register the person. You may then check them in / out or print a new card.",
                           false, fraDoNotHaveACardNotes));
     // Room left over goes below the last note, not between a heading and
     // its note.
