@@ -1,5 +1,6 @@
 #include "designer/files/modBadgeDesigns.h"
 
+#include "core/container/clsCompressedString.h"
 #include "core/container/modCompressedString.h"
 #include "core/container/modCompression.h"
 #include "core/files/modRegularFile.h"
@@ -133,8 +134,15 @@ namespace {
 std::shared_ptr<clsDocument> designFromBytes(const QByteArray& bytes, QWidget* owner, bool* notADesign,
                                              const QString& path = QString())
 {
-    bool ok = false;
-    const QString text = modCompressedString::readStringFromBytes(bytes, &ok);
+    // Packed data that is damaged is told here, naming the file it came
+    // from, not as packed data.
+    clsCompressedString packed;
+    const bool ok = packed.readFromBuffer(bytes, true);
+    const QString text = ok ? packed.getUncompressedString() : QString();
+    if (!ok && !path.isEmpty()) {
+        modRegularFile::reportDamaged(path);
+        return nullptr;
+    }
     if (!ok || text.isEmpty()) {
         *notADesign = true;
         return nullptr;

@@ -12,6 +12,7 @@
 #include "texts/clsRecordingMessageBox.h"
 #include "texts/modCatalogue.h"
 #include "texts/modZDOTextsKeys.h"
+#include "testsupport/damagedContainer.h"
 
 #include <QDir>
 #include <QFile>
@@ -207,6 +208,8 @@ TEST_F(BadgeDesigns, AChosenDesignFileThatIsGoneOrHoldsNoDesignIsRefused)
         {"empty.kvq", QByteArray(),
          [](const QString& path) { return QStringLiteral("Error opening document [ %1 ] ").arg(QDir::toNativeSeparators(path)); }},
         {"garbage.kvq", QByteArray("garbage"),
+         [](const QString& path) { return modCatalogue::text(modZDOTexts::key::fileIsDamaged, {path}); }},
+        {"damaged.kvq", testsupport::damagedContainer(),
          [](const QString& path) { return modCatalogue::text(modZDOTexts::key::fileIsDamaged, {path}); }},
     };
     for (const auto& c : notDesigns) {
