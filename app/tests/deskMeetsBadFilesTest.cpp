@@ -8,7 +8,7 @@
 #include "app/tests/halvernTestSupport.h"
 #include "app/tests/headlessProgram.h"
 #include "app/tests/shippedTexts.h"
-#include "core/container/clsCompressedString.h"
+#include "testsupport/damagedContainer.h"
 #include "data/command/clsZDOCommand.h"
 #include "data/session/clsZDOSession.h"
 #include "data/sources/clsZDOAddress.h"
@@ -22,7 +22,6 @@
 #include "visitor/rules/clsAdminResAlert.h"
 
 #include <QFile>
-#include <QtEndian>
 
 namespace {
 
@@ -303,11 +302,7 @@ TEST_P(DeskMeetsBadFiles, AGroupWithoutAReadableBadgeDesignIsToldInTheLanguage)
     const int32_t code = GetParam();
     frmHalvern* w = lobbyDesk();
     ASSERT_TRUE(w);
-    // A packed container whose stream is not zlib's.
-    QByteArray packed(8, '\0');
-    qToLittleEndian<quint32>(clsCompressedString::kMagic, packed.data());
-    qToLittleEndian<quint32>(4000, packed.data() + 4);
-    packed += QByteArray("this stream does not inflate");
+    const QByteArray packed = testsupport::damagedContainer();
     const QString damaged = QStringLiteral("the badge design of the group is damaged");
     const struct {
         const char* what;

@@ -3,7 +3,7 @@
 // company file, how stored delays show, the location change, and that
 // opening, cancelling, a refused or a failed Save store nothing.
 #include "app/tests/halvernTestSupport.h"
-#include "core/container/clsCompressedString.h"
+#include "testsupport/damagedContainer.h"
 #include "windows/desk/frmCompanyLocalSettings.h"
 #include "windows/logs/frmAdminLogDefinition.h"
 #include "windows/logs/jLogDateRange.h"
@@ -23,7 +23,6 @@
 #include <QSpinBox>
 #include <QDateEdit>
 #include <QTimeEdit>
-#include <QtEndian>
 
 namespace {
 
@@ -121,10 +120,7 @@ protected:
 // again from their defaults.
 TEST_F(LocalSettings, DamagedPackedPreferencesAreToldOnceAsThePreferences)
 {
-    QByteArray packed(8, '\0');
-    qToLittleEndian<quint32>(clsCompressedString::kMagic, packed.data());
-    qToLittleEndian<quint32>(4000, packed.data() + 4);
-    packed += QByteArray("this stream does not inflate");
+    const QByteArray packed = testsupport::damagedContainer();
     runSql(company, {QStringLiteral("UPDATE prdBlock SET Blob = ? WHERE LocationID = 0 AND UserID = 0")}, {{packed}});
     modMessageBox::recorder().clear();
     // As a start reads them.

@@ -23,7 +23,7 @@
 #include "windows/logs/jAdminLogDefinitionList.h"
 #include "windows/logs/jLogView.h"
 #include "windows/scan/jIDScanPanel.h"
-#include "core/container/clsCompressedString.h"
+#include "testsupport/damagedContainer.h"
 #include "data/session/clsZDORecordView.h"
 #include "records/editor/jDBFind.h"
 #include "windows/launcher/modWindowDialogs.h"
@@ -104,7 +104,6 @@
 #include "testsupport/fileSizeLimit.h"
 #include <QTemporaryDir>
 #include <QWindow>
-#include <QtEndian>
 #include <ZXing/ReadBarcode.h>
 #include <optional>
 
@@ -1215,11 +1214,7 @@ TEST_F(OperatorWindow, AGroupWhoseBadgeDesignCannotBeOpenedSaysWhereToMendIt)
 {
     frmOperator* w = startOperator();
     ASSERT_TRUE(w);
-    // A packed container whose stream is not zlib's.
-    QByteArray packed(8, '\0');
-    qToLittleEndian<quint32>(clsCompressedString::kMagic, packed.data());
-    qToLittleEndian<quint32>(4000, packed.data() + 4);
-    packed += QByteArray("this stream does not inflate");
+    const QByteArray packed = testsupport::damagedContainer();
     const struct {
         const char* name;
         QByteArray document;

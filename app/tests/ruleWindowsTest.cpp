@@ -25,7 +25,7 @@
 #include "visitor/mail/clsSmtpMail.h"
 #include "visitor/mail/modMailSecrets.h"
 #include "visitor/mail/tests/tempSmtpServer.h"
-#include "core/container/clsCompressedString.h"
+#include "testsupport/damagedContainer.h"
 #include "visitor/groups/clsAdminResCardSource.h"
 #include "visitor/groups/modCardholderGroupStore.h"
 #include "visitor/rules/clsAdminDBIRes.h"
@@ -44,7 +44,6 @@
 #include <QSignalSpy>
 #include <QTimeEdit>
 #include <QTreeWidget>
-#include <QtEndian>
 #include <gtest/gtest.h>
 
 namespace {
@@ -372,11 +371,7 @@ TEST_F(RuleWindows, ARuleDamagedInTheCompanyFileIsToldByItsNumberAlone)
     const auto stored = store()->getAllCardHolderAccessRules(group, QStringLiteral("7"));
     ASSERT_TRUE(stored && stored->size() == 1);
     const int32_t id = stored->first()->id;
-    // A packed container whose stream is not zlib's.
-    QByteArray packed(8, '\0');
-    qToLittleEndian<quint32>(clsCompressedString::kMagic, packed.data());
-    qToLittleEndian<quint32>(4000, packed.data() + 4);
-    packed += QByteArray("this stream does not inflate");
+    const QByteArray packed = testsupport::damagedContainer();
     runSql(company, {QStringLiteral("UPDATE resAccessRule SET Contents = ? WHERE ID = %1").arg(id)}, {{packed}});
     modMessageBox::recorder().clear();
     scan(w, QStringLiteral("7"));
