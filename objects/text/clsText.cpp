@@ -528,8 +528,8 @@ bool clsText::readObject(const QString& input)
         } else {
             // A style this program cannot lay out is damage: say so and
             // lay the text out in the default style.
-            rt::raise(kErrInvalidValue, rt::Message::of(modErrorTexts::key::errTextStyleUnknown, {QString::number(s)}));
-            modCLShare::reportError(QStringLiteral("Text.readObject"), kErrInvalidValue);
+            modCLShare::reportDamage(modCLShare::localizedDescription(
+                rt::Message::of(modErrorTexts::key::errTextStyleUnknown, {QString::number(s)})));
             m_textStyle = modDefaults::getDefaultTextStyle();
         }
     }

@@ -13,6 +13,7 @@
 #include "objects/text/modCompositeText.h"
 #include "platform/rtf/rtfWriter.h"
 #include "testsupport/sqliteRecords.h"
+#include "texts/clsRecordingMessageBox.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -119,19 +120,26 @@ TEST(TextObject, TextBlockKeysDefaultsAndOlderLayout)
         int32_t style;
         bool useBack;
         int32_t back;
+        const char* told = nullptr; // the one box shown, if any
     };
     const Case cases[] = {
         {"<TextRTF>x</TextRTF>\r\n", 2, false, 0xFFFFFF},
         {"<TextStyle>x</TextStyle>\r\n", 2, false, 0xFFFFFF},
         {"<TextStyle>1</TextStyle>\r\n<UseBackColor>True</UseBackColor>\r\n<BackColor>255</BackColor>\r\n", 1, true,
          255},
-        // A style no layout knows is reported and read as the default.
-        {"<TextStyle>7</TextStyle>\r\n", 2, false, 0xFFFFFF},
+        // A style no layout knows is reported, by what is wrong alone, and
+        // read as the default.
+        {"<TextStyle>7</TextStyle>\r\n", 2, false, 0xFFFFFF, "The text style 7 is not known."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.body);
+        modMessageBox::recorder().clear();
         clsText t;
         t.readObject(QStringLiteral("<Text>") + QString::fromLatin1(c.body) + QStringLiteral("</Text>\r\n"));
+        const auto& shown = modMessageBox::recorder().shown();
+        ASSERT_EQ(shown.size(), c.told ? 1u : 0u);
+        if (c.told)
+            EXPECT_EQ(shown.front().text, QString::fromLatin1(c.told));
         EXPECT_EQ(t.getTextStyle(), c.style);
         EXPECT_EQ(t.getUseBackColor(), c.useBack);
         EXPECT_EQ(t.getBackColor(), c.back);
