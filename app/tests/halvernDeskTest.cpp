@@ -10,6 +10,9 @@
 #include "app/tests/layoutDrag.h"
 #include "testsupport/builtLanguage.h"
 #include "testsupport/fileSizeLimit.h"
+#include "texts/modCatalogue.h"
+#include "texts/modErrorTextsKeys.h"
+#include "texts/modPrintTextsKeys.h"
 #include "windows/desk/frmCardholderGroup.h"
 #include "windows/scan/jHVScanScreen.h"
 #include "windows/equipment/frmAdminResEquipment.h"
@@ -2080,6 +2083,42 @@ TEST_F(FrontDesk, ADesignExportThatCannotBeWrittenSaysWhyAndKeepsTheFileExported
         EXPECT_FALSE(told.contains(QStringLiteral("Error in"))) << told.toStdString();
         EXPECT_FALSE(told.contains(QStringLiteral("Number"))) << told.toStdString();
         EXPECT_EQ(exported(), before);
+    }
+}
+
+// OK in a group's dialog whose badge design cannot be written (past the
+// file-size limit, as on a full temporary folder) says why in one sentence,
+// once, in the user's language: the group's badge design and the cause,
+// never a routine or the private file the design passes through. The
+// dialog stays open and the group's stored row is as it was.
+TEST_F(FrontDesk, AGroupWhoseBadgeDesignCannotBeWrittenSaysWhyOnceAndKeepsItsRow)
+{
+    frmHalvern* w = openFrontDesk(true);
+    ASSERT_TRUE(w);
+    const QString row = QStringLiteral("SELECT Name, hex(Contents), hex(Document) FROM resCardSource WHERE ID = 3");
+    const std::string before = sqlite3(company, row);
+    ASSERT_NE(before.find("Visitors|"), std::string::npos) << before;
+    auto& box = modMessageBox::recorder();
+    for (const testsupport::LimitCause& c : testsupport::kLimitCauses) {
+        SCOPED_TRACE(c.language);
+        const testfakes::BuiltLanguage shown(c.language);
+        editGroup(w, [&](frmCardholderGroup* g) {
+            g->txtCardSourceName->setText(QStringLiteral("Guests"));
+            box.clear();
+            {
+                const testsupport::FileSizeLimit limit(64);
+                ASSERT_TRUE(limit.isSet());
+                QTest::mouseClick(g->cmdOK, Qt::LeftButton);
+            }
+            EXPECT_TRUE(g->isVisible());
+            ASSERT_EQ(box.shown().size(), 1u);
+            const QString told = box.shown().front().text;
+            EXPECT_TRUE(told.contains(QString::fromUtf8(c.cause))) << told.toStdString();
+            EXPECT_EQ(told, modCatalogue::text(modErrorTexts::key::errBadgeDesignNotSavedBecause,
+                                               {modCatalogue::text(modPrintTexts::key::causeFileTooLarge)}));
+            QTest::mouseClick(g->cmdCancel, Qt::LeftButton);
+        });
+        EXPECT_EQ(sqlite3(company, row), before);
     }
 }
 

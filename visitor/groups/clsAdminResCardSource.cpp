@@ -11,6 +11,7 @@
 #include "document/modDocumentFile.h"
 #include "platform/runtime/rtError.h"
 #include "platform/runtime/rtMessage.h"
+#include "texts/infMessageBox.h"
 #include "shell/preferences/clsOptionsPGAutoSelect.h"
 #include "shell/preferences/clsOptionsPGLog.h"
 #include "shell/preferences/clsReportFields.h"
@@ -259,16 +260,18 @@ bool clsAdminResCardSource::doesIDBelongToThisCardSource(const QString& cardHold
     return m_autoSelect && m_autoSelect->meetsAutoSelection(cardHolderID);
 }
 
-std::shared_ptr<clsTokenValuePairList> clsAdminResCardSource::infTable_getColumnValuePairs() const
+std::shared_ptr<clsTokenValuePairList> clsAdminResCardSource::infTable_getColumnValuePairs(QString* error) const
 {
     auto pairs = std::make_shared<clsTokenValuePairList>();
     pairs->addTokenValuePair(QStringLiteral("Name"), m_name);
     pairs->addTokenValuePair(QStringLiteral("Contents"), packContents(writeObject()));
-    QString error;
-    const QByteArray document = m_document ? writeDocumentToBytes(*m_document, error) : QByteArray();
-    if (!error.isEmpty()) {
-        rt::raise(rt::errTypeMismatch, rt::Message(error));
-        modCLShare::reportError(QStringLiteral("clsAdminResCardSource.getColumnValuePairs"), rt::errNumber());
+    QString why;
+    const QByteArray document = m_document ? writeDocumentToBytes(*m_document, why) : QByteArray();
+    if (!why.isEmpty()) {
+        if (error)
+            *error = why;
+        else
+            modCLShare::showMessage(why, mb::OKOnly | mb::Exclamation, QString(), false);
         return pairs;
     }
     pairs->addTokenValuePair(QStringLiteral("Document"), document);
@@ -363,20 +366,29 @@ std::shared_ptr<clsDocument> clsAdminResCardSource::readDocumentFromBytes(const 
 
 QByteArray clsAdminResCardSource::writeDocumentToBytes(const clsDocument& document, QString& error)
 {
+    // The design passes through a private temporary file, written quietly:
+    // a write that fails (a full disk, the file-size limit) is told once by
+    // the caller as the group's badge design with its cause, never by the
+    // name of a file the user never saw.
+    const auto notWritten = [&error](const rt::Message& cause) {
+        error = modCLShare::localizedDescription(
+            cause.isEmpty() ? rt::Message::of(modErrorTexts::key::errBadgeDesignNotSaved)
+                            : rt::Message::of(modErrorTexts::key::errBadgeDesignNotSavedBecause, {cause}));
+        return QByteArray();
+    };
     QTemporaryFile file;
-    if (!file.open()) {
-        error = file.errorString();
-        return {};
-    }
+    if (!file.open())
+        return notWritten(file.errorString());
     file.close();
-    if (!modDocumentFile::saveDocument(document, file.fileName())) {
-        error = modL10::getLocalizedString(QStringLiteral("the badge design could not be written"));
-        return {};
-    }
+    rt::Message why;
+    if (modDocumentFile::writeDocument(document, file.fileName(), &why) != modDocumentFile::SaveOutcome::Saved)
+        // The file's sentence holds the file and its cause: the cause alone.
+        return notWritten(why.arguments().size() > 1 ? why.arguments().at(1) : rt::Message());
     QFile saved(file.fileName());
-    if (!saved.open(QIODevice::ReadOnly)) {
-        error = saved.errorString();
-        return {};
-    }
-    return saved.readAll();
+    if (!saved.open(QIODevice::ReadOnly))
+        return notWritten(saved.errorString());
+    QByteArray bytes = saved.readAll();
+    if (bytes.isEmpty())
+        return notWritten(saved.errorString());
+    return bytes;
 }

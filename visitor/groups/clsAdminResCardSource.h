@@ -96,8 +96,11 @@ public:
     bool doesIDBelongToThisCardSource(const QString& cardHolderID) const;
 
     // Name, Contents (the packed block) and Document (the badge design as a
-    // design file holds it), for writing the row; the store sets ID.
-    std::shared_ptr<clsTokenValuePairList> infTable_getColumnValuePairs() const;
+    // design file holds it), for writing the row; the store sets ID. A
+    // design that cannot be written leaves Document out, its reason (one
+    // sentence in the user's language) in *error, or shown when no error
+    // is asked for.
+    std::shared_ptr<clsTokenValuePairList> infTable_getColumnValuePairs(QString* error = nullptr) const;
     // Fills the record from the row the query stands on: Contents read as
     // the block, then the ID and Name columns over it, and the Document
     // column only when loadDocument (a NULL or empty one, or one that holds
@@ -118,7 +121,9 @@ public:
     static std::shared_ptr<clsDocument> readDocumentFromBytes(const QByteArray& stored, const QString& groupName,
                                                               QString& error);
     // A Document value of that design: the bytes its design file holds;
-    // empty with the reason in error when it cannot be written.
+    // empty when it cannot be written, with the reason in error, quietly:
+    // one sentence naming the group's badge design and the cause, in the
+    // user's language.
     static QByteArray writeDocumentToBytes(const clsDocument& document, QString& error);
 
 private:

@@ -102,10 +102,11 @@ std::optional<GroupChange> changeOf(const clsAdminResCardSource& group, QString&
 {
     error.clear();
     // The row's values as the record gives them; a design it could not
-    // write is missing from them (and was reported).
-    const auto pairs = group.infTable_getColumnValuePairs();
+    // write is missing from them, with the reason the caller tells.
+    const auto pairs = group.infTable_getColumnValuePairs(&error);
     if (!pairs->doesTokenExist(QStringLiteral("Document"))) {
-        error = modL10::getLocalizedString(QStringLiteral("the badge design could not be written"));
+        if (error.isEmpty())
+            error = modL10::getLocalizedString(QStringLiteral("the badge design could not be written"));
         return std::nullopt;
     }
     GroupChange change;

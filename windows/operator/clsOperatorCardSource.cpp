@@ -2,7 +2,6 @@
 
 #include "data/session/clsZDOSession.h"
 #include "document/clsDocument.h"
-#include "document/modDocumentFile.h"
 #include "texts/modCaptionsCommon.h"
 #include "texts/modCatalogue.h"
 #include "texts/modMessagesKeys.h"
@@ -10,30 +9,6 @@
 #include "visitor/groups/modCardholderGroupStore.h"
 #include "visitor/store/modVisitorStores.h"
 #include "visitor/rules/clsAdminDBIRes.h"
-
-#include <QFile>
-#include <QTemporaryFile>
-
-namespace {
-
-// The document reader and writer take files: the stored bytes pass through
-// a private temporary file.
-
-std::optional<QByteArray> documentBytes(const clsDocument& document)
-{
-    QTemporaryFile file;
-    if (!file.open())
-        return std::nullopt;
-    file.close();
-    if (!modDocumentFile::saveDocument(document, file.fileName()))
-        return std::nullopt;
-    QFile saved(file.fileName());
-    if (!saved.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return saved.readAll();
-}
-
-} // namespace
 
 std::shared_ptr<clsOperatorCardSource> clsOperatorCardSource::load(int32_t cardSourceID)
 {
@@ -81,13 +56,16 @@ bool clsOperatorCardSource::saveDesign()
     if (!m_designChanged || !m_document)
         return true;
     const auto res = modVisitorStores::resources();
-    const auto bytes = documentBytes(*m_document);
-    // A design that could not be written has told why.
-    if (!bytes)
+    QString unwritten;
+    const QByteArray bytes = clsAdminResCardSource::writeDocumentToBytes(*m_document, unwritten);
+    // A design that could not be written says why, once.
+    if (bytes.isEmpty()) {
+        modCaptionsCommon::showDataErrorText(unwritten);
         return false;
+    }
     // The design alone: the group keeps the name, settings and user groups
     // it has now, also when another desk changed them since it was loaded.
-    if (!res || !res->modifyCardSourceDocument(m_id, *bytes)) {
+    if (!res || !res->modifyCardSourceDocument(m_id, bytes)) {
         modCaptionsCommon::showDataErrorText(res ? res->lastError() : QString());
         return false;
     }
