@@ -478,7 +478,16 @@ void dOZSession::readSessionFromUI(clsZDOSession* session) const
     if (!session)
         return;
     readAddressFromUI(session->getAddress());
-    session->getCommand()->setLinkedTable(getSelectedTableName());
+    clsZDOCommand* command = session->getCommand();
+    // A command the program made to read one table by its name (type 0, as
+    // the sample company's badge designs have) would go on reading that
+    // table whatever is chosen here; the chosen table is read through the
+    // select model, as in every source a user sets up.
+    if (command->getCommandType() == 0) {
+        command->setCommandType(2);
+        command->setCommandString(QString());
+    }
+    command->setLinkedTable(getSelectedTableName());
 }
 
 void dOZSession::writeAddressToUI(const clsZDOAddress* address)
