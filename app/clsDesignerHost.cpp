@@ -6,13 +6,11 @@
 #include "windows/launcher/modWindowDialogs.h"
 
 #include "app/modMainCommon.h"
-#include "core/files/modBasicFileOperations.h"
 #include "designer/docwindow/frmOUDoc.h"
 #include "designer/main/modDesignerUIState.h"
 #include "shell/databases/clsAdminAccUser.h"
 #include "shell/help/modHelp.h"
 #include "shell/help/modHelpTopics.h"
-#include "shell/startup/modProductLabelCommon.h"
 #include "texts/infMessageBox.h"
 #include "texts/modCLShare.h"
 #include "shell/startup/modApp.h"
@@ -130,10 +128,7 @@ void clsDesignerHost::runCommand(const QString& command, QWidget* owner, frmOUDo
     } else if (command == QLatin1String("HelpShortcutKeys")) {
         modHelp::showHelpTopic(modHelpTopics::kShortcutKeysTopic);
     } else if (command == QLatin1String("HelpContactUs")) {
-        // The user's mail program starts a message to the support address.
-        const QString address = QStringLiteral("mailto:") + modProductLabelCommon::getSupportEmailAddress();
-        modBasicFileOperations::shellExecute(owner ? static_cast<int64_t>(owner->winId()) : 0, QString(), address,
-                                             QString(), 1);
+        modHelp::contactSupport(owner);
     } else if (command == QLatin1String("HelpUpdates")) {
         modDialogs::showSoftwareUpdateDialog(owner);
     } else if (command == QLatin1String("TipOfTheDay")) {

@@ -203,6 +203,11 @@ void showPathResetMessage(const QString& callerText, const QString& title)
 
 void showHelpFileNotFoundMessage() { show(key::helpFileNotFound, mb::OKOnly, t(key::titleHelpFileNotFound)); }
 
+void showMailProgramNotStartedMessage(const QString& address)
+{
+    show(key::mailProgramNotStarted, mb::OKOnly | mb::Information, QString(), {address});
+}
+
 bool confirmRunAutoRepairForMissingFiles(const QString& fileList)
 {
     return show(key::runAutoRepair, mb::YesNo | mb::Critical, t(key::titleProblemWithInstallation),

@@ -58,6 +58,8 @@ void showPathResetMessage(const QString& text, const QString& title);
 
 // Installation and help.
 void showHelpFileNotFoundMessage();
+// No mail program could be started to write to the support address.
+void showMailProgramNotStartedMessage(const QString& address);
 bool confirmRunAutoRepairForMissingFiles(const QString& fileList);
 void showInvalidInstallationMessage();
 // A document opened with parts missing (its blocks cut or their sizes

@@ -3,6 +3,7 @@
 // opens filled from the preference records, and confirmed, the open
 // document's grid takes the user's grid options at once.
 #include "app/tests/designerWindowFixture.h"
+#include "app/tests/keyboardDriving.h"
 #include "designer/layers/frmLayers.h"
 #include "designer/main/frmMain.h"
 #include "dialogs/launcher/modDialogs.h"
@@ -28,6 +29,9 @@
 #include "templates/pagesetup/frmPageSettings.h"
 
 #include <QCheckBox>
+#include <QFile>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QPushButton>
 #include <QTest>
 #include <QComboBox>
@@ -333,6 +337,33 @@ TEST_F(DesignerLaunchers, ContactUsWritesToTheSupportAddress)
     modBasicFileOperations::setProcessLauncher({});
     EXPECT_EQ(started, QStringList{QStringLiteral("xdg-open mailto:") + modProductLabelCommon::getSupportEmailAddress()});
     EXPECT_TRUE(modMessageBox::recorder().shown().empty());
+}
+
+// On a computer with no program to open a mail link, Contact Us says so in
+// the user's language and gives the address to write to, where it did
+// nothing at all.
+TEST_F(DesignerLaunchers, ContactUsWithoutAMailProgramGivesTheAddressInEveryLanguage)
+{
+    QTemporaryDir noPrograms;
+    ASSERT_TRUE(noPrograms.isValid());
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(noPrograms.path()));
+    const auto restore = qScopeGuard([&path] { qputenv("PATH", path); });
+    const QString address = modProductLabelCommon::getSupportEmailAddress();
+    QString english;
+    for (int32_t language = 0; language <= 4; ++language) {
+        SCOPED_TRACE(language);
+        const auto guard = KeyboardDriving::inLanguage(language);
+        modMessageBox::recorder().clear();
+        main->action(QStringLiteral("HelpContactUs"))->trigger();
+        const auto shown = modMessageBox::recorder().shown();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_TRUE(shown.front().text.contains(address)) << shown.front().text.toStdString();
+        if (language == 0)
+            english = shown.front().text;
+        else
+            EXPECT_NE(shown.front().text, english);
+    }
 }
 
 } // namespace

@@ -23,6 +23,8 @@
 #include "visitor/store/modVisitorStores.h"
 
 #include <QComboBox>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QShortcutEvent>
 #include <QListWidget>
 #include <QPushButton>
@@ -408,6 +410,23 @@ TEST_F(HalvernMenus, ContactUsWritesToTheSupportAddress)
     w->mnuHelpContactUs->trigger();
     modBasicFileOperations::setProcessLauncher({});
     EXPECT_EQ(started, QStringList{QStringLiteral("xdg-open mailto:") + modProductLabelCommon::getSupportEmailAddress()});
+}
+
+// Help > Contact Us on a computer with no program to open a mail link: the
+// desk says so and gives the address to write to.
+TEST_F(HalvernMenus, ContactUsWithoutAMailProgramGivesTheAddress)
+{
+    frmHalvern* w = openDesk();
+    ASSERT_TRUE(w);
+    QTemporaryDir noPrograms;
+    ASSERT_TRUE(noPrograms.isValid());
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(noPrograms.path()));
+    const auto restore = qScopeGuard([&path] { qputenv("PATH", path); });
+    modMessageBox::recorder().clear();
+    w->mnuHelpContactUs->trigger();
+    ASSERT_EQ(modMessageBox::recorder().shown().size(), 1u);
+    EXPECT_TRUE(modMessageBox::recorder().shown().front().text.contains(modProductLabelCommon::getSupportEmailAddress()));
 }
 
 // The record commands follow the user's roles for the group shown: those

@@ -3,7 +3,9 @@
 #include "shell/help/frmHelpViewer.h"
 #include "shell/help/modHelpPaths.h"
 #include "shell/help/modHelpTopics.h"
+#include "shell/startup/modProductLabelCommon.h"
 #include "shell/startup/modShellUiHost.h"
+#include "core/files/modBasicFileOperations.h"
 #include "platform/runtime/rtError.h"
 #include "texts/infMessageBox.h"
 #include "texts/modCLShare.h"
@@ -281,6 +283,16 @@ void registerHelpKey()
 void closeAllHelp()
 {
     showHTMLHelp(nullptr, helpFolder(), cmdCloseAll, 0);
+}
+
+void contactSupport(QWidget* owner)
+{
+    const QString address = modProductLabelCommon::getSupportEmailAddress();
+    const int64_t window = owner ? static_cast<int64_t>(owner->winId()) : 0;
+    // Where the desktop has no handler to start, the user is given the
+    // address to write to instead of a command that seems to do nothing.
+    if (modBasicFileOperations::shellExecute(window, QString(), QStringLiteral("mailto:") + address, QString(), 1) <= 32)
+        modMSGFile::showMailProgramNotStartedMessage(address);
 }
 
 } // namespace modHelp

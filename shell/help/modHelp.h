@@ -28,6 +28,9 @@ void F1Search();
 // default topic.
 void showHelpTopic(int32_t contextId);
 void closeAllHelp();
+// Help > Contact Us: starts a message to the support address in the
+// user's mail program; when none can be started, says so with the address.
+void contactSupport(QWidget* owner);
 
 // Makes F1 in any window open help at that window's topic (the context id
 // its localisation gave it, else that of the window it belongs to). Once

@@ -14,7 +14,6 @@
 #include "shell/help/modHelp.h"
 #include "shell/preferences/clsOptionsHVLocal.h"
 #include "shell/startup/modApp.h"
-#include "shell/startup/modProductLabelCommon.h"
 #include "texts/modCaptionsCommon.h"
 #include "texts/modL10.h"
 #include "visitor/accounts/modAdminAccRoles.h"
@@ -22,7 +21,6 @@
 #include "records/editor/jDBFind.h"
 #include "records/editor/jDBNavigator.h"
 #include "records/query/dOZFilterChoiceSelection.h"
-#include "core/files/modBasicFileOperations.h"
 #include "visitor/company/modCompanyForm.h"
 #include "shell/databases/clsAdminAccUser.h"
 #include "visitor/company/modCompanyRights.h"
@@ -244,10 +242,7 @@ void frmHalvern::buildMenus()
     mnuHelpSearch = add(mnuHelp, "mnuHelpSearch", "&Search...", [] { modHelp::F1Search(); });
     mnuHelp->addSeparator();
     // The user's mail program starts a message to the support address.
-    mnuHelpContactUs = add(mnuHelp, "mnuHelpContactUs", "C&ontact Us...", [this] {
-        const QString address = QStringLiteral("mailto:") + modProductLabelCommon::getSupportEmailAddress();
-        modBasicFileOperations::shellExecute(static_cast<int64_t>(winId()), QString(), address, QString(), 1);
-    });
+    mnuHelpContactUs = add(mnuHelp, "mnuHelpContactUs", "C&ontact Us...", [this] { modHelp::contactSupport(this); });
     mnuHelpUpdates = add(mnuHelp, "mnuHelpUpdates", "Check for &Updates...",
                          [this] { modDialogs::showSoftwareUpdateDialog(this); });
     mnuHelp->addSeparator();

@@ -23,7 +23,6 @@
 #include "records/query/dOZFilterChoiceSelection.h"
 #include "records/query/modRecordsQuery.h"
 #include "records/source/modDataSourceDialogs.h"
-#include "core/files/modBasicFileOperations.h"
 #include "core/helpers/modMiscUtilities.h"
 #include "data/command/clsZDOCommand.h"
 #include "data/select/clsZDOSelectStatement.h"
@@ -302,10 +301,7 @@ void frmOperator::buildMenus()
     mnuHelpSearch = add(help, "mnuHelpSearch", "&Search...", [] { modHelp::F1Search(); });
     help->addSeparator();
     // The user's mail program starts a message to the support address.
-    mnuHelpContactUs = add(help, "mnuHelpContactUs", "Contact &Us", [this] {
-        const QString address = QStringLiteral("mailto:") + modProductLabelCommon::getSupportEmailAddress();
-        modBasicFileOperations::shellExecute(static_cast<int64_t>(winId()), QString(), address, QString(), 1);
-    });
+    mnuHelpContactUs = add(help, "mnuHelpContactUs", "Contact &Us", [this] { modHelp::contactSupport(this); });
     mnuHelpUpdates = add(help, "mnuHelpUpdates", "Check For U&pdates...",
                          [this] { modDialogs::showSoftwareUpdateDialog(this); });
     help->addSeparator();
