@@ -26,6 +26,8 @@
 #include "platform/ado/adoConnection.h"
 #include "core/files/modBasicFileOperations.h"
 #include "texts/modCatalogue.h"
+#include "texts/modZDOTextsKeys.h"
+#include "testsupport/damagedContainer.h"
 #include "texts/modPrintTextsKeys.h"
 #include "texts/modMSGDB.h"
 #include "texts/modMSGDBKeys.h"
@@ -1029,6 +1031,39 @@ TEST_F(PrintJob, ADesignOpenedBeforeAnotherStationPrintedGoesOnPastItsNumbers)
 
 // A serial number that cannot be computed stops the job with the field's
 // message: no card is printed without its number.
+// A design whose file another program overwrote after it opened still
+// prints with the numbers it has; the file is named as damaged, once, and
+// no box names the routine that read it.
+TEST_F(PrintJob, ADesignWhoseFileWasOverwrittenAfterItOpenedPrintsAndNamesTheFile)
+{
+    database = makeCardholders(dir, 2);
+    const QString kvq = dir.filePath(QStringLiteral("overwritten.kvq"));
+    const QString pdf = dir.filePath(QStringLiteral("overwritten.pdf"));
+    ASSERT_TRUE(modDocumentFile::saveDocument(*boundDocument(database, kCard, false, QString()), kvq));
+    auto document = std::make_shared<clsDocument>();
+    ASSERT_TRUE(modDocumentFile::openDocument(*document, kvq));
+    ASSERT_TRUE(document->getZDOSession()->synchronize(true));
+    auto printer = std::make_shared<clsPrinter>(clsPrinter::pdfPrinterName());
+    printer->setOutputFileName(pdf);
+    clsPrinterSettings::ofDocument(*document)->setPrinterObject(printer);
+    selectAll(*document, 2);
+    for (const QByteArray& other : {QByteArray("not a design any more"), testsupport::damagedContainer()}) {
+        SCOPED_TRACE(other.left(8).toHex().toStdString());
+        QFile file(kvq);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(other);
+        file.close();
+        modMessageBox::recorder().clear();
+        clsPrintEngine engine;
+        ASSERT_TRUE(engine.printPages(document, 1, 99, PrintSide::front, false, 300, false, false));
+        EXPECT_EQ(pdfPages(pdf), 2);
+        QStringList texts;
+        for (const auto& box : modMessageBox::recorder().shown())
+            texts << box.text;
+        EXPECT_EQ(texts, QStringList{modCatalogue::text(modZDOTexts::key::fileIsDamaged, {kvq})});
+    }
+}
+
 TEST_F(PrintJob, ASerialNumberThatCannotBeComputedStopsTheJob)
 {
     database = makeCardholders(dir, 3);

@@ -1,6 +1,8 @@
 #include "print/engine/clsSerialReservation.h"
 
 #include "core/container/clsCompressedString.h"
+#include "core/files/modRegularFile.h"
+#include "core/taggedtext/modDamageReports.h"
 #include "core/files/modBasicFileOperations.h"
 #include "document/clsDocument.h"
 #include "document/modDocumentFile.h"
@@ -226,10 +228,18 @@ clsSerialReservation::Reserved clsSerialReservation::reserve(clsDrawContext& con
         if (lock.state() == DesignFileLock::State::timedOut)
             return Reserved::locked;
         const QByteArray bytes = fileBytes(path);
-        clsCompressedString container;
-        if (bytes.isEmpty() || !container.readFromBuffer(bytes))
+        if (bytes.isEmpty())
             return Reserved::ready;
+        // A file that no longer holds the design (another program wrote
+        // over it) is named; the job goes on with the numbers the open
+        // design has.
+        clsCompressedString container;
+        if (!container.readFromBuffer(bytes, true)) {
+            modRegularFile::reportDamaged(path);
+            return Reserved::ready;
+        }
         auto file = std::make_shared<clsDocument>();
+        file->setFilePath(path);
         if (!file->readObject(container.getUncompressedString()) || file->isDamaged())
             return Reserved::ready;
         m_path = path;
@@ -349,8 +359,11 @@ bool clsSerialReservation::saveKeepingTakenNumbers(clsDocument& document, const 
         clsCompressedString container;
         const QByteArray bytes = fileBytes(path);
         auto file = std::make_shared<clsDocument>();
-        if (!bytes.isEmpty() && container.readFromBuffer(bytes) && file->readObject(container.getUncompressedString())
-            && !file->isDamaged()) {
+        // The file is read for the numbers another station wrote; one that
+        // holds no design any more was named when the job began.
+        const modDamageReports::clsQuietScope quiet;
+        if (!bytes.isEmpty() && container.readFromBuffer(bytes, true)
+            && file->readObject(container.getUncompressedString()) && !file->isDamaged()) {
             const std::vector<clsVFSerialNumber*> fileFields = movingFields(*file);
             for (size_t i = 0; i < fields.size(); ++i) {
                 before.push_back(fields[i]->getStart());
