@@ -603,11 +603,16 @@ QString getImageStorageFormatCaption(int32_t code) { return pick(table::imageSto
 
 QString getTableTypeFilterCaption(int32_t code) { return getTableSourceKindPluralCaption(code); }
 
+QString getCaptionBeforeValue(const QString& caption, const QString& value)
+{
+    return text(key::captionBeforeValue, {caption, value});
+}
+
 // The kind before a table's name, as the language writes a caption before a
 // value ("Table: People", French "Table : People").
 QString getTableSourceKindLabel(int32_t kind)
 {
-    return text(key::tableSourceKindAndName, {getTableSourceKindCaption(kind), QString()});
+    return getCaptionBeforeValue(getTableSourceKindCaption(kind), QString());
 }
 
 QString getCaptionPrintedByLine()

@@ -481,6 +481,9 @@ QString getCaptionEditJoin();
 QString getCaptionDeleteJoin();
 // 0-3 the plural kinds; any other code "<All Table Types>".
 QString getTableTypeFilterCaption(int32_t code);
+// A caption before its value as the language writes it ("Last Updated:
+// 10:15", French "Dernière mise à jour : 10:15").
+QString getCaptionBeforeValue(const QString& caption, const QString& value);
 // The kind's caption as a label before a table's name ("Table: ", French
 // "Table : ").
 QString getTableSourceKindLabel(int32_t kind);

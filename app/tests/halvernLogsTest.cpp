@@ -3,6 +3,7 @@
 // and exports it; the Logs and Equipment Logs tabs show their logs; the
 // dialog refuses what it cannot save; built-in logs stay whatever asks.
 #include "app/tests/halvernTestSupport.h"
+#include "app/tests/keyboardDriving.h"
 #include "core/collections/clsItemDescList.h"
 #include "core/helpers/modLocale.h"
 #include "windows/logs/clsLogReportModel.h"
@@ -1061,6 +1062,34 @@ TEST_F(HalvernLogs, AnEmptyReportLeavesExportAndPrintOff)
     EXPECT_EQ(shown()[0].title, QStringLiteral("No Log Entries Present"));
     EXPECT_EQ(shown()[1].text, QStringLiteral("There are no records to print."));
     EXPECT_EQ(shown()[1].title, QStringLiteral("No Log Entries Present"));
+}
+
+// The time of the report shown stands after its caption as each language
+// writes a caption before a value (French with a space before the colon).
+TEST_F(HalvernLogs, TheReportsTimeFollowsItsCaptionAsTheLanguageWritesIt)
+{
+    frmHalvern* w = openDesk();
+    ASSERT_TRUE(w);
+    addLog(QStringLiteral("Today"), [](clsAdminLogDefinition&) {});
+    w->selectTab(frmHalvern::PersonLogs);
+    jLogView* view = w->jLogViewPerson;
+    const struct {
+        int32_t language;
+        const char* prefix;
+    } cases[] = {
+        {0, "Last Updated: "},
+        {1, "Dernière mise à jour : "},
+        {2, "Última actualización: "},
+        {3, "Laatst bijgewerkt: "},
+        {4, "अंतिम अद्यतन: "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        const auto guard = KeyboardDriving::inLanguage(c.language);
+        QTest::mouseClick(view->cmdDisplayLog, Qt::LeftButton);
+        EXPECT_TRUE(view->lblLastUpdated->text().startsWith(QString::fromUtf8(c.prefix)))
+            << view->lblLastUpdated->text().toStdString();
+    }
 }
 
 // Choosing the log already chosen keeps the report on screen; choosing

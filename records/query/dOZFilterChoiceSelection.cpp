@@ -80,8 +80,9 @@ void dOZFilterChoiceSelection::updateButton()
         tip = modCaptionsCommon::getCaptionFilterOff();
     } else {
         cmdFilterSelection->setText(modCaptionsCommon::getCaptionFilterOn());
-        tip = modCaptionsCommon::getCaptionFilterOn() + QStringLiteral(": ") +
-              (code == 1 ? modCaptionsCommon::getCaptionCustomFilter() : m_choice.getStoredFilter());
+        tip = modCaptionsCommon::getCaptionBeforeValue(
+            modCaptionsCommon::getCaptionFilterOn(),
+            code == 1 ? modCaptionsCommon::getCaptionCustomFilter() : m_choice.getStoredFilter());
     }
     cmdFilterSelection->setIcon(filterIcon(code != 0));
     cmdFilterSelection->setToolTip(tip);

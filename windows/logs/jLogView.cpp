@@ -514,8 +514,8 @@ bool jLogView::showLog(const QString& cardHolderID)
     applyColumnLayout();
     stkLog->setCurrentWidget(jrsLog);
     bindReportBar();
-    lblLastUpdated->setText(modCaptionsCommon::getCaptionLastUpdated() + QStringLiteral(": ")
-                            + modLocale::shortDateTime(QLocale(), QDateTime::currentDateTime()));
+    lblLastUpdated->setText(modCaptionsCommon::getCaptionBeforeValue(
+        modCaptionsCommon::getCaptionLastUpdated(), modLocale::shortDateTime(QLocale(), QDateTime::currentDateTime())));
     return true;
 }
 
