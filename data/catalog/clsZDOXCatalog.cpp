@@ -80,6 +80,12 @@ QStringList& clsZDOXCatalog::pendingTables()
     return m_pendingTables;
 }
 
+bool clsZDOXCatalog::isTableAwaitingItsFirstColumn(const QString& tableName)
+{
+    const QString name = tableName.trimmed();
+    return !name.isEmpty() && isCatalogReady() && pendingTables().contains(name, Qt::CaseInsensitive);
+}
+
 void clsZDOXCatalog::resetCache()
 {
     m_tables.reset();
@@ -293,6 +299,10 @@ ZDOXColumnListPtr clsZDOXCatalog::getZDOXColumnListFromADO(const QString& name, 
 {
     if (tableType == 3 || tableType == 4)
         return nullptr;
+    // A table announced for its first column has none yet, and the engine
+    // does not hold it to be asked.
+    if (isTableAwaitingItsFirstColumn(name))
+        return std::make_shared<clsZDOXColumnList>();
     clsMousePointer pointer;
     pointer.showWaitingState();
     ZDOXColumnListPtr r = columnsFromResultSet(name, tableType);

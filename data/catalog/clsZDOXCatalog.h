@@ -31,6 +31,10 @@ public:
 
     bool containsTables();
     bool containsTablesOfTableType(int32_t tableType);
+    // The table was added without columns on an engine that makes a table
+    // with its first column (SQLite, most ODBC engines): the catalog lists
+    // it, the engine does not hold it yet, and it has no records to read.
+    bool isTableAwaitingItsFirstColumn(const QString& tableName);
     ZDOXTableListPtr getZDOXTableList();
     // The cached list object for the same name (any case) and type.
     ZDOXColumnListPtr getZDOXColumnList(const QString& tableName, int32_t tableType);

@@ -5,6 +5,7 @@
 #include "data/filter/clsZDOFilter.h"
 #include "data/filter/modZDOMatch.h"
 #include "data/catalog/clsZDOSchema.h"
+#include "data/catalog/clsZDOXCatalog.h"
 #include "data/select/clsZDOSchemaJoin.h"
 #include "data/select/modZDOSQL.h"
 #include "shell/databases/modDatabaseErrors.h"
@@ -168,6 +169,15 @@ bool clsZDORecordset::synchronize()
     Guard guard(m_synchronizing);
     if (!m_command || !m_command->getActiveConnection())
         return false;
+    // A table just added that the engine makes with its first column is
+    // not there to be read yet: it has no records (as a database without
+    // tables has none), and no earlier table's records stay open in its
+    // place.
+    if (clsZDOSchema* schema = m_command->getActiveSchema(); schema
+        && schema->getCatalog()->isTableAwaitingItsFirstColumn(m_command->getLinkedTable())) {
+        closeRecordset();
+        return true;
+    }
     // The rows are read again only when what would run changed: the
     // statement, its values, the table edits go to, or the connection.
     ado::EngineStatement st;

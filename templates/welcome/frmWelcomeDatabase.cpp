@@ -348,14 +348,18 @@ void frmWelcome::cmdNewDatabase_Click()
     m_session->setAddress(modZDOMisc::getAccessDatabaseAddress(path).get());
     m_session->getCommand()->setLinkedTable(QString());
     m_session->synchronize(false);
+    QString error;
     if (m_session->isLinked() && m_session->getCatalog()->addTable(kNewTable)) {
         m_session->getCommand()->setLinkedTable(kNewTable);
-        m_session->synchronize(true);
-        return;
+        if (m_session->synchronize(true))
+            return;
+        // The table's records cannot be read: the design could not use it.
+        error = m_session->readErrorMessage();
+    } else if (m_session->isLinked()) {
+        error = m_session->getCatalog()->readErrorMessage();
     }
-    // The file could not be given its table: it is taken away again rather
-    // than left as a database the design cannot use.
-    const QString error = m_session->isLinked() ? m_session->getCatalog()->readErrorMessage() : QString();
+    // The file could not be given a table the design can use: it is taken
+    // away again rather than left behind, and the step stays for another.
     m_session->setAddress(modZDOMisc::getAccessDatabaseAddress(QString()).get());
     m_session->synchronize(false);
     QFile::remove(path);

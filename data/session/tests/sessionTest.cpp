@@ -4,6 +4,8 @@
 // engine's text, refuses anything but one SELECT when it came in a
 // document, and writes back the block it read.
 #include "data/modDataRegistration.h"
+#include "data/catalog/clsZDOXCatalog.h"
+#include "data/catalog/clsZDOXColumn.h"
 #include "data/filter/clsZDOFilter.h"
 #include "data/select/clsZDOSchemaJoin.h"
 #include "data/session/clsZDOSession.h"
@@ -417,6 +419,34 @@ TEST(DataSession, AMissingFileLeavesTheEnginesTextAndIsTriedAgain)
     makeCardholders(dir);
     QFile::rename(dir.filePath(QStringLiteral("cards.db")), dir.filePath(QStringLiteral("later.db")));
     EXPECT_TRUE(s.isConnected()) << s.peekErrorMessage().toStdString();
+}
+
+// A table added without columns to an SQLite database is made by the
+// engine with its first column: until then the session linked to it reads
+// no records and no error (the records of the table linked before are not
+// left open in its place), and once the column is there its records open.
+TEST(DataSession, ATableAddedWithoutColumnsHasNoRecordsUntilItsFirstColumn)
+{
+    installPrompt();
+    QTemporaryDir dir;
+    const auto s = openSession(makeCardholders(dir));
+    ASSERT_TRUE(s->synchronize(true)) << s->peekErrorMessage().toStdString();
+    ASSERT_TRUE(s->getRecordset()->isRecordsetOpen());
+    clsZDOXCatalog* catalog = s->getCatalog();
+    ASSERT_TRUE(catalog->addTable(QStringLiteral("Visits")));
+    s->getCommand()->setLinkedTable(QStringLiteral("Visits"));
+    EXPECT_TRUE(s->synchronize(true)) << s->peekErrorMessage().toStdString();
+    EXPECT_TRUE(s->peekErrorMessage().isEmpty()) << s->peekErrorMessage().toStdString();
+    EXPECT_FALSE(s->getRecordset()->isRecordsetOpen());
+    clsZDOXColumn badge;
+    badge.setColumnName(QStringLiteral("Badge"));
+    badge.setColumnType(202);
+    badge.setColumnSize(20);
+    ASSERT_TRUE(catalog->addColumn(QStringLiteral("Visits"), badge));
+    ASSERT_TRUE(s->synchronize(true)) << s->peekErrorMessage().toStdString();
+    ASSERT_TRUE(s->getRecordset()->isRecordsetOpen());
+    EXPECT_EQ(s->getRecordset()->getRecordCount(), 0);
+    EXPECT_EQ(s->getRecordset()->getFieldNames(), QStringList{QStringLiteral("Badge")});
 }
 
 // A file that is no SQLite database is refused when it opens, by name,
