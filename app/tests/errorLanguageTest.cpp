@@ -134,7 +134,7 @@ TEST_P(ErrorLanguage, TheBoxGivesTheDescriptionInTheLanguageAndTheFileStays)
         {"a design saved into a folder that is gone", unsaved,
          [&] { EXPECT_FALSE(modDocumentFile::saveDocument(design, unsaved)); },
          QStringLiteral("The document could not be saved to %1").arg(unsaved),
-         shipped(code, QStringLiteral("The document could not be saved to {%s}: {%s}"), {unsaved, QString()})},
+         shipped(code, QStringLiteral("The document could not be saved to {%s}: {%s}"), {unsaved, QString()}), false},
     };
     auto& box = modMessageBox::recorder();
     for (const Case& c : cases) {
