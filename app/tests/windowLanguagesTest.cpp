@@ -4449,11 +4449,12 @@ QString photoLiteral()
 
 // The desk's other tabs as a user reaches them after the check-in page:
 // the Records tab listing the group's visitors (a photo column among
-// theirs), showing one of them with Check In and Check Out and its History
-// beside, and with a record being added, the Logs tab before the company
-// has a log and with one shown, the Equipment In/Out tab's three pages
-// lending an item to the visitor carrying card 7, the Equipment tab listing
-// the item lent and the Equipment Logs tab likewise, the loan in it.
+// theirs, one visitor without a photo), showing one of them with Check In
+// and Check Out and its History beside, and with a record being added, the
+// Logs tab before the company has a log and with one shown, the Equipment
+// In/Out tab's three pages lending an item to the visitor carrying card 7,
+// the Equipment tab listing the item lent and the Equipment Logs tab
+// likewise, the loan in it.
 //
 // At the size the desk opened with, which no tab changes, the Records tab
 // shows its records in the single record view a new user has; the first
@@ -4627,7 +4628,7 @@ std::vector<std::pair<QString, std::function<QWidget*()>>> deskTabStates(frmHalv
 // The desk's dialogs as its menus and buttons open them, each waiting in
 // front of the desk: Local Settings as it opens and on its check-in and
 // check-out page, Custom Log Setup on each of its tabs (Logs > New), the
-// shown log's Print Report, Equipment Labels with a label being added
+// shown log's Print Report and Export, Equipment Labels with a label being added
 // (the Equipment tab's Manage Labels), Configure Scanner with "Image File..."
 // the device shown, and New Company's dialog.
 // The windows left open before (settle) are closed first.
@@ -4662,18 +4663,22 @@ std::vector<std::pair<QString, std::function<QWidget*()>>> deskDialogStates(frmH
                                            f->SSTab1->setCurrentIndex(tab);
                                            return f->SSTab1->currentIndex() == tab;
                                        })})});
-    // The log shown on the Logs tab, then its Print.
+    // The log shown on the Logs tab, then its Print, then its Export, which
+    // asks for the file to write.
+    const auto shownLog = [w, settle](QPushButton* jLogView::*command) {
+        return [w, settle, command] {
+            settle();
+            w->selectTab(frmHalvern::PersonLogs);
+            jLogView* logs = w->jLogViewPerson;
+            QTest::mouseClick(logs->cmdDisplayLog, Qt::LeftButton);
+            if ((logs->*command)->isEnabled())
+                QTest::mouseClick(logs->*command, Qt::LeftButton);
+        };
+    };
     states.push_back({QStringLiteral("log print report"),
-                      waitingChain(
-                          [w, settle] {
-                              settle();
-                              w->selectTab(frmHalvern::PersonLogs);
-                              jLogView* logs = w->jLogViewPerson;
-                              QTest::mouseClick(logs->cmdDisplayLog, Qt::LeftButton);
-                              if (logs->cmdPrint->isEnabled())
-                                  QTest::mouseClick(logs->cmdPrint, Qt::LeftButton);
-                          },
-                          {waitingFor<frmReportPrint>()})});
+                      waitingChain(shownLog(&jLogView::cmdPrint), {waitingFor<frmReportPrint>()})});
+    states.push_back({QStringLiteral("log export"),
+                      waitingChain(shownLog(&jLogView::cmdExport), {waitingFor<frmCommonDialog>()})});
     states.push_back({QStringLiteral("equipment labels adding"),
                       waitingChain(
                           [w, settle] {
@@ -5234,7 +5239,7 @@ TEST_F(WindowLanguages, EveryStateOfTheProgramsAUserReachesPassesTheWalkInEveryL
             setUpLobbyDesk(
                 w,
                 {QStringLiteral("CREATE TABLE IF NOT EXISTS Visitors (CardID TEXT PRIMARY KEY, Visitor TEXT, Photo BLOB)"),
-                 QStringLiteral("INSERT OR IGNORE INTO Visitors VALUES ('7', 'Ada', %1), ('8', 'Bob', %1)")
+                 QStringLiteral("INSERT OR IGNORE INTO Visitors VALUES ('7', 'Ada', %1), ('8', 'Bob', %1), ('9', 'Cy', NULL)")
                      .arg(photoLiteral())},
                 true);
             if (w->minimumSizeHint() != behindBanner)
