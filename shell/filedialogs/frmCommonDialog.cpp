@@ -10,6 +10,8 @@
 #include <QHeaderView>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QCoreApplication>
+#include <QFileIconProvider>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QFontMetrics>
@@ -32,11 +34,44 @@
 
 #include <algorithm>
 
+namespace {
+
+// The kind of a file in the list's Type column, in the windows' language:
+// the desktop's file types are named in the computer's language (a design
+// was "unknown" in a Hindi or French dialog), so a file is named by its
+// extension as Qt names one it has no type for ("kvq File", French
+// "Fichier kvq"). Folders and drives keep Qt's own names, which the
+// windows' language already gives.
+class clsFileKinds : public QFileIconProvider {
+public:
+    QString type(const QFileInfo& info) const override
+    {
+        if (!info.isFile())
+            return QFileIconProvider::type(info);
+        const QString suffix = info.suffix();
+        if (suffix.isEmpty())
+            return QCoreApplication::translate("QAbstractFileIconProvider", "File");
+        return QCoreApplication::translate("QAbstractFileIconProvider", "%1 File").arg(suffix);
+    }
+};
+
+// One for every dialog, for the whole run: the list's file information is
+// gathered on a thread of Qt's own that may still ask it while a dialog
+// goes, so it never goes itself.
+QFileIconProvider* fileKinds()
+{
+    static QFileIconProvider* const kinds = new clsFileKinds;
+    return kinds;
+}
+
+} // namespace
+
 frmCommonDialog::frmCommonDialog(QWidget* owner, bool withPreviews) : QFileDialog(owner)
 {
     setObjectName(QStringLiteral("frmCommonDialog"));
     // Qt's own dialog: the previews can be placed in it and it runs headless.
     setOption(QFileDialog::DontUseNativeDialog, true);
+    setIconProvider(fileKinds());
     // Overwriting is confirmed through the program's own message box.
     setOption(QFileDialog::DontConfirmOverwrite, true);
     setOption(QFileDialog::HideNameFilterDetails, true);

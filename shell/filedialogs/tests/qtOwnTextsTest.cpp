@@ -1,6 +1,7 @@
 // Qt's own texts in the file dialog and in the text boxes' menus follow the
 // windows' language, as every text of the program does.
 #include "testsupport/fakeShellServices.h"
+#include "testsupport/waitFor.h"
 #include "shell/filedialogs/clsCommonDialog.h"
 #include "shell/filedialogs/frmCommonDialog.h"
 #include "texts/clsQtTextsTranslator.h"
@@ -51,6 +52,13 @@ TEST(QtOwnTextsTest, TheFileDialogsHeadingsAndTheTextBoxMenusAreInTheWindowsLang
     ASSERT_TRUE(QFile::copy(QStringLiteral(QUILLORY_BUILT_LANGUAGE_DATABASE), copy));
     QFile(copy).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Photos")));
+    // A design and a file without an extension, of no type the desktop
+    // names in the windows' language.
+    for (const char* name : {"Card.kvq", "notes"}) {
+        QFile file(dir.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("\x01\x02 not a known kind");
+    }
     testfakes::session().ready = true;
     clsQtTextsTranslator::installOnce();
     // The pictures of the theme the programs take at start (larger and with
@@ -101,7 +109,13 @@ TEST(QtOwnTextsTest, TheFileDialogsHeadingsAndTheTextBoxMenusAreInTheWindowsLang
         auto* model = dialog.findChild<QFileSystemModel*>();
         ASSERT_NE(model, nullptr);
         const QModelIndex photos = model->index(dir.filePath(QStringLiteral("Photos")), 2);
-        QTRY_COMPARE(model->data(photos).toString(), tr("Folder"));
+        WAIT_FOR_EQ(model->data(photos).toString(), tr("Folder"));
+        // And a file is of a kind in the user's words, never the desktop's
+        // English "unknown".
+        const QModelIndex card = model->index(dir.filePath(QStringLiteral("Card.kvq")), 2);
+        WAIT_FOR_EQ(model->data(card).toString(), tr("%1 File").arg(QStringLiteral("kvq")));
+        const QModelIndex notes = model->index(dir.filePath(QStringLiteral("notes")), 2);
+        WAIT_FOR_EQ(model->data(notes).toString(), tr("File"));
 
         // The menus of a text box and of a number box.
         QLineEdit box;
