@@ -463,7 +463,7 @@ TEST_F(AccountWindows, UserSetupTakesNamesAsTypedAndKeepsWhatItDoesNotEdit)
         EXPECT_EQ(setup->windowTitle(), QStringLiteral("Edit User Account"));
         EXPECT_TRUE(setup->txtPassword->text().isEmpty());
         setup->txtUsername->setFocus();
-        QTRY_COMPARE(setup->txtUsername->selectedText(), QStringLiteral("pat "));
+        WAIT_FOR_EQ(setup->txtUsername->selectedText(), QStringLiteral("pat "));
         QTest::keyClicks(setup->txtUsername, QStringLiteral("PAT "));
         QTest::keyClick(setup, Qt::Key_Return);
     });

@@ -404,7 +404,7 @@ TEST_F(DeskByKeyboard, EquipmentIsLentAndTakenBackWithEnterOnTheSuggestedCommand
         const QRect next = t->cmdNext->geometry();
         ASSERT_TRUE(t->jhvmEquipmentMessenger->isVisible());
         EXPECT_FALSE(t->lblOutcome->isVisible());
-        QTRY_VERIFY_WITH_TIMEOUT(!t->jhvmEquipmentMessenger->isVisible(), 10000);
+        WAIT_FOR_TRUE(!t->jhvmEquipmentMessenger->isVisible());
         EXPECT_TRUE(t->lblOutcome->isVisible());
         EXPECT_EQ(t->cmdNext->geometry(), next);
     }
@@ -437,7 +437,7 @@ TEST_F(DeskByKeyboard, TheLastEquipmentOutcomeGoesAsTheNextEntryStarts)
         ASSERT_NO_FATAL_FAILURE(lend());
         ASSERT_TRUE(t->jhvmEquipmentMessenger->isVisible());
         if (c.panelGoneFirst) {
-            QTRY_VERIFY_WITH_TIMEOUT(!t->jhvmEquipmentMessenger->isVisible(), 10000);
+            WAIT_FOR_TRUE(!t->jhvmEquipmentMessenger->isVisible());
             EXPECT_TRUE(t->lblOutcome->isVisible());
             EXPECT_EQ(t->lblOutcome->text(), QStringLiteral("Equipment Check Out Successful"));
         }
