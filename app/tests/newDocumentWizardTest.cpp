@@ -577,6 +577,17 @@ void toNewDatabasePage(frmWelcome* wizard, void (*press)(QWidget*, const char*),
     }
 }
 
+// The wizard's pages up to Database Settings of a database already set up.
+void toDatabaseSettingsPage(frmWelcome* wizard, void (*press)(QWidget*, const char*), void (*tick)(QWidget*))
+{
+    QRadioButton* const none = nullptr;
+    for (QRadioButton* answer : {none, none, none, wizard->optDSNo, wizard->optDBYes, wizard->optExistYes}) {
+        if (answer)
+            tick(answer);
+        press(wizard, "cmdNext");
+    }
+}
+
 // A new database is an SQLite file: it takes the names such a file goes
 // by and a name without an extension (the dialog adds ".mdb"); any other
 // name is refused before a file is made, saying which names are taken.
@@ -1166,6 +1177,64 @@ namespace {
 // A PostgreSQL server set up on the data-source page: its table's text and
 // binary columns are offered, and the document reads the server without
 // keeping a password.
+// A configured database whose chosen table cannot be read (its pages
+// damaged, the file's catalog intact) keeps the Database Settings step with
+// the engine's reason; a table of the same file that reads goes on.
+TEST_F(NewDocumentWizard, AConfiguredTableThatCannotBeReadKeepsTheStepWithItsReason)
+{
+    const QString database = appData() + QStringLiteral("/Damaged.sqlite");
+    int rootPage = 0;
+    {
+        auto db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("wizardDamaged"));
+        db.setDatabaseName(database);
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        for (const char* sql :
+             {"PRAGMA page_size = 4096", "CREATE TABLE People (First TEXT)",
+              "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 50) "
+              "INSERT INTO People SELECT printf('%0200d', i) FROM n",
+              "CREATE TABLE Visitors (First TEXT)"})
+            ASSERT_TRUE(q.exec(QString::fromLatin1(sql))) << q.lastError().text().toStdString();
+        ASSERT_TRUE(q.exec(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = 'People'")) && q.next());
+        rootPage = q.value(0).toInt();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("wizardDamaged"));
+    {
+        // The table's first page overwritten: the catalog still names it.
+        QFile file(database);
+        ASSERT_TRUE(rootPage > 1 && file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.seek(qint64(rootPage - 1) * 4096));
+        ASSERT_EQ(file.write(QByteArray(4096, '\xff')), 4096);
+    }
+    dialogOptions()->setShowWelcomeDialog(false);
+    main->show();
+    whenShown<frmWelcome>([database](frmWelcome* wizard) {
+        toDatabaseSettingsPage(wizard, &press, &tick);
+        ASSERT_EQ(wizard->currentPage(), frmWelcome::DatabaseSettings);
+        jWizardDataSource* source = wizard->dOZSession1;
+        QTest::keyClicks(source->txtFilePath, database);
+        source->cboTable->setCurrentText(QStringLiteral("People"));
+        auto& box = modMessageBox::recorder();
+        box.clear();
+        press(wizard, "cmdNext");
+        EXPECT_EQ(wizard->currentPage(), frmWelcome::DatabaseSettings);
+        EXPECT_EQ(source->readLinkedTable(), QStringLiteral("People"));
+        EXPECT_EQ(box.shown().size(), 1u);
+        if (!box.shown().empty()) {
+            EXPECT_TRUE(box.last().text.contains(QStringLiteral("malformed"))) << box.last().text.toStdString();
+            EXPECT_EQ(box.last().title, QStringLiteral("Database Settings"));
+        }
+        source->cboTable->setCurrentText(QStringLiteral("Visitors"));
+        box.clear();
+        press(wizard, "cmdNext");
+        EXPECT_EQ(wizard->currentPage(), frmWelcome::DatabaseOptions);
+        EXPECT_TRUE(box.shown().empty()) << box.last().text.toStdString();
+        press(wizard, "cmdCancel");
+    });
+    main->action(QStringLiteral("FileNew"))->trigger();
+}
+
 TEST_F(NewDocumentWizard, APostgreSQLServerOffersItsTextAndBinaryColumns)
 {
     TempPostgres server;

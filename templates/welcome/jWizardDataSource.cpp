@@ -228,5 +228,14 @@ bool jWizardDataSource::isUserInputValid()
         refuse("Please select a table.");
         return false;
     }
+    // A table whose records the engine cannot read (its pages damaged, a
+    // server refusing it) keeps the page with the engine's reason, in the
+    // user's language where it is one of the program's: a design bound to
+    // it would have no records.
+    if (!session->synchronize(true)) {
+        modCLShare::showMessage(modCLShare::localizedDescription(session->readErrorMessage()),
+                                mb::OKOnly | mb::Exclamation, QStringLiteral("Database Settings"), false);
+        return false;
+    }
     return true;
 }
