@@ -189,7 +189,7 @@ bool openLastCompanyFile() { return openCompanyFile(modFilePathsCommon::getAdmin
 bool createCompanyFile()
 {
     QString target;
-    return copyCompanyFile(modFilePathsCommon::getMasterCompanyFilePath(), target) && openCompanyFile(target);
+    return copyCompanyFile(modFilePathsCommon::getMasterCompanyFilePath(), target, true) && openCompanyFile(target);
 }
 
 bool saveCompanyFileAs()
@@ -211,10 +211,10 @@ bool closeCompanyFile()
     }
 }
 
-bool copyCompanyFile(const QString& source, QString& target)
+bool copyCompanyFile(const QString& source, QString& target, bool newCompany)
 {
     for (;;) {
-        target = browseForCompanySaveAs();
+        target = browseForCompanySaveAs(newCompany);
         if (target.isEmpty())
             return false;
         const QFileInfo info(target);
@@ -500,15 +500,16 @@ QString browseForSampleCompany()
                                           modFilePathsCommon::getSampleCompaniesFolder(), companyFilter());
 }
 
-QString browseForCompanySaveAs()
+QString browseForCompanySaveAs(bool newCompany)
 {
     if (browser().browseForCompanySaveAs)
         return browser().browseForCompanySaveAs();
     // A company file, or a server file: a new company on a server (or, for
     // a company already on one, another name for its database).
-    return modCommonDialog::browseForSaveAs(modCaptionsCommon::getCaptionSaveCompanyAs(), QString(),
-                                            companyFilter() + u'|' + serverFilter(), QStringLiteral("My Company"),
-                                            QStringLiteral("kvn"));
+    return modCommonDialog::browseForSaveAs(
+        newCompany ? modCaptionsCommon::getCaptionNewCompany() : modCaptionsCommon::getCaptionSaveCompanyAs(), QString(),
+        companyFilter() + u'|' + serverFilter(), modCaptionsCommon::getCaptionNewCompanyFileName(),
+        QStringLiteral("kvn"));
 }
 
 namespace {

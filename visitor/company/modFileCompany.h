@@ -40,8 +40,9 @@ bool saveCompanyFileAs();
 bool closeCompanyFile();
 // Asks for a target until one can be written, then copies the source to it
 // through SQLite's online backup (consistent while other desks write) into
-// a temporary file that replaces the target in one rename.
-bool copyCompanyFile(const QString& source, QString& target);
+// a temporary file that replaces the target in one rename. A new company's
+// file is asked for as such (New Company), another as Save Company As.
+bool copyCompanyFile(const QString& source, QString& target, bool newCompany = false);
 // No other program or desk holds the file (an exclusive open succeeds).
 // The company this desk has open is left open.
 bool checkCompanyFileNotInUse(const QString& path);
@@ -53,7 +54,7 @@ bool getCompanyReadiness(QString& text, int32_t& actionCode);
 
 QString browseForCompany();
 QString browseForSampleCompany();
-QString browseForCompanySaveAs();
+QString browseForCompanySaveAs(bool newCompany = false);
 
 // A company server file: a small text file naming a company database on a
 // PostgreSQL server (modCompanyServerFile), not an SQLite company file.
