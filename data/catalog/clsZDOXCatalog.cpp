@@ -66,18 +66,12 @@ bool clsZDOXCatalog::isCatalogReady() const
     return ado && ado->isOpen();
 }
 
-QStringList& clsZDOXCatalog::pendingTables()
+QStringList& clsZDOXCatalog::pendingTables() { return m_pendingTables; }
+
+void clsZDOXCatalog::forgetPendingTables()
 {
-    // The tables announced belong to the database they were announced on:
-    // once the catalog reads another (a second new database made in the
-    // same session), none of them is there.
-    const auto c = adoConnection();
-    const QString database = c ? c->connectionName() + QChar(0x1f) + c->connectionString() : QString();
-    if (database != m_pendingDatabase) {
-        m_pendingTables.clear();
-        m_pendingDatabase = database;
-    }
-    return m_pendingTables;
+    m_pendingTables.clear();
+    resetCache();
 }
 
 bool clsZDOXCatalog::isTableAwaitingItsFirstColumn(const QString& tableName)

@@ -69,13 +69,16 @@ public:
         return true;
     }
     bool synchronize();
+    // Forgets the tables announced and not yet made: a database just made
+    // holds none of those announced on the one read before it.
+    void forgetPendingTables();
 
 private:
     bool isCatalogReady() const;
     infZDOConnection* activeConnection() const;
     std::shared_ptr<ado::Connection> adoConnection() const;
     void resetCache();
-    // The tables announced on the database the catalog reads now.
+    // The tables announced by addTable and not yet made.
     QStringList& pendingTables();
     void raiseError(const QString& message);
     bool doesADOXTableExist(const QString& name) const;
@@ -100,9 +103,8 @@ private:
     ZDOXColumnListPtr m_columns;
     bool m_columnsCached = false;
     // Tables announced by addTable that the engine makes with their first
-    // column, and the database they were announced on.
+    // column.
     QStringList m_pendingTables;
-    QString m_pendingDatabase;
     QString m_error;
 };
 

@@ -349,6 +349,8 @@ void frmWelcome::cmdNewDatabase_Click()
     m_session->getCommand()->setLinkedTable(QString());
     m_session->synchronize(false);
     QString error;
+    if (m_session->isLinked())
+        m_session->getCatalog()->forgetPendingTables();
     if (m_session->isLinked() && m_session->getCatalog()->addTable(kNewTable)) {
         m_session->getCommand()->setLinkedTable(kNewTable);
         if (m_session->synchronize(true))
