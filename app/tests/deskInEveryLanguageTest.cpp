@@ -19,6 +19,9 @@
 #include "texts/modCatalogue.h"
 #include "texts/modMSGDBKeys.h"
 #include "texts/modPrintTextsKeys.h"
+#include "visitor/accounts/clsStoreLoginAccounts.h"
+#include "windows/desk/jCompanyForm.h"
+#include "widgets/controls/jHyperLabel.h"
 #include "visitor/mail/jSmtpMail.h"
 #include "visitor/mail/tests/tempSmtpServer.h"
 #include "widgets/lists/jItemDescList.h"
@@ -1202,6 +1205,127 @@ TEST_P(DeskInLanguage, AutoCheckOutIsAnsweredInTheBoxByTheLanguagesOwnKeys)
         else
             EXPECT_EQ(checkOuts(), std::string("0"));
     }
+}
+
+// Wrong passwords in a row at the login, typed by keys: each is refused in
+// the language, and the login is looked at after them; the next one locks
+// the name, told in a box of the language that Enter closes, the login
+// still open over the name. Once the lock is over the right password logs in.
+TEST_P(DeskInLanguage, WrongPasswordsLockTheLoginInTheLanguage)
+{
+    frmHalvern* w = lobbyDesk();
+    ASSERT_TRUE(w);
+    // The login's clock is the test's, moved on by the waits it makes and
+    // past the lock at the end; it is given the real clock back.
+    auto* accounts = dynamic_cast<clsStoreLoginAccounts*>(&modLoginAccounts::service());
+    ASSERT_TRUE(accounts);
+    QDateTime now = QDateTime::currentDateTime();
+    accounts->setClock([&now] { return now; });
+    accounts->setWaiter([&now](int ms) { now = now.addMSecs(ms); });
+    const auto realClock = qScopeGuard([] {
+        if (auto* login = dynamic_cast<clsStoreLoginAccounts*>(&modLoginAccounts::service())) {
+            login->setClock([] { return QDateTime::currentDateTime(); });
+            login->setWaiter([](int) {});
+        }
+    });
+    const auto typePassword = [](frmLogin* d, const QString& password) {
+        if (QApplication::focusWidget() != d->txtPassword)
+            K::tabTo(d->txtPassword);
+        d->txtPassword->selectAll();
+        QTest::keyClicks(d->txtPassword, password);
+        K::key(Qt::Key_Return);
+    };
+    bool loggedIn = false;
+    K::byKeys<frmLogin>(loggedIn, [&](frmLogin* d) {
+        if (QApplication::focusWidget() != d->txtUserName)
+            K::tabTo(d->txtUserName);
+        d->txtUserName->selectAll();
+        QTest::keyClicks(d->txtUserName, QStringLiteral("Administrator"));
+        for (int i = 0; i < clsAdminDBIAcc::kFreeFailures; ++i) {
+            SCOPED_TRACE(i);
+            typePassword(d, QStringLiteral("wrong"));
+            ASSERT_TRUE(d->isVisible()) << "a refused password logs in";
+            ASSERT_EQ(shown().size(), 1u);
+            EXPECT_EQ(shown()[0].title, tr("Invalid Password"));
+            expectBoxesInLanguage();
+            K::activate(d);
+        }
+        lookAtDialog(d, d->cmdOK);
+        // The lock's box as the user sees it.
+        modMessageBox::setService(std::make_shared<clsQtMessageBox>());
+        bool told = false;
+        whenDialogShows<QMessageBox>([&](QMessageBox* box) {
+            K::activate(box);
+            EXPECT_EQ(box->windowTitle(), tr("Log-On Locked"));
+            look(box);
+            K::key(Qt::Key_Return);
+            told = QTest::qWaitFor([box] { return !box->isVisible(); }, kWaitForDefaultMs);
+            if (!told)
+                box->done(QMessageBox::Abort);
+        });
+        typePassword(d, QStringLiteral("wrong"));
+        ASSERT_TRUE(told) << "no lock was told";
+        ASSERT_TRUE(d->isVisible());
+        K::activate(d);
+        EXPECT_EQ(d->txtUserName->text(), QStringLiteral("Administrator"));
+        lookAtDialog(d, d->cmdOK);
+        now = now.addMSecs(clsAdminDBIAcc::kFirstLockMs + 1000);
+        typePassword(d, QStringLiteral("front desk"));
+    });
+    ASSERT_NO_FATAL_FAILURE(command(w->mnuFile, w->mnuLogOut));
+    WAIT_FOR_TRUE(loggedIn);
+    K::activate(w);
+    ASSERT_EQ(modApp::getAdminAccUser()->getUserName(), QStringLiteral("Administrator"));
+    ASSERT_EQ(w->stkMain->currentWidget(), w->fraWork) << w->jMessage1->getMessage().toStdString();
+}
+
+// Continue Last Session with nobody logged in: the company closed from
+// Admin > Close Company, the link's login given up (after the box that the administrator's
+// account, with its password, is not taken without one), the company page
+// is looked at; the link again brings the login at once, with no box, and
+// the password logs in to the company.
+TEST_P(DeskInLanguage, ContinueLastSessionWithNobodyLoggedInAsksForTheLoginAtOnce)
+{
+    frmHalvern* w = lobbyDesk();
+    ASSERT_TRUE(w);
+    ASSERT_NO_FATAL_FAILURE(command(w->mnuAdmin, w->mnuCloseCompany));
+    ASSERT_FALSE(modFileCompany::isCompanyLoaded());
+    ASSERT_EQ(w->stkMain->currentWidget(), w->jCompanyForm1);
+    expectBoxesInLanguage();
+    // The link by Tab and Space, until the login it brings has closed.
+    const auto continueLastSession = [w](const bool& done) {
+        K::tabTo(w->jCompanyForm1->jhl_last->cmdAccessor);
+        K::key(Qt::Key_Space);
+        WAIT_FOR_TRUE(done);
+        K::activate(w);
+    };
+    bool givenUp = false;
+    K::byKeys<frmLogin>(givenUp, [&](frmLogin*) {
+        expectBoxesInLanguage();
+        K::key(Qt::Key_Escape);
+    });
+    ASSERT_NO_FATAL_FAILURE(continueLastSession(givenUp));
+    ASSERT_FALSE(modFileCompany::isCompanyLoaded());
+    ASSERT_TRUE(modApp::getAdminAccUser()->isBlank());
+    ASSERT_EQ(w->stkMain->currentWidget(), w->jCompanyForm1);
+    look(w);
+
+    bool loggedIn = false;
+    K::byKeys<frmLogin>(loggedIn, [&](frmLogin* d) {
+        EXPECT_TRUE(shown().empty()) << shown().back().text.toStdString();
+        lookAtDialog(d, d->cmdOK);
+        if (QApplication::focusWidget() != d->txtUserName)
+            K::tabTo(d->txtUserName);
+        d->txtUserName->selectAll();
+        QTest::keyClicks(d->txtUserName, QStringLiteral("Administrator"));
+        K::tabTo(d->txtPassword);
+        QTest::keyClicks(d->txtPassword, QStringLiteral("front desk"));
+        K::key(Qt::Key_Return);
+    });
+    ASSERT_NO_FATAL_FAILURE(continueLastSession(loggedIn));
+    EXPECT_TRUE(modFileCompany::isCompanyLoaded());
+    EXPECT_EQ(modApp::getAdminAccUser()->getUserName(), QStringLiteral("Administrator"));
+    ASSERT_EQ(w->stkMain->currentWidget(), w->fraWork) << w->jMessage1->getMessage().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, DeskInLanguage, ::testing::ValuesIn(kLanguages),
