@@ -40,6 +40,8 @@
 #include "windows/desk/frmCardholderGroup.h"
 #include "windows/desk/frmCompanyLocalSettings.h"
 #include "windows/desk/frmCompanySetup.h"
+#include "windows/desk/frmWatchListResults.h"
+#include "records/editor/jDBNavigator.h"
 #include "windows/equipment/frmAdminPrdEquipmentLabels.h"
 #include "windows/equipment/frmAdminResEquipment.h"
 #include "windows/equipment/jEquipmentManager.h"
@@ -381,6 +383,40 @@ protected:
         w->show();
         K::activate(w);
         return w;
+    }
+
+    // The visitors get first and last names and a date of birth, the group
+    // is keyed by the names, and the desk shows its Records tab.
+    void nameTheVisitors(frmHalvern* w)
+    {
+        runSql(appData() + QStringLiteral("/visitors.db"),
+               {QStringLiteral("ALTER TABLE Visitors ADD COLUMN First TEXT"),
+                QStringLiteral("ALTER TABLE Visitors ADD COLUMN Last TEXT"),
+                QStringLiteral("ALTER TABLE Visitors ADD COLUMN Born DATE")});
+        clsPGKeyFields keys;
+        keys.setKeyField(clsPGKeyFields::ID, QStringLiteral("CardID"));
+        keys.setKeyField(clsPGKeyFields::FirstName, QStringLiteral("First"));
+        keys.setKeyField(clsPGKeyFields::LastName, QStringLiteral("Last"));
+        runSql(modFilePathsCommon::getAdminDBPath(), {QStringLiteral("UPDATE resCardSource SET Contents = ? WHERE ID = 3")},
+               {{clsCardholderGroupBinding::writeKeyFields(keys).toUtf8()}});
+        w->reloadUI();
+        K::activate(w);
+        ASSERT_NO_FATAL_FAILURE(command(w->mnuView, w->findChild<QAction*>(QStringLiteral("mnuViewPersonRecords"))));
+        ASSERT_EQ(w->getSelectedTab(), frmHalvern::PersonRecords);
+    }
+
+    // A record added on the Records tab by keys (Ctrl+N), each column's
+    // entry reached by Tab and typed into.
+    static void typeNewRecord(frmHalvern* w, std::initializer_list<std::pair<const char*, const char*>> typed)
+    {
+        K::key(Qt::Key_N, Qt::ControlModifier);
+        WAIT_FOR_TRUE(w->edtRecords->getRecordAction() == jDBEditor::ActionAdd);
+        for (const auto& [column, text] : typed) {
+            QLineEdit* entry = w->edtRecords->jRecordData1->jrmRecordsControl->entry(QString::fromLatin1(column));
+            ASSERT_TRUE(entry) << column;
+            K::tabTo(entry);
+            QTest::keyClicks(entry, QString::fromLatin1(text));
+        }
     }
 
     // The group's badge (card source 3) becomes a name card over the
@@ -1326,6 +1362,36 @@ TEST_P(DeskInLanguage, ContinueLastSessionWithNobodyLoggedInAsksForTheLoginAtOnc
     EXPECT_TRUE(modFileCompany::isCompanyLoaded());
     EXPECT_EQ(modApp::getAdminAccUser()->getUserName(), QStringLiteral("Administrator"));
     ASSERT_EQ(w->stkMain->currentWidget(), w->fraWork) << w->jMessage1->getMessage().toStdString();
+}
+
+// A visitor added on the Records tab who matches two entries of the watch
+// list: the match box is looked at on each entry, Enter is its Deny, and
+// Deny's access key keeps the visitor out.
+TEST_P(DeskInLanguage, TheWatchListMatchIsDeniedByKeys)
+{
+    frmHalvern* w = lobbyDesk();
+    ASSERT_TRUE(w);
+    const QString banned = appData() + QStringLiteral("/banned.db");
+    runSql(banned, {QStringLiteral("CREATE TABLE Banned (Given TEXT, Family TEXT)"),
+                    QStringLiteral("INSERT INTO Banned VALUES ('Anna', 'Leeds'), ('Hanna', 'Kleese')")});
+    ASSERT_TRUE(watchBannedList(banned));
+    ASSERT_NO_FATAL_FAILURE(nameTheVisitors(w));
+    ASSERT_NO_FATAL_FAILURE(typeNewRecord(w, {{"CardID", "2"}, {"First", "Ann"}, {"Last", "Lee"}}));
+    bool denied = false;
+    K::byKeys<frmWatchListResults>(denied, [&](frmWatchListResults* d) {
+        ASSERT_TRUE(d->fraNavigator->isVisible());
+        lookAtDialog(d, d->cmdDeny);
+        d->jDBNavigator1->moveToNext();
+        EXPECT_EQ(d->findChild<QLineEdit*>(QStringLiteral("txtGiven"))->text(), QStringLiteral("Hanna"));
+        look(d);
+        K::accessKey(d->cmdDeny->text());
+    });
+    K::key(Qt::Key_S, Qt::ControlModifier);
+    WAIT_FOR_TRUE(denied);
+    K::activate(w);
+    expectBoxesInLanguage();
+    EXPECT_EQ(sqlite3(appData() + QStringLiteral("/visitors.db"), QStringLiteral("SELECT COUNT(*) FROM Visitors")), "1");
+    w->edtRecords->executeCancel();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, DeskInLanguage, ::testing::ValuesIn(kLanguages),
