@@ -1394,6 +1394,53 @@ TEST_P(DeskInLanguage, TheWatchListMatchIsDeniedByKeys)
     w->edtRecords->executeCancel();
 }
 
+// A date of birth typed "31/13/2027" on the Records tab: Tab leaves the
+// field with its refusal shown in the form, which is looked at; Ctrl+S
+// refuses it again in a box of the language that Enter closes, and the
+// record is not written; the date typed again is taken.
+TEST_P(DeskInLanguage, ADateTheFormCannotReadIsRefusedInTheLanguage)
+{
+    frmHalvern* w = lobbyDesk();
+    ASSERT_TRUE(w);
+    ASSERT_NO_FATAL_FAILURE(nameTheVisitors(w));
+    ASSERT_NO_FATAL_FAILURE(typeNewRecord(w, {{"CardID", "2"}, {"First", "Grace"}, {"Born", "31/13/2027"}}));
+    QLineEdit* born = w->edtRecords->jRecordData1->jrmRecordsControl->entry(QStringLiteral("Born"));
+    K::key(Qt::Key_Tab);
+    ASSERT_NE(QApplication::focusWidget(), born);
+    auto* refusal = w->edtRecords->findChild<QLabel*>(QStringLiteral("lblRefusal"));
+    ASSERT_TRUE(refusal && refusal->isVisible()) << "no refusal beside the date";
+    EXPECT_TRUE(refusal->text().contains(QStringLiteral("Born"))) << refusal->text().toStdString();
+    look(w);
+    expectBoxesInLanguage();
+
+    modMessageBox::setService(std::make_shared<clsQtMessageBox>());
+    bool told = false;
+    whenDialogShows<QMessageBox>([&](QMessageBox* box) {
+        K::activate(box);
+        EXPECT_EQ(box->text(), refusal->text());
+        look(box);
+        K::key(Qt::Key_Return);
+        told = QTest::qWaitFor([box] { return !box->isVisible(); }, kWaitForDefaultMs);
+        if (!told)
+            box->done(QMessageBox::Abort);
+    });
+    K::key(Qt::Key_S, Qt::ControlModifier);
+    WAIT_FOR_TRUE(told);
+    K::activate(w);
+    EXPECT_EQ(w->edtRecords->getRecordAction(), jDBEditor::ActionAdd);
+    EXPECT_EQ(born->text(), QStringLiteral("31/13/2027"));
+    const QString visitors = appData() + QStringLiteral("/visitors.db");
+    EXPECT_EQ(sqlite3(visitors, QStringLiteral("SELECT COUNT(*) FROM Visitors")), "1");
+
+    K::tabTo(born);
+    born->selectAll();
+    QTest::keyClicks(born, QLocale().toString(QDate(2027, 12, 31), QLocale::ShortFormat));
+    K::key(Qt::Key_Tab);
+    EXPECT_FALSE(refusal->isVisible()) << refusal->text().toStdString();
+    K::key(Qt::Key_S, Qt::ControlModifier);
+    WAIT_FOR_EQ(sqlite3(visitors, QStringLiteral("SELECT COUNT(*) FROM Visitors")), std::string("2"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, DeskInLanguage, ::testing::ValuesIn(kLanguages),
                          [](const auto& info) { return std::string(info.param.name); });
 
