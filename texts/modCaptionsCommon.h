@@ -527,10 +527,6 @@ QString getMessageWatchListHelp();
 QString getCaptionOpenSampleCompany();
 QString getCaptionOpenCompany();
 QString getCaptionSaveCompanyAs();
-// The title of the dialog naming a new company's file, and the name it
-// proposes.
-QString getCaptionNewCompany();
-QString getCaptionNewCompanyFileName();
 QString getCaptionCompanySetupButton();
 QString getCaptionLocalSettingsButton();
 QString getCaptionLocalSettingsOf(const QString& locationName);

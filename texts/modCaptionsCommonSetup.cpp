@@ -76,8 +76,6 @@ QString getMessageWatchListHelp() { return text(key::messageWatchListHelp); }
 QString getCaptionOpenSampleCompany() { return text(key::captionOpenSampleCompany); }
 QString getCaptionOpenCompany() { return text(key::captionOpenCompany); }
 QString getCaptionSaveCompanyAs() { return text(key::captionSaveCompanyAs); }
-QString getCaptionNewCompany() { return text(key::captionNewCompany); }
-QString getCaptionNewCompanyFileName() { return text(key::captionNewCompanyFileName); }
 QString getCaptionCompanySetupButton() { return text(key::captionCompanySetupButton); }
 QString getCaptionLocalSettingsButton() { return text(key::captionLocalSettingsButton); }
 QString getCaptionLocalSettingsOf(const QString& locationName) { return text(key::captionLocalSettingsOf, {locationName}); }

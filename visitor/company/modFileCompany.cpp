@@ -189,7 +189,7 @@ bool openLastCompanyFile() { return openCompanyFile(modFilePathsCommon::getAdmin
 bool createCompanyFile()
 {
     QString target;
-    return copyCompanyFile(modFilePathsCommon::getMasterCompanyFilePath(), target, true) && openCompanyFile(target);
+    return copyCompanyFile(modFilePathsCommon::getMasterCompanyFilePath(), target) && openCompanyFile(target);
 }
 
 bool saveCompanyFileAs()
@@ -211,10 +211,10 @@ bool closeCompanyFile()
     }
 }
 
-bool copyCompanyFile(const QString& source, QString& target, bool newCompany)
+bool copyCompanyFile(const QString& source, QString& target)
 {
     for (;;) {
-        target = browseForCompanySaveAs(newCompany);
+        target = browseForCompanySaveAs();
         if (target.isEmpty())
             return false;
         const QFileInfo info(target);
@@ -500,16 +500,15 @@ QString browseForSampleCompany()
                                           modFilePathsCommon::getSampleCompaniesFolder(), companyFilter());
 }
 
-QString browseForCompanySaveAs(bool newCompany)
+QString browseForCompanySaveAs()
 {
     if (browser().browseForCompanySaveAs)
         return browser().browseForCompanySaveAs();
     // A company file, or a server file: a new company on a server (or, for
     // a company already on one, another name for its database).
-    return modCommonDialog::browseForSaveAs(
-        newCompany ? modCaptionsCommon::getCaptionNewCompany() : modCaptionsCommon::getCaptionSaveCompanyAs(), QString(),
-        companyFilter() + u'|' + serverFilter(), modCaptionsCommon::getCaptionNewCompanyFileName(),
-        QStringLiteral("kvn"));
+    return modCommonDialog::browseForSaveAs(modCaptionsCommon::getCaptionSaveCompanyAs(), QString(),
+                                            companyFilter() + u'|' + serverFilter(), QStringLiteral("My Company"),
+                                            QStringLiteral("kvn"));
 }
 
 namespace {

@@ -40,9 +40,8 @@ bool saveCompanyFileAs();
 bool closeCompanyFile();
 // Asks for a target until one can be written, then copies the source to it
 // through SQLite's online backup (consistent while other desks write) into
-// a temporary file that replaces the target in one rename. A new company's
-// file is asked for as such (New Company), another as Save Company As.
-bool copyCompanyFile(const QString& source, QString& target, bool newCompany = false);
+// a temporary file that replaces the target in one rename.
+bool copyCompanyFile(const QString& source, QString& target);
 // No other program or desk holds the file (an exclusive open succeeds).
 // The company this desk has open is left open.
 bool checkCompanyFileNotInUse(const QString& path);
@@ -54,7 +53,7 @@ bool getCompanyReadiness(QString& text, int32_t& actionCode);
 
 QString browseForCompany();
 QString browseForSampleCompany();
-QString browseForCompanySaveAs(bool newCompany = false);
+QString browseForCompanySaveAs();
 
 // A company server file: a small text file naming a company database on a
 // PostgreSQL server (modCompanyServerFile), not an SQLite company file.
