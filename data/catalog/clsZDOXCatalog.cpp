@@ -66,8 +66,6 @@ bool clsZDOXCatalog::isCatalogReady() const
     return ado && ado->isOpen();
 }
 
-QStringList& clsZDOXCatalog::pendingTables() { return m_pendingTables; }
-
 void clsZDOXCatalog::forgetPendingTables()
 {
     m_pendingTables.clear();
@@ -77,7 +75,7 @@ void clsZDOXCatalog::forgetPendingTables()
 bool clsZDOXCatalog::isTableAwaitingItsFirstColumn(const QString& tableName)
 {
     const QString name = tableName.trimmed();
-    return !name.isEmpty() && isCatalogReady() && pendingTables().contains(name, Qt::CaseInsensitive);
+    return !name.isEmpty() && isCatalogReady() && m_pendingTables.contains(name, Qt::CaseInsensitive);
 }
 
 void clsZDOXCatalog::resetCache()
@@ -234,7 +232,7 @@ ZDOXTableListPtr clsZDOXCatalog::getZDOXTableListFromADO()
         out->appendTables(viewsOfSource().get());
         // Tables announced by addTable that the engine makes with their
         // first column.
-        for (const QString& n : pendingTables()) {
+        for (const QString& n : m_pendingTables) {
             clsZDOXTable t;
             t.setTableName(n);
             out->addTable(&t);
@@ -408,7 +406,7 @@ bool clsZDOXCatalog::addTable(const QString& tableName)
     if (name.isEmpty() || !beginEdit())
         return false;
     const auto c = adoConnection();
-    if (doesADOXTableExist(name) || pendingTables().contains(name, Qt::CaseInsensitive)) {
+    if (doesADOXTableExist(name) || m_pendingTables.contains(name, Qt::CaseInsensitive)) {
         raiseError(modCatalogue::text(modZDOTexts::key::tableExists, {name}));
         return false;
     }
@@ -418,7 +416,7 @@ bool clsZDOXCatalog::addTable(const QString& tableName)
         if (!runStatement(QStringLiteral("CREATE TABLE ") + c->dialect().quote(name) + QStringLiteral(" ()")))
             return false;
     } else {
-        pendingTables() << name;
+        m_pendingTables << name;
     }
     resetCache();
     if (m_sink)
@@ -458,7 +456,7 @@ bool clsZDOXCatalog::addTable(const QString& tableName, const clsZDOXColumnList&
     if (!runStatement(QStringLiteral("CREATE TABLE ") + d.quote(name) + QStringLiteral(" (")
                       + parts.join(QStringLiteral(", ")) + u')'))
         return false;
-    pendingTables().removeAll(name);
+    m_pendingTables.removeAll(name);
     resetCache();
     if (m_sink)
         m_sink->eveTableAdded(name);
@@ -483,7 +481,7 @@ bool clsZDOXCatalog::deleteTable(const QString& tableName)
 {
     if (!beginEdit())
         return false;
-    if (pendingTables().removeAll(tableName) == 0) {
+    if (m_pendingTables.removeAll(tableName) == 0) {
         const auto c = adoConnection();
         if (!runStatement(QStringLiteral("DROP TABLE ") + c->dialect().quote(tableName)))
             return false;
@@ -499,7 +497,7 @@ bool clsZDOXCatalog::addColumn(const QString& tableName, clsZDOXColumn& column)
     if (!isCatalogReady())
         return false;
     const auto c = adoConnection();
-    const bool pending = pendingTables().contains(tableName, Qt::CaseInsensitive);
+    const bool pending = m_pendingTables.contains(tableName, Qt::CaseInsensitive);
     const QString def = column.getColumnDefinitionSQL(c->dialect(), pending && column.getKeyType() == 1);
     if (def.isEmpty() || !beginEdit())
         return false;
@@ -514,7 +512,7 @@ bool clsZDOXCatalog::addColumn(const QString& tableName, clsZDOXColumn& column)
     if (!runStatement(sql))
         return false;
     if (pending)
-        pendingTables().removeAll(tableName);
+        m_pendingTables.removeAll(tableName);
     QList<ado::ColumnInfo> infos;
     if (ado::columns(*c, tableName, infos))
         for (const ado::ColumnInfo& info : infos)

@@ -78,8 +78,6 @@ private:
     infZDOConnection* activeConnection() const;
     std::shared_ptr<ado::Connection> adoConnection() const;
     void resetCache();
-    // The tables announced by addTable and not yet made.
-    QStringList& pendingTables();
     void raiseError(const QString& message);
     bool doesADOXTableExist(const QString& name) const;
 
