@@ -89,6 +89,22 @@ protected:
         return w;
     }
 
+    // The shared company opened with the visitors' desk set up and card 7
+    // scanned, as the outage tests start; the group set up is given back
+    // through `group`. Null when the program did not open the company.
+    frmHalvern* openDeskWithCardSevenScanned(TempPostgres& server, std::shared_ptr<clsDBSession>& session,
+                                             QString& serverFile, int32_t* group = nullptr)
+    {
+        frmHalvern* w = openSharedCompany(server, session, serverFile);
+        if (!w)
+            return nullptr;
+        const int32_t made = setUpVisitorsDesk(w);
+        if (group)
+            *group = made;
+        scan(w, QStringLiteral("7"));
+        return w;
+    }
+
     // The program lets go of the server before the test stops it.
     static void closeSharedCompany()
     {
@@ -256,10 +272,8 @@ TEST_F(PostgresDesk, DuringAnOutageTheDefaultCommandFollowsTheStateTheDeskLastKn
         GTEST_SKIP() << why.toStdString();
     std::shared_ptr<clsDBSession> session;
     QString serverFile;
-    frmHalvern* w = openSharedCompany(server, session, serverFile);
+    frmHalvern* w = openDeskWithCardSevenScanned(server, session, serverFile);
     ASSERT_TRUE(w);
-    setUpVisitorsDesk(w);
-    scan(w, QStringLiteral("7"));
     EXPECT_TRUE(w->cmdCheckIn->isDefault());
     QTest::mouseClick(w->cmdCheckIn, Qt::LeftButton);
     ASSERT_EQ(w->lblScanMessage->text(), QStringLiteral("Access Granted"));
@@ -370,10 +384,9 @@ TEST_F(PostgresDesk, ACheckInWhoseCommitWentUnansweredIsReadAgainFromTheLog)
         GTEST_SKIP() << why.toStdString();
     std::shared_ptr<clsDBSession> session;
     QString serverFile;
-    frmHalvern* w = openSharedCompany(server, session, serverFile);
+    int32_t group = 0;
+    frmHalvern* w = openDeskWithCardSevenScanned(server, session, serverFile, &group);
     ASSERT_TRUE(w);
-    const int32_t group = setUpVisitorsDesk(w);
-    scan(w, QStringLiteral("7"));
     ASSERT_TRUE(w->cmdCheckIn->isDefault());
 
     // The desk's connection ends as the server commits its entry.
@@ -437,10 +450,8 @@ TEST_F(PostgresDesk, ACheckInOnAFrozenServerIsToldWithinSecondsAndTheDeskCarries
         GTEST_SKIP() << why.toStdString();
     std::shared_ptr<clsDBSession> session;
     QString serverFile;
-    frmHalvern* w = openSharedCompany(server, session, serverFile);
+    frmHalvern* w = openDeskWithCardSevenScanned(server, session, serverFile);
     ASSERT_TRUE(w);
-    setUpVisitorsDesk(w);
-    scan(w, QStringLiteral("7"));
     ASSERT_TRUE(w->cmdCheckIn->isDefault());
     QLabel* connection = w->findChild<QLabel*>(QStringLiteral("lblConnection"));
     ASSERT_TRUE(connection);
