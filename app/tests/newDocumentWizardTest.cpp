@@ -170,6 +170,16 @@ protected:
         QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
     }
 
+    // Walks the wizard to the page of a database already set up.
+    static bool reachDatabaseSettings(frmWelcome* wizard)
+    {
+        tick(wizard->optDSNo);
+        while (wizard->currentPage() != frmWelcome::ExistingDatabase)
+            press(wizard, "cmdNext");
+        press(wizard, "cmdNext");
+        return wizard->currentPage() == frmWelcome::DatabaseSettings;
+    }
+
     static std::shared_ptr<clsTemplateInfo> stockOf(const clsDocument& document)
     {
         return document.getPageSettings()->getTemplateInfo();
@@ -410,20 +420,29 @@ TEST_F(NewDocumentWizard, FileNewBuildsATwoSidedCardOnANewDatabaseWithTypedColum
     EXPECT_EQ(savedBytes(reopened, dir.filePath(QStringLiteral("again.kvq"))), saved);
 }
 
+// An SQLite file made by the statements given, in their order.
+bool makeSQLiteFile(const QString& path, const QStringList& statements)
+{
+    bool made = true;
+    {
+        auto db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("wizardFixture"));
+        db.setDatabaseName(path);
+        made = db.open();
+        QSqlQuery q(db);
+        for (const QString& statement : statements)
+            made = made && q.exec(statement);
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("wizardFixture"));
+    return made;
+}
+
 // A database already set up: the data-source page reaches the SQLite file
 // and its table, the column pages list its text and binary columns, and
 // the design gets the columns chosen last (Back, a new choice and Next).
 TEST_F(NewDocumentWizard, AConfiguredDatabaseOffersItsColumnsForTheDesign)
 {
     const QString database = appData() + QStringLiteral("/People.sqlite");
-    {
-        auto db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("wizardPeople"));
-        db.setDatabaseName(database);
-        ASSERT_TRUE(db.open());
-        QSqlQuery q(db);
-        ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE People (Id INTEGER PRIMARY KEY, First TEXT, Last TEXT)")));
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("wizardPeople"));
+    ASSERT_TRUE(makeSQLiteFile(database, {QStringLiteral("CREATE TABLE People (Id INTEGER PRIMARY KEY, First TEXT, Last TEXT)")}));
     dialogOptions()->setShowWelcomeDialog(false);
     main->show();
     whenShown<frmWelcome>([database](frmWelcome* wizard) {
@@ -2050,11 +2069,7 @@ TEST_F(NewDocumentWizard, ConnectToAnotherFileShowsThatFilesTable)
     main->show();
     QString shownAfterFirst, shownAfterSecond;
     whenShown<frmWelcome>([&](frmWelcome* wizard) {
-        tick(wizard->optDSNo);
-        while (wizard->currentPage() != frmWelcome::ExistingDatabase)
-            press(wizard, "cmdNext");
-        press(wizard, "cmdNext");
-        ASSERT_EQ(wizard->currentPage(), frmWelcome::DatabaseSettings);
+        ASSERT_TRUE(reachDatabaseSettings(wizard));
         jWizardDataSource* source = wizard->dOZSession1;
         QTest::keyClicks(source->txtFilePath, people);
         press(source, "cmdConnect");
@@ -2068,4 +2083,55 @@ TEST_F(NewDocumentWizard, ConnectToAnotherFileShowsThatFilesTable)
     main->action(QStringLiteral("FileNew"))->trigger();
     EXPECT_EQ(shownAfterFirst, QStringLiteral("People"));
     EXPECT_EQ(shownAfterSecond, QStringLiteral("Visitors"));
+}
+
+// A name typed in the Table box stays through Connect when the source holds
+// it, a view as much as a table; a name the source does not hold is told in
+// the user's language and stays in the box, not swapped for another table.
+TEST_F(NewDocumentWizard, ConnectKeepsATypedViewAndTellsANameTheSourceLacks)
+{
+    const QString path = appData() + QStringLiteral("/Staff.sqlite");
+    ASSERT_TRUE(makeSQLiteFile(path, {
+        QStringLiteral("CREATE TABLE Badges (Id INTEGER PRIMARY KEY, Name TEXT, Active INTEGER)"),
+        QStringLiteral("INSERT INTO Badges (Name, Active) VALUES ('Ana', 1), ('Bo', 0)"),
+        QStringLiteral("CREATE VIEW ActiveBadges AS SELECT Id, Name FROM Badges WHERE Active = 1"),
+    }));
+    dialogOptions()->setShowWelcomeDialog(false);
+    modL10::openLanguageDatabase(1);
+    main->show();
+    QString afterView, afterMissing;
+    std::vector<clsRecordingMessageBox::Shown> toldForView, toldForMissing;
+    int pageAfterNext = -1;
+    whenShown<frmWelcome>([&](frmWelcome* wizard) {
+        ASSERT_TRUE(reachDatabaseSettings(wizard));
+        jWizardDataSource* source = wizard->dOZSession1;
+        QTest::keyClicks(source->txtFilePath, path);
+        source->cboTable->setFocus();
+        QTest::keyClicks(source->cboTable, QStringLiteral("ActiveBadges"));
+        modMessageBox::recorder().clear();
+        press(source, "cmdConnect");
+        afterView = source->cboTable->currentText();
+        toldForView = modMessageBox::recorder().shown();
+        source->cboTable->lineEdit()->selectAll();
+        QTest::keyClicks(source->cboTable, QStringLiteral("Nobody"));
+        modMessageBox::recorder().clear();
+        press(source, "cmdConnect");
+        afterMissing = source->cboTable->currentText();
+        toldForMissing = modMessageBox::recorder().shown();
+        source->cboTable->lineEdit()->selectAll();
+        QTest::keyClicks(source->cboTable, QStringLiteral("ActiveBadges"));
+        press(wizard, "cmdNext");
+        pageAfterNext = wizard->currentPage();
+        press(wizard, "cmdCancel");
+    });
+    main->action(QStringLiteral("FileNew"))->trigger();
+    modL10::openLanguageDatabase(0);
+    EXPECT_EQ(afterView, QStringLiteral("ActiveBadges"));
+    EXPECT_TRUE(toldForView.empty());
+    EXPECT_EQ(afterMissing, QStringLiteral("Nobody"));
+    ASSERT_EQ(toldForMissing.size(), 1u);
+    EXPECT_TRUE(toldForMissing[0].text.startsWith(
+        QStringLiteral("La source de données ne contient aucune table ni vue nommée « Nobody »")))
+        << toldForMissing[0].text.toStdString();
+    EXPECT_EQ(pageAfterNext, frmWelcome::DatabaseOptions);
 }

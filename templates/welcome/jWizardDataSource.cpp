@@ -1,5 +1,6 @@
 #include "templates/welcome/jWizardDataSource.h"
 
+#include "core/collections/clsBoxList.h"
 #include "data/catalog/clsZDOSchema.h"
 #include "data/command/clsZDOCommand.h"
 #include "data/session/clsZDOSession.h"
@@ -181,22 +182,50 @@ void jWizardDataSource::cmdBrowse_Click()
         txtFilePath->setText(path);
 }
 
-bool jWizardDataSource::cmdConnect_Click()
+jWizardDataSource::Listing jWizardDataSource::listTables()
 {
     const QString table = readLinkedTable();
+    // A name that was an entry of the list filled before came from the source
+    // connected to then; any other name the user typed.
+    const bool typed = !table.isEmpty() && cboTable->findText(table, Qt::MatchFixedString) < 0;
     auto session = std::make_shared<clsZDOSession>();
     session->setAddress(readAddress().get());
     session->synchronize(false);
-    if (!session->isConnected()) {
-        refuse("Connection to the database could not be established.{\\n}Please check the database connection settings.");
-        return false;
-    }
-    modListBox::fillBox(cboTable, session->getSchema()->listTablesForCategory(0, table));
-    // The table typed or chosen before stays only where the source connected
-    // to holds it; another file shows a table of its own.
-    if (!table.isEmpty() && cboTable->findText(table, Qt::MatchFixedString) >= 0)
+    if (!session->isConnected())
+        return Listing::Unreachable;
+    // Views are read as tables are: both are offered, tables first.
+    clsBoxList box = session->getSchema()->listTablesForCategory(0, table);
+    box.append(session->getSchema()->listTablesForCategory(1, table));
+    modListBox::fillBox(cboTable, box);
+    if (!table.isEmpty() && cboTable->findText(table, Qt::MatchFixedString) >= 0) {
         cboTable->setCurrentText(table);
-    return true;
+        return Listing::Listed;
+    }
+    // A typed name the source does not hold stays in the box to be mended;
+    // a table of the source connected to before gives way to one of this
+    // source's own.
+    if (typed) {
+        cboTable->setCurrentText(table);
+        return Listing::TypedNameMissing;
+    }
+    return Listing::Listed;
+}
+
+void jWizardDataSource::tellListing(Listing listing) const
+{
+    if (listing == Listing::Unreachable)
+        refuse("Connection to the database could not be established.{\\n}Please check the database connection settings.");
+    else if (listing == Listing::TypedNameMissing)
+        modCLShare::showMessage(QStringLiteral("The data source has no table or view named \"{%s}\".{\\n}Please choose a table from the list."),
+                                mb::OKOnly | mb::Information, QStringLiteral("Database Settings"), true,
+                                {readLinkedTable()});
+}
+
+bool jWizardDataSource::cmdConnect_Click()
+{
+    const Listing listing = listTables();
+    tellListing(listing);
+    return listing != Listing::Unreachable;
 }
 
 bool jWizardDataSource::isUserInputComplete() const
@@ -219,9 +248,12 @@ bool jWizardDataSource::isUserInputValid()
         refuse("Please enter the data source's complete file path.");
         return false;
     }
-    const QString table = readLinkedTable();
-    if (!cmdConnect_Click())
+    const Listing listing = listTables();
+    if (listing != Listing::Listed) {
+        tellListing(listing);
         return false;
+    }
+    const QString table = readLinkedTable();
     auto session = readZDOSession();
     session->synchronize(false);
     if (table.isEmpty() || !session->getSchema()->doesTableExist(table)) {

@@ -51,9 +51,16 @@ public:
 public slots:
     void cmdBrowse_Click();
     // Fills the table list from the source; false when it cannot be reached.
+    // A typed name the source does not hold is told and kept in the box.
     bool cmdConnect_Click();
 
 private:
+    enum class Listing { Unreachable, Listed, TypedNameMissing };
+    // Connects and fills the table list with the source's tables and views,
+    // keeping the name in the box where the source holds it.
+    Listing listTables();
+    // The message for a listing that did not succeed; nothing otherwise.
+    void tellListing(Listing listing) const;
     int kind() const;
     std::shared_ptr<clsZDOAddress> readAddress() const;
     void refreshControls();
