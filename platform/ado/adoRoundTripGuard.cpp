@@ -158,6 +158,10 @@ public:
             return;
         it->second.marked = waiting;
         it->second.markedSince = Clock::now();
+        // The wait the watcher saw has ended (its answer came) or a new one
+        // begins: the next look counts from this one, never from a wait
+        // before it, however soon the next follows.
+        it->second.waiting = false;
     }
 
     uint64_t cuts() const { return m_cuts.load(); }

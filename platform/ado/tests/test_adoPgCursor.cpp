@@ -9,6 +9,7 @@
 
 #include <QElapsedTimer>
 #include <QThread>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -19,6 +20,21 @@ QVariant scalarOn(const std::shared_ptr<ado::Connection>& c, const QString& sql)
     ado::QueryResult r;
     EXPECT_TRUE(cmd.executeQuery(r)) << cmd.lastError().toStdString();
     return r.rows.isEmpty() ? QVariant() : r.rows.first().value(0);
+}
+
+// Runs the body over a server reached through its Unix socket, then over
+// TCP (as a company server is reached).
+void onEachSocket(const std::function<void(TempPostgres&)>& body)
+{
+    for (const bool overTcp : {false, true}) {
+        SCOPED_TRACE(overTcp ? "over TCP" : "through the Unix socket");
+        auto pg = overTcp ? std::make_unique<TempPostgres>(TempPostgres::Setup::AsDeployed)
+                          : std::make_unique<TempPostgres>();
+        QString why;
+        if (!pg->start(&why))
+            GTEST_SKIP() << why.toStdString();
+        body(*pg);
+    }
 }
 
 } // namespace
@@ -160,6 +176,34 @@ TEST(AdoPgCursor, EndingItCancelsAStatementWaitingOnALock)
     EXPECT_TRUE(holder->rollbackTransaction());
 }
 
+// A walk whose batches keep coming from a server that answers is one wait
+// after another, each short: it is never taken for one long wait and cut
+// past the statement limit and the round-trip bound (1 s each here), over
+// TCP as through the Unix socket, however long the walk goes on.
+TEST(AdoPgCursor, ALongWalkOnAServerThatAnswersIsNeverCut)
+{
+    onEachSocket([](TempPostgres& pg) {
+        auto desk = openOn(pg.connectionString() + QStringLiteral(";Statement Timeout=1;Round Trip Timeout=1"));
+        // Rows streamed as they are made (a join of two short series), each
+        // batch fetched well within the statement limit.
+        auto cursor = ado::PgCursor::start(
+            desk->serverParameters(),
+            QStringLiteral("SELECT a * 1000 + b FROM generate_series(1, 100000) AS a, generate_series(1, 1000) AS b"),
+            {}, {});
+        QString error;
+        ASSERT_EQ(cursor->ready(&error), ado::PgCursor::State::Ready) << error.toStdString();
+        // Read for well past both limits together.
+        QElapsedTimer clock;
+        clock.start();
+        int64_t read = 0;
+        bool more = true;
+        while (clock.elapsed() < 6000 && (more = cursor->next()))
+            ++read;
+        EXPECT_TRUE(more) << read << " rows read: " << cursor->error().toStdString();
+        EXPECT_TRUE(cursor->error().isEmpty()) << cursor->error().toStdString();
+    });
+}
+
 // A server that freezes under a walk (SIGSTOP: its sockets stay open and
 // the kernel still takes what is sent), over TCP and through its Unix
 // socket: the walk's wait for the next rows ends within the round-trip
@@ -168,26 +212,20 @@ TEST(AdoPgCursor, EndingItCancelsAStatementWaitingOnALock)
 // worker waits on the frozen server does not wait on it either.
 TEST(AdoPgCursor, AWalkOnAFrozenServerEndsWithinItsBound)
 {
-    for (const bool overTcp : {false, true}) {
-        SCOPED_TRACE(overTcp ? "over TCP" : "through the Unix socket");
-        auto pg = overTcp ? std::make_unique<TempPostgres>(TempPostgres::Setup::AsDeployed)
-                          : std::make_unique<TempPostgres>();
-        QString why;
-        if (!pg->start(&why))
-            GTEST_SKIP() << why.toStdString();
-        auto desk = openOn(pg->connectionString() + QStringLiteral(";Round Trip Timeout=2"));
+    onEachSocket([](TempPostgres& pg) {
+        auto desk = openOn(pg.connectionString() + QStringLiteral(";Round Trip Timeout=2"));
         constexpr int kRows = 3000000;
         auto cursor = ado::PgCursor::start(desk->serverParameters(),
                                            QStringLiteral("SELECT g FROM generate_series(1, %1) AS g").arg(kRows), {}, {});
         QString error;
         ASSERT_EQ(cursor->ready(&error), ado::PgCursor::State::Ready) << error.toStdString();
         ASSERT_TRUE(cursor->next()) << cursor->error().toStdString();
-        ASSERT_TRUE(pg->freeze());
+        ASSERT_TRUE(pg.freeze());
         QElapsedTimer clock;
         clock.start();
         int read = 1;
         {
-            const ThawLater watchdog(*pg, 60000);
+            const ThawLater watchdog(pg, 60000);
             while (cursor->next())
                 ++read;
         }
@@ -196,7 +234,7 @@ TEST(AdoPgCursor, AWalkOnAFrozenServerEndsWithinItsBound)
         EXPECT_LT(clock.elapsed(), 15000);
         EXPECT_LT(read, kRows);
         EXPECT_FALSE(cursor->error().isEmpty());
-        pg->thaw();
+        pg.thaw();
 
         // A worker waiting on the server's first rows (each takes a tenth
         // of a second) as the server freezes.
@@ -204,13 +242,13 @@ TEST(AdoPgCursor, AWalkOnAFrozenServerEndsWithinItsBound)
             desk->serverParameters(),
             QStringLiteral("SELECT g FROM generate_series(1, 100) AS g WHERE pg_sleep(0.1) IS NOT NULL"), {}, {});
         ASSERT_EQ(slow->ready(&error), ado::PgCursor::State::Ready) << error.toStdString();
-        ASSERT_TRUE(pg->freeze());
+        ASSERT_TRUE(pg.freeze());
         clock.restart();
         {
-            const ThawLater watchdog(*pg, 60000);
+            const ThawLater watchdog(pg, 60000);
             slow.reset();
         }
         EXPECT_LT(clock.elapsed(), 5000);
-        pg->thaw();
-    }
+        pg.thaw();
+    });
 }
