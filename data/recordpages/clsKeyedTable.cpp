@@ -235,8 +235,12 @@ void clsKeyedTable::dropListing()
     m_orderKeys.reset();
     m_orderKeysTried = false;
     if (m_listing) {
-        // The thread stops at the engine's next look; its store goes with it.
+        // The thread stops at the engine's next look, or, reading from a
+        // server, as soon as its cursor is stopped (what the server does for
+        // it cancelled); its store goes with it.
         m_listing->store->cancel();
+        if (m_listing->cursor)
+            m_listing->cursor->stop();
         if (m_listing->written.valid())
             m_listing->written.wait();
         m_listing.reset();
@@ -250,13 +254,16 @@ bool clsKeyedTable::orderListingPending() const
 
 ado::SQLiteKeyStore* clsKeyedTable::takeListed(std::shared_ptr<ado::SQLiteKeyStore> store)
 {
-    // The store's connection reads a page's rows too, joined to their
-    // places in one statement prepared once; where it cannot, a page is
-    // read here by its keys.
-    QStringList values;
-    for (const QString& c : std::as_const(m_columns))
-        values << QStringLiteral("q.") + quoted(c);
-    store->prepareRows(values.join(QStringLiteral(", ")), selectList(), {m_key}, sourceBinds(), 2 + int(m_columns.size()));
+    // The store's connection reads a page's rows of a SQLite file too,
+    // joined to their places in one statement prepared once; where it
+    // cannot (and on a server), a page is read here by its keys.
+    if (m_connection->driver() == ado::Driver::SQLite) {
+        QStringList values;
+        for (const QString& c : std::as_const(m_columns))
+            values << QStringLiteral("q.") + quoted(c);
+        store->prepareRows(values.join(QStringLiteral(", ")), selectList(), {m_key}, sourceBinds(),
+                           2 + int(m_columns.size()));
+    }
     // The rows as they are now: another desk may have added some since
     // they were counted.
     m_count = store->count();
@@ -276,8 +283,9 @@ ado::SQLiteKeyStore* clsKeyedTable::orderKeys()
         if (listing->written.get())
             return takeListed(std::move(listing->store));
         // The query would not run on the store's own connection (a
-        // collation or function only this connection has): the keys are
-        // read here, as the engine sorts them.
+        // collation or function only this connection has), or the server's
+        // cursor could not read it (a key of a kind it does not convert):
+        // the keys are read here, as the engine sorts them.
     } else {
         if (m_orderKeysTried)
             return nullptr;
@@ -303,6 +311,29 @@ ado::SQLiteKeyStore* clsKeyedTable::orderKeys()
             m_listing = std::move(listing);
             return nullptr;
         }
+        // A server's keys are read through a cursor on a connection of its
+        // own, opened as this one was, and written to the store on a thread
+        // of their own; not inside a transaction of this connection, whose
+        // changes the other would not see.
+        if (driver == ado::Driver::PostgreSQL && !m_connection->inTransaction())
+            if (std::shared_ptr<ado::PgCursor> cursor
+                = ado::PgCursor::startReading(m_connection->serverParameters(), keys, sourceBinds())) {
+                auto listing = std::make_unique<Listing>();
+                listing->store = std::make_shared<ado::SQLiteKeyStore>();
+                listing->cursor = cursor;
+                listing->written = std::async(std::launch::async, [store = listing->store, cursor] {
+                    if (cursor->ready() != ado::PgCursor::State::Ready || cursor->columns() != 1)
+                        return false;
+                    return store->writeBatches(1, [&cursor](QList<QVariant>& keys) {
+                        constexpr qsizetype kBatch = 5000;
+                        while (keys.size() < kBatch && cursor->next())
+                            keys << cursor->value(0);
+                        return cursor->error().isEmpty();
+                    });
+                });
+                m_listing = std::move(listing);
+                return nullptr;
+            }
     }
     ReadScope scope(*this);
     if (!scope.ok())

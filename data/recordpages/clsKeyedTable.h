@@ -48,8 +48,11 @@
 // in that order are then listed once, in a key store out of memory, and
 // every page, near or far, reads its keys from the list and its rows by
 // key. The list is begun when a page past the first, or a record's place,
-// is first asked for; of a SQLite file it is written on a thread of its
-// own (the store's connection), and until it is written the pages and
+// is first asked for; it is written on a thread of its own (of a SQLite
+// file by the store's connection, on a PostgreSQL server from a cursor on
+// a connection of its own, opened as this one was, watched by the
+// round-trip guard and cancelled on the server when the list is dropped),
+// and until it is written the pages and
 // places are read from the ordered query itself (a page counted off, as
 // on a small table), so the window is not held while it is made. The list
 // is kept, as the count is, until the table is changed
@@ -57,6 +60,7 @@
 // called (a list being written is then dropped); a row deleted since by
 // another desk is left out of its page.
 #include "platform/ado/adoConnection.h"
+#include "platform/ado/adoPgCursor.h"
 #include "platform/ado/adoReadOnlyScope.h"
 #include "platform/ado/adoSQLiteQuery.h"
 
@@ -388,9 +392,11 @@ private:
     std::shared_ptr<ado::SQLiteKeyStore> m_orderKeys;
     bool m_orderKeysTried = false;
     // The listed order being written on a thread of its own: its store,
-    // handed over (orderKeys) once written.
+    // handed over (orderKeys) once written, and on a server the cursor its
+    // keys are read through (a connection of its own).
     struct Listing {
         std::shared_ptr<ado::SQLiteKeyStore> store;
+        std::shared_ptr<ado::PgCursor> cursor;
         std::future<bool> written;
     };
     std::unique_ptr<Listing> m_listing;

@@ -8,6 +8,7 @@
 #include <QCryptographicHash>
 #include <QDate>
 #include <QHash>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QTime>
 #include <libpq-fe.h>
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <charconv>
 #include <chrono>
+#include <cmath>
 #include <condition_variable>
 #include <cstring>
 #include <deque>
@@ -37,6 +39,7 @@ namespace {
     X(PQenterPipelineMode)       \
     X(PQerrorMessage)            \
     X(PQexec)                    \
+    X(PQexecParams)              \
     X(PQflush)                   \
     X(PQgetResult)               \
     X(PQfformat)                 \
@@ -236,9 +239,13 @@ struct PgCursor::Shared {
     std::thread worker;
     // The query a cursor made by connect() is given later (declare()):
     // the worker waits for it once connected.
+    // With values (bound to the declared query's $1, $2...; a null one
+    // NULL) or readOnly, its transaction is a read-only one.
     struct Query {
         QByteArray declare, countSql;
         QString counted;
+        std::vector<std::optional<QByteArray>> values;
+        bool readOnly = false;
     };
     std::optional<Query> query;
 
@@ -302,6 +309,26 @@ struct PgCursor::Shared {
             pq->PQclear(result);
         results.clear();
         return false;
+    }
+
+    // The statement's result with its values bound, the worker busy while
+    // the server runs it; null once the cursor is ending.
+    PGresult* execWith(const QByteArray& statement, const std::vector<std::optional<QByteArray>>& values)
+    {
+        {
+            std::lock_guard lock(mutex);
+            if (stop)
+                return nullptr;
+            setBusy(true);
+        }
+        std::vector<const char*> texts;
+        for (const std::optional<QByteArray>& v : values)
+            texts.push_back(v ? v->constData() : nullptr);
+        PGresult* result = pq->PQexecParams(conn, statement.constData(), int(texts.size()), nullptr, texts.data(),
+                                            nullptr, nullptr, 0);
+        std::lock_guard lock(mutex);
+        setBusy(false);
+        return result;
     }
 
     // The statement's result when it has the status wanted; else null,
@@ -390,10 +417,30 @@ struct PgCursor::Shared {
         // The transaction begun, its snapshot taken (the first statement in
         // it takes the one every later statement reads in) and the query
         // declared, in one round trip.
+        // A query with values is declared after, as a statement of its own
+        // (the only kind values are bound to).
         std::vector<PGresult*> begun;
-        if (!runAll("BEGIN ISOLATION LEVEL REPEATABLE READ; SELECT txid_current_snapshot()::text; " + declare,
-                    {PGRES_COMMAND_OK, PGRES_TUPLES_OK, PGRES_COMMAND_OK}, begun))
-            return settle(State::Refused);
+        const QByteArray begin = given.readOnly ? "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY; "
+                                                : "BEGIN ISOLATION LEVEL REPEATABLE READ; ";
+        if (given.values.empty()) {
+            if (!runAll(begin + "SELECT txid_current_snapshot()::text; " + declare,
+                        {PGRES_COMMAND_OK, PGRES_TUPLES_OK, PGRES_COMMAND_OK}, begun))
+                return settle(State::Refused);
+        } else {
+            if (!runAll(begin + "SELECT txid_current_snapshot()::text", {PGRES_COMMAND_OK, PGRES_TUPLES_OK}, begun))
+                return settle(State::Refused);
+            PGresult* declared = execWith(declare, given.values);
+            const bool ok = declared && pq->PQresultStatus(declared) == PGRES_COMMAND_OK;
+            if (!ok)
+                error = resultError(*pq, conn, declared);
+            if (declared)
+                pq->PQclear(declared);
+            if (!ok) {
+                for (PGresult* result : begun)
+                    pq->PQclear(result);
+                return settle(State::Refused);
+            }
+        }
         PGresult* r = begun[1];
         const QString seen = pq->PQntuples(r) == 1 ? QString::fromUtf8(pq->PQgetvalue(r, 0, 0)) : QString();
         for (PGresult* result : begun)
@@ -584,6 +631,97 @@ void PgCursor::declare(const QString& sql, const QString& countSql, const QStrin
     shared.changed.notify_all();
 }
 
+namespace {
+
+// A value as the text the server reads for its place; nullopt for NULL,
+// and false for a kind not bound so.
+bool boundText(const QVariant& value, std::optional<QByteArray>& text)
+{
+    text.reset();
+    if (value.isNull())
+        return true;
+    switch (value.typeId()) {
+    case QMetaType::Bool: text = value.toBool() ? QByteArray("true") : QByteArray("false"); return true;
+    case QMetaType::Int:
+    case QMetaType::LongLong: text = QByteArray::number(value.toLongLong()); return true;
+    case QMetaType::UInt:
+    case QMetaType::ULongLong: text = QByteArray::number(value.toULongLong()); return true;
+    case QMetaType::Double: {
+        const double d = value.toDouble();
+        if (!std::isfinite(d))
+            return false;
+        // The shortest text that reads back as the same number, as the
+        // driver writes it.
+        text = QString::number(d, 'g', QLocale::FloatingPointShortest).toUtf8();
+        return true;
+    }
+    case QMetaType::QString: text = value.toString().toUtf8(); return true;
+    case QMetaType::QDate:
+        if (!value.toDate().isValid())
+            return false;
+        text = value.toDate().toString(Qt::ISODate).toUtf8();
+        return true;
+    default: return false;
+    }
+}
+
+// The query with its "?" (outside quoted texts and names) numbered $1,
+// $2...; empty when their number is not `values`.
+QByteArray numberedPlaces(const QString& sql, qsizetype values)
+{
+    QString out;
+    out.reserve(sql.size() + 8);
+    qsizetype n = 0;
+    QChar quote;
+    for (const QChar c : sql) {
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+            out += c;
+        } else if (c == u'\'' || c == u'"') {
+            quote = c;
+            out += c;
+        } else if (c == u'?') {
+            out += QLatin1Char('$') + QString::number(++n);
+        } else {
+            out += c;
+        }
+    }
+    return n == values && quote.isNull() ? out.toUtf8() : QByteArray();
+}
+
+} // namespace
+
+std::unique_ptr<PgCursor> PgCursor::startReading(Parameters parameters, const QString& sql, const QVariantList& values)
+{
+    Shared::Query query;
+    query.readOnly = true;
+    for (const QVariant& v : values) {
+        std::optional<QByteArray> text;
+        if (!boundText(v, text))
+            return nullptr;
+        query.values.push_back(std::move(text));
+    }
+    const QByteArray numbered = values.isEmpty() ? sql.toUtf8() : numberedPlaces(sql, values.size());
+    if (numbered.isEmpty())
+        return nullptr;
+    query.declare = "DECLARE quillory_walk NO SCROLL CURSOR FOR " + numbered;
+    std::unique_ptr<PgCursor> cursor = connect(std::move(parameters));
+    {
+        std::lock_guard lock(cursor->m_shared->mutex);
+        cursor->m_shared->query = std::move(query);
+    }
+    cursor->m_declaredSql = sql;
+    cursor->m_shared->changed.notify_all();
+    return cursor;
+}
+
+void PgCursor::stop()
+{
+    if (m_shared)
+        m_shared->end();
+}
+
 std::unique_ptr<PgCursor> PgCursor::connect(Parameters parameters)
 {
     std::unique_ptr<PgCursor> cursor(new PgCursor);
@@ -761,9 +899,11 @@ PgCursor::State PgCursor::ready(QString* error)
 {
     Shared& s = *m_shared;
     std::unique_lock lock(s.mutex);
-    s.changed.wait(lock, [&s] { return s.settled; });
+    s.changed.wait(lock, [&s] { return s.settled || s.stop; });
     if (error)
         *error = s.error;
+    if (!s.settled)
+        return State::NotOpened;
     if (s.state == State::Ready && !m_ready) {
         m_columns = s.columns;
         m_ready = true;
@@ -800,8 +940,8 @@ bool PgCursor::next()
     m_batch.reset();
     Shared& s = *m_shared;
     std::unique_lock lock(s.mutex);
-    s.changed.wait(lock, [&s] { return !s.ready.empty() || s.done; });
-    if (s.ready.empty())
+    s.changed.wait(lock, [&s] { return !s.ready.empty() || s.done || s.stop; });
+    if (s.ready.empty() || s.stop)
         return false;
     PGresult* next = s.ready.front();
     s.ready.pop_front();

@@ -73,6 +73,14 @@ public:
     // thread is done with it.
     static std::unique_ptr<PgCursor> start(Parameters parameters, const QString& sql, const QString& countSql,
                                            const QString& counted);
+    // A cursor over a query written with "?" for its values (as the Qt
+    // driver takes them), each value bound in its order as its text, which
+    // the server reads as the type its place takes, in a read-only
+    // transaction: the rows a filter keeps read beside the caller's own
+    // connection, which a condition a user typed cannot change. Null when
+    // a value is of a kind not bound here, or the values do not match the
+    // query's "?": the caller then reads the rows itself.
+    static std::unique_ptr<PgCursor> startReading(Parameters parameters, const QString& sql, const QVariantList& values);
     // The same in two steps: the connection is made from now on, and the
     // query declared once it is given (declare, once; ready() waits for
     // it), so that a walk the caller expects has its connection made
@@ -119,6 +127,12 @@ public:
         Refused,     // the server refused the transaction or the query
         Unconverted, // a column is of a kind not converted here
     };
+    // Ends the walk from any thread, as its end does (what the server does
+    // for it cancelled, its connection let go without waiting on the
+    // server): a ready() or next() under way on another thread returns at
+    // once (NotOpened, false), and so does every later one.
+    void stop();
+
     // Waits until the query is declared, or failed; error says why it
     // failed.
     State ready(QString* error = nullptr);

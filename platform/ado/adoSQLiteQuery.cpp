@@ -2131,6 +2131,27 @@ bool SQLiteKeyStore::writeRows(QSqlQuery& query, int width, int values, const QL
     return ok;
 }
 
+bool SQLiteKeyStore::writeBatches(int width, const std::function<bool(QList<QVariant>&)>& batch)
+{
+    bool ok = beginKeys(width);
+    QList<QVariant> given, keys;
+    while (ok && !m_cancelled) {
+        given.clear();
+        ok = batch(given);
+        if (!ok || given.isEmpty())
+            break;
+        keys.clear();
+        keys.reserve(given.size());
+        for (const QVariant& v : std::as_const(given))
+            keys.append(fromSqlValue(v));
+        ok = appendKeys(keys);
+    }
+    ok = ok && !m_cancelled && settle();
+    if (!ok)
+        close();
+    return ok;
+}
+
 bool SQLiteKeyStore::beginKeys(int width)
 {
     Statement insert;

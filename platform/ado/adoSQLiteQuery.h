@@ -438,6 +438,13 @@ public:
     // exactly as the driver gave it (its type and value: keptRows); else
     // only the keys are kept (keepsValues() false).
     bool writeRows(QSqlQuery& query, int width, int values = 0, const QList<int>& keyAt = {});
+    // Writes the keys a source hands out a batch at a time, `width` values
+    // a row, as writeRows writes a query's keys: for a query read on a
+    // connection of the caller's own, on a thread that uses the store
+    // alone until it is written. batch fills the next keys (none at the
+    // end) and gives false when the source failed. False then, when a
+    // batch could not be written, and when the store was cancelled.
+    bool writeBatches(int width, const std::function<bool(QList<QVariant>&)>& batch);
     // Keys appended as they come, for a walk that reads the rows' values
     // itself: begun empty (false when the store cannot be made), then
     // appended a batch at a time, `width` values a row, each batch

@@ -42,6 +42,16 @@ protected:
         return keys;
     }
 
+    // Runs "INSERT ... SELECT ..." (without its FROM) over i = 1..count.
+    void insertNumbered(const QString& insertSelect, int count)
+    {
+        exec(db.desk, GetParam() == "postgres"
+                          ? insertSelect + QStringLiteral("FROM generate_series(1, %1) AS n(i)").arg(count)
+                          : QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ")
+                                    .arg(count)
+                                + insertSelect + QStringLiteral("FROM n"));
+    }
+
     // An order of the large-table jumps: the table's sort and filter, and
     // the where and order by clauses of the plain query that gives the same.
     struct OrderCase {
@@ -230,9 +240,7 @@ TEST_P(KeyedTable, ALargeTableInAnOrderNoIndexServesPagesAsTheOrderedQuery)
     const QString rows = QStringLiteral(
         "INSERT INTO people (name, badge, visits) SELECT CASE WHEN i % 17 = 0 THEN NULL WHEN i % 2 = 0 "
         "THEN 'alpha ' || (i * 7919 % 10500) ELSE 'Alpha ' || (i * 7919 % 10500) END, 'B' || i, i % 5 ");
-    exec(db.desk, pg ? rows + QStringLiteral("FROM generate_series(1, 10500) AS n(i)")
-                     : QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 10500) ")
-                           + rows + QStringLiteral("FROM n"));
+    insertNumbered(rows, 10500);
     exec(db.desk, QStringLiteral("CREATE INDEX people_name_plain ON people (name)"));
     table->refresh();
     const QString name = table->sortExpression(QStringLiteral("name"));
@@ -288,6 +296,73 @@ TEST_P(KeyedTable, ALargeTableInAnOrderNoIndexServesPagesAsTheOrderedQuery)
     EXPECT_EQ(table->rowCount(), 10603 - 1 + 1);
 }
 
+// The keys of a large table's order (none of its indexes serves it),
+// filtered by a bound value, are listed on a thread of their own while
+// pages are read (on a server through a connection of their own): the
+// pages while they are being listed and once they are are the ordered
+// query's; a change of order while they are being listed drops that list
+// (on a server its connection goes) and lists the new order's; and a table
+// closed while its keys are being listed lets that go too.
+TEST_P(KeyedTable, AnOrdersKeysAreListedBesideThePagesAndGoWithTheOrder)
+{
+    const bool pg = GetParam() == "postgres";
+    const QString rows = QStringLiteral(
+        "INSERT INTO people (name, badge, visits) SELECT CASE WHEN i % 3 = 0 THEN 'Kim ' ELSE 'kim ' END "
+        "|| (i * 7919 % 150000), 'B' || i, i % 5 ");
+    insertNumbered(rows, 150000);
+    if (pg)
+        exec(db.desk, QStringLiteral("ANALYZE people"));
+    table->refresh();
+    ASSERT_TRUE(table->setFilter(QStringLiteral("[visits] <> 2"), false)) << table->lastError().toStdString();
+    const QString where = QStringLiteral("WHERE visits <> 2");
+    const QString name = table->sortExpression(QStringLiteral("name"));
+    // The sessions of the server's cursors (the query they last ran names
+    // the cursor).
+    const auto listingSessions = [&] {
+        return scalar(db.other, QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE datname = current_database() "
+                                               "AND query LIKE '%quillory_walk%' AND pid <> pg_backend_pid()"))
+            .toInt();
+    };
+    if (pg)
+        WAIT_FOR_EQ(listingSessions(), 0);
+    constexpr int32_t kSize = 25;
+    const auto samePages = [&](const QString& orderBy, std::initializer_list<int32_t> pages) {
+        for (const int32_t page : pages)
+            ASSERT_EQ(keysOf(table->page(page, kSize)), expectedKeys(orderBy, page, kSize, where)) << page;
+    };
+
+    table->setSort(QStringLiteral("name"), false);
+    samePages(name + QStringLiteral(", id"), {0, 1});
+    ASSERT_TRUE(table->orderListingPending());
+    samePages(name + QStringLiteral(", id"), {2, 3000, 1});
+
+    // The other way round while the list is being written.
+    table->setSort(QStringLiteral("name"), true);
+    EXPECT_FALSE(table->orderListingPending());
+    if (pg)
+        WAIT_FOR_EQ(listingSessions(), 0);
+    const QString descending = name + QStringLiteral(" DESC, id DESC");
+    samePages(descending, {0, 1});
+    ASSERT_TRUE(table->orderListingPending());
+    samePages(descending, {4000, 2});
+    WAIT_FOR_TRUE(!table->orderListingPending());
+    samePages(descending, {4000, 2, 3, 0, 4799});
+    const auto shown = table->page(1234, kSize);
+    ASSERT_EQ(shown.size(), kSize);
+    EXPECT_EQ(table->positionOfKey(shown.at(5).key), 1234 * kSize + 5);
+    EXPECT_EQ(table->rowCount(), scalar(db.desk, QStringLiteral("SELECT COUNT(*) FROM people ") + where).toInt());
+    if (pg)
+        WAIT_FOR_EQ(listingSessions(), 0);
+
+    // Closed while the list is being written.
+    table->setSort(QStringLiteral("name"), false);
+    samePages(name + QStringLiteral(", id"), {0, 1});
+    ASSERT_TRUE(table->orderListingPending());
+    table.reset();
+    if (pg)
+        WAIT_FOR_EQ(listingSessions(), 0);
+}
+
 // In key order a large table's jumps count off from keys sampled once, on
 // the event loop after the first far jump: the pages are the ordered
 // query's, both ways and filtered, while the sampling has not run (each
@@ -300,9 +375,7 @@ TEST_P(KeyedTable, ALargeTableInKeyOrderJumpsToThePagesOfTheOrderedQuery)
     const QString rows = QStringLiteral("INSERT INTO people (name, badge, visits) SELECT 'Many ' || i, 'M' || i, i % 5 ");
     // More keys sampled (one every 32 rows) than the sampling reads in one
     // piece (512), so the walk goes on from where a piece stopped.
-    exec(db.desk, pg ? rows + QStringLiteral("FROM generate_series(1, 24000) AS n(i)")
-                     : QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 24000) ")
-                           + rows + QStringLiteral("FROM n"));
+    insertNumbered(rows, 24000);
     // Keys with gaps: a page's keys are not its place.
     exec(db.desk, QStringLiteral("DELETE FROM people WHERE id % 7 = 3"));
     table->refresh();
@@ -365,9 +438,7 @@ TEST_P(KeyedTable, ALargeTableInAnOrderAnIndexServesJumpsToThePagesOfTheOrderedQ
     const bool pg = GetParam() == "postgres";
     const QString rows = QStringLiteral("INSERT INTO people (name, badge, visits) SELECT 'Many ' || i, 'M' || i, "
                                         "CASE WHEN i % 11 = 0 THEN NULL ELSE i * 7919 % 53 END ");
-    exec(db.desk, pg ? rows + QStringLiteral("FROM generate_series(1, 12000) AS n(i)")
-                     : QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 12000) ")
-                           + rows + QStringLiteral("FROM n"));
+    insertNumbered(rows, 12000);
     exec(db.desk, QStringLiteral("CREATE INDEX people_visits ON people (visits)"));
     if (pg)
         exec(db.desk, QStringLiteral("ANALYZE people"));
