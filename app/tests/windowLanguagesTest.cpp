@@ -148,6 +148,7 @@
 #include "records/source/frmDBSource.h"
 #include "records/structure/frmZDOAddFields.h"
 #include "records/structure/frmZDOFieldSetup.h"
+#include "records/structure/dOZSchemaTableList.h"
 #include "records/structure/frmZDOTableSetup.h"
 #include "records/source/frmZDOAuthentication.h"
 #include "records/source/frmZDODSNAdmin.h"
@@ -5014,6 +5015,16 @@ std::shared_ptr<clsDocument> fiveCardholdersDocument()
     return document;
 }
 
+// The same card on the same table as the New Document wizard binds a
+// database the user chose: its structure may be changed.
+std::shared_ptr<clsDocument> ownDatabaseDocument()
+{
+    auto document = fiveCardholdersDocument();
+    document->getZDOSession()->setStoredOrigin(false);
+    document->getZDOSession()->synchronize(true);
+    return document;
+}
+
 // The control of that name in a window; the walk fails without it.
 template <class Control>
 Control* child(QWidget* in, const char* name)
@@ -5188,6 +5199,31 @@ std::vector<std::pair<QString, std::function<QWidget*()>>> designerDialogStates(
                                   QApplication::processEvents();
                                   return grid->cellText(0, 1) == QStringLiteral("Joined");
                               })})});
+    // A card bound to the five cardholders as the New Document wizard binds
+    // a database the user chose (not read from a design file, whose
+    // database opens read-only): File > Table Setup, the card's table
+    // chosen and Modify pressed, then Field Setup's Add: the Add Column
+    // dialog over the table's columns.
+    states.push_back({QStringLiteral("card on its own database"), openCard(ownDatabaseDocument)});
+    states.push_back({QStringLiteral("table setup add column"),
+                      inSetup(open(&frmDBSetup::mnuTableSetup),
+                              {waitingFor<frmZDOTableSetup>([](frmZDOTableSetup* f) {
+                                   QListWidget* tables = f->dOZSchemaTableList1->lstTables;
+                                   const QList<QListWidgetItem*> found =
+                                       tables->findItems(QStringLiteral("Holders"), Qt::MatchExactly);
+                                   if (found.size() != 1)
+                                       return false;
+                                   tables->setCurrentItem(found.front());
+                                   QTest::mouseClick(f->dOZSchemaTableList1->cmdFieldStructure, Qt::LeftButton);
+                                   return true;
+                               }),
+                               waitingFor<frmZDOFieldSetup>([](frmZDOFieldSetup* f) {
+                                   if (f->msgColumns->rowCount() != 3 || !f->cmdAdd->isVisible())
+                                       return false;
+                                   QTest::mouseClick(f->cmdAdd, Qt::LeftButton);
+                                   return true;
+                               }),
+                               waitingFor<frmZDOAddFields>([](frmZDOAddFields* f) { return f->cmdAdd->isVisible(); })})});
     // A card bound to a text file: Database Setup's Text Format, the UTF-8
     // entry of its Character Set list chosen.
     states.push_back({QStringLiteral("text file card"), openCard(textFileDocument)});

@@ -61,11 +61,15 @@ frmZDOAddFields::frmZDOAddFields(QWidget* parent) : QDialog(parent)
     fraDataType->setFlat(true);
     lblColumnType = named(new QLabel(QStringLiteral("Data &Type*"), fraDataType), "lblColumnType");
     cboColumnType = named(new QComboBox(fraDataType), "cboColumnType");
+    // The database's own type names, read back from the list as shown.
+    modL10::setDoNotTranslate(cboColumnType);
     lblColumnType->setBuddy(cboColumnType);
     lblColumnSize = named(new QLabel(QStringLiteral("&Size"), fraDataType), "lblColumnSize");
     jstColumnSize = named(new jSpinText(fraDataType), "jstColumnSize");
     lblColumnSize->setBuddy(jstColumnSize);
     fraTypeDescription = named(new QGroupBox(fraDataType), "fraTypeDescription");
+    // Titled with the chosen type's name.
+    modL10::setDoNotTranslate(fraTypeDescription);
     lblTypeDescription = named(new QLabel(fraTypeDescription), "lblTypeDescription");
     lblTypeDescription->setWordWrap(true);
     (new QVBoxLayout(fraTypeDescription))->addWidget(lblTypeDescription);
@@ -198,6 +202,9 @@ void frmZDOAddFields::formatChanged()
         cboColumnType->setCurrentIndex(0);
     }
     fraFormatDescription->setTitle(cboColumnFormat->currentText());
+    // The format's name in the user's language may be in a script the
+    // frame's font lacks.
+    modL10::fitTitleToScript(fraFormatDescription);
     lblFormatDescription->setText(modZDODataTypeFormatting::getDataFormatDescription(format));
     const bool autoNumber = modZDODataTypeFormatting::isAutoNumberDataFormat(format);
     fraAutoNumber->setVisible(autoNumber);
