@@ -77,6 +77,18 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     }
 
+    // On the Equipment In/Out tab, by keys: the laptop's ID and Enter,
+    // Alt+X for Next, Ada's card and Enter, to the summary.
+    static void toTheLaptopsSummary(jEquipmentTracker* t)
+    {
+        QTest::keyClicks(t->jEquipmentTrackList1->txtAssetID, QStringLiteral("L3"));
+        QTest::keyClick(t->jEquipmentTrackList1->txtAssetID, Qt::Key_Return);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_X, Qt::AltModifier);
+        QTest::keyClicks(t->txtKeyFieldValueScan, QStringLiteral("1"));
+        QTest::keyClick(t->txtKeyFieldValueScan, Qt::Key_Return);
+        ASSERT_EQ(t->getPage(), jEquipmentTracker::SummaryPage);
+    }
+
     // Database Source as a new cardholder group in Company Setup opens it:
     // the action runs on it, then it and the windows under it are left.
     static void onDatabaseSource(frmHalvern* w, std::function<void(frmDBSource*)> action)
@@ -410,6 +422,29 @@ TEST_F(DeskByKeyboard, EquipmentIsLentAndTakenBackWithEnterOnTheSuggestedCommand
     }
 }
 
+// On the equipment summary the remark is typed after Alt+M, and Enter there
+// presses the command shown in bold (Check Out for an item in, Check In for
+// one lent), as on the Check In/Out tab; the remark goes into the carrier's
+// log entry as typed.
+TEST_F(DeskByKeyboard, EnterAfterTheEquipmentRemarkPressesTheSuggestedCommand)
+{
+    frmHalvern* w = nullptr;
+    ASSERT_NO_FATAL_FAILURE(showEquipmentTabWithALaptop(w));
+    jEquipmentTracker* t = w->jEquipmentTracker1;
+    for (const char* remark : {" for the meeting ", "back from room 2"}) {
+        SCOPED_TRACE(remark);
+        ASSERT_NO_FATAL_FAILURE(toTheLaptopsSummary(t));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_M, Qt::AltModifier);
+        ASSERT_EQ(QApplication::focusWidget(), t->txtComments);
+        QTest::keyClicks(t->txtComments, QString::fromLatin1(remark));
+        QTest::keyClick(t->txtComments, Qt::Key_Return);
+        EXPECT_EQ(t->getPage(), jEquipmentTracker::EntryPage);
+    }
+    EXPECT_EQ(t->lblOutcome->text(), QStringLiteral("Equipment Check In Successful"));
+    EXPECT_EQ(personLog(QStringLiteral("ActionID, ResultID, Comments")),
+              std::string("10|1| for the meeting \n9|1|back from room 2"));
+}
+
 // The outcome of the last entry stays shown until the next entry starts;
 // then it goes (green panel and line alike), so it never reads as the
 // outcome of the item being typed.
@@ -419,12 +454,7 @@ TEST_F(DeskByKeyboard, TheLastEquipmentOutcomeGoesAsTheNextEntryStarts)
     ASSERT_NO_FATAL_FAILURE(showEquipmentTabWithALaptop(w));
     jEquipmentTracker* t = w->jEquipmentTracker1;
     const auto lend = [t] {
-        QTest::keyClicks(t->jEquipmentTrackList1->txtAssetID, QStringLiteral("L3"));
-        QTest::keyClick(t->jEquipmentTrackList1->txtAssetID, Qt::Key_Return);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_X, Qt::AltModifier);
-        QTest::keyClicks(t->txtKeyFieldValueScan, QStringLiteral("1"));
-        QTest::keyClick(t->txtKeyFieldValueScan, Qt::Key_Return);
-        ASSERT_EQ(t->getPage(), jEquipmentTracker::SummaryPage);
+        ASSERT_NO_FATAL_FAILURE(toTheLaptopsSummary(t));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         ASSERT_EQ(t->lblOutcome->text(), QStringLiteral("Equipment Check Out Successful"));
     };

@@ -186,6 +186,18 @@ jEquipmentTracker::jEquipmentTracker(QWidget* parent) : QWidget(parent)
     connect(cmdCheckIn, &QPushButton::clicked, this, &jEquipmentTracker::cmdCheckIn_Click);
     connect(cmdCheckOut, &QPushButton::clicked, this, &jEquipmentTracker::cmdCheckOut_Click);
     connect(txtKeyFieldValueScan, &QLineEdit::returnPressed, this, &jEquipmentTracker::cmdNext_Click);
+    // Enter with the remark typed presses the command the summary suggests
+    // (the one in bold), as the Check In/Out tab's remark does; with items
+    // both in and out neither is suggested and Enter does nothing.
+    connect(txtComments, &QLineEdit::returnPressed, this, [this] {
+        if (m_page != SummaryPage)
+            return;
+        for (QPushButton* command : {cmdCheckIn, cmdCheckOut})
+            if (command->font().bold() && command->isVisible() && command->isEnabled()) {
+                command->click();
+                return;
+            }
+    });
     connect(txtKeyFieldValueScan, &QLineEdit::textEdited, tmrCarrierScan, qOverload<>(&QTimer::start));
     connect(tmrCarrierScan, &QTimer::timeout, this, [this] {
         if (m_page == CarrierPage && !txtKeyFieldValueScan->text().trimmed().isEmpty())
