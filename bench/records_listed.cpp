@@ -15,7 +15,8 @@
 // list before the timing, each checks the other's pages once, and the two
 // sides take turns on the same batch of pages in one process
 // (benchAnchor::runInterleaved). The same people on a PostgreSQL server,
-// sorted by name and in key order, are measured after them.
+// sorted by name (a header click too) and in key order, are measured after
+// them.
 #include "benchAnchor.h"
 #include "benchIdle.h"
 #include "benchPeople.h"
@@ -28,6 +29,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <benchmark/benchmark.h>
+#include <libpq-fe.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -540,6 +542,96 @@ void BM_PgKeyOrderFirstFarJump(benchmark::State& state)
 }
 BENCHMARK(BM_PgKeyOrderFirstFarJump)->Iterations(3)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
+// A header click on the server's people, as BM_HeaderClickNextPage on the
+// file's: the order by name chosen (then the other way round) and its
+// first page shown, untimed, and the page after it asked straight away,
+// timed; the order's keys are then being listed on a connection and a
+// thread of their own (clsKeyedTable), and the page is read from the
+// ordered query. Anchor: the same page by the plain ordered query with a
+// limit and an offset through the client library itself (a connection of
+// its own, nothing of Qt's or ours), every column of every row, the two
+// sides' rows compared; the two take turns in each round, timed by the wall
+// clock. Target: within 1.5x of it. The list is written to its end after
+// each round, untimed, before the next click.
+PGconn* pgAnchor = nullptr;
+
+PGconn* pgAnchorConnection()
+{
+    if (!pgAnchor && pgMade.server) {
+        ado::ConnectionString parsed;
+        ado::ConnectionString::parse(pgMade.server->connectionString(), parsed);
+        const QByteArray host = parsed.value(QStringLiteral("Host")).toUtf8();
+        const QByteArray port = parsed.value(QStringLiteral("Port")).toUtf8();
+        const char* keywords[] = {"host", "port", "user", "dbname", nullptr};
+        const char* values[] = {host.constData(), port.constData(), "postgres", "postgres", nullptr};
+        pgAnchor = PQconnectdbParams(keywords, values, 0);
+        if (PQstatus(pgAnchor) != CONNECTION_OK) {
+            std::fprintf(stderr, "the anchor's connection did not open: %s\n", PQerrorMessage(pgAnchor));
+            PQfinish(pgAnchor);
+            pgAnchor = nullptr;
+        }
+    }
+    return pgAnchor;
+}
+
+QList<qlonglong> pgOrderedQueryPage(PGconn* conn, int kind, bool descending, int page)
+{
+    const QByteArray sql = QStringLiteral("SELECT id, name, badge, visits FROM %1 ORDER BY LOWER(name)%2, id%2 LIMIT %3 OFFSET %4")
+                               .arg(QLatin1String(kPgTables[kind]), descending ? QStringLiteral(" DESC") : QString())
+                               .arg(kPageSize)
+                               .arg(page * kPageSize)
+                               .toUtf8();
+    QList<qlonglong> ids;
+    PGresult* result = PQexec(conn, sql.constData());
+    if (PQresultStatus(result) == PGRES_TUPLES_OK)
+        for (int r = 0; r < PQntuples(result); ++r) {
+            ids << QByteArray(PQgetvalue(result, r, 0)).toLongLong();
+            for (int c = 1; c < 4; ++c)
+                benchmark::DoNotOptimize(QString::fromUtf8(PQgetvalue(result, r, c), PQgetlength(result, r, c)));
+        }
+    PQclear(result);
+    return ids;
+}
+
+void BM_PgHeaderClickNextPage(benchmark::State& state)
+{
+    PgPeople& p = pgPeople();
+    PGconn* anchorConnection = p.ok ? pgAnchorConnection() : nullptr;
+    if (!anchorConnection) {
+        state.SkipWithError("the server's people were not made");
+        return;
+    }
+    const int kind = int(state.range(0));
+    clsKeyedTable t(p.connection, QLatin1String(kPgTables[kind]));
+    if (!t.open()) {
+        state.SkipWithError("the table did not open");
+        return;
+    }
+    bool descending = true;
+    bool same = true;
+    double ours = 0, anchor = 0;
+    for (auto _ : state) {
+        descending = !descending;
+        t.setSort(QStringLiteral("name"), descending);
+        benchmark::DoNotOptimize(t.page(0, kPageSize));
+        double start = benchAnchor::wallNow();
+        const QList<clsKeyedTable::Row> page = t.page(1, kPageSize);
+        const double spent = benchAnchor::wallNow() - start;
+        start = benchAnchor::wallNow();
+        const QList<qlonglong> ids = pgOrderedQueryPage(anchorConnection, kind, descending, 1);
+        anchor += benchAnchor::wallNow() - start;
+        ours += spent;
+        same = same && ids.size() == kPageSize && keysOf(page) == ids;
+        state.SetIterationTime(spent);
+        while (t.orderListingPending())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    benchAnchor::sameOutput(state, same, "the keyed table and the ordered query show different pages");
+    benchAnchor::setRatio(state, "ordered_query", ours, anchor);
+    benchAnchor::setTarget(state, "ordered_query", 1.5);
+}
+BENCHMARK(BM_PgHeaderClickNextPage)->Arg(0)->Arg(1)->Iterations(4)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 // Every fixture holding a connection is let go here, before main returns:
 // left to the destructors of statics, some ran after Qt SQL's own list of
 // connections was gone and closing their connection crashed the program.
@@ -559,6 +651,9 @@ void releaseFixtures()
         t.reset();
     pgKeyOrder.reset();
     pgKeysetPrepared.reset();
+    if (pgAnchor)
+        PQfinish(pgAnchor);
+    pgAnchor = nullptr;
     pgMade.connection.reset();
     if (QSqlDatabase::contains(QStringLiteral("listedPgAnchor")))
         QSqlDatabase::removeDatabase(QStringLiteral("listedPgAnchor"));
