@@ -16,6 +16,8 @@
 #include "core/collections/clsItemDescList.h"
 #include "core/collections/clsSelectionList.h"
 #include "data/session/clsZDOSession.h"
+#include "data/session/clsZDORecordView.h"
+#include "data/attributes/clsZDOColumnAttributes.h"
 #include "data/sources/clsZDOAddress.h"
 #include "document/clsDocument.h"
 #include "records/schema/frmLinkedTable.h"
@@ -229,8 +231,8 @@ TEST_F(LinkedTable, AnotherTableTakesNoneOfTheOldTablesTicks)
 
 // A table whose records the engine refuses to read with the design's
 // filter (a column the new table lacks) is told with the engine's reason,
-// once, and the design stays on its table with its records and ticks: it
-// never goes on as a table with no records.
+// once, and the design stays on its table with its records, ticks and
+// column settings: it never goes on as a table with no records.
 TEST_F(LinkedTable, ATableWhoseRecordsCannotBeReadIsToldAndTheDesignKeepsItsTable)
 {
     seed({"INSERT INTO People (Name, Age) VALUES ('Ada', 30), ('Ben', 12), ('Cy', 50)",
@@ -243,6 +245,11 @@ TEST_F(LinkedTable, ATableWhoseRecordsCannotBeReadIsToldAndTheDesignKeepsItsTabl
     ASSERT_EQ(session->getRecordset()->getRecordCount(), 2);
     session->getPrintSelection()->clear();
     session->getPrintSelection()->addRange(2, 2);
+    // A caption of the design's own for one of its columns.
+    auto* view = dynamic_cast<clsZDORecordView*>(session->getRecordView());
+    ASSERT_TRUE(view && view->getColumnAttributes(QStringLiteral("Name")));
+    view->getColumnAttributes(QStringLiteral("Name"))->setCaption(QStringLiteral("Full name"));
+    const QString viewBefore = view->writeObject();
 
     bool stayed = false;
     inLinkedTable([&](frmLinkedTable* d) {
@@ -262,6 +269,11 @@ TEST_F(LinkedTable, ATableWhoseRecordsCannotBeReadIsToldAndTheDesignKeepsItsTabl
     ASSERT_TRUE(session->getRecordset()->isRecordsetOpen());
     EXPECT_EQ(session->getRecordset()->getRecordCount(), 2);
     EXPECT_EQ(session->getPrintSelection()->getRangeList(), QStringLiteral("2"));
+    // Its columns too, as the user set them up: the try on the other table
+    // did not reset them.
+    ASSERT_TRUE(view->getColumnAttributes(QStringLiteral("Name")));
+    EXPECT_EQ(view->getColumnAttributes(QStringLiteral("Name"))->getCaption(), QStringLiteral("Full name"));
+    EXPECT_EQ(view->writeObject(), viewBefore);
 }
 
 // The Database Field dialog over a design whose records cannot be read

@@ -2,6 +2,7 @@
 
 #include "data/command/clsZDOCommand.h"
 #include "data/session/clsZDOSession.h"
+#include "data/session/infZDORecordView.h"
 #include "data/session/modZDOMisc.h"
 #include "document/clsDocument.h"
 #include "records/schema/jLinkedTable.h"
@@ -54,13 +55,19 @@ void frmLinkedTable::cmdOK_Click()
     // A flat file is its own table, and a database without tables has
     // none to choose: the session keeps what it has.
     if (!chosen.isEmpty() && chosen.compare(present, Qt::CaseInsensitive) != 0) {
+        // The design's columns as they are (captions, formats, places): the
+        // try on the other table fits them to its columns.
+        infZDORecordView* view = session->getRecordView();
+        const QString columns = view ? view->writeObject() : QString();
         session->getCommand()->setLinkedTable(chosen);
         // A table whose records cannot be read (the design's filter names
         // a column it lacks) is told, and the design stays on its table
-        // with its records and ticks; the user may choose another.
+        // with its records, ticks and columns; the user may choose another.
         if (!modZDOMisc::synchronizeOrTell(session)) {
             session->getCommand()->setLinkedTable(present);
             session->synchronize(true);
+            if (view && !columns.isEmpty())
+                view->readObject(columns);
             return;
         }
         // The ticks name rows of the table they were made on: on another
