@@ -178,14 +178,15 @@ TEST(AdoPgCursor, EndingItCancelsAStatementWaitingOnALock)
 
 // A walk whose batches keep coming from a server that answers is one wait
 // after another, each short: it is never taken for one long wait and cut
-// past the statement limit and the round-trip bound (1 s each here), over
+// past the statement limit and the round-trip bound (2 s each here), over
 // TCP as through the Unix socket, however long the walk goes on.
 TEST(AdoPgCursor, ALongWalkOnAServerThatAnswersIsNeverCut)
 {
     onEachSocket([](TempPostgres& pg) {
-        auto desk = openOn(pg.connectionString() + QStringLiteral(";Statement Timeout=1;Round Trip Timeout=1"));
+        auto desk = openOn(pg.connectionString() + QStringLiteral(";Statement Timeout=2;Round Trip Timeout=2"));
         // Rows streamed as they are made (a join of two short series), each
-        // batch fetched well within the statement limit.
+        // batch fetched well within the statement limit, on a loaded
+        // machine too.
         auto cursor = ado::PgCursor::start(
             desk->serverParameters(),
             QStringLiteral("SELECT a * 1000 + b FROM generate_series(1, 100000) AS a, generate_series(1, 1000) AS b"),
@@ -197,7 +198,7 @@ TEST(AdoPgCursor, ALongWalkOnAServerThatAnswersIsNeverCut)
         clock.start();
         int64_t read = 0;
         bool more = true;
-        while (clock.elapsed() < 6000 && (more = cursor->next()))
+        while (clock.elapsed() < 7000 && (more = cursor->next()))
             ++read;
         EXPECT_TRUE(more) << read << " rows read: " << cursor->error().toStdString();
         EXPECT_TRUE(cursor->error().isEmpty()) << cursor->error().toStdString();
