@@ -98,6 +98,7 @@
 #include "windows/print/frmPrintOptions.h"
 #include "windows/print/frmPrinterProperties.h"
 #include "windows/print/jPrinterSettings.h"
+#include "texts/clsQtMessageBox.h"
 #include "print/printers/clsPrinterSettings.h"
 #include "templates/pagesetup/frmContinuousFeed.h"
 #include "designer/layers/frmPrintability.h"
@@ -172,6 +173,8 @@
 #include "widgets/progress/frmProcessProgress.h"
 #include "texts/modCaptionsCommon.h"
 #include "texts/modMSGDB.h"
+#include "texts/modMSGFileKeys.h"
+#include "shell/preferences/clsAdminPrdUser.h"
 #include "app/clsDesignerHost.h"
 #include "visitor/company/modCompanyForm.h"
 #include "texts/modMessages.h"
@@ -313,6 +316,7 @@
 #include <QListWidget>
 #include <QLocale>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -5015,6 +5019,14 @@ std::shared_ptr<clsDocument> fiveCardholdersDocument()
     return document;
 }
 
+// The folder of the designs the walk saves, the same in every language, as
+// the messages naming them are.
+QString walkFilesFolder()
+{
+    static QTemporaryDir dir;
+    return dir.path();
+}
+
 // The same card on the same table as the New Document wizard binds a
 // database the user chose: its structure may be changed.
 std::shared_ptr<clsDocument> ownDatabaseDocument()
@@ -5247,6 +5259,111 @@ std::vector<std::pair<QString, std::function<QWidget*()>>> designerDialogStates(
                           QApplication::processEvents();
                           frmLayers* layers = main->layersWindow();
                           return layers && layers->isVisible() ? layers : nullptr;
+                      }});
+    // After the Layers window, the states of the designer's files.
+    // The file dialog answered as a user answers it: the file's name typed
+    // into its name box, then Enter.
+    const auto typeFileName = [](frmCommonDialog* files, const QString& path) {
+        QLineEdit* name = files->fileNameBox();
+        name->setFocus();
+        name->selectAll();
+        QTest::keyClicks(name, path);
+        QTest::keyClick(name, Qt::Key_Return);
+    };
+    // The active card saved with File > Save As under a new name.
+    const auto saveActiveAs = [main, typeFileName](const QString& path) {
+        whenDialogShows<frmCommonDialog>([typeFileName, path](frmCommonDialog* files) { typeFileName(files, path); });
+        if (QAction* a = main->action(QStringLiteral("FileSaveAs")); a && a->isEnabled())
+            a->trigger();
+        QApplication::processEvents();
+        return QFileInfo(path).isFile();
+    };
+    // The program's message boxes shown as a user meets them, for a state
+    // whose window is one.
+    const auto withBoxes = [](std::function<QWidget*()> reach) {
+        return [reach]() -> QWidget* {
+            modMessageBox::setService(std::make_shared<clsQtMessageBox>());
+            QWidget* w = reach();
+            modMessageBox::setService(nullptr);
+            return w;
+        };
+    };
+    // A box of that text, waiting in front of the program.
+    const auto boxSaying = [](const QString& text, std::function<void(QMessageBox*)> answer = {}) {
+        return Waiting{[text](QWidget* w) {
+                           auto* box = qobject_cast<QMessageBox*>(w);
+                           return box && box->text() == text;
+                       },
+                       [](QWidget*) { return true; },
+                       [answer](QWidget* w) {
+                           if (answer)
+                               answer(static_cast<QMessageBox*>(w));
+                       }};
+    };
+    // The card bound to a text file saved under a name, then another card
+    // saved with Save As under that name: Yes to replacing the file, then
+    // the message that it is open in another window of this program. Its OK
+    // brings the file dialog back for another name, which is given up.
+    states.push_back({QStringLiteral("save as onto an open design"), [main, menu, saveActiveAs, typeFileName, withBoxes,
+                                                                    boxSaying]() -> QWidget* {
+                          const QString held = walkFilesFolder() + QStringLiteral("/Guests.kvq");
+                          QFile::remove(held);
+                          if (!saveActiveAs(held))
+                              return nullptr;
+                          frmOUDoc* other = main->addDocumentWindow(*fiveCardholdersDocument(), true);
+                          if (!other)
+                              return nullptr;
+                          other->markSaved();
+                          modL10::setDoNotTranslate(other);
+                          modL10::setDoNotTranslate(other->parentWidget());
+                          const QString told = modCatalogue::text(modMSGFile::key::fileOpenInThisProgram,
+                                                                  {QDir::toNativeSeparators(held)});
+                          return withBoxes(waitingChain(
+                              menu("FileSaveAs"),
+                              {waitingFor<frmCommonDialog>([held, typeFileName](frmCommonDialog* files) {
+                                   typeFileName(files, held);
+                                   return true;
+                               }),
+                               Waiting{[](QWidget* w) {
+                                           auto* box = qobject_cast<QMessageBox*>(w);
+                                           return box && box->button(QMessageBox::Yes);
+                                       },
+                                       [](QWidget* w) {
+                                           QTest::mouseClick(static_cast<QMessageBox*>(w)->button(QMessageBox::Yes),
+                                                             Qt::LeftButton);
+                                           return true;
+                                       },
+                                       {}},
+                               boxSaying(told, [](QMessageBox* box) {
+                                   whenDialogShows<frmCommonDialog>([](frmCommonDialog* files) { files->reject(); });
+                                   QTest::keyClick(box, Qt::Key_Return);
+                               })}))();
+                      }});
+    // A recent file that is gone: a card saved, closed and its file taken
+    // away, then the first of File's recent files chosen. Its message, then
+    // the list without it.
+    const QString goneName = QStringLiteral("Gone.kvq");
+    states.push_back({QStringLiteral("recent file gone"), [main, menu, saveActiveAs, withBoxes, goneName]() -> QWidget* {
+                          const QString gone = walkFilesFolder() + u'/' + goneName;
+                          if (!main->addDocumentWindow(*fiveCardholdersDocument(), true) || !saveActiveAs(gone))
+                              return nullptr;
+                          main->activeDocumentWindow()->markSaved();
+                          menu("FileClose")();
+                          QApplication::processEvents();
+                          QAction* first = main->action(QStringLiteral("mnuFilesRecent0"));
+                          if (!QFile::remove(gone) || !first || !first->isVisible() || !first->text().endsWith(goneName))
+                              return nullptr;
+                          return withBoxes(waitingChain([first] { first->trigger(); }, {waitingFor<QMessageBox>()}))();
+                      }});
+    states.push_back({QStringLiteral("recent files after one gone"), [main, goneName]() -> QWidget* {
+                          const auto user = modApp::getPrdUser();
+                          QAction* first = main->action(QStringLiteral("mnuFilesRecent0"));
+                          if (!user || !first || user->getRecentFiles().isEmpty())
+                              return nullptr;
+                          for (const QString& file : user->getRecentFiles())
+                              if (file.endsWith(goneName))
+                                  return nullptr;
+                          return first->isVisible() && first->text().endsWith(QStringLiteral("Guests.kvq")) ? main : nullptr;
                       }});
     return states;
 }
