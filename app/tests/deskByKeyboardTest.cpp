@@ -9,6 +9,7 @@
 #include "widgets/lists/jItemDescList.h"
 #include "windows/equipment/frmAdminResEquipment.h"
 #include "windows/equipment/jEquipmentManager.h"
+#include "windows/scan/jHVScanScreen.h"
 #include "windows/accounts/frmAdminAccUserList.h"
 #include "windows/logs/jLogView.h"
 #include "windows/logs/frmAdminLogDefinition.h"
@@ -322,6 +323,35 @@ TEST_F(DeskByKeyboard, EscapeGivesUpACardReadOnTheCheckInTab)
         EXPECT_FALSE(w->cmdCheckIn->isEnabled());
         EXPECT_TRUE(w->txtScan->text().isEmpty()) << w->txtScan->text().toStdString();
         EXPECT_FALSE(w->jHVMessenger1->isWaiting());
+    }
+}
+
+// On the Check In/Out tab Tab goes from the card's box to Submit and on to
+// "Do not have a card?", and Enter on either presses it as Space does: the
+// card typed is read, the help for a visitor without a card opens and
+// closes.
+TEST_F(DeskByKeyboard, EnterPressesTheScanScreensFocusedCommand)
+{
+    frmHalvern* w = showLobbyDeskWithAda();
+    ASSERT_TRUE(w);
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    jHVScanScreen* screen = w->jHVScanScreen1;
+    w->txtScan->setFocus();
+    QTest::keyClicks(w->txtScan, QStringLiteral("1"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), screen->cmdSubmitScan);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(w->cmdCheckIn->isEnabled());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    ASSERT_FALSE(w->cmdCheckIn->isEnabled());
+    ASSERT_EQ(QApplication::focusWidget(), w->txtScan);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), screen->jHLDoNotHaveACard);
+    for (const bool shown : {true, false}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(screen->areHintsShown(), shown);
     }
 }
 

@@ -139,6 +139,11 @@ jHVScanScreen::jHVScanScreen(QWidget* parent)
     tmrScanMessage->setInterval(3000);
     tmrScanMessage->setSingleShot(true);
 
+    // The screen sits in the main window, where no dialog presses a focused
+    // command on Enter: Submit and "Do not have a card?" each do it
+    // themselves, as they do on Space.
+    for (QPushButton* command : {cmdSubmitScan, jHLDoNotHaveACard})
+        command->setAutoDefault(true);
     connect(cmdSubmitScan, &QPushButton::clicked, this, &jHVScanScreen::cmdSubmitScan_Click);
     connect(txtKeyFieldValueScan, &QLineEdit::returnPressed, this, &jHVScanScreen::cmdSubmitScan_Click);
     connect(jHLDoNotHaveACard, &QPushButton::clicked, this, [this] { showHints(!areHintsShown()); });
