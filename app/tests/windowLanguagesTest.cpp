@@ -98,6 +98,7 @@
 #include "windows/print/frmPrintOptions.h"
 #include "windows/print/frmPrinterProperties.h"
 #include "windows/print/jPrinterSettings.h"
+#include "print/printers/clsPrinter.h"
 #include "texts/clsQtMessageBox.h"
 #include "print/printers/clsPrinterSettings.h"
 #include "templates/pagesetup/frmContinuousFeed.h"
@@ -173,6 +174,7 @@
 #include "widgets/progress/frmProcessProgress.h"
 #include "texts/modCaptionsCommon.h"
 #include "texts/modMSGDB.h"
+#include "texts/modMSGDBKeys.h"
 #include "texts/modMSGFileKeys.h"
 #include "shell/preferences/clsAdminPrdUser.h"
 #include "app/clsDesignerHost.h"
@@ -317,6 +319,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -2149,7 +2152,8 @@ protected:
                                                             {QStringLiteral("operator history"), QStringLiteral("cmdPrint")},
                                                             {QStringLiteral("database field"), QStringLiteral("cmdInsert")},
                                                             {QStringLiteral("print two copies both sides"), QStringLiteral("cmdPrint")},
-                                                            {QStringLiteral("log print report"), QStringLiteral("cmdPrint")}};
+                                                            {QStringLiteral("log print report"), QStringLiteral("cmdPrint")},
+                                                            {QStringLiteral("equipment label print"), QStringLiteral("cmdPrint")}};
             int waiting = 0;
             for (QWidget* top : QApplication::topLevelWidgets())
                 if (top != w && top->isVisible() && top->isModal())
@@ -4634,8 +4638,9 @@ std::vector<std::pair<QString, std::function<QWidget*()>>> deskTabStates(frmHalv
 // front of the desk: Local Settings as it opens and on its check-in and
 // check-out page, Custom Log Setup on each of its tabs (Logs > New), the
 // shown log's Print Report and Export, Equipment Labels with a label being added
-// (the Equipment tab's Manage Labels), Configure Scanner with "Image File..."
-// the device shown, and New Company's dialog.
+// (the Equipment tab's Manage Labels) and a saved label's Print dialog,
+// Configure Scanner with "Image File..." the device shown, and New
+// Company's dialog.
 // The windows left open before (settle) are closed first.
 std::vector<std::pair<QString, std::function<QWidget*()>>> deskDialogStates(frmHalvern* w,
                                                                             const std::function<void()>& settle)
@@ -4695,6 +4700,37 @@ std::vector<std::pair<QString, std::function<QWidget*()>>> deskDialogStates(frmH
                               QTest::mouseClick(f->cmdAdd, Qt::LeftButton);
                               return f->isEditing();
                           })})});
+    // A label added and saved in Equipment Labels (the Equipment tab's
+    // Manage Labels, Add, Save), then the Equipment tab's Print... for the
+    // listed item: the label's Print dialog, named by the label, offering
+    // the PDF file printer as a badge's Print dialog does.
+    states.push_back({QStringLiteral("equipment label print"),
+                      waitingChain(
+                          [w, settle] {
+                              settle();
+                              w->selectTab(frmHalvern::EquipmentRecords);
+                              jEquipmentManager* m = w->jEquipmentManager1;
+                              if (m->cboLabelChoice->count() == 0) {
+                                  whenDialogShows<frmAdminPrdEquipmentLabels>([](frmAdminPrdEquipmentLabels* f) {
+                                      QTest::mouseClick(f->cmdAdd, Qt::LeftButton);
+                                      QTest::mouseClick(f->cmdSave, Qt::LeftButton);
+                                      if (!f->isEditing())
+                                          QTest::mouseClick(f->cmdClose, Qt::LeftButton);
+                                  });
+                                  QTest::mouseClick(m->cmdManageLabels, Qt::LeftButton);
+                              }
+                              m->setCurrentRow(1);
+                              if (m->cboLabelChoice->count() == 1 && m->cmdPrintLabel->isEnabled())
+                                  QTest::mouseClick(m->cmdPrintLabel, Qt::LeftButton);
+                          },
+                          {waitingFor<frmPrint>([w](frmPrint* f) {
+                              const QString label = w->jEquipmentManager1->cboLabelChoice->currentText();
+                              // Its title names the label as the code composes it.
+                              modL10::setDoNotTranslate(f);
+                              const auto* printers = f->findChild<QComboBox*>(QStringLiteral("cboPrinter"));
+                              return !label.isEmpty() && f->windowTitle().endsWith(label) && printers &&
+                                  printers->findText(clsPrinter::pdfPrinterName()) >= 0;
+                          })})});
     // "Image File..." chosen from the devices (the test backend's scanner
     // listed above it) asks for the picture; the picture chosen is then the
     // device shown.
@@ -4737,7 +4773,8 @@ std::vector<std::pair<QString, std::function<QWidget*()>>> deskDialogStates(frmH
 // the first group's Properties as a click on it and Edit open them (beside
 // Company Setup), on each tab the program shows.
 std::vector<std::pair<QString, std::function<QWidget*()>>> companySetupStates(
-    QWidget* owner, const QStringList& pages, const std::vector<std::pair<QString, int>>& groupTabs)
+    QWidget* owner, const QStringList& pages, const std::vector<std::pair<QString, int>>& groupTabs,
+    const QString& boundDesign)
 {
     const auto setup = std::make_shared<QPointer<frmCompanySetup>>();
     std::vector<std::pair<QString, std::function<QWidget*()>>> states;
@@ -4779,6 +4816,49 @@ std::vector<std::pair<QString, std::function<QWidget*()>>> companySetupStates(
                               g->tabMain->setCurrentIndex(tab);
                               return g->tabMain->currentIndex() == tab && g->tabMain->isTabVisible(tab) ? g : nullptr;
                           }});
+    // Then, on its General tab, a card design bound to a database of its
+    // own chosen by keys as a user chooses it (Space on the design's button,
+    // B for Browse... in its menu, the file named in the file dialog): the
+    // question before the group's database and key fields are replaced.
+    // Enter, typed to the window, is its No: the group keeps its database.
+    states.push_back({QStringLiteral("group card design question"), [group, boundDesign]() -> QWidget* {
+                          frmCardholderGroup* g = group->data();
+                          if (!g)
+                              return nullptr;
+                          g->tabMain->setCurrentIndex(frmCardholderGroup::GeneralTab);
+                          const QString database = g->txtDatabaseName->text();
+                          if (database.isEmpty())
+                              return nullptr;
+                          // The question as the user sees it, in the program's box.
+                          modMessageBox::setService(std::make_shared<clsQtMessageBox>());
+                          const auto recordedAgain = qScopeGuard([] { modMessageBox::setService(nullptr); });
+                          const auto answered = std::make_shared<bool>(false);
+                          QWidget* walked = waitingChain(
+                              [g] {
+                                  g->activateWindow();
+                                  g->cmdCardDesign->setFocus();
+                                  QTest::keyClick(g->windowHandle(), Qt::Key_Space);
+                                  const QKeySequence browse = QKeySequence::mnemonic(g->mnuBrowse->text());
+                                  if (QWidget* menu = QApplication::activePopupWidget(); menu && !browse.isEmpty())
+                                      QTest::keyClick(menu->windowHandle(), browse[0].key());
+                              },
+                              {waitingFor<frmCommonDialog>([boundDesign](frmCommonDialog* files) {
+                                   files->setDirectory(QFileInfo(boundDesign).absolutePath());
+                                   QApplication::processEvents();
+                                   files->fileNameBox()->setText(QFileInfo(boundDesign).fileName());
+                                   QApplication::processEvents();
+                                   QMetaObject::invokeMethod(files, "accept");
+                                   return true;
+                               }),
+                               waitingFor<QMessageBox>({}, [answered](QMessageBox* box) {
+                                   QTest::keyClick(box->windowHandle(), Qt::Key_Return);
+                                   *answered = !box->isVisible();
+                               })})();
+                          return *answered && !QApplication::activePopupWidget() &&
+                                  g->txtDatabaseName->text() == database
+                              ? walked
+                              : nullptr;
+                      }});
     return states;
 }
 
@@ -5365,6 +5445,35 @@ std::vector<std::pair<QString, std::function<QWidget*()>>> designerDialogStates(
                                   return nullptr;
                           return first->isVisible() && first->text().endsWith(QStringLiteral("Guests.kvq")) ? main : nullptr;
                       }});
+    // File > New's wizard answered up to Create New Database (a database
+    // of the user's own, a new one), New... pressed and a name it does not
+    // take typed into the file dialog: its refusal, saying which names it
+    // takes. The wizard is then cancelled.
+    const auto click = [](QWidget* w) {
+        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(8, w->height() / 2));
+        return true;
+    };
+    states.push_back(
+        {QStringLiteral("new database name refused"),
+         withBoxes(waitingChain(
+             menu("FileNew"),
+             {waitingFor<frmWelcome>([click](frmWelcome* wizard) {
+                  QRadioButton* const none = nullptr;
+                  for (QRadioButton* answer : {none, none, none, wizard->optDSYes, wizard->optDBYes, wizard->optExistNo,
+                                               wizard->optSampleNo}) {
+                      if (answer)
+                          click(answer);
+                      click(child<QPushButton>(wizard, "cmdNext"));
+                  }
+                  if (wizard->currentPage() != frmWelcome::NewDatabase)
+                      return false;
+                  return click(child<QPushButton>(wizard, "cmdNewDatabase"));
+              }),
+              waitingFor<frmCommonDialog>([typeFileName](frmCommonDialog* files) {
+                  typeFileName(files, walkFilesFolder() + QStringLiteral("/cards.txt"));
+                  return true;
+              }),
+              boxSaying(modCatalogue::text(modMSGDB::key::newDatabaseNameRefused, {QStringLiteral("cards.txt")}))}))});
     return states;
 }
 
@@ -5380,6 +5489,19 @@ TEST_F(WindowLanguages, EveryStateOfTheProgramsAUserReachesPassesTheWalkInEveryL
     QMap<QString, std::array<SeenState, 5>> seen;
     QStringList faults;
     QStringList clashes;
+    // A card design bound to a database of its own (a People table), in the
+    // started program's data folder, for a group's card design question.
+    const auto boundDesign = [] {
+        const QString folder = modFilePathsCommon::getAppDataFolder();
+        runSql(folder + QStringLiteral("/people.db"),
+               {QStringLiteral("CREATE TABLE IF NOT EXISTS People (Badge TEXT, Name TEXT)")});
+        const QString path = folder + QStringLiteral("/people.kvq");
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) ||
+            file.write(badgeDocument(folder + QStringLiteral("/people.db"), QStringLiteral("People"))) <= 0)
+            return QString();
+        return path;
+    };
     for (int32_t language = 0; language <= 4; ++language) {
         walkStates(QStringLiteral("Halvern"), language, modMainHalvern::registerProgram, [&]() -> States {
             frmHalvern* w = start();
@@ -5471,7 +5593,8 @@ TEST_F(WindowLanguages, EveryStateOfTheProgramsAUserReachesPassesTheWalkInEveryL
                       {QStringLiteral("access rules"), frmCardholderGroup::AccessRulesTab},
                       {QStringLiteral("alerts"), frmCardholderGroup::AlertsTab},
                       {QStringLiteral("permission"), frmCardholderGroup::PermissionTab},
-                      {QStringLiteral("data lookup"), frmCardholderGroup::LookupTab}}))
+                      {QStringLiteral("data lookup"), frmCardholderGroup::LookupTab}},
+                     boundDesign()))
                 states.push_back(state);
             // Database Setup over the company's watch list, as Tools > Manage
             // Watch List makes it with its Watch List Settings (shown beside
@@ -5562,7 +5685,8 @@ TEST_F(WindowLanguages, EveryStateOfTheProgramsAUserReachesPassesTheWalkInEveryL
                      {{QStringLiteral("general"), frmCardholderGroup::GeneralTab},
                       {QStringLiteral("key fields"), frmCardholderGroup::KeyFieldsTab},
                       {QStringLiteral("report fields"), frmCardholderGroup::ReportFieldsTab},
-                      {QStringLiteral("permission"), frmCardholderGroup::PermissionTab}}))
+                      {QStringLiteral("permission"), frmCardholderGroup::PermissionTab}},
+                     boundDesign()))
                 states.push_back(state);
             return states;
         }, seen, faults, clashes);
