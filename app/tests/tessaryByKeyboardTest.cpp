@@ -21,6 +21,10 @@
 #include "data/command/clsZDOCommand.h"
 #include "designer/layers/frmLayers.h"
 #include "designer/dialogs/frmEllipse.h"
+#include "designer/dialogs/frmImage.h"
+#include "designer/surface/frmAddImageOptions.h"
+#include "designer/surface/jDesignSurface.h"
+#include "shell/filedialogs/frmCommonDialog.h"
 #include "objects/shapes/clsEllipse.h"
 #include "records/editor/jDBNavigator.h"
 #include "widgets/controls/jArcSpan.h"
@@ -472,6 +476,69 @@ TEST_F(TessaryByKeyboard, ANewBarcodeTakesTheTypedDataAtOnce)
     EXPECT_EQ(typed.trimmed(), QStringLiteral("12345"));
 }
 
+
+// Add > Image by keys places the picture in the middle of the card, in the
+// box half the card's size, keeping the picture's proportions: a tall
+// portrait fits that box by its height and stays on the card, as a wide
+// logo fits it by its width.
+TEST_F(TessaryByKeyboard, AnImageAddedByKeysFitsTheCardInItsOwnProportions)
+{
+    QTemporaryDir dir;
+    struct Case {
+        const char* name;
+        int width, height; // pixels
+    };
+    // Small pictures, so that the box grows them: the longer side of the
+    // picture is not the side the box constrains.
+    const Case cases[] = {{"portrait.png", 30, 120}, {"logo.png", 120, 30}, {"large portrait.png", 600, 2400}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Each on a card of its own: a second object on a card is placed
+        // beside the first.
+        newDefaultCard();
+        frmOUDoc* w = main->activeDocumentWindow();
+        ASSERT_TRUE(w);
+        const clsBoundingBox card = w->surface()->documentBounds();
+        const QString picture = dir.filePath(QString::fromLatin1(c.name));
+        {
+            QImage image(c.width, c.height, QImage::Format_RGB32);
+            image.fill(Qt::darkBlue);
+            ASSERT_TRUE(image.save(picture));
+        }
+        activate(main);
+        bool sourced = false, named = false, imaged = false;
+        byKeys<frmAddImageOptions>(sourced, [&](frmAddImageOptions* d) {
+            byKeys<frmCommonDialog>(named, [&](frmCommonDialog*) {
+                key(Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(QApplication::focusWidget(), picture);
+                key(Qt::Key_Return);
+            });
+            byKeys<frmImage>(imaged, [](frmImage*) { key(Qt::Key_Return); });
+            ASSERT_NO_FATAL_FAILURE(accessKey(d->optImageFromFile->text()));
+            key(Qt::Key_Return);
+        });
+        menu(Qt::Key_A, QKeySequence::mnemonic(main->action(QStringLiteral("ObjectsImage"))->text())[0].key());
+        WAIT_FOR_TRUE(sourced && named && imaged);
+        WAIT_FOR_TRUE(!QApplication::activeModalWidget());
+        const auto added = w->getCurrentLayer()->getObjects()->getActiveObject();
+        ASSERT_TRUE(added);
+        ASSERT_EQ(added->getObjectType(), infDesignObject::otImage);
+        const auto box = added->getBoundingBox();
+        ASSERT_TRUE(box);
+        // Inside the card and inside the half-card box in its centre.
+        EXPECT_GE(box->getXMin(), card.getXMin() + card.getWidth() / 4 - 1);
+        EXPECT_GE(box->getYMin(), card.getYMin() + card.getHeight() / 4 - 1);
+        EXPECT_LE(box->getXMin() + box->getWidth(), card.getXMin() + card.getWidth() * 3 / 4 + 1);
+        EXPECT_LE(box->getYMin() + box->getHeight(), card.getYMin() + card.getHeight() * 3 / 4 + 1);
+        // As large as the box allows, in the picture's proportions.
+        EXPECT_NEAR(double(box->getWidth()) / box->getHeight(), double(c.width) / c.height, 0.02);
+        EXPECT_TRUE(box->getWidth() >= card.getWidth() / 2 - 2 || box->getHeight() >= card.getHeight() / 2 - 2)
+            << box->getWidth() << " x " << box->getHeight();
+        // In the middle of that box.
+        EXPECT_NEAR(box->getXMin() + box->getWidth() / 2.0, card.getXMin() + card.getWidth() / 2.0, 2);
+        EXPECT_NEAR(box->getYMin() + box->getHeight() / 2.0, card.getYMin() + card.getHeight() / 2.0, 2);
+    }
+}
 
 // Insert > Database Field in a text offers Database Source beside Insert,
 // to bind the design to its table: a user who may set up the source reaches

@@ -19,6 +19,8 @@
 #include "shell/preferences/modDefaults.h"
 #include "shell/startup/modApp.h"
 
+#include <algorithm>
+
 namespace {
 
 // Smallest box a dragged rectangle or ellipse gets, and any other kind
@@ -49,6 +51,21 @@ bool editedBeforeAdding(int32_t type) { return !isShape(type); }
 
 // The equipment-label design mode adds pictures from files only.
 constexpr int32_t kEquipmentLabelMode = 3;
+
+// The largest box of the proportions width:height inside the area, in its
+// middle; the area itself for a size without both sides.
+clsBoundingBox fittedInside(const clsBoundingBox& area, int32_t width, int32_t height)
+{
+    if (width <= 0 || height <= 0)
+        return area;
+    const double scale = std::min(double(area.getWidth()) / width, double(area.getHeight()) / height);
+    const int32_t w = std::clamp(static_cast<int32_t>(rt::roundHalfEven(width * scale)), 1, area.getWidth());
+    const int32_t h = std::clamp(static_cast<int32_t>(rt::roundHalfEven(height * scale)), 1, area.getHeight());
+    clsBoundingBox fitted;
+    fitted.setBounds(area.getXMin() + static_cast<int32_t>(rt::roundHalfEven((area.getWidth() - w) / 2.0)),
+                     area.getYMin() + static_cast<int32_t>(rt::roundHalfEven((area.getHeight() - h) / 2.0)), w, h);
+    return fitted;
+}
 
 } // namespace
 
@@ -538,6 +555,12 @@ bool jDesignSurface::addObject(int32_t objectType, const std::optional<clsBoundi
             const QPoint at = nextDefaultPlace(*m_lastDefaultPlace, w, h);
             place.setBounds(at.x(), at.y(), place.getWidth(), place.getHeight());
         }
+        // A picture that keeps its proportions takes the largest size of
+        // them that fits the default box, in its middle: grown by the box's
+        // other side, a tall or wide picture would run off the page.
+        if (const auto image = std::dynamic_pointer_cast<clsImage>(object->getObjectData());
+            !box && !ownSize && image && image->isAspectLocked())
+            place = fittedInside(place, image->getOriginalWidth(), image->getOriginalHeight());
         if (ownSize) {
             auto own = object->getBoundingBox();
             object->move(place.getXMin() - (own ? own->getXMin() : 0), place.getYMin() - (own ? own->getYMin() : 0));
