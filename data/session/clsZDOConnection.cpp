@@ -178,6 +178,8 @@ bool clsZDOConnection::openConnection()
     if (isConnectionOpen() && sameAddress(*m_active, *m_openedOn) && m_snapshotOptions
         && m_snapshotOptions->isSimilarAs(&m_options) && readOnly == m_readOnlyOpen)
         return true;
+    // The reason kept is this attempt's, not one an earlier attempt left.
+    m_error.clear();
     closeConnection();
     if (!sourceApproved(*m_active))
         return fail(modCatalogue::text(modZDOTexts::key::connectionNotApproved, {sourceKey(*m_active)}));

@@ -167,6 +167,8 @@ bool clsZDORecordset::synchronize()
     if (m_synchronizing)
         return false;
     Guard guard(m_synchronizing);
+    // The reason kept is this attempt's, not one an earlier read left.
+    m_error.clear();
     if (!m_command || !m_command->getActiveConnection())
         return false;
     // A table just added that the engine makes with its first column is

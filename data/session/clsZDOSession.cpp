@@ -212,6 +212,9 @@ bool clsZDOSession::executeCommand(int32_t commandType, const QString& commandSt
                                    const QVariantList& parameterValues, bool isRowReturning,
                                    infZDORecordset** recordset)
 {
+    // The error kept is this command's: one an earlier operation left unread
+    // would otherwise stand for it.
+    m_error.clear();
     std::unique_ptr<clsZDOCommand> separate;
     clsZDOCommand* command = m_command.get();
     if (!isRowReturning) {
@@ -249,6 +252,9 @@ bool clsZDOSession::resetConnection()
     return result;
 }
 
+// The error is the last operation's (synchronize, a command, the new key):
+// each starts without one, so an earlier reason left unread never stands
+// for a later operation.
 QString clsZDOSession::readErrorMessage()
 {
     const QString m = m_error;
@@ -261,6 +267,8 @@ bool clsZDOSession::synchronize(bool fetchRecordset)
     if (m_events->areEventsLocked())
         return false;
     clsEventLock lock(m_events);
+    // The error kept from here on is this synchronisation's own.
+    m_error.clear();
     const bool autoUpdate = m_recordset->getAutoUpdate();
     if (!fetchRecordset)
         m_recordset->setAutoUpdate(false);
@@ -274,7 +282,9 @@ bool clsZDOSession::synchronize(bool fetchRecordset)
         // Records asked for and not read (the connection did not open, or
         // the records failed) fail the session's synchronize as well: its
         // callers must not go on as if there were records, or none to read.
-        // The reason stays as the session's error.
+        // The reason stays as the session's error: the one its parts told
+        // while this synchronisation ran, else the reason the part that
+        // failed keeps from this attempt.
         if (!m_connection->isConnectionOpen()) {
             if (m_error.isEmpty())
                 m_error = m_connection->peekErrorMessage();
@@ -300,6 +310,7 @@ bool clsZDOSession::synchronizeRecordView()
 
 int32_t clsZDOSession::getLastAutoNumberAddedToTable(const QString& tableName)
 {
+    m_error.clear();
     if (tableName.trimmed().isEmpty() || !m_connection->isConnectionOpen())
         return 0;
     auto connection = m_connection->getAdoConnection();

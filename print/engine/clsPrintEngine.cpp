@@ -148,13 +148,18 @@ bool clsPrintEngine::canReadDesignRecords(const clsDocument& document)
     const QString table = command ? command->getLinkedTable().trimmed() : QString();
     const auto* records = session->getRecordset();
     const bool open = records && records->isRecordsetOpen();
+    // The reason the records were not read, taken before the connection is
+    // asked for: a connection opened again begins an error of its own.
+    const QString notRead = session->peekErrorMessage();
     QString why;
     if (table.isEmpty())
         why = modCatalogue::text(modMSGDB::key::noTableSelected);
     else if (!open && session->isConnected() && !session->getSchema()->doesTableExist(table))
         why = modMSGDB::getMessageLinkedTableMissing(table);
-    else if (!open)
-        why = session->peekErrorMessage().isEmpty() ? modMSGDB::getMessageRecordsetNotOpen() : session->peekErrorMessage();
+    else if (!open) {
+        const QString now = session->peekErrorMessage();
+        why = !now.isEmpty() ? now : !notRead.isEmpty() ? notRead : modMSGDB::getMessageRecordsetNotOpen();
+    }
     if (why.isEmpty())
         return true;
     showJobFailed(why);

@@ -17,6 +17,7 @@
 #include "testsupport/tempPostgres.h"
 #include "texts/modServices.h"
 
+#include <functional>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -829,5 +830,78 @@ TEST(DataSession, TheRecordsFollowEveryChangeOfTheFilterBetweenSynchronizes)
         ASSERT_TRUE(s->synchronize(true)) << c.change << ": " << s->peekErrorMessage().toStdString();
         EXPECT_EQ(column(s->getRecordset(), QStringLiteral("Last Name")), c.rows) << c.change;
         EXPECT_EQ(s->getRecordset()->getRecordCount(), c.rows.size()) << c.change;
+    }
+}
+
+// Each operation of a session tells its own outcome: an error an earlier
+// read left unread neither stands for a later operation that succeeds nor
+// hides the reason of one that fails.
+TEST(DataSession, EachOperationTellsItsOwnErrorNotOneLeftByAnEarlierOne)
+{
+    installPrompt();
+    QTemporaryDir dir;
+    const QString path = makeCardholders(dir);
+    struct Case {
+        const char* what;
+        std::function<bool(clsZDOSession&)> operation;
+        const char* reason; // empty where the operation succeeds
+    };
+    const auto link = [](const char* table) {
+        return [table](clsZDOSession& s) {
+            s.getCommand()->setLinkedTable(QString::fromLatin1(table));
+            return s.synchronize(true);
+        };
+    };
+    const Case cases[] = {
+        {"another table read", link("Cardholders"), ""},
+        {"records of a command on a missing table",
+         [](clsZDOSession& s) {
+             return s.executeCommand(3, QStringLiteral("select * from [Nowhere]"), {}, {}, true);
+         },
+         "Nowhere"},
+        {"a command that runs",
+         [](clsZDOSession& s) {
+             return s.executeCommand(3, QStringLiteral("update [Cardholders] set [DeptID] = 1"), {}, {}, false);
+         },
+         ""},
+        {"a command on a missing table",
+         [](clsZDOSession& s) {
+             return s.executeCommand(3, QStringLiteral("insert into [Nowhere] values (1)"), {}, {}, false);
+         },
+         "Nowhere"},
+        {"records of a command",
+         [](clsZDOSession& s) {
+             return s.executeCommand(3, QStringLiteral("select count(*) as n from [Cardholders]"), {}, {}, true);
+         },
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // A table the session has read and another program then drops: the
+        // session's next read of it fails on the engine.
+        {
+            ado::Connection other;
+            ASSERT_TRUE(other.open(QStringLiteral("Data Source=") + path));
+            run(other, QStringLiteral("CREATE TABLE \"Employees\" (\"Name\" TEXT)"));
+        }
+        auto s = openSession(path, QStringLiteral("Employees"));
+        ASSERT_TRUE(s->synchronize(true)) << s->peekErrorMessage().toStdString();
+        {
+            ado::Connection other;
+            ASSERT_TRUE(other.open(QStringLiteral("Data Source=") + path));
+            run(other, QStringLiteral("DROP TABLE \"Employees\""));
+        }
+        ASSERT_TRUE(link("Cardholders")(*s));
+        // The read fails, and nobody reads its reason.
+        ASSERT_FALSE(link("Employees")(*s));
+        ASSERT_TRUE(s->peekErrorMessage().contains(QStringLiteral("Employees"))) << s->peekErrorMessage().toStdString();
+        const bool done = c.operation(*s);
+        const QString error = s->readErrorMessage();
+        EXPECT_EQ(done, *c.reason == 0);
+        EXPECT_FALSE(error.contains(QStringLiteral("Employees"))) << error.toStdString();
+        if (*c.reason)
+            EXPECT_TRUE(error.contains(QString::fromLatin1(c.reason))) << error.toStdString();
+        else
+            EXPECT_TRUE(error.isEmpty()) << error.toStdString();
     }
 }
