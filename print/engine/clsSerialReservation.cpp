@@ -67,10 +67,18 @@ public:
             // there never holds the open.
             m_fd = ::open(m_name.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0666);
             if (m_fd < 0) {
+                const int refused = errno;
                 struct stat there = {};
                 // Nothing there and none can be made (a folder this user
                 // may not write to): no lock to hold.
                 if (::lstat(m_name.constData(), &there) != 0)
+                    return;
+                // A lock file this user may not open for writing (another
+                // user's) that no job holds was left by a program that
+                // ended: it holds nothing, and there is no lock to take.
+                // One a job holds is waited for.
+                if ((refused == EACCES || refused == EPERM || refused == EROFS) && S_ISREG(there.st_mode)
+                    && !heldByAJob())
                     return;
                 // Something there that is no lock file (a link, a folder):
                 // held by whoever put it there, so the job waits and then
@@ -127,6 +135,25 @@ public:
     }
     DesignFileLock(const DesignFileLock&) = delete;
     DesignFileLock& operator=(const DesignFileLock&) = delete;
+
+    // Whether a job holds the lock file at the name, looked at through a
+    // read of it (which cannot take the lock); true when that cannot be
+    // told.
+    bool heldByAJob() const
+    {
+        const int look = ::open(m_name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        if (look < 0)
+            return true;
+        bool held = true;
+        struct stat opened = {};
+        struct flock range = {};
+        range.l_type = F_WRLCK;
+        range.l_whence = SEEK_SET;
+        if (::fstat(look, &opened) == 0 && S_ISREG(opened.st_mode) && ::fcntl(look, F_OFD_GETLK, &range) == 0)
+            held = range.l_type != F_UNLCK;
+        ::close(look);
+        return held;
+    }
 
     // Whether the file may be read and written: the lock is held, or there
     // is no lock file to hold.
