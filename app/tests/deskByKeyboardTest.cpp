@@ -355,6 +355,27 @@ TEST_F(DeskByKeyboard, EnterPressesTheScanScreensFocusedCommand)
     }
 }
 
+// "Do not have a card?" reached by Tab shows that it has the focus (it is
+// drawn otherwise than while the card's box has it), and shows it no more
+// once Shift+Tab has taken the focus back.
+TEST_F(DeskByKeyboard, TheLinkForAVisitorWithoutACardShowsTheFocusTabGivesIt)
+{
+    frmHalvern* w = showLobbyDeskWithAda();
+    ASSERT_TRUE(w);
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    QPushButton* link = w->jHVScanScreen1->jHLDoNotHaveACard;
+    w->txtScan->setFocus();
+    const QImage unfocused = link->grab().toImage();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), link);
+    EXPECT_NE(link->grab().toImage(), unfocused);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_NE(QApplication::focusWidget(), link);
+    EXPECT_EQ(link->grab().toImage(), unfocused);
+}
+
 // The remark is typed after Alt+M and Enter there presses the command the
 // desk suggests for the cardholder (Check In for one out, Check Out for
 // one in), with the remark in the log entry as typed.

@@ -110,6 +110,9 @@ jHVScanScreen::jHVScanScreen(QWidget* parent)
     link.setUnderline(true);
     jHLDoNotHaveACard->setFont(link);
     inner->addWidget(jHLDoNotHaveACard, 0, Qt::AlignLeft);
+    // A flat button is drawn the same with the focus and without it: the
+    // link takes its frame while it has the focus, so Tab shows where it is.
+    jHLDoNotHaveACard->installEventFilter(this);
 
     // The help scrolls where the desk leaves it less room than its notes
     // need, instead of cutting them short. Its notes are made the first
@@ -302,6 +305,8 @@ void jHVScanScreen::resizeEvent(QResizeEvent* event)
 
 bool jHVScanScreen::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == jHLDoNotHaveACard && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+        jHLDoNotHaveACard->setFlat(event->type() == QEvent::FocusOut);
     // Every key released restarts the automatic-submit interval.
     if (watched == txtKeyFieldValueScan && event->type() == QEvent::KeyRelease) {
         const auto* key = static_cast<QKeyEvent*>(event);
