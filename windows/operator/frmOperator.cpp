@@ -457,12 +457,6 @@ void frmOperator::refreshRecordsUI()
         openToFit();
 }
 
-// The window opens at its smallest size, where the record form beside the
-// list has no room for its fields and the card's preview: the first time
-// it shows a group's records it grows by what the form lacks, within the
-// screen's free area (the window frame included), and so again the first
-// time it shows the records in the other view. A size it has since is the
-// user's.
 bool frmOperator::event(QEvent* event)
 {
     const bool done = QMainWindow::event(event);
@@ -474,6 +468,12 @@ bool frmOperator::event(QEvent* event)
     return done;
 }
 
+// The window opens at its smallest size, where the record form beside the
+// list has no room for its fields and the card's preview: the first time
+// it shows a group's records it grows by what the form lacks, within the
+// screen's free area (the window frame included), and so again the first
+// time it shows the records in the other view. A size it has since is the
+// user's.
 void frmOperator::openToFit()
 {
     const int32_t view = 1 << jDBEditor_CardHolder->getRecordViewMode();
