@@ -7,6 +7,7 @@
 #include "texts/modZDOTextsKeys.h"
 #include "platform/ado/adoSchema.h"
 #include "platform/ado/adoSQLiteQuery.h"
+#include "platform/runtime/rtThreads.h"
 
 #include <QElapsedTimer>
 #include <QRegularExpression>
@@ -230,6 +231,23 @@ bool clsKeyedTable::orderServedByIndex(const QString& query)
     return !sorts;
 }
 
+void clsKeyedTable::Listing::start(std::function<bool()> write)
+{
+    std::packaged_task<bool()> task([write = std::move(write)] {
+        rt::yieldToWaitedWork();
+        return write();
+    });
+    written = task.get_future();
+    thread = std::thread(std::move(task));
+    rt::keepOffThisProcessor(thread);
+}
+
+clsKeyedTable::Listing::~Listing()
+{
+    if (thread.joinable())
+        thread.join();
+}
+
 void clsKeyedTable::dropListing()
 {
     m_orderKeys.reset();
@@ -305,7 +323,7 @@ ado::SQLiteKeyStore* clsKeyedTable::orderKeys()
         if (!file.isEmpty()) {
             auto listing = std::make_unique<Listing>();
             listing->store = std::make_shared<ado::SQLiteKeyStore>();
-            listing->written = std::async(std::launch::async, [store = listing->store, file, keys, binds = sourceBinds()] {
+            listing->start([store = listing->store, file, keys, binds = sourceBinds()] {
                 return store->writeFile(file, keys, binds, 1);
             });
             m_listing = std::move(listing);
@@ -321,7 +339,7 @@ ado::SQLiteKeyStore* clsKeyedTable::orderKeys()
                 auto listing = std::make_unique<Listing>();
                 listing->store = std::make_shared<ado::SQLiteKeyStore>();
                 listing->cursor = cursor;
-                listing->written = std::async(std::launch::async, [store = listing->store, cursor] {
+                listing->start([store = listing->store, cursor] {
                     if (cursor->ready() != ado::PgCursor::State::Ready || cursor->columns() != 1)
                         return false;
                     return store->writeBatches(1, [&cursor](QList<QVariant>& keys) {

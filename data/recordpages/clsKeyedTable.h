@@ -73,6 +73,7 @@
 #include <QVariant>
 #include <functional>
 #include <future>
+#include <thread>
 #include <vector>
 #include <map>
 #include <memory>
@@ -398,6 +399,12 @@ private:
         std::shared_ptr<ado::SQLiteKeyStore> store;
         std::shared_ptr<ado::PgCursor> cursor;
         std::future<bool> written;
+        std::thread thread;
+        // Runs write on a thread of the listing's own, kept off this
+        // thread's processor and yielding to it (and to any thread a user
+        // waits for) where they would share one.
+        void start(std::function<bool()> write);
+        ~Listing();
     };
     std::unique_ptr<Listing> m_listing;
     // Drops the listed order, and one being written.
