@@ -175,6 +175,8 @@
 #include "texts/modCaptionsCommon.h"
 #include "texts/modMSGDB.h"
 #include "texts/modMSGDBKeys.h"
+#include "texts/modPrintTextsKeys.h"
+#include "print/tests/cupsTestSupport.h"
 #include "texts/modMSGFileKeys.h"
 #include "shell/preferences/clsAdminPrdUser.h"
 #include "app/clsDesignerHost.h"
@@ -1787,17 +1789,61 @@ struct Translations {
             const QRegularExpressionMatch m = p.english.match(english);
             if (!m.hasMatch())
                 continue;
-            QVariantList args;
+            // A text filled in may itself be one of the catalogue's (the
+            // reason inside a failed job's message), or sentences that
+            // each are: each language shows it in its own words.
+            std::vector<RowTexts> args;
             for (int i = 1; i <= m.lastCapturedIndex(); ++i)
-                args << m.captured(i);
+                args.push_back(inWords(m.captured(i)));
             RowTexts filled;
-            for (size_t i = 0; i < filled.size(); ++i)
-                if (!p.texts[i].isEmpty())
-                    filled[i] = modL10::fillPlaceholders(p.texts[i], modL10::kPlaceholder, args, true);
+            for (size_t i = 0; i < filled.size(); ++i) {
+                if (p.texts[i].isEmpty())
+                    continue;
+                QVariantList in;
+                for (const RowTexts& a : args)
+                    in << a[i];
+                filled[i] = modL10::fillPlaceholders(p.texts[i], modL10::kPlaceholder, in, true);
+            }
             return filled;
         }
         return std::nullopt;
     }
+
+private:
+    // A text filled into a row as each language shows it: the row it is,
+    // or the rows of its sentences joined by a blank, else the text as it
+    // stands (data: a name, a path).
+    RowTexts inWords(const QString& english) const
+    {
+        RowTexts same;
+        same.fill(english);
+        if (!needsRow(english))
+            return same;
+        if (const auto row = find(english)) {
+            RowTexts shown = *row;
+            for (QString& t : shown)
+                if (t.isEmpty())
+                    t = english;
+            return shown;
+        }
+        static const QRegularExpression sentenceEnd(QStringLiteral("(?<=[.!?]) (?=\\p{Lu})"));
+        const QStringList sentences = english.split(sentenceEnd);
+        if (sentences.size() < 2)
+            return same;
+        RowTexts joined;
+        for (const QString& sentence : sentences) {
+            const auto row = byKey.constFind(sentence);
+            if (row == byKey.constEnd())
+                return same;
+            for (size_t i = 0; i < joined.size(); ++i) {
+                const QString t = (*row)[i].isEmpty() ? sentence : (*row)[i];
+                joined[i] = joined[i].isEmpty() ? t : joined[i] + u' ' + t;
+            }
+        }
+        return joined;
+    }
+
+public:
 
 private:
     struct Pattern {
@@ -2138,9 +2184,13 @@ protected:
             Inspector inspector(window + QStringLiteral(" in ") + languageName);
             inspector.page(w);
             faults << inspector.faults;
-            KeyChecker keys(window + QStringLiteral(" in ") + languageName);
-            keys.page(w);
-            clashes << keys.clashes;
+            // A window standing under a box that waits for its answer takes
+            // no keys: the box holds them.
+            if (QWidget* modal = QApplication::activeModalWidget(); !inModal || !modal || modal == w) {
+                KeyChecker keys(window + QStringLiteral(" in ") + languageName);
+                keys.page(w);
+                clashes << keys.clashes;
+            }
             // Enter from the boxes and lists of a dialog the program reached
             // presses its default, not a list's command (asked once, in
             // English: Qt's pick does not depend on the language). Shown, a
@@ -5131,7 +5181,8 @@ Control* child(QWidget* in, const char* name)
 // its Print Options, Print with two copies of each record on both sides
 // (20 pages to print), Page Setup, Select Template and Find Template with
 // what it found, a 2D barcode's Dimensions page and the Layers window.
-std::vector<std::pair<QString, std::function<QWidget*()>>> designerDialogStates(frmMain* main)
+std::vector<std::pair<QString, std::function<QWidget*()>>> designerDialogStates(frmMain* main,
+                                                                                const QString& refusingQueue)
 {
     std::vector<std::pair<QString, std::function<QWidget*()>>> states;
     const auto menu = [main](const char* item) {
@@ -5384,18 +5435,14 @@ std::vector<std::pair<QString, std::function<QWidget*()>>> designerDialogStates(
     // saved with Save As under that name: Yes to replacing the file, then
     // the message that it is open in another window of this program. Its OK
     // brings the file dialog back for another name, which is given up.
-    states.push_back({QStringLiteral("save as onto an open design"), [main, menu, saveActiveAs, typeFileName, withBoxes,
-                                                                    boxSaying]() -> QWidget* {
+    states.push_back({QStringLiteral("save as onto an open design"), [menu, openCard, saveActiveAs, typeFileName,
+                                                                    withBoxes, boxSaying]() -> QWidget* {
                           const QString held = walkFilesFolder() + QStringLiteral("/Guests.kvq");
                           QFile::remove(held);
                           if (!saveActiveAs(held))
                               return nullptr;
-                          frmOUDoc* other = main->addDocumentWindow(*fiveCardholdersDocument(), true);
-                          if (!other)
+                          if (!openCard(fiveCardholdersDocument)())
                               return nullptr;
-                          other->markSaved();
-                          modL10::setDoNotTranslate(other);
-                          modL10::setDoNotTranslate(other->parentWidget());
                           const QString told = modCatalogue::text(modMSGFile::key::fileOpenInThisProgram,
                                                                   {QDir::toNativeSeparators(held)});
                           return withBoxes(waitingChain(
@@ -5474,6 +5521,46 @@ std::vector<std::pair<QString, std::function<QWidget*()>>> designerDialogStates(
                   return true;
               }),
               boxSaying(modCatalogue::text(modMSGDB::key::newDatabaseNameRefused, {QStringLiteral("cards.txt")}))}))});
+    // A card bound to the five cardholders printed with File > Print on a
+    // queue that refuses jobs: the failed job's message over Print
+    // Progress, then Print Progress under the message (its window found as
+    // the message waits). Each print starts on a card of its own.
+    if (!refusingQueue.isEmpty()) {
+        const auto printRefused = [menu, openCard, withBoxes, refusingQueue](std::function<bool(QMessageBox*)> atMessage) {
+            return [=]() -> QWidget* {
+                if (!openCard(fiveCardholdersDocument)())
+                    return nullptr;
+                const QString failed = modCatalogue::text(modPrintTexts::key::printJobFailed, {QString()});
+                return withBoxes(waitingChain(
+                    menu("mnuPrint"),
+                    {waitingFor<frmPrint>([refusingQueue](frmPrint* f) {
+                         // Its title names the card as the code composes it.
+                         modL10::setDoNotTranslate(f);
+                         auto* printers = child<QComboBox>(f, "cboPrinter");
+                         const int queue = printers->findText(refusingQueue);
+                         if (queue < 0)
+                             return false;
+                         printers->setCurrentIndex(queue);
+                         emit printers->activated(queue);
+                         QTest::mouseClick(child<QPushButton>(f, "cmdPrint"), Qt::LeftButton);
+                         return true;
+                     }),
+                     Waiting{[failed, refusingQueue](QWidget* w) {
+                                 auto* box = qobject_cast<QMessageBox*>(w);
+                                 return box && box->text().startsWith(failed) && box->text().contains(refusingQueue);
+                             },
+                             [atMessage](QWidget* w) { return atMessage(static_cast<QMessageBox*>(w)); },
+                             {}}}))();
+            };
+        };
+        states.push_back({QStringLiteral("print refused by the queue"), printRefused([](QMessageBox*) { return true; })});
+        states.push_back({QStringLiteral("print progress under a refused job"), printRefused([](QMessageBox*) {
+                              for (QWidget* top : QApplication::topLevelWidgets())
+                                  if (auto* progress = qobject_cast<frmPrintProgress*>(top); progress && progress->isVisible())
+                                      walkInside(progress);
+                              return false;
+                          })});
+    }
     return states;
 }
 
@@ -5486,6 +5573,17 @@ std::vector<std::pair<QString, std::function<QWidget*()>>> designerDialogStates(
 TEST_F(WindowLanguages, EveryStateOfTheProgramsAUserReachesPassesTheWalkInEveryLanguage)
 {
     ASSERT_TRUE(QDir().mkpath(picturesFolder()));
+    // A print queue of a scheduler of the test's own that refuses jobs (added
+    // without being enabled); without a scheduler the designer's refused
+    // print is not walked.
+    printTest::SocketPrinter device;
+    printTest::LocalScheduler scheduler;
+    QString refusingQueue;
+    if (scheduler.skipReason().empty() &&
+        scheduler.lpadmin({QStringLiteral("-p"), QStringLiteral("FrontDesk"), QStringLiteral("-v"), device.uri(),
+                           QStringLiteral("-m"), QStringLiteral("raw")})
+            .isEmpty())
+        refusingQueue = QStringLiteral("FrontDesk");
     QMap<QString, std::array<SeenState, 5>> seen;
     QStringList faults;
     QStringList clashes;
@@ -5714,7 +5812,7 @@ TEST_F(WindowLanguages, EveryStateOfTheProgramsAUserReachesPassesTheWalkInEveryL
             modL10::setDoNotTranslate(main);
             main->show();
             States states = designerStates(main);
-            for (const auto& state : designerDialogStates(main))
+            for (const auto& state : designerDialogStates(main, refusingQueue))
                 states.push_back(state);
             return states;
         }, seen, faults, clashes);

@@ -73,7 +73,12 @@ frmPrintProgress::frmPrintProgress(QWidget* parent) : QDialog(parent)
     for (const QString& title : {modL10::tr(QStringLiteral("Preview Progress")),
                                  modL10::tr(QStringLiteral("Synchronizing Printer")), windowTitle()})
         titleRoom = std::max(titleRoom, modTitleRoom::widthFor(*this, title));
-    fraProgress->resize(std::max(fraProgress->width(), titleRoom), fraProgress->height());
+    // It is as tall as its counters need once a run shows them, in the
+    // language's script (a line of Devanagari is taller than the font's).
+    setStatus(modL10::tr(QStringLiteral("Page {%s} of {%s}"), 1, 1), modL10::tr(QStringLiteral("Label {%s} of {%s}"), 1, 1));
+    const int counted = fraProgress->layout()->sizeHint().height();
+    setStatus(QString(), QString());
+    fraProgress->resize(std::max(fraProgress->width(), titleRoom), std::max(fraProgress->height(), counted));
     setProperty(modL10::kHelpContextProperty, kHelpContextId);
 }
 
