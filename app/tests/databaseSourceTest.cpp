@@ -74,7 +74,8 @@ protected:
             QSqlQuery q(db);
             for (const char* sql : {"CREATE TABLE People (ID INTEGER PRIMARY KEY, Name TEXT)",
                                     "INSERT INTO People (Name) VALUES ('Ana')",
-                                    "CREATE TABLE Badges (ID INTEGER PRIMARY KEY, Code TEXT)"})
+                                    "CREATE TABLE Badges (ID INTEGER PRIMARY KEY, Code TEXT)",
+                                    "CREATE TABLE Counts (ID INTEGER PRIMARY KEY, N REAL)"})
                 ASSERT_TRUE(q.exec(QString::fromLatin1(sql))) << sql;
             db.close();
         }
@@ -450,6 +451,33 @@ TEST_F(DatabaseSource, TheFieldChoosersBannerAsksForATableOnASourceWithoutOne)
     ASSERT_FALSE(chooser.jDBErrorMessage1->isHidden());
     EXPECT_EQ(chooser.jDBErrorMessage1->jMessage1->lblMsg->text().toStdString(),
               "No Tables are defined in the database. Please click on the Add button to add a Table.");
+}
+
+// A table without a picture column (numbers only): the field chooser's
+// banner names the table after its kind as the user's language writes a
+// caption before a value (French with a space before the colon).
+TEST_F(DatabaseSource, TheFieldChoosersBannerNamesTheTableAsTheLanguageWritesIt)
+{
+    frmOUDoc* w = newCard();
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(boundTo(w, 1, sqlite, QStringLiteral("Counts")));
+    const struct {
+        int32_t language;
+        const char* shown;
+    } cases[] = {
+        {0, "\"Table: Counts\""},
+        {1, "« Table : Counts »"},
+        {3, "\"Tabel: Counts\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        const auto guard = KeyboardDriving::inLanguage(c.language);
+        jSelectDBField chooser;
+        chooser.setControlData(w->getDocumentData(), 1, QString());
+        ASSERT_FALSE(chooser.jDBErrorMessage1->isHidden());
+        const QString text = chooser.jDBErrorMessage1->jMessage1->lblMsg->text();
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.shown))) << text.toStdString();
+    }
 }
 
 // Cancel puts the document's session back as it was and answers False,

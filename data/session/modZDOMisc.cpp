@@ -141,8 +141,7 @@ QString getDBFieldSourceError(infZDOConnection* connection, clsZDOSchema* schema
         return modMSGDB::getMessageNoTableSourcesDefinedAddOne(0);
     }
     const auto columns = schema->getZDOXColumnList(linkedTable, false);
-    const QString shown = modCaptionsCommon::getTableSourceKindCaption(schema->getTableTypeCategory(linkedTable))
-        + QStringLiteral(": ") + linkedTable;
+    const QString shown = modMSGDB::getTableNameWithCategory(schema->getTableTypeCategory(linkedTable), linkedTable);
     if (!columns || columns->getNumberOfColumns() == 0)
         return modMSGDB::getMessageNoFieldsInTableSource(shown);
     if (fieldKind == 1) {
