@@ -202,6 +202,25 @@ inline void setTarget(benchmark::State& state, const std::string& anchor, double
     state.counters["target_x_" + anchor] = target;
 }
 
+// x_<anchor>_median: the median of the rounds' own ratios, ours[i] to
+// anchor[i] (the two sides of a round run back to back). On a loaded
+// machine a side that shares its processor with other work for a round
+// takes about twice as long: with a few rounds that moves the ratio of the
+// sums (x_<anchor>) by much, the median hardly.
+inline void setMedianRatio(benchmark::State& state, const std::string& anchor, const std::vector<double>& ours,
+                           const std::vector<double>& anchorSeconds)
+{
+    std::vector<double> ratios;
+    for (size_t i = 0; i < ours.size() && i < anchorSeconds.size(); ++i)
+        if (anchorSeconds[i] > 0)
+            ratios.push_back(ours[i] / anchorSeconds[i]);
+    if (ratios.empty())
+        return;
+    std::sort(ratios.begin(), ratios.end());
+    const size_t m = ratios.size();
+    state.counters["x_" + anchor + "_median"] = m % 2 ? ratios[m / 2] : (ratios[m / 2 - 1] + ratios[m / 2]) / 2;
+}
+
 // Stops the benchmark with an error unless the two sides gave the same
 // output; what says what differed. The result is same.
 inline bool sameOutput(benchmark::State& state, bool same, const char* what)

@@ -153,20 +153,31 @@ QList<qlonglong> keysOf(const QList<clsKeyedTable::Row>& rows)
 // order's keys are then being listed on a thread of their own
 // (clsKeyedTable), and the page is read from the ordered query. Anchor:
 // the same page read by the ordered query with a limit and an offset, as
-// above. Target: within 1.5x of it. The list is written to its end after
-// each round, untimed, before the next click.
-void headerClick(benchmark::State& state, int pageShown)
+// above. Target: within 1.5x of it.
+//
+// The anchor reads while no list is being written: before the click in
+// every other round, after the list is written to its end in the others
+// (the wait for it untimed), so that the competition of the list's thread
+// for the processors and the memory counts against our side alone. Twelve
+// rounds; beside the ratio of the sums, the median of the rounds' own
+// ratios, both held to the target.
+template <class Anchor>
+void headerClickRounds(benchmark::State& state, clsKeyedTable& t, int pageShown, Anchor&& anchorPage)
 {
-    const int kind = int(state.range(0));
-    const People& p = people(kind);
-    clsKeyedTable t(p.connection, QStringLiteral("people"));
-    t.open();
-    t.rowCount();
-    double ours = 0, anchor = 0;
+    std::vector<double> ours, anchor;
     bool same = true;
     bool descending = false;
     for (auto _ : state) {
         descending = !descending;
+        QList<qlonglong> ids;
+        const auto anchorSide = [&] {
+            const double start = benchAnchor::wallNow();
+            ids = anchorPage(descending, pageShown);
+            anchor.push_back(benchAnchor::wallNow() - start);
+        };
+        const bool anchorFirst = ours.size() % 2 == 1;
+        if (anchorFirst)
+            anchorSide();
         double start = benchAnchor::wallNow();
         t.setSort(QStringLiteral("name"), descending);
         if (pageShown > 0) {
@@ -174,26 +185,42 @@ void headerClick(benchmark::State& state, int pageShown)
             start = benchAnchor::wallNow();
         }
         const QList<clsKeyedTable::Row> page = t.page(pageShown, kPageSize);
-        const double spent = benchAnchor::wallNow() - start;
-        start = benchAnchor::wallNow();
-        const QList<qlonglong> ids = orderedQueryPage(p, descending, pageShown);
-        anchor += benchAnchor::wallNow() - start;
-        ours += spent;
-        same = same && ids.size() == kPageSize && keysOf(page) == ids;
-        state.SetIterationTime(spent);
+        ours.push_back(benchAnchor::wallNow() - start);
+        state.SetIterationTime(ours.back());
         while (t.orderListingPending())
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (!anchorFirst)
+            anchorSide();
+        same = same && ids.size() == kPageSize && keysOf(page) == ids;
     }
     benchAnchor::sameOutput(state, same, "the keyed table and the ordered query show different pages");
-    benchAnchor::setRatio(state, "ordered_query", ours, anchor);
+    double oursSum = 0, anchorSum = 0;
+    for (size_t i = 0; i < ours.size(); ++i) {
+        oursSum += ours[i];
+        anchorSum += anchor[i];
+    }
+    benchAnchor::setRatio(state, "ordered_query", oursSum, anchorSum);
+    benchAnchor::setMedianRatio(state, "ordered_query", ours, anchor);
     benchAnchor::setTarget(state, "ordered_query", 1.5);
+    benchAnchor::setTarget(state, "ordered_query_median", 1.5);
+}
+
+void headerClick(benchmark::State& state, int pageShown)
+{
+    const int kind = int(state.range(0));
+    const People& p = people(kind);
+    clsKeyedTable t(p.connection, QStringLiteral("people"));
+    t.open();
+    t.rowCount();
+    headerClickRounds(state, t, pageShown,
+                      [&](bool descending, int page) { return orderedQueryPage(p, descending, page); });
 }
 
 void BM_HeaderClickFirstPage(benchmark::State& state) { headerClick(state, 0); }
-BENCHMARK(BM_HeaderClickFirstPage)->Arg(0)->Arg(1)->Iterations(4)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HeaderClickFirstPage)->Arg(0)->Arg(1)->Iterations(12)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_HeaderClickNextPage(benchmark::State& state) { headerClick(state, 1); }
-BENCHMARK(BM_HeaderClickNextPage)->Arg(0)->Arg(1)->Iterations(4)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HeaderClickNextPage)->Arg(0)->Arg(1)->Iterations(12)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_ListedOrderPage(benchmark::State& state)
 {
@@ -550,9 +577,9 @@ BENCHMARK(BM_PgKeyOrderFirstFarJump)->Iterations(3)->UseManualTime()->Unit(bench
 // ordered query. Anchor: the same page by the plain ordered query with a
 // limit and an offset through the client library itself (a connection of
 // its own, nothing of Qt's or ours), every column of every row, the two
-// sides' rows compared; the two take turns in each round, timed by the wall
-// clock. Target: within 1.5x of it. The list is written to its end after
-// each round, untimed, before the next click.
+// sides' rows compared, read while no list is being written, in rounds as
+// on the file (headerClickRounds), timed by the wall clock. Target: within
+// 1.5x of it, by the sums and by the median of the rounds.
 PGconn* pgAnchor = nullptr;
 
 PGconn* pgAnchorConnection()
@@ -607,30 +634,11 @@ void BM_PgHeaderClickNextPage(benchmark::State& state)
         state.SkipWithError("the table did not open");
         return;
     }
-    bool descending = true;
-    bool same = true;
-    double ours = 0, anchor = 0;
-    for (auto _ : state) {
-        descending = !descending;
-        t.setSort(QStringLiteral("name"), descending);
-        benchmark::DoNotOptimize(t.page(0, kPageSize));
-        double start = benchAnchor::wallNow();
-        const QList<clsKeyedTable::Row> page = t.page(1, kPageSize);
-        const double spent = benchAnchor::wallNow() - start;
-        start = benchAnchor::wallNow();
-        const QList<qlonglong> ids = pgOrderedQueryPage(anchorConnection, kind, descending, 1);
-        anchor += benchAnchor::wallNow() - start;
-        ours += spent;
-        same = same && ids.size() == kPageSize && keysOf(page) == ids;
-        state.SetIterationTime(spent);
-        while (t.orderListingPending())
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    benchAnchor::sameOutput(state, same, "the keyed table and the ordered query show different pages");
-    benchAnchor::setRatio(state, "ordered_query", ours, anchor);
-    benchAnchor::setTarget(state, "ordered_query", 1.5);
+    headerClickRounds(state, t, 1, [&](bool descending, int page) {
+        return pgOrderedQueryPage(anchorConnection, kind, descending, page);
+    });
 }
-BENCHMARK(BM_PgHeaderClickNextPage)->Arg(0)->Arg(1)->Iterations(4)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PgHeaderClickNextPage)->Arg(0)->Arg(1)->Iterations(12)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Every fixture holding a connection is let go here, before main returns:
 // left to the destructors of statics, some ran after Qt SQL's own list of

@@ -546,15 +546,7 @@ struct Rounds {
 
     void setMedian(benchmark::State& state, const std::string& anchorName) const
     {
-        std::vector<double> ratios;
-        for (size_t i = 0; i < ours.size() && i < anchor.size(); ++i)
-            if (anchor[i] > 0)
-                ratios.push_back(ours[i] / anchor[i]);
-        if (ratios.empty())
-            return;
-        std::sort(ratios.begin(), ratios.end());
-        const size_t m = ratios.size();
-        state.counters["x_" + anchorName + "_median"] = m % 2 ? ratios[m / 2] : (ratios[m / 2 - 1] + ratios[m / 2]) / 2;
+        benchAnchor::setMedianRatio(state, anchorName, ours, anchor);
     }
 };
 
