@@ -869,6 +869,75 @@ TEST_F(NewDocumentWizard, KeysPressedStraightAfterOneAnotherActInTheirOrderInEve
     }
 }
 
+// A new database made by keys alone, the pages left by Next's access key
+// and, once the file is named, by Next reached with Tab and pressed with
+// Space: each page of columns (text, then pictures) opens on its box,
+// which takes the names typed there, in every language.
+TEST_F(NewDocumentWizard, ColumnNamesTypedAfterANewDatabaseMadeByKeysGoIntoTheColumnsBox)
+{
+    dialogOptions()->setShowWelcomeDialog(false);
+    main->show();
+    ASSERT_NO_FATAL_FAILURE(KeyboardDriving::activate(main));
+    for (int32_t language = 0; language <= 4; ++language) {
+        SCOPED_TRACE(language);
+        const auto guard = KeyboardDriving::inLanguage(language);
+        const QString database = appData() + QStringLiteral("/people%1.mdb").arg(language);
+        bool walked = false;
+        QStringList typed;
+        KeyboardDriving::byKeys<frmWelcome>(walked, [&](frmWelcome* d) {
+            using K = KeyboardDriving;
+            ASSERT_NO_FATAL_FAILURE(K::accessKey(d->optUsingWizard->text()));
+            for (int step = 0; step < 12 && d->currentPage() != frmWelcome::NewDatabase; ++step) {
+                QRadioButton* choice = nullptr;
+                switch (d->currentPage()) {
+                case frmWelcome::DatabaseOption: choice = d->optDBYes; break;
+                case frmWelcome::ExistingDatabase: choice = d->optExistNo; break;
+                case frmWelcome::SampleDatabase: choice = d->optSampleNo; break;
+                default: break;
+                }
+                if (choice) {
+                    ASSERT_NO_FATAL_FAILURE(K::accessKey(choice->text()));
+                }
+                const int page = d->currentPage();
+                ASSERT_NO_FATAL_FAILURE(K::accessKey(d->cmdNext->text()));
+                WAIT_FOR_TRUE(d->currentPage() != page);
+            }
+            ASSERT_EQ(d->currentPage(), frmWelcome::NewDatabase);
+            bool named = false;
+            K::byKeys<frmCommonDialog>(named, [&](frmCommonDialog* files) {
+                QWidget* name = QApplication::focusWidget();
+                ASSERT_TRUE(name && files->isAncestorOf(name)) << K::focusName();
+                QTest::keyClicks(name, database);
+                K::key(Qt::Key_Return);
+            });
+            ASSERT_NO_FATAL_FAILURE(K::accessKey(d->cmdNewDatabase->text()));
+            WAIT_FOR_TRUE(named);
+            K::activate(d);
+            ASSERT_EQ(d->txtAccessFile->text(), database);
+            EXPECT_EQ(QApplication::focusWidget(), d->cmdNewDatabase) << K::focusName();
+            // Next reached by Tab and pressed with Space.
+            ASSERT_NO_FATAL_FAILURE(K::tabTo(d->cmdNext));
+            K::key(Qt::Key_Space);
+            WAIT_FOR_TRUE(d->currentPage() == frmWelcome::AddTextColumns);
+            EXPECT_EQ(QApplication::focusWidget(), d->txtAddFields) << K::focusName();
+            QTest::keyClicks(K::keysGoTo(), QStringLiteral("Name, City"));
+            ASSERT_NO_FATAL_FAILURE(K::tabTo(d->cmdNext));
+            K::key(Qt::Key_Space);
+            WAIT_FOR_TRUE(d->currentPage() == frmWelcome::AddImageColumns);
+            EXPECT_EQ(QApplication::focusWidget(), d->txtAddImageFields) << K::focusName();
+            QTest::keyClicks(K::keysGoTo(), QStringLiteral("Photo"));
+            ASSERT_NO_FATAL_FAILURE(K::accessKey(d->cmdNext->text()));
+            WAIT_FOR_TRUE(d->currentPage() == frmWelcome::Background);
+            typed = d->getPendingTextColumns() + d->getPendingImageColumns();
+            K::key(Qt::Key_Escape);
+        });
+        main->action(QStringLiteral("FileNew"))->trigger();
+        WAIT_FOR_TRUE(walked);
+        WAIT_FOR_TRUE(!QApplication::activeModalWidget());
+        EXPECT_EQ(typed, (QStringList{QStringLiteral("Name"), QStringLiteral("City"), QStringLiteral("Photo")}));
+    }
+}
+
 // The welcome screen's sample choice: the open dialog starts in the
 // samples' folder; Cancel there brings the welcome screen back, and a
 // chosen sample opens as a new untitled copy.

@@ -530,6 +530,12 @@ void frmWelcome::showPage(int page)
         cmdFinish->setFocus();
     else if (page == GettingStarted)
         cmdNext->setFocus();
+    else if (page == AddTextColumns || page == AddImageColumns)
+        // The page is there to type the column names: they go into its box
+        // however the page was reached (Qt moves the focus onto a new page
+        // only from a control of the page before it, so after Next reached
+        // by Tab the keys went to Next, whose Space left the page).
+        (page == AddTextColumns ? txtAddFields : txtAddImageFields)->setFocus(Qt::OtherFocusReason);
     refreshStartPageControls();
 }
 
