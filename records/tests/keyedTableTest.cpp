@@ -5,7 +5,10 @@
 #include "data/tests/odbcEnvironment.h"
 #include "platform/ado/adoRecordset.h"
 #include "platform/ado/adoSchema.h"
+#include "testsupport/thawLater.h"
 #include "testsupport/waitFor.h"
+
+#include <QElapsedTimer>
 
 using recordTests::exec;
 using recordTests::PeopleDatabase;
@@ -495,6 +498,44 @@ TEST_P(KeyedTable, ALargeTableInAnOrderAnIndexServesJumpsToThePagesOfTheOrderedQ
 
 INSTANTIATE_TEST_SUITE_P(Engines, KeyedTable, ::testing::Values("sqlite", "postgres"),
                          [](const auto& info) { return info.param; });
+
+// A server that stops answering (SIGSTOP) while a large table's keys are
+// being listed from it: a change of order does not wait on the server for
+// the list it drops (whose connection's wait is bounded by 30 s here, far
+// longer than the change may take), and once the server answers again the
+// new order's pages are read.
+TEST(KeyedTableOnAFrozenServer, AnOrderChangedWhileItsKeysAreListedDoesNotWaitOnTheServer)
+{
+    TempPostgres pg(TempPostgres::Setup::AsDeployed);
+    QString why;
+    if (!pg.start(&why))
+        GTEST_SKIP() << why.toStdString();
+    auto desk = std::make_shared<ado::Connection>();
+    ASSERT_TRUE(desk->open(pg.connectionString() + QStringLiteral(";Round Trip Timeout=30")))
+        << desk->lastError().toStdString();
+    exec(desk, QStringLiteral("CREATE TABLE people (id SERIAL PRIMARY KEY, name VARCHAR(40))"));
+    exec(desk, QStringLiteral("INSERT INTO people (name) SELECT 'Kim ' || (i::bigint * 7919 % 300000) FROM generate_series(1, 300000) AS n(i)"));
+    clsKeyedTable table(desk, QStringLiteral("people"));
+    ASSERT_TRUE(table.open()) << table.lastError().toStdString();
+    table.setSort(QStringLiteral("name"), false);
+    ASSERT_EQ(table.page(0, 25).size(), 25);
+    ASSERT_EQ(table.page(1, 25).size(), 25);
+    ASSERT_TRUE(table.orderListingPending());
+    ASSERT_TRUE(pg.freeze());
+    QElapsedTimer clock;
+    clock.start();
+    {
+        const ThawLater watchdog(pg, 60000);
+        table.setSort(QStringLiteral("name"), true);
+        EXPECT_LT(clock.elapsed(), 10000);
+        EXPECT_FALSE(table.orderListingPending());
+    }
+    pg.thaw();
+    const QList<clsKeyedTable::Row> last = table.page(0, 25);
+    ASSERT_EQ(last.size(), 25);
+    EXPECT_EQ(last.first().values.at(1).toString(),
+              scalar(desk, QStringLiteral("SELECT name FROM people ORDER BY LOWER(name) DESC, id DESC LIMIT 1")).toString());
+}
 
 TEST(KeyedTableSetup, ATableWithoutAKeyOrOnAReadOnlySourceRefusesWrites)
 {
