@@ -22,6 +22,7 @@
 #include "windows/accounts/frmAuthorizationSetupInvitation.h"
 #include "windows/accounts/frmCompanyServer.h"
 
+#include <QCheckBox>
 #include <QColor>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -77,9 +78,11 @@ protected:
         HalvernProgram::TearDown();
     }
 
-    // Answers the server dialog as a user types, and the password box.
+    // Answers the server dialog as a user types, and the password box
+    // (with answer when given, else typing the password and accepting).
     // *asked counts the password boxes.
-    static void answerServerAndPassword(const Server& server, const QString& database, int* asked)
+    static void answerServerAndPassword(const Server& server, const QString& database, int* asked,
+                                        std::function<void(frmDatabasePassword*)> answer = {})
     {
         onDialog<frmCompanyServer>([server, database](frmCompanyServer* d) {
             const auto type = [](QWidget* box, const QString& text) {
@@ -93,8 +96,10 @@ protected:
             type(d->txtUser, QStringLiteral("postgres"));
             QTest::mouseClick(d->cmdOK, Qt::LeftButton);
         });
-        onDialog<frmDatabasePassword>([asked](frmDatabasePassword* d) {
+        onDialog<frmDatabasePassword>([asked, answer](frmDatabasePassword* d) {
             ++*asked;
+            if (answer)
+                return answer(d);
             QTest::keyClicks(d->txtPassword, QStringLiteral("kept-nowhere"));
             d->accept();
         });
@@ -222,6 +227,45 @@ TEST_F(CompanyOnServer, NewCompanyIsMadeInAnEmptyDatabaseNamedByItsServerFile)
     const int32_t lobby = modCompanyResources::addLocation(QStringLiteral("Lobby"), error);
     EXPECT_GT(lobby, 0) << error.toStdString();
     EXPECT_EQ(lines(*direct, QStringLiteral("SELECT Name FROM resLocation")), QStringList{QStringLiteral("Lobby")});
+}
+
+// The password box is answered by keys alone: the password typed, Alt+R
+// ticks "Remember the password on this computer" and Alt+R again unticks
+// it, and Enter gives the password; the company is made on the server.
+TEST_F(CompanyOnServer, ThePasswordBoxIsAnsweredByKeys)
+{
+    TempPostgres postgres;
+    QString why;
+    if (!postgres.start(&why))
+        GTEST_SKIP() << why.toStdString();
+    createDatabase(postgres, QStringLiteral("frontdesk"));
+    frmHalvern* w = start();
+    ASSERT_TRUE(w);
+    const QString file = appData() + QStringLiteral("/Front Desk.kvc");
+    modFileCompany::Browser browser;
+    browser.browseForCompanySaveAs = [file] { return file; };
+    modFileCompany::setBrowser(browser);
+    int asked = 0;
+    std::vector<bool> ticked;
+    bool remember = true;
+    answerServerAndPassword(serverOf(postgres), QStringLiteral("frontdesk"), &asked, [&](frmDatabasePassword* d) {
+        d->activateWindow();
+        WAIT_FOR_EQ(QApplication::focusWidget(), d->txtPassword);
+        QTest::keyClicks(d->txtPassword, QStringLiteral("kept-nowhere"));
+        for (int i = 0; i < 2; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::AltModifier);
+            ticked.push_back(d->chkRemember->isChecked());
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        remember = d->remember();
+    });
+    modMessageBox::recorder().queueReply(mb::No);
+    onDialog<frmAuthorizationSetupInvitation>([](frmAuthorizationSetupInvitation* d) { d->cmdNo->click(); });
+    w->mnuNewCompany->trigger();
+    EXPECT_EQ(ticked, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(remember);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(modFilePathsCommon::getAdminDBPath(), file);
 }
 
 TEST_F(CompanyOnServer, OpenCompanyOffersToMakeACompanyInAnEmptyDatabase)
