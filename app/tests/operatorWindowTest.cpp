@@ -7,6 +7,7 @@
 // for the user's roles on the group when they run.
 #define ZX_USE_UTF8
 #include "app/modMainTessarySuite.h"
+#include "app/tests/keyboardDriving.h"
 #include "app/tests/operatorProgram.h"
 #include "app/tests/heldShortcuts.h"
 #include "app/tests/layoutDrag.h"
@@ -1206,6 +1207,37 @@ TEST_F(OperatorWindow, CustomizeLayoutThatCannotWriteTheDesignSaysWhyOnce)
     const auto* view = dynamic_cast<const clsZDORecordView*>(stored->getZDOSession()->getRecordView());
     ASSERT_TRUE(view);
     EXPECT_TRUE(view->getUseDefaultPositions());
+}
+
+// A group's row whose settings column holds a number, not its stored
+// settings: the window, opening the group, tells once which group is
+// damaged, in the user's language, and no box names where it was met.
+TEST_F(OperatorWindow, AGroupRowOfTheWrongKindIsToldByTheGroupsName)
+{
+    frmOperator* w = startOperator();
+    ASSERT_TRUE(w);
+    runSql(modFilePathsCommon::getAdminDBPath(),
+           {QStringLiteral("UPDATE resCardSource SET Contents = 42 WHERE ID = %1").arg(group)});
+    const struct {
+        int32_t language;
+        const char* text;
+    } cases[] = {
+        {0, "The cardholder group \"Staff\" is damaged and cannot be read."},
+        {1, "Le groupe de titulaires « Staff » est endommagé et ne peut pas être lu."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        const auto guard = KeyboardDriving::inLanguage(c.language);
+        modMessageBox::recorder().clear();
+        w->reloadForm();
+        QApplication::processEvents();
+        QStringList texts;
+        for (const auto& box : modMessageBox::recorder().shown())
+            texts << box.text;
+        ASSERT_FALSE(texts.isEmpty());
+        EXPECT_EQ(texts.first().toStdString(), c.text);
+        EXPECT_EQ(texts.size(), texts.count(texts.first())) << texts.join(u'|').toStdString();
+    }
 }
 
 // A group whose badge design is missing or cannot be read says so and

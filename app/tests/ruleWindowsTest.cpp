@@ -388,6 +388,35 @@ TEST_F(RuleWindows, ARuleDamagedInTheCompanyFileIsToldByItsNumberAlone)
         << texts.join(u'|').toStdString();
 }
 
+// A rule one of whose scopes holds a location that is no number: Edit tells
+// the rule by its number, in one box, and no box names the routine that met
+// the row.
+TEST_F(RuleWindows, ARuleWithADamagedScopeIsToldByItsNumberWhenEdited)
+{
+    frmHalvern* w = openDesk();
+    ASSERT_TRUE(w);
+    clsAdminResAccessRule night;
+    night.name = QStringLiteral("Night");
+    night.locationOption = 2;
+    ASSERT_TRUE(store()->addAccessRule(night, {scopeAt(lobby, group, QStringLiteral("7"))}));
+    runSql(company, {QStringLiteral("UPDATE resAccessRuleScope SET LocationID = 'lobby' WHERE AccessRuleID = %1")
+                         .arg(night.id)});
+    scan(w, QStringLiteral("7"));
+    modMessageBox::recorder().clear();
+    onDialog<frmAdminResAccessRuleList>([&](frmAdminResAccessRuleList* list) {
+        onDialog<frmAdminResAccessRule>(
+            [](frmAdminResAccessRule* d) { QTest::mouseClick(d->cmdCancel, Qt::LeftButton); });
+        QTest::mouseClick(list->jAdminResAccessRuleList1->jItemDescList1->cmdEdit, Qt::LeftButton);
+        QTest::mouseClick(list->cmdClose, Qt::LeftButton);
+    });
+    w->mnuPersonAccess->trigger();
+    QStringList texts;
+    for (const auto& box : modMessageBox::recorder().shown())
+        texts << box.text;
+    EXPECT_EQ(texts, QStringList{QStringLiteral("The access rule %1 is damaged.").arg(night.id)})
+        << texts.join(u'|').toStdString();
+}
+
 // The list remembers a change only when the company file took it: a
 // cancelled Add and a Delete the database refuses change nothing, in the
 // list or in the file; a rule added and deleted again is still a change,

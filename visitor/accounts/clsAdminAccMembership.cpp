@@ -2,13 +2,12 @@
 
 #include "core/collections/clsTokenValuePairList.h"
 #include "core/taggedtext/modBufferIO.h"
-#include "platform/runtime/rtError.h"
-#include "platform/runtime/rtMessage.h"
 #include "texts/modCLShare.h"
-#include "texts/modErrorTextsKeys.h"
+#include "texts/modL10.h"
 #include "visitor/store/modStoredBlock.h"
 
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 clsAdminAccMembership::clsAdminAccMembership()
     : m_group(std::make_shared<clsAdminAccFunctionalGroup>()), m_user(std::make_shared<clsAdminAccAccount>())
@@ -84,11 +83,12 @@ bool clsAdminAccMembership::infTable_loadFromRS(const QSqlQuery* recordset, bool
         return false;
     int32_t numbers[3] = {};
     static const char* const kColumns[] = {"ID", "UserID", "FunctionalGroupID"};
+    // Told by the membership's number as stored, never by where it was met.
     for (int i = 0; i < 3; ++i)
         if (!modStoredBlock::readWholeColumn(*recordset, QString::fromLatin1(kColumns[i]), numbers[i])) {
-            rt::raise(rt::errTypeMismatch, rt::Message::of(modErrorTexts::key::errMembershipColumnNotWhole,
-                                                           {QString::fromLatin1(kColumns[i])}));
-            modCLShare::reportError(QStringLiteral("clsAdminAccMembership.infTable_loadFromRS"), rt::errNumber());
+            modCLShare::reportDamage(modL10::getLocalizedString(
+                QStringLiteral("The membership {%s} of a user in a functional group is damaged and cannot be read."),
+                {recordset->value(recordset->record().indexOf(QStringLiteral("ID"))).toString()}));
             return false;
         }
     m_id = numbers[0];

@@ -56,9 +56,9 @@ QString withoutParts(QString inner, const QStringList& partTags)
 
 // The row's value of a byte column: no bytes for NULL (the company file
 // allows it: a group written without its design, the sample company's
-// groups); false (reported, with the column named) when the row lacks the
-// column or holds a value that is no bytes or text there.
-bool readBytesColumn(const QSqlQuery& row, const QString& column, const QString& location, QByteArray& out)
+// groups); false when the row lacks the column or holds a value that is no
+// bytes or text there.
+bool readBytesColumn(const QSqlQuery& row, const QString& column, QByteArray& out)
 {
     const int index = row.record().indexOf(column);
     const QVariant value = index < 0 ? QVariant() : row.value(index);
@@ -66,13 +66,21 @@ bool readBytesColumn(const QSqlQuery& row, const QString& column, const QString&
         out.clear();
         return true;
     }
-    if (index < 0 || (value.typeId() != QMetaType::QByteArray && value.typeId() != QMetaType::QString)) {
-        rt::raise(rt::errTypeMismatch, rt::Message::of(modErrorTexts::key::errCardSourceColumnNotStored, {column}));
-        modCLShare::reportError(location, rt::errNumber());
+    if (index < 0 || (value.typeId() != QMetaType::QByteArray && value.typeId() != QMetaType::QString))
         return false;
-    }
     out = value.typeId() == QMetaType::QString ? value.toString().toUtf8() : value.toByteArray();
     return true;
+}
+
+// A row that cannot be read as a group is told by the group, its name (or,
+// without one, its number as stored), never by where it was met.
+bool reportDamagedRow(const QSqlQuery& row)
+{
+    const QString name = row.value(row.record().indexOf(QStringLiteral("Name"))).toString();
+    const QString shown = name.isEmpty() ? row.value(row.record().indexOf(QStringLiteral("ID"))).toString() : name;
+    modCLShare::reportDamage(
+        modL10::getLocalizedString(QStringLiteral("The cardholder group \"{%s}\" is damaged and cannot be read."), {shown}));
+    return false;
 }
 
 } // namespace
@@ -282,30 +290,25 @@ bool clsAdminResCardSource::infTable_loadFromRS(const QSqlQuery* recordset, bool
 {
     if (!recordset || !recordset->isValid())
         return false;
-    const QString location = QStringLiteral("clsAdminResCardSource.loadFromRS");
     if (loadDocument) {
         QByteArray stored;
-        if (!readBytesColumn(*recordset, QStringLiteral("Document"), location, stored))
-            return false;
+        if (!readBytesColumn(*recordset, QStringLiteral("Document"), stored))
+            return reportDamagedRow(*recordset);
         // No design stored: the record keeps its own.
         QString error;
         if (!stored.isEmpty())
             replaceDocument(readDocumentFromBytes(stored, m_name, error));
     }
     QByteArray contents;
-    if (!readBytesColumn(*recordset, QStringLiteral("Contents"), location, contents))
-        return false;
+    if (!readBytesColumn(*recordset, QStringLiteral("Contents"), contents))
+        return reportDamagedRow(*recordset);
     bool ok = true;
     const QString text = contentsText(contents, &ok);
     if (ok)
         readObject(text);
     int32_t id = 0;
-    if (!modStoredBlock::readWholeColumn(*recordset, QStringLiteral("ID"), id)) {
-        rt::raise(rt::errTypeMismatch, rt::Message::of(modErrorTexts::key::errCardSourceColumnNotStored,
-                                                       {QStringLiteral("ID")}));
-        modCLShare::reportError(location, rt::errNumber());
-        return false;
-    }
+    if (!modStoredBlock::readWholeColumn(*recordset, QStringLiteral("ID"), id))
+        return reportDamagedRow(*recordset);
     m_id = id;
     m_name = recordset->value(recordset->record().indexOf(QStringLiteral("Name"))).toString();
     if (m_document && loadDocument)

@@ -2,11 +2,7 @@
 
 #include "core/collections/clsTokenValuePairList.h"
 #include "core/taggedtext/modBufferIO.h"
-#include "platform/runtime/rtError.h"
-#include "texts/modCLShare.h"
 #include "visitor/store/modStoredBlock.h"
-#include "platform/runtime/rtMessage.h"
-#include "texts/modErrorTextsKeys.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -80,13 +76,11 @@ bool clsAdminResScope::infTable_loadFromRS(const QSqlQuery* recordset, bool load
         return false;
     int32_t numbers[5] = {};
     static const char* const kColumns[] = {"ID", "AccessRuleID", "AlertID", "LocationID", "CardSourceID"};
+    // A column that holds no whole number is told by the caller, which names
+    // the rule or alert the scope belongs to.
     for (int i = 0; i < 5; ++i)
-        if (!modStoredBlock::readWholeColumn(*recordset, QString::fromLatin1(kColumns[i]), numbers[i])) {
-            rt::raise(rt::errTypeMismatch, rt::Message::of(modErrorTexts::key::errScopeColumnNotWhole,
-                                                           {QString::fromLatin1(kColumns[i])}));
-            modCLShare::reportError(QStringLiteral("clsAdminResScope.infTable_loadFromRS"), rt::errNumber());
+        if (!modStoredBlock::readWholeColumn(*recordset, QString::fromLatin1(kColumns[i]), numbers[i]))
             return false;
-        }
     const int holder = recordset->record().indexOf(QStringLiteral("CardHolderID"));
     m_id = numbers[0];
     m_accessRuleID = numbers[1];

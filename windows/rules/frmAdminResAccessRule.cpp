@@ -173,11 +173,16 @@ void frmAdminResAccessRule::writeValuesToUI(const clsAdminResAccessRule& rule)
     txtAccessRuleName->setText(rule.name);
     (rule.allowAccess ? optAllowAccess : optDenyAccess)->setChecked(true);
     QList<int32_t> locations;
+    // Scopes that cannot be read are told by the rule's number (the store's
+    // reason), not left as no location at all without a word.
     if (rule.id > 0)
-        if (const auto res = modRuleWindows::resources())
+        if (const auto res = modRuleWindows::resources()) {
             if (const auto scopes = res->getAccessRuleScopes(rule.id))
                 for (const clsAdminResScope& s : *scopes)
                     locations.append(s.getLocationID());
+            else
+                modRuleWindows::showStoreError(res.get(), QString());
+        }
     jLogLocations1->writeValuesToUI(rule.locationOption, locations);
     cboStartingOption->setCurrentIndex(rule.startOption >= 0 && rule.startOption < cboStartingOption->count()
                                            ? rule.startOption

@@ -168,11 +168,16 @@ void frmAdminResAlert::initializeDialog(const clsAdminResAlert& alert, bool edit
     txtAlertName->setText(alert.name);
     txtTitle->setText(alert.header);
     QList<int32_t> locations;
+    // Scopes that cannot be read are told by the alert's number (the store's
+    // reason), not left as no location at all without a word.
     if (alert.id > 0)
-        if (const auto res = modRuleWindows::resources())
+        if (const auto res = modRuleWindows::resources()) {
             if (const auto scopes = res->getAlertScopes(alert.id))
                 for (const clsAdminResScope& s : *scopes)
                     locations.append(s.getLocationID());
+            else
+                modRuleWindows::showStoreError(res.get(), QString());
+        }
     jLogLocations1->writeValuesToUI(alert.locationOption, locations);
     const int action = cboAction->findData(alert.showOnAction);
     cboAction->setCurrentIndex(action < 0 ? 0 : action);

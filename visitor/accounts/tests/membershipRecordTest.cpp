@@ -153,15 +153,15 @@ TEST(AdminAccMembership, ItsRowHoldsTheGroupAndTheUserIDs)
         // The other fields of the group and user stay.
         EXPECT_EQ(m.getFunctionalGroup().getName(), QStringLiteral("Reception"));
         EXPECT_EQ(m.getUser()->getUserName(), QStringLiteral("anna"));
-        // A user ID that is no number: reported, and nothing of the row taken.
+        // A user ID that is no number: told by the membership's number, and nothing of the row taken.
         modMessageBox::recorder().clear();
         ASSERT_TRUE(rows.next());
         EXPECT_FALSE(m.infTable_loadFromRS(&rows, false));
         EXPECT_EQ(m.getMembershipID(), 8);
         EXPECT_EQ(m.getUser()->getUserID(), 3);
         ASSERT_EQ(modMessageBox::recorder().shown().size(), 1u);
-        EXPECT_TRUE(modMessageBox::recorder().last().text.contains(
-            QStringLiteral("clsAdminAccMembership.infTable_loadFromRS")));
+        EXPECT_EQ(modMessageBox::recorder().last().text.toStdString(),
+                  "The membership 9 of a user in a functional group is damaged and cannot be read.");
     }
     QSqlDatabase::removeDatabase(connection);
 }

@@ -310,14 +310,14 @@ TEST(AdminResCardSource, ItsRowHoldsThePackedBlockAndTheDesignAndItsColumnsWin)
     EXPECT_EQ(read.getKeyFields().getIDField(), QStringLiteral("Nº"));
     EXPECT_EQ(read.getCardType(), 1);
     EXPECT_EQ(read.getDocument(), stored);
-    // A damaged row: a number where the block belongs is reported, the load
-    // refused and what was read before kept.
+    // A damaged row: a number where the block belongs is told by the group's
+    // name, the load refused and what was read before kept.
     ASSERT_TRUE(query.next());
     EXPECT_FALSE(read.infTable_loadFromRS(&query, false));
     EXPECT_EQ(read.getID(), 41);
     ASSERT_EQ(modMessageBox::recorder().shown().size(), 1u);
-    EXPECT_TRUE(modMessageBox::recorder().last().text.contains(QStringLiteral("clsAdminResCardSource.loadFromRS")));
-    EXPECT_TRUE(modMessageBox::recorder().last().text.contains(QStringLiteral("Contents")));
+    EXPECT_EQ(modMessageBox::recorder().last().text.toStdString(),
+              "The cardholder group \"Damaged\" is damaged and cannot be read.");
 }
 
 class CardSourceStore : public storetest::CompanyStoreTest {};

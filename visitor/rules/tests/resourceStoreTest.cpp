@@ -471,8 +471,9 @@ TEST_P(ResourceStore, ScopeRowsAreWrittenFromTheScopeAndReadBackAsScopesOfTheirO
         ASSERT_TRUE(desk->run(QStringLiteral("UPDATE resAlertScope SET LocationID = 'Dock' WHERE AlertID = ?"), {alert.id}));
         modMessageBox::recorder().clear();
         EXPECT_FALSE(res.getAlertScopes(alert.id));
-        EXPECT_TRUE(res.lastError().contains(QStringLiteral("damaged"))) << res.lastError().toStdString();
-        EXPECT_FALSE(modMessageBox::recorder().shown().empty());
+        EXPECT_EQ(res.lastError(), QStringLiteral("The alert %1 is damaged.").arg(alert.id));
+        // Told by the window that asked, in that one text.
+        EXPECT_TRUE(modMessageBox::recorder().shown().empty()) << modMessageBox::recorder().last().text.toStdString();
     }
 }
 

@@ -168,8 +168,8 @@ TEST_F(ScopeRows, ARowWithoutAColumnOrWithNullReadsZeroAndADamagedRowLeavesTheSc
     EXPECT_FALSE(rows.next());
     EXPECT_FALSE(scope.infTable_loadFromRS(&rows, true)) << "past the last row";
 
-    // A number column holding text, or a number beyond 32 bits: reported,
-    // and nothing of the row is taken.
+    // A number column holding text, or a number beyond 32 bits: refused
+    // quietly, and nothing of the row is taken.
     modMessageBox::recorder().clear();
     for (const char* bad : {"'lobby'", "4294967297", "1.5"}) {
         SCOPED_TRACE(bad);
@@ -179,7 +179,6 @@ TEST_F(ScopeRows, ARowWithoutAColumnOrWithNullReadsZeroAndADamagedRowLeavesTheSc
         EXPECT_FALSE(scope.infTable_loadFromRS(&damaged, true));
         expectSame(scope, makeScope(6, 8, 0, 0, 2, QString()));
     }
-    ASSERT_EQ(modMessageBox::recorder().shown().size(), 3u);
-    EXPECT_TRUE(modMessageBox::recorder().last().text.contains(QStringLiteral("clsAdminResScope.infTable_loadFromRS")))
-        << modMessageBox::recorder().last().text.toStdString();
+    // The reader of the rule or alert tells it, by its number.
+    EXPECT_TRUE(modMessageBox::recorder().shown().empty()) << modMessageBox::recorder().last().text.toStdString();
 }
