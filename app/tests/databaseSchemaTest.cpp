@@ -119,6 +119,22 @@ protected:
         return out;
     }
 
+    // Schema's Add Table: the name, then No to adding fields now.
+    void addTableWithoutFields(frmZDOSchema* d, const QString& name)
+    {
+        answers = {name};
+        modMessageBox::recorder().queueReply(mb::No);
+        QTest::mouseClick(d->jDOSTLTables->cmdAddTable, Qt::LeftButton);
+    }
+
+    static void chooseTable(dOZSession* c, const QString& name)
+    {
+        const int at = c->cboLinkedTable->findText(name, Qt::MatchContains);
+        ASSERT_GE(at, 0) << entries(c->cboLinkedTable).join(',').toStdString();
+        c->cboLinkedTable->setCurrentIndex(at);
+        emit c->cboLinkedTable->activated(at);
+    }
+
     // Runs body in Database Source, opened from Database Setup.
     void inDatabaseSource(const std::function<void(frmDBSource*)>& body)
     {
@@ -246,10 +262,7 @@ TEST_F(DatabaseSchema, OkOnADatabaseWithoutTablesOffersTheFirstTableThroughTheSc
         bool opened = false;
         whenDialogShows<frmZDOSchema>([&](frmZDOSchema* d) {
             opened = true;
-            // The table's name, then No to adding fields now.
-            answers = {QStringLiteral("Guests")};
-            modMessageBox::recorder().queueReply(mb::No);
-            QTest::mouseClick(d->jDOSTLTables->cmdAddTable, Qt::LeftButton);
+            addTableWithoutFields(d, QStringLiteral("Guests"));
             EXPECT_TRUE(d->isTableModified());
             QTest::mouseClick(d->cmdClose, Qt::LeftButton);
         });
@@ -259,10 +272,7 @@ TEST_F(DatabaseSchema, OkOnADatabaseWithoutTablesOffersTheFirstTableThroughTheSc
         QTest::mouseClick(source->cmdOK, Qt::LeftButton);
         ASSERT_TRUE(opened);
         if (source->isVisible()) {
-            const int at = c->cboLinkedTable->findText(QStringLiteral("Guests"), Qt::MatchContains);
-            ASSERT_GE(at, 0) << entries(c->cboLinkedTable).join(',').toStdString();
-            c->cboLinkedTable->setCurrentIndex(at);
-            emit c->cboLinkedTable->activated(at);
+            chooseTable(c, QStringLiteral("Guests"));
             QTest::mouseClick(source->cmdOK, Qt::LeftButton);
         }
         EXPECT_TRUE(source->getExitStatus());
@@ -270,6 +280,45 @@ TEST_F(DatabaseSchema, OkOnADatabaseWithoutTablesOffersTheFirstTableThroughTheSc
     EXPECT_EQ(main->activeDocumentWindow()->getDocumentData()->getZDOSession()->getCommand()->getLinkedTable(),
               QStringLiteral("Guests"));
     // The design is not saved on closing.
+    modMessageBox::recorder().queueReply(mb::No);
+}
+
+// A table added in Schema without fields, on a database that has tables,
+// is offered in the source's list once Schema closes; another database
+// chosen afterwards in the same dialog does not show it.
+TEST_F(DatabaseSchema, ATableAddedWithoutFieldsIsListedForItsDatabaseOnly)
+{
+    const QString path = database(QStringLiteral("people.db"), {"CREATE TABLE \"People\" (\"ID\" INTEGER PRIMARY KEY)"});
+    const QString other = database(QStringLiteral("other.db"), {"CREATE TABLE \"Badges\" (\"ID\" INTEGER PRIMARY KEY)"});
+    inDatabaseSource([&](frmDBSource* source) {
+        dOZSession* c = source->dOZSession1;
+        enterSource(c, path);
+        bool opened = false;
+        whenDialogShows<frmZDOSchema>([&](frmZDOSchema* d) {
+            opened = true;
+            addTableWithoutFields(d, QStringLiteral("Guests"));
+            QTest::mouseClick(d->cmdClose, Qt::LeftButton);
+        });
+        QTest::mouseClick(c->cmdSchema, Qt::LeftButton);
+        ASSERT_TRUE(opened);
+        EXPECT_EQ(entries(c->cboLinkedTable).filter(QStringLiteral("Guests")).size(), 1)
+            << entries(c->cboLinkedTable).join(',').toStdString();
+        enterSource(c, other);
+        c->cboLinkedTable->showPopup();
+        c->cboLinkedTable->hidePopup();
+        const QStringList listed = entries(c->cboLinkedTable);
+        EXPECT_EQ(listed.filter(QStringLiteral("Badges")).size(), 1) << listed.join(',').toStdString();
+        EXPECT_TRUE(listed.filter(QStringLiteral("Guests")).isEmpty()) << listed.join(',').toStdString();
+        // Ok binds the design to the other database, whose tables it then lists.
+        chooseTable(c, QStringLiteral("Badges"));
+        QTest::mouseClick(source->cmdOK, Qt::LeftButton);
+        EXPECT_TRUE(source->getExitStatus());
+    });
+    const auto session = main->activeDocumentWindow()->getDocumentData()->getZDOSession();
+    EXPECT_EQ(session->getCommand()->getLinkedTable(), QStringLiteral("Badges"));
+    const auto tables = session->getCatalog()->getZDOXTableList();
+    ASSERT_TRUE(tables);
+    EXPECT_EQ(tables->getTableNames(), QStringList{QStringLiteral("Badges")});
     modMessageBox::recorder().queueReply(mb::No);
 }
 

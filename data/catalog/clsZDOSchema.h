@@ -36,7 +36,7 @@ public:
 
     void setJoinSources(const infZDOSchemaJoinList* joins);
     infZDOSchemaJoinList* getJoinSources() const { return m_joins.get(); }
-    // Copies nothing: a catalog keeps only caches.
+    // Copies the announced tables: the rest of a catalog is cache.
     void setCatalog(const clsZDOXCatalog* catalog) { m_catalog->assignObject(catalog); }
     clsZDOXCatalog* getCatalog() const { return m_catalog.get(); }
     void setIdentifierPrefix(const QString& v) { m_prefix = v; }

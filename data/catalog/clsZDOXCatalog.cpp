@@ -66,6 +66,23 @@ bool clsZDOXCatalog::isCatalogReady() const
     return ado && ado->isOpen();
 }
 
+void clsZDOXCatalog::assignObject(const clsZDOXCatalog* other)
+{
+    if (!other || other == this || other->m_pendingTables == m_pendingTables)
+        return;
+    m_pendingTables = other->m_pendingTables;
+    resetCache();
+}
+
+QStringList& clsZDOXCatalog::pendingTables()
+{
+    // The database the connection reads now, named by its connection
+    // string (which holds no password) whatever connection reads it.
+    infZDOConnection* c = activeConnection();
+    const auto ado = c && c->isConnectionOpen() ? c->getAdoConnection() : nullptr;
+    return m_pendingTables[ado ? ado->connectionString() : QString()];
+}
+
 void clsZDOXCatalog::forgetPendingTables()
 {
     m_pendingTables.clear();
@@ -75,7 +92,7 @@ void clsZDOXCatalog::forgetPendingTables()
 bool clsZDOXCatalog::isTableAwaitingItsFirstColumn(const QString& tableName)
 {
     const QString name = tableName.trimmed();
-    return !name.isEmpty() && isCatalogReady() && m_pendingTables.contains(name, Qt::CaseInsensitive);
+    return !name.isEmpty() && isCatalogReady() && pendingTables().contains(name, Qt::CaseInsensitive);
 }
 
 void clsZDOXCatalog::resetCache()
@@ -232,7 +249,7 @@ ZDOXTableListPtr clsZDOXCatalog::getZDOXTableListFromADO()
         out->appendTables(viewsOfSource().get());
         // Tables announced by addTable that the engine makes with their
         // first column.
-        for (const QString& n : m_pendingTables) {
+        for (const QString& n : pendingTables()) {
             clsZDOXTable t;
             t.setTableName(n);
             out->addTable(&t);
@@ -406,7 +423,7 @@ bool clsZDOXCatalog::addTable(const QString& tableName)
     if (name.isEmpty() || !beginEdit())
         return false;
     const auto c = adoConnection();
-    if (doesADOXTableExist(name) || m_pendingTables.contains(name, Qt::CaseInsensitive)) {
+    if (doesADOXTableExist(name) || pendingTables().contains(name, Qt::CaseInsensitive)) {
         raiseError(modCatalogue::text(modZDOTexts::key::tableExists, {name}));
         return false;
     }
@@ -416,7 +433,7 @@ bool clsZDOXCatalog::addTable(const QString& tableName)
         if (!runStatement(QStringLiteral("CREATE TABLE ") + c->dialect().quote(name) + QStringLiteral(" ()")))
             return false;
     } else {
-        m_pendingTables << name;
+        pendingTables() << name;
     }
     resetCache();
     if (m_sink)
@@ -456,7 +473,7 @@ bool clsZDOXCatalog::addTable(const QString& tableName, const clsZDOXColumnList&
     if (!runStatement(QStringLiteral("CREATE TABLE ") + d.quote(name) + QStringLiteral(" (")
                       + parts.join(QStringLiteral(", ")) + u')'))
         return false;
-    m_pendingTables.removeAll(name);
+    pendingTables().removeAll(name);
     resetCache();
     if (m_sink)
         m_sink->eveTableAdded(name);
@@ -481,7 +498,7 @@ bool clsZDOXCatalog::deleteTable(const QString& tableName)
 {
     if (!beginEdit())
         return false;
-    if (m_pendingTables.removeAll(tableName) == 0) {
+    if (pendingTables().removeAll(tableName) == 0) {
         const auto c = adoConnection();
         if (!runStatement(QStringLiteral("DROP TABLE ") + c->dialect().quote(tableName)))
             return false;
@@ -497,7 +514,7 @@ bool clsZDOXCatalog::addColumn(const QString& tableName, clsZDOXColumn& column)
     if (!isCatalogReady())
         return false;
     const auto c = adoConnection();
-    const bool pending = m_pendingTables.contains(tableName, Qt::CaseInsensitive);
+    const bool pending = pendingTables().contains(tableName, Qt::CaseInsensitive);
     const QString def = column.getColumnDefinitionSQL(c->dialect(), pending && column.getKeyType() == 1);
     if (def.isEmpty() || !beginEdit())
         return false;
@@ -512,7 +529,7 @@ bool clsZDOXCatalog::addColumn(const QString& tableName, clsZDOXColumn& column)
     if (!runStatement(sql))
         return false;
     if (pending)
-        m_pendingTables.removeAll(tableName);
+        pendingTables().removeAll(tableName);
     QList<ado::ColumnInfo> infos;
     if (ado::columns(*c, tableName, infos))
         for (const ado::ColumnInfo& info : infos)

@@ -12,7 +12,9 @@
 #include "data/catalog/clsZDOXColumnList.h"
 #include "data/catalog/clsZDOXTableList.h"
 
+#include <QHash>
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 class clsZDOSchema;
@@ -62,7 +64,9 @@ public:
     QString peekErrorMessage() const { return m_error; }
     QString readErrorMessage();
 
-    void assignObject(const clsZDOXCatalog* other) { (void)other; }
+    // Takes the other's announced tables (those not yet made), each kept
+    // with the database it was announced on; the rest is cache.
+    void assignObject(const clsZDOXCatalog* other);
     bool isSameAs(const clsZDOXCatalog* other) const
     {
         (void)other;
@@ -78,6 +82,8 @@ private:
     infZDOConnection* activeConnection() const;
     std::shared_ptr<ado::Connection> adoConnection() const;
     void resetCache();
+    // The tables announced on the database the catalog reads now.
+    QStringList& pendingTables();
     void raiseError(const QString& message);
     bool doesADOXTableExist(const QString& name) const;
 
@@ -101,8 +107,9 @@ private:
     ZDOXColumnListPtr m_columns;
     bool m_columnsCached = false;
     // Tables announced by addTable that the engine makes with their first
-    // column.
-    QStringList m_pendingTables;
+    // column, by the database (its connection string) they were announced
+    // on: another database read by the same catalog holds none of them.
+    QHash<QString, QStringList> m_pendingTables;
     QString m_error;
 };
 

@@ -106,6 +106,9 @@ void frmDBSource::cmdOK_Click()
         && session->getSchema()->getCatalog() && !session->getSchema()->getCatalog()->containsTablesOfTableType(0)
         && modMSGDB::confirmCreateTable()) {
         m_document->setZDOSession(session);
+        // The dialog reads the source chosen here, not the one the design
+        // was bound to.
+        m_document->getZDOSession()->synchronize(false);
         const auto tables = session->getCommand()->getZDOXTableList();
         QString table = tables ? tables->getFirstTableName() : QString();
         bool associatedChanged = false;
