@@ -30,8 +30,11 @@
 #include "texts/infMessageBox.h"
 #include "texts/modTextsDialogs.h"
 #include "widgets/controls/jMessage.h"
+#include "widgets/textinput/jCompositeText.h"
+#include "widgets/textinput/jRichTextBox.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QListWidget>
@@ -293,6 +296,40 @@ TEST_F(LinkedTable, TheDatabaseFieldDialogOverRecordsThatCannotBeReadSaysWhy)
     EXPECT_TRUE(modMessageBox::recorder().last().text.contains(QStringLiteral("Nowhere")))
         << modMessageBox::recorder().last().text.toStdString();
     EXPECT_EQ(field.lstFields->count(), 0);
+}
+
+// A field tag typed in a new text over a design whose records cannot be
+// read (its file damaged, or gone when the design is bound) is refused at Ok with one message, the
+// reason; no second one calls the tag unknown.
+TEST_F(LinkedTable, ATypedFieldTagOverRecordsThatCannotBeReadIsRefusedWithTheReasonOnly)
+{
+    for (const bool removed : {false, true}) {
+        SCOPED_TRACE(removed ? "file gone" : "file damaged");
+        if (removed)
+            ASSERT_TRUE(QFile::remove(path));
+        const auto document = newDesign(QStringLiteral("People"));
+        ASSERT_TRUE(document);
+        if (!removed) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(QByteArray(4096, 'x'));
+        }
+        modMessageBox::recorder().clear();
+        bool refused = false;
+        whenDialogShows<frmTextField>([&](frmTextField* d) {
+            QTest::keyClicks(d->jRTF1->jCompositeText1->getRtbBox(), QStringLiteral("<<Name>>"));
+            d->cmdOK->click();
+            refused = d->isVisible();
+            QTest::mouseClick(d->cmdCancel, Qt::LeftButton);
+        });
+        main->action(QStringLiteral("ObjectsText"))->trigger();
+        EXPECT_TRUE(refused);
+        const auto& shown = modMessageBox::recorder().shown();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_FALSE(shown.front().text.contains(QStringLiteral("names no column"))) << shown.front().text.toStdString();
+        QFile::remove(path);
+        seed({"CREATE TABLE People (ID INTEGER PRIMARY KEY, Name TEXT, Age INTEGER)"});
+    }
 }
 
 TEST_F(LinkedTable, TheListChoosesAKnownNameInAnyCaseAndElseTheFirstTable)

@@ -301,12 +301,20 @@ bool exportRecordsToFile(clsZDOSession* session)
     return !path.isEmpty() && exportRecordsToPath(session, path);
 }
 
-QStringList getFieldColumnNames(clsZDOSession* session, bool equipmentLabelMode)
+QStringList getFieldColumnNames(clsZDOSession* session, bool equipmentLabelMode, bool* toldWhy)
 {
+    if (toldWhy)
+        *toldWhy = false;
     auto* records = session ? dynamic_cast<clsZDORecordset*>(session->getRecordset()) : nullptr;
-    // Records that cannot be read are told, not offered as no columns.
-    if (!records || (!records->isRecordsetOpen() && !synchronizeOrTell(session)))
+    if (!records)
         return {};
+    // Records that cannot be read are told, not offered as no columns.
+    if (!records->isRecordsetOpen() && !session->synchronize(true)) {
+        if (toldWhy)
+            *toldWhy = !session->peekErrorMessage().trimmed().isEmpty();
+        tellRecordsNotRead(*session);
+        return {};
+    }
     QStringList out;
     const auto columns = records->getZDOXColumnList();
     for (int32_t i = 1; columns && i <= columns->getNumberOfColumns(); ++i) {

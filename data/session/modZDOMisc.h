@@ -72,8 +72,9 @@ QString getLinkedTableError(clsZDOSession* session);
 // The columns a database field may show, in the record view's order: every
 // column that is not binary, or in the equipment-label design mode the text
 // and numeric ones. The rows are read first when they are not yet; empty
-// without a session, or when they cannot be read (the user is told why).
-QStringList getFieldColumnNames(clsZDOSession* session, bool equipmentLabelMode);
+// without a session, or when they cannot be read (the user is told why, and
+// toldWhy is set when a reason was shown).
+QStringList getFieldColumnNames(clsZDOSession* session, bool equipmentLabelMode, bool* toldWhy = nullptr);
 
 // The columns a session's records are exported and printed with: those of
 // its recordset, each captioned by its name.

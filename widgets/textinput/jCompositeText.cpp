@@ -290,8 +290,10 @@ bool jCompositeText::containsVFTags() const
 
 bool jCompositeText::containsSCTags() const { return getKvqAllowSCTag() && jFilteredRTB1->containsSCTags(); }
 
-QStringList jCompositeText::bindTypedTags()
+QStringList jCompositeText::bindTypedTags(bool* toldWhy)
 {
+    if (toldWhy)
+        *toldWhy = false;
     if (!getKvqAllowVFTag())
         return {};
     const auto& field = compositeField();
@@ -299,20 +301,25 @@ QStringList jCompositeText::bindTypedTags()
     if (field->getFieldNames().isEmpty())
         return {};
     auto* session = m_document ? m_document->getZDOSession().get() : nullptr;
-    const QStringList columns = modZDOMisc::getFieldColumnNames(session, !modApp::isNotEquipmentLabelMode());
+    const QStringList columns = modZDOMisc::getFieldColumnNames(session, !modApp::isNotEquipmentLabelMode(), toldWhy);
     return field->bindTagsToColumns(columns);
 }
 
 bool jCompositeText::acceptTypedTags(const QString& title)
 {
-    const QStringList unknown = bindTypedTags();
+    bool toldWhy = false;
+    const QStringList unknown = bindTypedTags(&toldWhy);
     if (unknown.isEmpty())
         return true;
-    QStringList tags;
-    for (const QString& name : unknown)
-        tags << modCompositeText::getVFTag(name);
-    modCatalogue::show(modTextInput::key::unknownFieldTag, mb::OKOnly | mb::Exclamation, title,
-                       {tags.join(QStringLiteral(", "))});
+    // Records that could not be read were told with their reason: the tags
+    // are not unknown, they could not be checked.
+    if (!toldWhy) {
+        QStringList tags;
+        for (const QString& name : unknown)
+            tags << modCompositeText::getVFTag(name);
+        modCatalogue::show(modTextInput::key::unknownFieldTag, mb::OKOnly | mb::Exclamation, title,
+                           {tags.join(QStringLiteral(", "))});
+    }
     getRtbBox()->setFocus();
     return false;
 }

@@ -99,9 +99,12 @@ public:
     // Gives each tag typed by hand that names a column of the document's
     // data source that column's database field; returns the names of the
     // tags that have no field and name no column (the host refuses them).
-    QStringList bindTypedTags();
+    // toldWhy is set when the source's records could not be read and the
+    // user was told why.
+    QStringList bindTypedTags(bool* toldWhy = nullptr);
     // bindTypedTags; a tag left without a field is named in a message with
-    // the title and the answer is false.
+    // the title (unless the reason the records could not be read was told
+    // instead) and the answer is false.
     bool acceptTypedTags(const QString& title);
     // The control's own copy of the field being edited.
     const std::shared_ptr<clsCompositeField>& compositeField() const;
