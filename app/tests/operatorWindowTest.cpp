@@ -1240,6 +1240,33 @@ TEST_F(OperatorWindow, AGroupRowOfTheWrongKindIsToldByTheGroupsName)
     }
 }
 
+// A group whose stored settings do not unpack opens with its defaults,
+// which OK in its dialog would write over them: the user is told so once,
+// in their language, however often the group is read.
+TEST_F(OperatorWindow, AGroupWhoseSettingsAreDamagedIsToldOnce)
+{
+    frmOperator* w = startOperator();
+    ASSERT_TRUE(w);
+    runSql(modFilePathsCommon::getAdminDBPath(),
+           {QStringLiteral("UPDATE resCardSource SET Contents = ? WHERE ID = %1").arg(group)},
+           {{testsupport::damagedContainer()}});
+    const auto guard = KeyboardDriving::inLanguage(1);
+    modMessageBox::recorder().clear();
+    for (int i = 0; i < 2; ++i) {
+        w->reloadForm();
+        QApplication::processEvents();
+    }
+    ASSERT_EQ(w->jAdminResCardSourceCombo1->getSelectedID(), group);
+    QStringList texts;
+    for (const auto& box : modMessageBox::recorder().shown())
+        texts << box.text;
+    EXPECT_EQ(texts, QStringList{QStringLiteral("Les paramètres du groupe de titulaires « Staff » sont endommagés et ne "
+                                                "peuvent pas être lus : le groupe affiche ses paramètres par défaut, et "
+                                                "OK dans sa boîte de dialogue les enregistre à la place des paramètres "
+                                                "endommagés.")})
+        << texts.join(u'|').toStdString();
+}
+
 // A group whose badge design is missing or cannot be read says so and
 // where to mend it, in the catalogue's words.
 TEST_F(OperatorWindow, AGroupWhoseBadgeDesignCannotBeOpenedSaysWhereToMendIt)

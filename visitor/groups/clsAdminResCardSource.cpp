@@ -22,12 +22,15 @@
 #include "visitor/company/clsPGKeyFields.h"
 #include "visitor/store/modStoredBlock.h"
 
+#include <QCryptographicHash>
 #include <QFile>
+#include <QSet>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryFile>
 
 #include <cstring>
+#include <mutex>
 
 namespace {
 
@@ -81,6 +84,29 @@ bool reportDamagedRow(const QSqlQuery& row)
     modCLShare::reportDamage(
         modL10::getLocalizedString(QStringLiteral("The cardholder group \"{%s}\" is damaged and cannot be read."), {shown}));
     return false;
+}
+
+// Settings whose packed data cannot be read leave the group with its
+// defaults, which OK in its dialog writes over them: the user is told so,
+// once for each damaged value (the group is read at every scan and list),
+// and again only when the value is damaged anew.
+void reportDamagedSettings(const QSqlQuery& row, const QByteArray& contents)
+{
+    static std::mutex lock;
+    static QSet<QByteArray> told;
+    const QString id = row.value(row.record().indexOf(QStringLiteral("ID"))).toString();
+    const QByteArray key = QCryptographicHash::hash(id.toUtf8() + '\0' + contents, QCryptographicHash::Sha256);
+    {
+        const std::lock_guard<std::mutex> guard(lock);
+        if (told.contains(key))
+            return;
+        told.insert(key);
+    }
+    const QString name = row.value(row.record().indexOf(QStringLiteral("Name"))).toString();
+    modCLShare::reportDamage(modL10::getLocalizedString(
+        QStringLiteral("The settings of the cardholder group \"{%s}\" are damaged and cannot be read: the group shows "
+                       "its default settings, and OK in its dialog saves them in place of the damaged ones."),
+        {name.isEmpty() ? id : name}));
 }
 
 } // namespace
@@ -306,6 +332,8 @@ bool clsAdminResCardSource::infTable_loadFromRS(const QSqlQuery* recordset, bool
     const QString text = contentsText(contents, &ok);
     if (ok)
         readObject(text);
+    else
+        reportDamagedSettings(*recordset, contents);
     int32_t id = 0;
     if (!modStoredBlock::readWholeColumn(*recordset, QStringLiteral("ID"), id))
         return reportDamagedRow(*recordset);
