@@ -21,6 +21,11 @@
 #include "document/clsPageSettings.h"
 #include "core/files/modBasicFileOperations.h"
 #include "shell/help/frmAbout.h"
+#include "shell/databases/clsRegistryDB.h"
+#include "shell/startup/modApp.h"
+#include "shell/update/frmSoftwareUpdate.h"
+#include "shell/update/modProductUpdate.h"
+#include "texts/clsRecordingMessageBox.h"
 #include "shell/startup/modProductLabelCommon.h"
 #include "shell/preferences/clsAdminPrdUser.h"
 #include "shell/preferences/clsAppPrds.h"
@@ -32,6 +37,8 @@
 #include <QFile>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QPushButton>
 #include <QTest>
 #include <QComboBox>
@@ -339,6 +346,15 @@ TEST_F(DesignerLaunchers, ContactUsWritesToTheSupportAddress)
     EXPECT_TRUE(modMessageBox::recorder().shown().empty());
 }
 
+// Until the guard ends, the programs are looked for in an empty folder
+// only: nothing opens a mail or web link.
+[[nodiscard]] auto withoutPrograms(const QTemporaryDir& empty)
+{
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(empty.path()));
+    return qScopeGuard([path] { qputenv("PATH", path); });
+}
+
 // On a computer with no program to open a mail link, Contact Us says so in
 // the user's language and gives the address to write to, where it did
 // nothing at all.
@@ -346,9 +362,7 @@ TEST_F(DesignerLaunchers, ContactUsWithoutAMailProgramGivesTheAddressInEveryLang
 {
     QTemporaryDir noPrograms;
     ASSERT_TRUE(noPrograms.isValid());
-    const QByteArray path = qgetenv("PATH");
-    qputenv("PATH", QFile::encodeName(noPrograms.path()));
-    const auto restore = qScopeGuard([&path] { qputenv("PATH", path); });
+    const auto restore = withoutPrograms(noPrograms);
     const QString address = modProductLabelCommon::getSupportEmailAddress();
     QString english;
     for (int32_t language = 0; language <= 4; ++language) {
@@ -364,6 +378,104 @@ TEST_F(DesignerLaunchers, ContactUsWithoutAMailProgramGivesTheAddressInEveryLang
         else
             EXPECT_NE(shown.front().text, english);
     }
+}
+
+
+// The web links of the About box and of Check for Updates are reached by
+// the keys (the About box opens on its link, Tab reaches the update page's)
+// and open with Enter; on a computer with no program to open a link, each
+// says so in the user's language and gives the address, where they did
+// nothing at all.
+class DesignerWebLinks : public DesignerWindowFixture, protected KeyboardDriving {
+protected:
+    // Help's item by its access key, on the design window; an item without
+    // one (About, the last) by the arrows and Enter.
+    void helpItem(const char* action)
+    {
+        main->show();
+        activate(main);
+        const QKeySequence mnemonic = QKeySequence::mnemonic(main->action(QString::fromLatin1(action))->text());
+        if (!mnemonic.isEmpty())
+            return menu(Qt::Key_H, mnemonic[0].key());
+        // The menu opens on its first item: Up goes round to the last.
+        ASSERT_NO_FATAL_FAILURE(menu(Qt::Key_H, Qt::Key_Up));
+        auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_TRUE(open && open->activeAction() == main->action(QString::fromLatin1(action)));
+        key(Qt::Key_Return);
+    }
+};
+
+TEST_F(DesignerWebLinks, TheAboutBoxsLinkOpensByKeysAndGivesTheAddressWhereNoProgramOpensIt)
+{
+    QTemporaryDir noPrograms;
+    ASSERT_TRUE(noPrograms.isValid());
+    const auto restore = withoutPrograms(noPrograms);
+    QString english;
+    for (int32_t language = 0; language <= 4; ++language) {
+        SCOPED_TRACE(language);
+        const auto guard = inLanguage(language);
+        modMessageBox::recorder().clear();
+        QString address;
+        bool closed = false;
+        byKeys<frmAbout>(closed, [&](frmAbout* about) {
+            address = about->lblWWW->text();
+            ASSERT_EQ(QApplication::focusWidget(), about->lblWWW) << focusName();
+            key(Qt::Key_Return);
+            EXPECT_TRUE(about->isVisible()) << "Enter on the link closed the box";
+            key(Qt::Key_Escape);
+        });
+        ASSERT_NO_FATAL_FAILURE(helpItem("HelpAbout"));
+        WAIT_FOR_TRUE(closed);
+        ASSERT_FALSE(address.isEmpty());
+        const auto shown = modMessageBox::recorder().shown();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_TRUE(shown.front().text.contains(address)) << shown.front().text.toStdString();
+        if (language == 0)
+            english = shown.front().text;
+        else
+            EXPECT_NE(shown.front().text, english);
+    }
+}
+
+TEST_F(DesignerWebLinks, TheUpdatePagesLinkIsReachedByTabAndGivesTheAddressWhereNoProgramOpensIt)
+{
+    // The maker's site, here: a newer version is published.
+    QTcpServer site;
+    ASSERT_TRUE(site.listen(QHostAddress::LocalHost));
+    QObject::connect(&site, &QTcpServer::newConnection, [&site] {
+        while (QTcpSocket* socket = site.nextPendingConnection()) {
+            QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket] {
+                socket->readAll();
+                socket->write("HTTP/1.0 200 OK\r\nContent-Type: text/plain\r\n\r\n99.0.0\r\n");
+                socket->disconnectFromHost();
+            });
+        }
+    });
+    ASSERT_TRUE(modApp::getRegistryDB());
+    ASSERT_TRUE(modApp::getRegistryDB()->setValue(
+        QStringLiteral("UpdateHost"), QStringLiteral("http://127.0.0.1:%1/").arg(site.serverPort())));
+    QTemporaryDir noPrograms;
+    ASSERT_TRUE(noPrograms.isValid());
+    const auto restore = withoutPrograms(noPrograms);
+    const auto guard = inLanguage(2);
+    modMessageBox::recorder().clear();
+    QString address;
+    bool closed = false;
+    byKeys<frmSoftwareUpdate>(closed, [&](frmSoftwareUpdate* update) {
+        WAIT_FOR_TRUE(update->state() == frmSoftwareUpdate::State::UpdateFound);
+        address = update->jHyperLabelUpdates->text();
+        ASSERT_NO_FATAL_FAILURE(tabTo(update->jHyperLabelUpdates));
+        key(Qt::Key_Return);
+        EXPECT_TRUE(update->isVisible()) << "Enter on the link closed the dialog";
+        key(Qt::Key_Escape);
+    });
+    ASSERT_NO_FATAL_FAILURE(helpItem("HelpUpdates"));
+    WAIT_FOR_TRUE(closed);
+    EXPECT_EQ(address, modProductUpdate::getUpdatesPageAddress());
+    const auto shown = modMessageBox::recorder().shown();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(shown.front().text.startsWith(QStringLiteral("No se pudo iniciar ningún programa para abrir %1.").arg(address)))
+        << shown.front().text.toStdString();
 }
 
 } // namespace

@@ -1,14 +1,12 @@
 #include "shell/help/frmAbout.h"
 
-#include "core/files/modBasicFileOperations.h"
 #include "shell/help/modHelp.h"
+#include "shell/help/modWebLink.h"
 #include "shell/startup/modShellUiHost.h"
 #include "texts/modL10.h"
 
-#include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QVBoxLayout>
 
 namespace {
@@ -56,12 +54,8 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent)
     lblProgramCredit->clear();
     lblWWW->setTextFormat(Qt::PlainText);
     lblWWW->setText(texts.makerWebAddress);
-    QFont link = lblWWW->font();
-    link.setUnderline(true);
-    lblWWW->setFont(link);
-    lblWWW->setForegroundRole(QPalette::Link);
-    lblWWW->setCursor(Qt::PointingHandCursor);
-    lblWWW->installEventFilter(this);
+    // The box's only control: the keys open it as the mouse does.
+    modWebLink::makeLink(lblWWW, [this] { lblWWW_Click(); });
     lblRights->setText(texts.rightsNotice.isEmpty() ? modL10::getLocalizedString(QString::fromUtf8(kDefaultRights))
                                                     : texts.rightsNotice);
     lblWarning->setText(texts.copyWarning.isEmpty() ? modL10::getLocalizedString(QString::fromUtf8(kDefaultWarning))
@@ -84,12 +78,7 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent)
     modL10::localizeForm(this);
 }
 
-void frmAbout::lblWWW_Click()
-{
-    const QString address = lblWWW->text().trimmed();
-    if (!address.isEmpty())
-        modBasicFileOperations::shellExecute(0, QString(), address, QString(), 1);
-}
+void frmAbout::lblWWW_Click() { modWebLink::openAddress(this, lblWWW->text().trimmed()); }
 
 void frmAbout::keyPressEvent(QKeyEvent* event)
 {
@@ -98,14 +87,4 @@ void frmAbout::keyPressEvent(QKeyEvent* event)
         return;
     }
     QDialog::keyPressEvent(event);
-}
-
-bool frmAbout::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == lblWWW && event->type() == QEvent::MouseButtonRelease
-        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        lblWWW_Click();
-        return true;
-    }
-    return QDialog::eventFilter(watched, event);
 }

@@ -1,14 +1,13 @@
 #include "shell/update/frmSoftwareUpdate.h"
 
-#include "core/files/modBasicFileOperations.h"
 #include "shell/help/modHelp.h"
+#include "shell/help/modWebLink.h"
 #include "shell/update/modProductUpdate.h"
 #include "texts/modCaptionsCommon.h"
 #include "texts/modL10.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -54,12 +53,8 @@ void frmSoftwareUpdate::build()
     jHyperLabelUpdates = new QLabel(this);
     jHyperLabelUpdates->setObjectName(QStringLiteral("jHyperLabelUpdates"));
     jHyperLabelUpdates->setTextFormat(Qt::PlainText);
-    QFont link = jHyperLabelUpdates->font();
-    link.setUnderline(true);
-    jHyperLabelUpdates->setFont(link);
-    jHyperLabelUpdates->setForegroundRole(QPalette::Link);
-    jHyperLabelUpdates->setCursor(Qt::PointingHandCursor);
-    jHyperLabelUpdates->installEventFilter(this);
+    // Tab reaches the link and Enter or Space opens it, as a click does.
+    modWebLink::makeLink(jHyperLabelUpdates, [this] { jHyperLabelUpdates_Click(); });
 
     cmdRetry = new QPushButton(QStringLiteral("&Retry"), this);
     cmdRetry->setObjectName(QStringLiteral("cmdRetry"));
@@ -163,17 +158,5 @@ void frmSoftwareUpdate::cmdHelp_Click()
 
 void frmSoftwareUpdate::jHyperLabelUpdates_Click()
 {
-    const QString address = jHyperLabelUpdates->text().trimmed();
-    if (!address.isEmpty())
-        modBasicFileOperations::shellExecute(0, QString(), address, QString(), 1);
-}
-
-bool frmSoftwareUpdate::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == jHyperLabelUpdates && event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        jHyperLabelUpdates_Click();
-        return true;
-    }
-    return QDialog::eventFilter(watched, event);
+    modWebLink::openAddress(this, jHyperLabelUpdates->text().trimmed());
 }

@@ -40,9 +40,6 @@ signals:
     // Emitted when a check has ended and the dialog shows its outcome.
     void checkFinished();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void build();
     void enterSearching();
