@@ -10,6 +10,8 @@
 #include "windows/equipment/frmAdminResEquipment.h"
 #include "windows/equipment/jEquipmentManager.h"
 #include "windows/scan/jHVScanScreen.h"
+#include "windows/rules/frmAdminResAccessRule.h"
+#include "windows/rules/frmAdminResAccessRuleList.h"
 #include "windows/accounts/frmAdminAccUserList.h"
 #include "windows/logs/jLogView.h"
 #include "windows/logs/frmAdminLogDefinition.h"
@@ -170,6 +172,34 @@ TEST_F(DeskByKeyboard, DatabaseSourceShowsItsCaptionsWhole)
             if (label->isVisible() && !label->wordWrap() && drawnWidth(label) > label->contentsRect().width())
                 cut << label->text();
     });
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(QStringLiteral(", ")).toStdString();
+}
+
+// A cardholder's Access (J)... then Add opens the access rule dialog with
+// each of its captions whole as they are drawn, their access keys
+// underlined ("To" of the valid times lost the end of its "o").
+TEST_F(DeskByKeyboard, TheAccessRuleDialogShowsItsCaptionsWhole)
+{
+    frmHalvern* w = showLobbyDeskWithAda();
+    ASSERT_TRUE(w);
+    scan(w, QStringLiteral("1"));
+    ASSERT_TRUE(w->mnuPersonAccess->isEnabled());
+    QStringList cut;
+    bool opened = false;
+    onDialog<frmAdminResAccessRuleList>([&](frmAdminResAccessRuleList* list) {
+        onDialog<frmAdminResAccessRule>([&](frmAdminResAccessRule* d) {
+            opened = true;
+            QApplication::processEvents();
+            for (QLabel* label : d->findChildren<QLabel*>())
+                if (label->isVisible() && !label->wordWrap() && drawnWidth(label) > label->contentsRect().width())
+                    cut << label->text();
+            d->reject();
+        });
+        QTest::keyClick(list, Qt::Key_A, Qt::AltModifier);
+        list->reject();
+    });
+    w->mnuPersonAccess->trigger();
+    EXPECT_TRUE(opened);
     EXPECT_TRUE(cut.isEmpty()) << cut.join(QStringLiteral(", ")).toStdString();
 }
 
