@@ -68,6 +68,8 @@
 #include "shell/preferences/modDefaults.h"
 #include "records/editor/jDBNavigator.h"
 #include "windows/operator/clsOperatorCardSource.h"
+#include "core/container/clsCompressedString.h"
+#include "visitor/groups/modCardholderGroupStore.h"
 #include "windows/operator/frmOperator.h"
 #include "windows/operator/jAdminResCardSourceCombo.h"
 #include "platform/rtf/rtfWriter.h"
@@ -1264,6 +1266,46 @@ TEST_F(OperatorWindow, AGroupWhoseSettingsAreDamagedIsToldOnce)
                                                 "peuvent pas être lus : le groupe affiche ses paramètres par défaut, et "
                                                 "OK dans sa boîte de dialogue les enregistre à la place des paramètres "
                                                 "endommagés.")})
+        << texts.join(u'|').toStdString();
+}
+
+// A group whose badge design was read but lost a part (a list that claims
+// an item more than it holds) still opens with its records, as a design
+// file that lost a part does, and the user is told once, in their language,
+// that parts of the group's badge design are missing.
+TEST_F(OperatorWindow, AGroupWhoseBadgeDesignLostAPartOpensAndSaysSoOnce)
+{
+    frmOperator* w = startOperator();
+    ASSERT_TRUE(w);
+    const auto row = modCardholderGroupStore::readGroup(group);
+    ASSERT_TRUE(row);
+    clsCompressedString packed;
+    ASSERT_TRUE(packed.readFromBuffer(row->document, true));
+    QString text = packed.getUncompressedString();
+    const QRegularExpressionMatch count =
+        QRegularExpression(QStringLiteral("<NumberOfItems>([1-8])</NumberOfItems>")).match(text);
+    ASSERT_TRUE(count.hasMatch());
+    text.replace(count.capturedStart(1), 1, QString::number(count.captured(1).toInt() + 1));
+    clsCompressedString lying;
+    lying.setUncompressedString(text);
+    runSql(modFilePathsCommon::getAdminDBPath(),
+           {QStringLiteral("UPDATE resCardSource SET Document = ? WHERE ID = %1").arg(group)}, {{lying.writeToBuffer()}});
+    const auto guard = KeyboardDriving::inLanguage(1);
+    modMessageBox::recorder().clear();
+    for (int i = 0; i < 2; ++i) {
+        w->reloadForm();
+        QApplication::processEvents();
+    }
+    ASSERT_EQ(w->jAdminResCardSourceCombo1->getSelectedID(), group);
+    EXPECT_FALSE(w->jDBEditor_CardHolder->lblFootnote->isVisible()) << w->jDBEditor_CardHolder->lblFootnote->text().toStdString();
+    const auto loaded = clsOperatorCardSource::load(group);
+    ASSERT_TRUE(loaded);
+    EXPECT_TRUE(loaded->getDocument());
+    QStringList texts;
+    for (const auto& box : modMessageBox::recorder().shown())
+        texts << box.text;
+    EXPECT_EQ(texts, QStringList{QStringLiteral("La maquette de badge du groupe de titulaires « Staff » est endommagée : "
+                                                "certaines parties n'ont pas pu être lues et manquent.")})
         << texts.join(u'|').toStdString();
 }
 

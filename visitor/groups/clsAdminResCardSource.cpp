@@ -86,22 +86,28 @@ bool reportDamagedRow(const QSqlQuery& row)
     return false;
 }
 
-// Settings whose packed data cannot be read leave the group with its
-// defaults, which OK in its dialog writes over them: the user is told so,
-// once for each damaged value (the group is read at every scan and list),
-// and again only when the value is damaged anew.
-void reportDamagedSettings(const QSqlQuery& row, const QByteArray& contents)
+// True the first time a damaged stored value (named by what holds it and
+// its bytes) is met: the group is read at every scan and list, and its
+// damage is told once, and again only when the value is damaged anew.
+bool firstTold(const QByteArray& what)
 {
     static std::mutex lock;
     static QSet<QByteArray> told;
+    const QByteArray key = QCryptographicHash::hash(what, QCryptographicHash::Sha256);
+    const std::lock_guard<std::mutex> guard(lock);
+    if (told.contains(key))
+        return false;
+    told.insert(key);
+    return true;
+}
+
+// Settings whose packed data cannot be read leave the group with its
+// defaults, which OK in its dialog writes over them: the user is told so.
+void reportDamagedSettings(const QSqlQuery& row, const QByteArray& contents)
+{
     const QString id = row.value(row.record().indexOf(QStringLiteral("ID"))).toString();
-    const QByteArray key = QCryptographicHash::hash(id.toUtf8() + '\0' + contents, QCryptographicHash::Sha256);
-    {
-        const std::lock_guard<std::mutex> guard(lock);
-        if (told.contains(key))
-            return;
-        told.insert(key);
-    }
+    if (!firstTold(QByteArray("settings:") + id.toUtf8() + '\0' + contents))
+        return;
     const QString name = row.value(row.record().indexOf(QStringLiteral("Name"))).toString();
     modCLShare::reportDamage(modL10::getLocalizedString(
         QStringLiteral("The settings of the cardholder group \"{%s}\" are damaged and cannot be read: the group shows "
@@ -323,7 +329,8 @@ bool clsAdminResCardSource::infTable_loadFromRS(const QSqlQuery* recordset, bool
         // No design stored: the record keeps its own.
         QString error;
         if (!stored.isEmpty())
-            replaceDocument(readDocumentFromBytes(stored, m_name, error));
+            replaceDocument(readDocumentFromBytes(
+                stored, recordset->value(recordset->record().indexOf(QStringLiteral("Name"))).toString(), error));
     }
     QByteArray contents;
     if (!readBytesColumn(*recordset, QStringLiteral("Contents"), contents))
@@ -382,13 +389,21 @@ std::shared_ptr<clsDocument> clsAdminResCardSource::readDocumentFromBytes(const 
         const modDamageReports::clsQuietScope quiet;
         clsCompressedString packed;
         read = packed.readFromBuffer(stored, true) && !packed.getUncompressedString().isEmpty()
-            && document->readObject(packed.getUncompressedString()) && !document->isDamaged();
+            && document->readObject(packed.getUncompressedString());
     }
     rt::clearError();
     if (!read) {
         error = modL10::getLocalizedString(QStringLiteral("the badge design of the group is damaged"));
         return nullptr;
     }
+    // A design read but short of a part (a picture, a list that does not
+    // read whole) still serves the group's records, as a design file that
+    // lost a part opens: the user is told once that parts are missing.
+    if (document->isDamaged() && firstTold(QByteArray("design:") + groupName.toUtf8() + '\0' + stored))
+        modCLShare::reportDamage(modL10::getLocalizedString(
+            QStringLiteral("The badge design of the cardholder group \"{%s}\" is damaged: parts of it could not be "
+                           "read and are missing."),
+            {groupName}));
     modDocumentFile::rectifySampleDatabasesPath(*document);
     // Named by its group (the Print dialog's title, the print job).
     document->setCaption(groupName);
