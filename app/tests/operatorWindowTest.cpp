@@ -1242,6 +1242,20 @@ TEST_F(OperatorWindow, AGroupRowOfTheWrongKindIsToldByTheGroupsName)
     }
 }
 
+// The texts of the boxes shown while the window opens its group twice.
+QStringList boxesOnOpeningTwice(frmOperator* w)
+{
+    modMessageBox::recorder().clear();
+    for (int i = 0; i < 2; ++i) {
+        w->reloadForm();
+        QApplication::processEvents();
+    }
+    QStringList texts;
+    for (const auto& box : modMessageBox::recorder().shown())
+        texts << box.text;
+    return texts;
+}
+
 // A group whose stored settings do not unpack opens with its defaults,
 // which OK in its dialog would write over them: the user is told so once,
 // in their language, however often the group is read.
@@ -1253,15 +1267,8 @@ TEST_F(OperatorWindow, AGroupWhoseSettingsAreDamagedIsToldOnce)
            {QStringLiteral("UPDATE resCardSource SET Contents = ? WHERE ID = %1").arg(group)},
            {{testsupport::damagedContainer()}});
     const auto guard = KeyboardDriving::inLanguage(1);
-    modMessageBox::recorder().clear();
-    for (int i = 0; i < 2; ++i) {
-        w->reloadForm();
-        QApplication::processEvents();
-    }
+    const QStringList texts = boxesOnOpeningTwice(w);
     ASSERT_EQ(w->jAdminResCardSourceCombo1->getSelectedID(), group);
-    QStringList texts;
-    for (const auto& box : modMessageBox::recorder().shown())
-        texts << box.text;
     EXPECT_EQ(texts, QStringList{QStringLiteral("Les paramètres du groupe de titulaires « Staff » sont endommagés et ne "
                                                 "peuvent pas être lus : le groupe affiche ses paramètres par défaut, et "
                                                 "OK dans sa boîte de dialogue les enregistre à la place des paramètres "
@@ -1291,19 +1298,12 @@ TEST_F(OperatorWindow, AGroupWhoseBadgeDesignLostAPartOpensAndSaysSoOnce)
     runSql(modFilePathsCommon::getAdminDBPath(),
            {QStringLiteral("UPDATE resCardSource SET Document = ? WHERE ID = %1").arg(group)}, {{lying.writeToBuffer()}});
     const auto guard = KeyboardDriving::inLanguage(1);
-    modMessageBox::recorder().clear();
-    for (int i = 0; i < 2; ++i) {
-        w->reloadForm();
-        QApplication::processEvents();
-    }
+    const QStringList texts = boxesOnOpeningTwice(w);
     ASSERT_EQ(w->jAdminResCardSourceCombo1->getSelectedID(), group);
     EXPECT_FALSE(w->jDBEditor_CardHolder->lblFootnote->isVisible()) << w->jDBEditor_CardHolder->lblFootnote->text().toStdString();
     const auto loaded = clsOperatorCardSource::load(group);
     ASSERT_TRUE(loaded);
     EXPECT_TRUE(loaded->getDocument());
-    QStringList texts;
-    for (const auto& box : modMessageBox::recorder().shown())
-        texts << box.text;
     EXPECT_EQ(texts, QStringList{QStringLiteral("La maquette de badge du groupe de titulaires « Staff » est endommagée : "
                                                 "certaines parties n'ont pas pu être lues et manquent.")})
         << texts.join(u'|').toStdString();
