@@ -540,6 +540,32 @@ TEST_F(TessaryByKeyboard, AnImageAddedByKeysFitsTheCardInItsOwnProportions)
     }
 }
 
+// A new design is named after its kind of document in the user's language,
+// numbered: "ID Cards - 1" in English, "Cartes d'identification - 1" in
+// French.
+TEST_F(TessaryByKeyboard, ANewDesignIsNamedInTheUsersLanguage)
+{
+    const char* const names[] = {"ID Cards", "Cartes d'identification", "Tarjetas de identificación", "ID-kaarten",
+                                 "आईडी कार्ड"};
+    for (int32_t language = 0; language <= 4; ++language) {
+        SCOPED_TRACE(language);
+        const auto guard = inLanguage(language);
+        main->show();
+        activate(main);
+        // File > New, and Finish by its key in the language.
+        bool wizard = false;
+        byKeys<frmWelcome>(wizard, [](frmWelcome* d) { accessKey(d->cmdFinish->text()); });
+        main->action(QStringLiteral("FileNew"))->trigger();
+        WAIT_FOR_TRUE(wizard);
+        WAIT_FOR_TRUE(!QApplication::activeModalWidget());
+        frmOUDoc* w = main->activeDocumentWindow();
+        ASSERT_TRUE(w);
+        const QString expected = QString::fromUtf8(names[language]) + QStringLiteral(" - 1");
+        EXPECT_EQ(w->getDocumentData()->getCaption(), expected) << w->getDocumentData()->getCaption().toStdString();
+        EXPECT_TRUE(w->windowTitle().startsWith(expected)) << w->windowTitle().toStdString();
+    }
+}
+
 // Insert > Database Field in a text offers Database Source beside Insert,
 // to bind the design to its table: a user who may set up the source reaches
 // it by its access key in every language, and it opens the Database Source.

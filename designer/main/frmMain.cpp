@@ -293,8 +293,11 @@ frmOUDoc* frmMain::addDocumentWindow(const clsDocument& document, bool isNew)
     if (isNew) {
         const DocumentPtr data = w->getDocumentData();
         QString base = data->getCaption().trimmed();
-        if (base.isEmpty() && data->getPageSettings())
-            base = data->getPageSettings()->getDocumentGroup().trimmed();
+        // The group's name is the program's word for the kind of design
+        // ("ID Cards", "Labels"): the title gives it in the user's language.
+        // A caption the design brings is its own and stays as it is.
+        if (base.isEmpty() && data->getPageSettings() && !data->getPageSettings()->getDocumentGroup().trimmed().isEmpty())
+            base = modL10::tr(data->getPageSettings()->getDocumentGroup().trimmed());
         if (base.isEmpty())
             base = modL10::tr(QStringLiteral("Untitled"));
         data->setCaption(numberedCaption(base));

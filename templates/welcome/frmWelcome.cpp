@@ -794,8 +794,10 @@ std::shared_ptr<clsDocument> frmWelcome::buildNewDocument() const
     const QString printerName = jSelectTemplate1->getPrinterName();
     if (const auto printer = clsPrinterSettings::ofDocument(*document); printer && !printerName.isEmpty())
         printer->setPrinterName(printerName);
-    // The window is named after the group and numbered: "ID Cards - 1".
-    document->setCaption(group);
+    // The window is named after the group, in the user's language, and
+    // numbered: "ID Cards - 1", "Cartes d'identification - 1". The group
+    // itself stays as the catalogue names it.
+    document->setCaption(modL10::tr(group));
     auto designs = clsCollDesigns::ofDocument(*document);
     const auto design = designs ? designs->getCurrentDesign() : nullptr;
     if (design) {
