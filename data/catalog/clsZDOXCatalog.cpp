@@ -399,8 +399,14 @@ bool clsZDOXCatalog::beginEdit()
 {
     if (!isCatalogReady())
         return false;
-    if (infZDOConnection* c = activeConnection(); c && c->isStructureReadOnly()) {
+    infZDOConnection* c = activeConnection();
+    if (!c || c->isStructureReadOnly()) {
         raiseError(modCatalogue::text(modZDOTexts::key::structureReadOnly));
+        return false;
+    }
+    QString error;
+    if (!c->getStructureConnection(&error)) {
+        raiseError(error.isEmpty() ? modCatalogue::text(modZDOTexts::key::structureReadOnly) : error);
         return false;
     }
     if (m_sink)
@@ -410,7 +416,11 @@ bool clsZDOXCatalog::beginEdit()
 
 bool clsZDOXCatalog::runStatement(const QString& sql)
 {
-    ado::Command cmd(adoConnection(), sql);
+    // Structure changes go through the connection the source takes them
+    // on, which is not always the one the catalog reads (a design's own
+    // session reads through a read-only one).
+    infZDOConnection* c = activeConnection();
+    ado::Command cmd(c ? c->getStructureConnection(nullptr) : nullptr, sql);
     if (cmd.execute())
         return true;
     raiseError(cmd.lastError());

@@ -17,6 +17,16 @@ public:
     virtual bool isConnectionOpen() const = 0;
     virtual std::shared_ptr<clsZDOAddress> getActiveAddress() const = 0;
     virtual std::shared_ptr<ado::Connection> getAdoConnection() const = 0;
-    // True for a source read into memory: edits would not reach its file.
+    // True where the user's structure edits (tables and columns made,
+    // renamed or dropped) cannot reach the source: a source read into
+    // memory, whose file they would not reach, or one the user set
+    // read-only.
     virtual bool isStructureReadOnly() const = 0;
+    // The engine connection those edits go through; none (and the reason
+    // in error, when there is one) where the structure is read-only.
+    virtual std::shared_ptr<ado::Connection> getStructureConnection(QString* error)
+    {
+        (void)error;
+        return isStructureReadOnly() ? nullptr : getAdoConnection();
+    }
 };

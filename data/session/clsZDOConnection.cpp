@@ -237,6 +237,16 @@ std::shared_ptr<ado::Connection> clsZDOConnection::getWritableConnection()
     return m_writable;
 }
 
+std::shared_ptr<ado::Connection> clsZDOConnection::getStructureConnection(QString* error)
+{
+    if (!isConnectionOpen() || isStructureReadOnly())
+        return nullptr;
+    auto connection = getWritableConnection();
+    if (!connection && error)
+        *error = m_error;
+    return connection;
+}
+
 bool clsZDOConnection::closeConnection()
 {
     if (m_writable) {

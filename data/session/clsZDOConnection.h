@@ -48,7 +48,12 @@ public:
     void clearFailedOnAddress() { m_failedOn.reset(); }
 
     std::shared_ptr<ado::Connection> getAdoConnection() const override { return m_ado; }
-    bool isStructureReadOnly() const override { return m_inMemory || m_readOnlyOpen; }
+    // A design's own session reads read-only, but its structure is the
+    // user's to edit in Table Setup and Field Setup, through the writable
+    // connection (see getWritableConnection): only a source read into
+    // memory, or one the user set read-only, refuses those edits.
+    bool isStructureReadOnly() const override { return m_inMemory || m_options.getIsReadOnly(); }
+    std::shared_ptr<ado::Connection> getStructureConnection(QString* error) override;
     bool isConnectionOpen() const override;
 
     // The connection the record windows and the updates of printed records

@@ -632,7 +632,19 @@ TEST(DataSession, OpensAThrowawayPostgreSQLDatabase)
     EXPECT_EQ(prompt->asked.size(), 1);
     prompt->approve = true;
     ASSERT_TRUE(stored.isConnected()) << stored.peekErrorMessage().toStdString();
+    EXPECT_TRUE(stored.getConnection()->getAdoConnection()->isReadOnly());
+    const auto asked = prompt->asked.size();
+    // The structure stays the user's to change (Table Setup), through a
+    // writable connection to the server approved, never the session's own.
+    const auto structure = stored.getConnection()->getStructureConnection(nullptr);
+    ASSERT_NE(structure, nullptr);
+    EXPECT_NE(structure, stored.getConnection()->getAdoConnection());
+    EXPECT_FALSE(structure->isReadOnly());
+    EXPECT_EQ(prompt->asked.size(), asked);
+    // A source the user set read-only refuses it.
+    stored.getConnection()->getConnectionOptions()->setIsReadOnly(true);
     EXPECT_TRUE(stored.getConnection()->isStructureReadOnly());
+    EXPECT_EQ(stored.getConnection()->getStructureConnection(nullptr), nullptr);
 }
 
 #include "data/tests/odbcEnvironment.h"
