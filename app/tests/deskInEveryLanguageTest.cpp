@@ -13,6 +13,9 @@
 #include "app/tests/shownTexts.h"
 #include "print/printers/clsPrinter.h"
 #include "shell/filedialogs/frmCommonDialog.h"
+#include "shell/preferences/clsAdminPrdLocal.h"
+#include "shell/startup/frmSelectLanguage.h"
+#include "shell/startup/modApp.h"
 #include "shell/startup/modFirstUseDialogs.h"
 #include "texts/clsQtMessageBox.h"
 #include "texts/modCaptionsCommon.h"
@@ -1439,6 +1442,61 @@ TEST_P(DeskInLanguage, ADateTheFormCannotReadIsRefusedInTheLanguage)
     EXPECT_FALSE(refusal->isVisible()) << refusal->text().toStdString();
     K::key(Qt::Key_S, Qt::ControlModifier);
     WAIT_FOR_EQ(sqlite3(visitors, QStringLiteral("SELECT COUNT(*) FROM Visitors")), std::string("2"));
+}
+
+// Tools > Language by keys, as any receptionist reaches it: Escape after
+// choosing another row changes nothing; the other language chosen again
+// and Next is told, in the language still shown, to take effect at the
+// next start, and the desk started again on the same folders speaks it.
+TEST_P(DeskInLanguage, TheLanguageChosenFromToolsIsSpokenAtTheNextStart)
+{
+    frmHalvern* w = lobbyDesk();
+    ASSERT_TRUE(w);
+    // French, or English where the desk speaks French.
+    const int32_t chosen = code() == 1 ? 0 : 1;
+    const auto choose = [&](frmSelectLanguage* d) {
+        K::accessKey(d->lblLanguage->text());
+        ASSERT_EQ(QApplication::focusWidget(), d->cboLanguage) << K::focusName();
+        for (int i = 0; i < 5 && d->readLanguage() != chosen; ++i)
+            K::key(d->readLanguage() < chosen ? Qt::Key_Down : Qt::Key_Up);
+        ASSERT_EQ(d->readLanguage(), chosen);
+    };
+    fromMenu<frmSelectLanguage>(w->mnuTools, w->mnuToolsLanguage, [&](frmSelectLanguage* d) {
+        lookAtDialog(d, d->cmdOK);
+        EXPECT_EQ(d->readLanguage(), code()) << "opens on the language the desk speaks";
+        ASSERT_NO_FATAL_FAILURE(choose(d));
+        K::key(Qt::Key_Escape);
+    });
+    EXPECT_EQ(modApp::getPrdLocal()->getL10Language(), code()) << "Escape stored the language";
+
+    bool chosenByNext = false;
+    K::byKeys<frmSelectLanguage>(chosenByNext, [&](frmSelectLanguage* d) {
+        ASSERT_NO_FATAL_FAILURE(choose(d));
+        K::key(Qt::Key_Return);
+    });
+    ASSERT_NO_FATAL_FAILURE(command(w->mnuTools, w->mnuToolsLanguage));
+    WAIT_FOR_TRUE(chosenByNext);
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown().front().text,
+              inLanguage(QStringLiteral("The language change will take effect only after you restart the application."),
+                         code()));
+    modMessageBox::recorder().clear();
+    EXPECT_EQ(w->mnuTools->title(), tr("&Tools")) << "the desk changed its language before the restart";
+
+    // Started again on the same folders, with what it saved.
+    modMainCommon::shutdown(QString());
+    modMainCommon::setBuildHooks({});
+    modMainCommon::setShellServices({});
+    modProductBuildCommon::resetBuild();
+    scriptLogin(QStringLiteral("Administrator"), QStringLiteral("front desk"));
+    w = start();
+    m_login.stop();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(modApp::getPrdLocal()->getL10Language(), chosen);
+    for (const auto& [menu, english] : {std::pair<QMenu*, const char*>{w->mnuTools, "&Tools"},
+                                        {w->mnuHelp, "&Help"}, {w->mnuFile, "&File"}})
+        EXPECT_EQ(menu->title(), inLanguage(QString::fromUtf8(english), chosen));
+    EXPECT_EQ(w->mnuToolsLanguage->text(), inLanguage(QStringLiteral("Lan&guage..."), chosen));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, DeskInLanguage, ::testing::ValuesIn(kLanguages),

@@ -4686,9 +4686,10 @@ std::vector<std::pair<QString, std::function<QWidget*()>>> deskTabStates(frmHalv
 
 // The desk's dialogs as its menus and buttons open them, each waiting in
 // front of the desk: Local Settings as it opens and on its check-in and
-// check-out page, Custom Log Setup on each of its tabs (Logs > New), the
-// shown log's Print Report and Export, Equipment Labels with a label being added
-// (the Equipment tab's Manage Labels) and a saved label's Print dialog,
+// check-out page, Select Language (Tools > Language), Custom Log Setup on
+// each of its tabs (Logs > New), the shown log's Print Report and Export,
+// Equipment Labels with a label being added (the Equipment tab's Manage
+// Labels) and a saved label's Print dialog,
 // Configure Scanner with "Image File..." the device shown, and New
 // Company's dialog.
 // The windows left open before (settle) are closed first.
@@ -4716,6 +4717,10 @@ std::vector<std::pair<QString, std::function<QWidget*()>>> deskDialogStates(frmH
                                        f->lsvCategories->setCurrentRow(1);
                                        return f->lsvCategories->currentRow() == 1;
                                    })})});
+    // Tools > Language: the Select Language dialog over the desk.
+    states.push_back({QStringLiteral("select language"),
+                      waitingChain(onTab(frmHalvern::PersonInOut, &frmHalvern::mnuToolsLanguage),
+                                   {waitingFor<frmSelectLanguage>()})});
     for (int tab = 0; tab < 4; ++tab)
         states.push_back({QStringLiteral("custom log setup %1").arg(tab + 1),
                           waitingChain(onTab(frmHalvern::PersonLogs, &frmHalvern::mnuLogsAdd),

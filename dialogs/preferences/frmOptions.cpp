@@ -5,12 +5,11 @@
 
 #include "core/collections/clsEventLock.h"
 #include "core/collections/clsEventQueue.h"
-#include "shell/preferences/infAppPrds.h"
 #include "shell/preferences/infPreferenceEditing.h"
 #include "shell/startup/modApp.h"
+#include "shell/startup/modLanguageChoice.h"
 #include "shell/preferences/modComboLists.h"
 #include "shell/help/modHelp.h"
-#include "texts/modCaptionsCommon.h"
 #include "texts/modL10.h"
 #include "texts/modMessages.h"
 #include "widgets/kit/clsDialogButtons.h"
@@ -150,8 +149,6 @@ void frmOptions::cmdOK_Click()
     const int32_t language = modComboLists::selectedItemData(cboLanguage, 0);
     const auto local = localRecord();
     const auto user = userRecord();
-    if (local && language != local->getL10Language())
-        modCaptionsCommon::showLanguageChangeRestartMessage();
     if (local)
         local->setUndoRedoLevel(jstUndoRedoLevel->value());
     if (user) {
@@ -161,12 +158,8 @@ void frmOptions::cmdOK_Click()
         }
         user->setUseWYSIWYG(chkUseWYSIWYG->isChecked());
     }
-    if (local)
-        local->setL10Language(language);
-    // What the user confirmed is written now: a program ended without its
-    // clean exit (a signal, a lost session) keeps it as well.
-    if (const AppPrdsPtr prds = modApp::getAppPrds())
-        prds->savePrds();
+    // Stores the language and writes all of the above with it.
+    modLanguageChoice::storeWorkstationLanguage(language);
     m_exitStatus = true;
     done(QDialog::Accepted);
 }

@@ -32,7 +32,9 @@
 #include "windows/launcher/modWindowDialogs.h"
 #include "shell/preferences/clsOptionsHVLocal.h"
 #include "shell/startup/modApp.h"
+#include "shell/startup/frmSelectLanguage.h"
 #include "shell/startup/modFirstUseDialogs.h"
+#include "shell/startup/modLanguageChoice.h"
 #include "shell/startup/modProductLabelCommon.h"
 #include "texts/infMessageBox.h"
 #include "texts/modCLShare.h"
@@ -981,6 +983,14 @@ void frmHalvern::mnuLogReports_Click()
                                       viewLoggedRecord(cardSourceID, cardHolderID);
                                   },
                                   this);
+}
+
+void frmHalvern::mnuToolsLanguage_Click()
+{
+    frmSelectLanguage dialog(this);
+    dialog.exec();
+    if (dialog.getExitStatus())
+        modLanguageChoice::storeWorkstationLanguage(dialog.readLanguage());
 }
 
 void frmHalvern::viewLoggedRecord(int32_t cardSourceID, const QString& cardHolderID)

@@ -175,6 +175,8 @@ public:
     QAction* mnuToolsCustomizeLayout = nullptr;
     QAction* mnuToolsLogReportsSeparator = nullptr;
     QAction* mnuLogReports = nullptr;
+    QAction* mnuToolsLanguageSeparator = nullptr;
+    QAction* mnuToolsLanguage = nullptr;
 
     QAction* mnuNewCompany = nullptr;
     QAction* mnuOpenCompany = nullptr;
@@ -223,6 +225,10 @@ public slots:
     void mnuToolsAutoCheckOut_Click();
     // The Logs window over the person log, for a user who may view logs.
     void mnuLogReports_Click();
+    // The Select Language dialog over the desk: the language chosen with
+    // Next is this workstation's from the next start on (any user may
+    // choose it; it is this workstation's preference alone).
+    void mnuToolsLanguage_Click();
     // A person chosen in a log: their group becomes current and the Records
     // tab shows their record ("Not a valid Cardholder ID." when it is gone).
     void viewLoggedRecord(int32_t cardSourceID, const QString& cardHolderID);

@@ -206,6 +206,8 @@ void frmHalvern::buildMenus()
     // The Logs window over the person log, as the Logs tab shows it.
     mnuToolsLogReportsSeparator = separator(mnuTools, "mnuToolsLogReportsSeparator");
     mnuLogReports = add(mnuTools, "mnuLogReports", "Log &Reports...", &frmHalvern::mnuLogReports_Click);
+    mnuToolsLanguageSeparator = separator(mnuTools, "mnuToolsLanguageSeparator");
+    mnuToolsLanguage = add(mnuTools, "mnuToolsLanguage", "Lan&guage...", &frmHalvern::mnuToolsLanguage_Click);
 
     const modCompanyForm::AdminMenu admin = modCompanyForm::addAdminMenu(menuBar(), *this, this);
     mnuNewCompany = admin.newCompany;
@@ -394,7 +396,9 @@ void frmHalvern::refreshToolsMenu()
     const bool layout = loaded && roles && modAdminAccRoles::isAllowed(Role::SetupDBSource);
     const bool watch = roles && modAdminAccRoles::isAllowed(Role::ManageWatchList);
     const bool logs = loaded && roles && mayViewLogs();
-    mnuTools->menuAction()->setVisible(autoCheckOut || layout || watch || logs);
+    // Language is every user's: it changes only this workstation's own
+    // preference, so the menu is always there.
+    mnuTools->menuAction()->setVisible(true);
     mnuToolsAutoCheckOut->setVisible(autoCheckOut);
     mnuToolsManageWatchList->setVisible(watch);
     mnuToolsManageWatchListSeparator->setVisible(autoCheckOut && watch);
@@ -402,6 +406,7 @@ void frmHalvern::refreshToolsMenu()
     mnuToolsCustomizeLayoutSeparator->setVisible((autoCheckOut || watch) && layout);
     mnuLogReports->setVisible(logs);
     mnuToolsLogReportsSeparator->setVisible((autoCheckOut || watch || layout) && logs);
+    mnuToolsLanguageSeparator->setVisible(autoCheckOut || watch || layout || logs);
 }
 
 void frmHalvern::refreshAdminMenu()
