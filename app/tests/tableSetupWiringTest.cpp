@@ -111,8 +111,17 @@ QStringList columnsOf(const QString& file, const QString& table)
 // design was made, unless the user set the source read-only.
 TEST_F(TableSetupWiring, AReopenedDesignsTablesAndFieldsAreTheUsersToChangeUnlessTheSourceIsReadOnly)
 {
-    for (const bool readOnly : {false, true}) {
-        SCOPED_TRACE(readOnly ? "source set read-only" : "writable source");
+    // An exclusive lock takes precedence over read-only: the source then
+    // opens for writing, so its structure is the user's to change too.
+    const struct {
+        bool readOnly, exclusive;
+        const char* name;
+    } sources[] = {{false, false, "writable source"},
+                   {true, false, "source set read-only"},
+                   {true, true, "source set read-only with an exclusive lock"}};
+    for (const auto& source : sources) {
+        SCOPED_TRACE(source.name);
+        const bool readOnly = source.readOnly && !source.exclusive;
         QTemporaryDir dir;
         const QString database = dir.filePath(QStringLiteral("people.db"));
         const QString design = dir.filePath(QStringLiteral("people.kvq"));
@@ -133,7 +142,8 @@ TEST_F(TableSetupWiring, AReopenedDesignsTablesAndFieldsAreTheUsersToChangeUnles
         madeSession->getAddress()->setDBType(1);
         madeSession->getAddress()->setConnectionSettings(database);
         madeSession->getCommand()->setLinkedTable(QStringLiteral("People"));
-        madeSession->getConnection()->getConnectionOptions()->setIsReadOnly(readOnly);
+        madeSession->getConnection()->getConnectionOptions()->setIsReadOnly(source.readOnly);
+        madeSession->getConnection()->getConnectionOptions()->setExclusiveLock(source.exclusive);
         answerFile(design);
         main->action(QStringLiteral("FileSaveAs"))->trigger();
         ASSERT_TRUE(QFileInfo::exists(design));

@@ -51,8 +51,13 @@ public:
     // A design's own session reads read-only, but its structure is the
     // user's to edit in Table Setup and Field Setup, through the writable
     // connection (see getWritableConnection): only a source read into
-    // memory, or one the user set read-only, refuses those edits.
-    bool isStructureReadOnly() const override { return m_inMemory || m_options.getIsReadOnly(); }
+    // memory, or one the user set read-only, refuses those edits (an
+    // exclusive lock takes precedence over read-only: the source then opens
+    // for writing).
+    bool isStructureReadOnly() const override
+    {
+        return m_inMemory || (m_options.getIsReadOnly() && !m_options.getExclusiveLock());
+    }
     std::shared_ptr<ado::Connection> getStructureConnection(QString* error) override;
     bool isConnectionOpen() const override;
 
