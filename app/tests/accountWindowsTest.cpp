@@ -498,6 +498,47 @@ TEST_F(AccountWindows, UserSetupTakesNamesAsTypedAndKeepsWhatItDoesNotEdit)
     EXPECT_TRUE(acc->verifyUserPassword(QStringLiteral("administrator"), QStringLiteral("Adm-9")));
 }
 
+// A membership row whose user is no number in the company file: the login
+// that locks an account after its failures reads the memberships, and the
+// damaged one is told by its number, never by where it was met.
+TEST_F(AccountWindows, ADamagedMembershipIsToldByItsNumberAtTheLogin)
+{
+    clsAdminAccUser clerk;
+    clsStoreLoginAccounts* login = nullptr;
+    ASSERT_NO_FATAL_FAILURE(addClerkAndAdministratorPassword(clerk, login));
+    QProcess sqlite;
+    sqlite.start(QStringLiteral("sqlite3"),
+                 {modFilePathsCommon::getAdminDBPath(),
+                  QStringLiteral("UPDATE accFunctionalGroupMembership SET UserID = 'x' WHERE UserID = 1; "
+                                 "SELECT ID FROM accFunctionalGroupMembership WHERE UserID = 'x';")});
+    ASSERT_TRUE(sqlite.waitForFinished(30000)) << "the sqlite3 shell (scripts/setup installs it)";
+    const QString id = QString::fromUtf8(sqlite.readAllStandardOutput()).trimmed();
+    ASSERT_FALSE(id.isEmpty());
+    frmLogin dialog;
+    const auto attempt = [&dialog] {
+        dialog.txtUserName->setText(QStringLiteral("Administrator"));
+        dialog.txtPassword->setText(QStringLiteral("wrong"));
+        QTest::mouseClick(dialog.cmdOK, Qt::LeftButton);
+    };
+    // The failures up to the first lock, that lock over, and one more: the
+    // longer lock asks whether the account is the last that may set up the
+    // company.
+    for (int i = 0; i <= clsAdminDBIAcc::kFreeFailures; ++i)
+        attempt();
+    sqlite.start(QStringLiteral("sqlite3"),
+                 {modFilePathsCommon::getAdminDBPath(), QStringLiteral("UPDATE accLogonFailure SET LockedUntil = 0;")});
+    ASSERT_TRUE(sqlite.waitForFinished(30000));
+    modMessageBox::recorder().clear();
+    attempt();
+    QStringList texts;
+    for (const auto& box : modMessageBox::recorder().shown())
+        texts << box.text;
+    const QString told =
+        QStringLiteral("The membership %1 of a user in a functional group is damaged and cannot be read.").arg(id);
+    EXPECT_TRUE(texts.contains(told)) << texts.join(u'|').toStdString();
+    EXPECT_FALSE(texts.join(u'|').contains(QStringLiteral("Error in"))) << texts.join(u'|').toStdString();
+}
+
 // Failed log-ons lock the account in the company file: the program started
 // again on it still refuses the right password, until an administrator
 // unlocks the account in User Accounts. The failures and the unlock are in
