@@ -1477,13 +1477,17 @@ TEST_P(DeskInLanguage, TheLanguageChosenFromToolsIsSpokenAtTheNextStart)
     ASSERT_NO_FATAL_FAILURE(command(w->mnuTools, w->mnuToolsLanguage));
     WAIT_FOR_TRUE(chosenByNext);
     ASSERT_EQ(shown().size(), 1u);
-    EXPECT_EQ(shown().front().text,
+    EXPECT_EQ(shown().front().text.toStdString(),
               inLanguage(QStringLiteral("The language change will take effect only after you restart the application."),
-                         code()));
+                         code())
+                  .toStdString());
     modMessageBox::recorder().clear();
-    EXPECT_EQ(w->mnuTools->title(), tr("&Tools")) << "the desk changed its language before the restart";
+    EXPECT_EQ(w->mnuTools->title().toStdString(), tr("&Tools").toStdString())
+        << "the desk changed its language before the restart";
 
-    // Started again on the same folders, with what it saved.
+    // Ended without its clean exit (which would save the preferences
+    // itself), then started again on the same folders: Next wrote the choice.
+    modApp::terminateApp(false);
     modMainCommon::shutdown(QString());
     modMainCommon::setBuildHooks({});
     modMainCommon::setShellServices({});
@@ -1495,8 +1499,9 @@ TEST_P(DeskInLanguage, TheLanguageChosenFromToolsIsSpokenAtTheNextStart)
     EXPECT_EQ(modApp::getPrdLocal()->getL10Language(), chosen);
     for (const auto& [menu, english] : {std::pair<QMenu*, const char*>{w->mnuTools, "&Tools"},
                                         {w->mnuHelp, "&Help"}, {w->mnuFile, "&File"}})
-        EXPECT_EQ(menu->title(), inLanguage(QString::fromUtf8(english), chosen));
-    EXPECT_EQ(w->mnuToolsLanguage->text(), inLanguage(QStringLiteral("Lan&guage..."), chosen));
+        EXPECT_EQ(menu->title().toStdString(), inLanguage(QString::fromUtf8(english), chosen).toStdString());
+    EXPECT_EQ(w->mnuToolsLanguage->text().toStdString(),
+              inLanguage(QStringLiteral("Lan&guage..."), chosen).toStdString());
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, DeskInLanguage, ::testing::ValuesIn(kLanguages),
