@@ -16,7 +16,9 @@
 #include "data/command/clsZDOCommand.h"
 #include "data/select/clsZDOSelectStatement.h"
 #include "data/session/clsZDOQuantity.h"
+#include "data/session/clsZDOConnection.h"
 #include "data/session/clsZDORecordset.h"
+#include "data/recordpages/clsKeyedTable.h"
 #include "data/session/clsZDORecordView.h"
 #include "data/session/clsZDOSession.h"
 #include "data/session/infZDOConnectPrompt.h"
@@ -70,6 +72,7 @@
 #include "windows/print/jPrintPreview.h"
 #include "windows/print/frmZDOSelectRecords.h"
 #include "objects/shapes/clsRectangle.h"
+#include "records/clsRecordsWindow.h"
 #include "records/editor/jDBFind.h"
 #include "records/list/clsRecordPageModel.h"
 #include "records/list/jRecordSelector.h"
@@ -412,6 +415,15 @@ bool havePoppler()
         if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
             return false;
     return true;
+}
+
+// The texts of the boxes shown since the recorder was cleared, in order.
+QStringList shownTexts()
+{
+    QStringList texts;
+    for (const auto& box : modMessageBox::recorder().shown())
+        texts << box.text;
+    return texts;
 }
 
 int pdfPages(const QString& path)
@@ -1057,9 +1069,7 @@ TEST_F(PrintJob, ADesignWhoseFileWasOverwrittenAfterItOpenedPrintsAndNamesTheFil
         clsPrintEngine engine;
         ASSERT_TRUE(engine.printPages(document, 1, 99, PrintSide::front, false, 300, false, false));
         EXPECT_EQ(pdfPages(pdf), 2);
-        QStringList texts;
-        for (const auto& box : modMessageBox::recorder().shown())
-            texts << box.text;
+        const QStringList texts = shownTexts();
         EXPECT_EQ(texts, QStringList{modCatalogue::text(modZDOTexts::key::fileIsDamaged, {kvq})});
     }
 }
@@ -1243,6 +1253,62 @@ TEST_F(PrintJob, PrintedRecordsAreWrittenInOneCommitForTheDocument)
                                 QStringLiteral("SELECT COUNT(*) FROM Cardholders WHERE Cards = 1"));
     ASSERT_EQ(counted.size(), 1);
     EXPECT_EQ(counted[0].value(0).toInt(), kCount);
+}
+
+// A source the user set read-only in Database Options is never written:
+// its records are shown read-only, and a job whose cards count themselves
+// prints every card and says once that the records were not updated. A
+// design's stored session, which reads read-only but was not set so by the
+// user, still has its records added and counted.
+TEST_F(PrintJob, ASourceSetReadOnlyIsPrintedButNeverWritten)
+{
+    struct Case {
+        const char* name;
+        bool setReadOnly;
+        bool stored;
+    };
+    for (const Case& c : {Case{"set read-only", true, false}, Case{"stored design", false, true}}) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir caseDir;
+        database = makeCardholders(caseDir, 3);
+        runOn(database, {QStringLiteral("ALTER TABLE Cardholders ADD COLUMN Cards INTEGER DEFAULT 0")});
+        const QString pdf = caseDir.filePath(QStringLiteral("cards.pdf"));
+        auto document = boundDocument(database, kCard, false, pdf);
+        countCards(*document);
+        if (c.stored) {
+            const QString kvq = caseDir.filePath(QStringLiteral("stored.kvq"));
+            ASSERT_TRUE(modDocumentFile::saveDocument(*document, kvq));
+            document = std::make_shared<clsDocument>();
+            ASSERT_TRUE(modDocumentFile::openDocument(*document, kvq));
+            auto printer = std::make_shared<clsPrinter>(clsPrinter::pdfPrinterName());
+            printer->setOutputFileName(pdf);
+            clsPrinterSettings::ofDocument(*document)->setPrinterObject(printer);
+        }
+        const auto session = document->getZDOSession();
+        session->getConnection()->getConnectionOptions()->setIsReadOnly(c.setReadOnly);
+        ASSERT_TRUE(session->synchronize(true)) << session->peekErrorMessage().toStdString();
+        ASSERT_EQ(session->getConnection()->isStoredOrigin(), c.stored);
+        // The table the Records window and Database Setup show.
+        const auto table = clsRecordsWindow::sessionTable(session.get());
+        ASSERT_TRUE(table);
+        ASSERT_TRUE(table->open()) << table->lastError().toStdString();
+        EXPECT_EQ(table->isReadOnly(), c.setReadOnly);
+        // Each card is its own document, so the job writes in three batches.
+        selectAll(*document, 3);
+        modMessageBox::recorder().clear();
+        clsPrintEngine engine;
+        ASSERT_TRUE(engine.printPages(document, 1, 99, PrintSide::front, false, 300, true, false));
+        EXPECT_EQ(pdfPages(pdf), 3);
+        const QStringList texts = shownTexts();
+        if (c.setReadOnly)
+            EXPECT_EQ(texts, QStringList{modCatalogue::text(modPrintTexts::key::printedRecordsNotUpdated)});
+        else
+            EXPECT_TRUE(texts.isEmpty()) << texts.join(QLatin1Char('|')).toStdString();
+        const auto counted = rowsOf(QStringLiteral("Data Source=") + database,
+                                    QStringLiteral("SELECT COUNT(*) FROM Cardholders WHERE Cards = 1"));
+        ASSERT_EQ(counted.size(), 1);
+        EXPECT_EQ(counted[0].value(0).toInt(), c.setReadOnly ? 0 : 3);
+    }
 }
 
 namespace {

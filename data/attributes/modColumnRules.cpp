@@ -18,6 +18,14 @@ std::vector<modZDOAutoUpdateField::ColumnRule> autoUpdateRulesOf(const QString& 
     return rules;
 }
 
+bool anyRuleFor(const std::vector<modZDOAutoUpdateField::ColumnRule>& rules, int32_t action)
+{
+    for (const modZDOAutoUpdateField::ColumnRule& r : rules)
+        if (r.rule.getFormula() != clsZDOAutoFieldUpdate::None && r.rule.getUpdateOnAction() == action)
+            return true;
+    return false;
+}
+
 std::vector<clsZDOColumnAttributes> columnAttributesOf(const QString& recordViewBlock)
 {
     std::vector<clsZDOColumnAttributes> list;
@@ -33,6 +41,11 @@ bool updateAutoUpdateFieldsForRecord(clsZDOSession* session, const QVariant& key
     if (!session || !session->getRecordView() || !session->getConnection() || !session->getCommand() || !key.isValid())
         return false;
     const auto rules = autoUpdateRulesOf(session->getRecordView()->writeObject());
+    // A source the user set read-only is not written, and the user is told.
+    if (const QString refused = session->getConnection()->writeRefusal(); !refused.isEmpty() && anyRuleFor(rules, action)) {
+        modCaptionsCommon::showDataErrorText(refused);
+        return false;
+    }
     clsKeyedTable table(session->getConnection()->getWritableConnection(), session->getCommand()->getLinkedTable());
     if (!table.open() ||
         !modZDOAutoUpdateField::updateAutoUpdateFields(table, {key}, rules, action, nullptr, QDateTime::currentDateTime())) {

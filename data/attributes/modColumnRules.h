@@ -11,6 +11,8 @@ class clsZDOSession;
 namespace modColumnRules {
 
 std::vector<modZDOAutoUpdateField::ColumnRule> autoUpdateRulesOf(const QString& recordViewBlock);
+// True when one of the rules is set to write after the action.
+bool anyRuleFor(const std::vector<modZDOAutoUpdateField::ColumnRule>& rules, int32_t action);
 
 // Every column's attributes of a record view's stored block, in order.
 std::vector<clsZDOColumnAttributes> columnAttributesOf(const QString& recordViewBlock);

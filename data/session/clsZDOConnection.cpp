@@ -216,7 +216,7 @@ bool clsZDOConnection::openConnection()
 
 std::shared_ptr<ado::Connection> clsZDOConnection::getWritableConnection()
 {
-    if (!isConnectionOpen() || m_inMemory || !m_openedOn)
+    if (!isConnectionOpen() || m_inMemory || !m_openedOn || isSetReadOnly())
         return nullptr;
     if (!m_readOnlyOpen)
         return m_ado;
@@ -235,6 +235,11 @@ std::shared_ptr<ado::Connection> clsZDOConnection::getWritableConnection()
     }
     m_writable = opened.connection;
     return m_writable;
+}
+
+QString clsZDOConnection::writeRefusal() const
+{
+    return isSetReadOnly() ? modCatalogue::text(modZDOTexts::key::sourceSetReadOnly) : QString();
 }
 
 std::shared_ptr<ado::Connection> clsZDOConnection::getStructureConnection(QString* error)

@@ -54,10 +54,11 @@ public:
     // memory, or one the user set read-only, refuses those edits (an
     // exclusive lock takes precedence over read-only: the source then opens
     // for writing).
-    bool isStructureReadOnly() const override
-    {
-        return m_inMemory || (m_options.getIsReadOnly() && !m_options.getExclusiveLock());
-    }
+    bool isStructureReadOnly() const override { return m_inMemory || isSetReadOnly(); }
+    // The user asked in Database Options for the source to be opened for
+    // reading only (an exclusive lock takes precedence and opens it for
+    // writing): nothing is written to it, by any connection.
+    bool isSetReadOnly() const { return m_options.getIsReadOnly() && !m_options.getExclusiveLock(); }
     std::shared_ptr<ado::Connection> getStructureConnection(QString* error) override;
     bool isConnectionOpen() const override;
 
@@ -66,8 +67,12 @@ public:
     // own when it is writable; for a session that came in a document (read
     // only, so its stored commands can only read) a second connection to
     // the same source, which the user approved when the session connected.
-    // None while closed, and for sources read into memory.
+    // None while closed, for sources read into memory, and for a source the
+    // user set read-only (see isSetReadOnly; writeRefusal says why).
     std::shared_ptr<ado::Connection> getWritableConnection();
+    // Why a write to the source is refused, in the user's language, when it
+    // is set read-only; empty otherwise.
+    QString writeRefusal() const;
     // True when open on the active address afterwards.
     bool openConnection();
     bool closeConnection();

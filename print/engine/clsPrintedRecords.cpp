@@ -12,6 +12,8 @@
 #include "document/clsDocument.h"
 #include "graphics/clsDrawContext.h"
 #include "texts/modCaptionsCommon.h"
+#include "texts/modCatalogue.h"
+#include "texts/modPrintTextsKeys.h"
 
 #include <QDateTime>
 
@@ -22,6 +24,7 @@ void clsPrintedRecords::startJob()
 {
     m_count = LabelCount();
     m_marked.clear();
+    m_openErrorShown = false;
 }
 
 bool clsPrintedRecords::openTable(const clsDocument& document)
@@ -29,6 +32,13 @@ bool clsPrintedRecords::openTable(const clsDocument& document)
     const auto* session = document.getZDOSession().get();
     if (!session || !session->getRecordView() || !session->getConnection() || !session->getCommand())
         return false;
+    // A source the user set read-only is not written: the cards still print,
+    // and the job says the records were not updated.
+    if (session->getConnection()->isSetReadOnly()) {
+        m_openError = modCatalogue::text(modPrintTexts::key::printedRecordsNotUpdated);
+        m_table.reset();
+        return false;
+    }
     // A design's own session only reads: printed records are written through
     // the session's writable connection to the source.
     const auto connection = session->getConnection()->getWritableConnection();
@@ -55,13 +65,15 @@ bool clsPrintedRecords::updateBatch(const clsDocument& document, clsZDORecordset
         return false;
     // The rules are read once for the batch, not once for every card.
     const auto rules = modColumnRules::autoUpdateRulesOf(session->getRecordView()->writeObject());
-    if (rules.empty())
+    if (!modColumnRules::anyRuleFor(rules, action))
         return false;
-    // A table that cannot be opened is said once for the batch; its labels
-    // are still counted, for the batches after it.
+    // A table that cannot be opened is said once for the job, not once for
+    // every batch; its labels are still counted, for the batches after it.
     const bool open = openTable(document);
-    if (!open)
+    if (!open && !m_openErrorShown) {
         modCaptionsCommon::showDataErrorText(m_openError);
+        m_openErrorShown = true;
+    }
     std::vector<clsKeyedTable::Statement> statements;
     statements.reserve(positions.size());
     for (const int32_t position : positions) {

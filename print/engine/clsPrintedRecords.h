@@ -35,7 +35,9 @@ public:
     const std::vector<int32_t>& markedPrinted() const { return m_marked; }
 
 private:
-    // The session's table opened for writing (kept from batch to batch).
+    // The session's table opened for writing (kept from batch to batch);
+    // false, with the reason in m_openError, when it cannot be, or when the
+    // user set the source read-only.
     bool openTable(const clsDocument& document);
 
     struct LabelCount {
@@ -47,4 +49,5 @@ private:
     std::vector<int32_t> m_marked;
     std::shared_ptr<clsKeyedTable> m_table;
     QString m_openError;
+    bool m_openErrorShown = false;
 };

@@ -235,6 +235,12 @@ bool clsCardholderGroupBinding::applyAutoUpdateFields(int32_t action, const QStr
     QString tableName = command->getLinkedTable();
     if (tableName.isEmpty() && command->getCommandType() == 0)
         tableName = command->getCommandString().trimmed();
+    // A source the user set read-only is not written: the caller tells the
+    // user, rather than the update passing for done.
+    if (const QString refused = connection->writeRefusal(); !refused.isEmpty() && modColumnRules::anyRuleFor(rules, action)) {
+        error = refused;
+        return false;
+    }
     const auto writable = connection->getWritableConnection();
     if (!writable || tableName.isEmpty())
         return true;
