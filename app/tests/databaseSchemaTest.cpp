@@ -135,6 +135,19 @@ protected:
         emit c->cboLinkedTable->activated(at);
     }
 
+    // Schema opened with the source's Schema button, body run in it, then Close.
+    void inSchema(dOZSession* c, const std::function<void(frmZDOSchema*)>& body)
+    {
+        bool opened = false;
+        whenDialogShows<frmZDOSchema>([&](frmZDOSchema* d) {
+            opened = true;
+            body(d);
+            QTest::mouseClick(d->cmdClose, Qt::LeftButton);
+        });
+        QTest::mouseClick(c->cmdSchema, Qt::LeftButton);
+        ASSERT_TRUE(opened);
+    }
+
     // Runs body in Database Source, opened from Database Setup.
     void inDatabaseSource(const std::function<void(frmDBSource*)>& body)
     {
@@ -293,14 +306,7 @@ TEST_F(DatabaseSchema, ATableAddedWithoutFieldsIsListedForItsDatabaseOnly)
     inDatabaseSource([&](frmDBSource* source) {
         dOZSession* c = source->dOZSession1;
         enterSource(c, path);
-        bool opened = false;
-        whenDialogShows<frmZDOSchema>([&](frmZDOSchema* d) {
-            opened = true;
-            addTableWithoutFields(d, QStringLiteral("Guests"));
-            QTest::mouseClick(d->cmdClose, Qt::LeftButton);
-        });
-        QTest::mouseClick(c->cmdSchema, Qt::LeftButton);
-        ASSERT_TRUE(opened);
+        inSchema(c, [&](frmZDOSchema* d) { addTableWithoutFields(d, QStringLiteral("Guests")); });
         EXPECT_EQ(entries(c->cboLinkedTable).filter(QStringLiteral("Guests")).size(), 1)
             << entries(c->cboLinkedTable).join(',').toStdString();
         enterSource(c, other);
@@ -319,6 +325,53 @@ TEST_F(DatabaseSchema, ATableAddedWithoutFieldsIsListedForItsDatabaseOnly)
     const auto tables = session->getCatalog()->getZDOXTableList();
     ASSERT_TRUE(tables);
     EXPECT_EQ(tables->getTableNames(), QStringList{QStringLiteral("Badges")});
+    modMessageBox::recorder().queueReply(mb::No);
+}
+
+// A table added without fields is not yet in the database: renaming it
+// renames what Schema holds for it, and a name another table has, in the
+// database or added the same way, is refused as adding it would be.
+TEST_F(DatabaseSchema, ATableAddedWithoutFieldsIsRenamedBeforeTheDatabaseHoldsIt)
+{
+    const QString path = database(QStringLiteral("people.db"), {"CREATE TABLE \"People\" (\"ID\" INTEGER PRIMARY KEY)"});
+    inDatabaseSource([&](frmDBSource* source) {
+        dOZSession* c = source->dOZSession1;
+        enterSource(c, path);
+        inSchema(c, [&](frmZDOSchema* d) {
+            QListWidget* tables = d->jDOSTLTables->lstTables;
+            const auto rename = [&](const QString& from, const QString& to) {
+                const auto found = tables->findItems(from, Qt::MatchExactly);
+                ASSERT_EQ(found.size(), 1) << from.toStdString();
+                tables->setCurrentItem(found.first());
+                modMessageBox::recorder().clear();
+                answers = {to};
+                QTest::mouseClick(d->jDOSTLTables->cmdRenameTable, Qt::LeftButton);
+            };
+            addTableWithoutFields(d, QStringLiteral("Guests"));
+            addTableWithoutFields(d, QStringLiteral("Hosts"));
+            rename(QStringLiteral("Guests"), QStringLiteral("Visitors"));
+            EXPECT_TRUE(modMessageBox::recorder().shown().empty())
+                << modMessageBox::recorder().last().text.toStdString();
+            EXPECT_EQ(tables->findItems(QStringLiteral("Visitors"), Qt::MatchExactly).size(), 1);
+            EXPECT_TRUE(tables->findItems(QStringLiteral("Guests"), Qt::MatchExactly).isEmpty());
+
+            const struct {
+                const char* from;
+                const char* to;
+            } taken[] = {{"Visitors", "people"}, {"Visitors", "HOSTS"}, {"People", "Visitors"}};
+            for (const auto& t : taken) {
+                rename(QString::fromLatin1(t.from), QString::fromLatin1(t.to));
+                ASSERT_EQ(modMessageBox::recorder().shown().size(), 1u) << t.from << " to " << t.to;
+                EXPECT_EQ(modMessageBox::recorder().last().text.toStdString(),
+                          QStringLiteral("A table named \"%1\" exists already.").arg(QString::fromLatin1(t.to)).toStdString());
+                EXPECT_EQ(tables->findItems(QString::fromLatin1(t.from), Qt::MatchExactly).size(), 1) << t.from;
+            }
+        });
+        const QStringList listed = entries(c->cboLinkedTable);
+        EXPECT_EQ(listed.filter(QStringLiteral("Visitors")).size(), 1) << listed.join(',').toStdString();
+        EXPECT_TRUE(listed.filter(QStringLiteral("Guests")).isEmpty()) << listed.join(',').toStdString();
+        EXPECT_EQ(listed.filter(QStringLiteral("People")).size(), 1) << listed.join(',').toStdString();
+    });
     modMessageBox::recorder().queueReply(mb::No);
 }
 

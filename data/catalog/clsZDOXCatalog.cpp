@@ -17,6 +17,7 @@
 #include "texts/modZDOTextsKeys.h"
 
 #include <QFileInfo>
+#include <algorithm>
 #include <exception>
 
 namespace {
@@ -494,10 +495,27 @@ bool clsZDOXCatalog::editTable(const QString& oldTableName, const QString& newTa
 {
     if (!beginEdit())
         return false;
-    const auto c = adoConnection();
-    if (!runStatement(QStringLiteral("ALTER TABLE ") + c->dialect().quote(oldTableName) + QStringLiteral(" RENAME TO ")
-                      + c->dialect().quote(newTableName)))
+    // Another table, made or announced, keeps its name; the same table in
+    // another letter case is no other table.
+    QStringList& pending = pendingTables();
+    const bool sameTable = oldTableName.compare(newTableName, Qt::CaseInsensitive) == 0;
+    if (!sameTable && (doesADOXTableExist(newTableName) || pending.contains(newTableName, Qt::CaseInsensitive))) {
+        raiseError(modCatalogue::text(modZDOTexts::key::tableExists, {newTableName}));
         return false;
+    }
+    // A table announced and not yet made is renamed in the announcement:
+    // the engine has no table of that name to rename.
+    const auto announced = std::find_if(pending.begin(), pending.end(), [&](const QString& n) {
+        return n.compare(oldTableName, Qt::CaseInsensitive) == 0;
+    });
+    if (announced != pending.end()) {
+        *announced = newTableName;
+    } else {
+        const auto c = adoConnection();
+        if (!runStatement(QStringLiteral("ALTER TABLE ") + c->dialect().quote(oldTableName)
+                          + QStringLiteral(" RENAME TO ") + c->dialect().quote(newTableName)))
+            return false;
+    }
     resetCache();
     if (m_sink)
         m_sink->eveTableRenamed(oldTableName, newTableName);
