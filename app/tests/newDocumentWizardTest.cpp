@@ -81,6 +81,8 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QCheckBox>
@@ -869,6 +871,30 @@ TEST_F(NewDocumentWizard, KeysPressedStraightAfterOneAnotherActInTheirOrderInEve
     }
 }
 
+// Walks the guided pages by access keys, answering each question as
+// wanted, until the page is reached.
+void walkByKeysTo(frmWelcome* d, int wanted, bool existing)
+{
+    using K = KeyboardDriving;
+    ASSERT_NO_FATAL_FAILURE(K::accessKey(d->optUsingWizard->text()));
+    for (int step = 0; step < 12 && d->currentPage() != wanted; ++step) {
+        QRadioButton* choice = nullptr;
+        switch (d->currentPage()) {
+        case frmWelcome::DatabaseOption: choice = d->optDBYes; break;
+        case frmWelcome::ExistingDatabase: choice = existing ? d->optExistYes : d->optExistNo; break;
+        case frmWelcome::SampleDatabase: choice = d->optSampleNo; break;
+        default: break;
+        }
+        if (choice) {
+            ASSERT_NO_FATAL_FAILURE(K::accessKey(choice->text()));
+        }
+        const int page = d->currentPage();
+        ASSERT_NO_FATAL_FAILURE(K::accessKey(d->cmdNext->text()));
+        WAIT_FOR_TRUE(d->currentPage() != page);
+    }
+    ASSERT_EQ(d->currentPage(), wanted);
+}
+
 // A new database made by keys alone, the pages left by Next's access key
 // and, once the file is named, by Next reached with Tab and pressed with
 // Space: each page of columns (text, then pictures) opens on its box,
@@ -886,23 +912,7 @@ TEST_F(NewDocumentWizard, ColumnNamesTypedAfterANewDatabaseMadeByKeysGoIntoTheCo
         QStringList typed;
         KeyboardDriving::byKeys<frmWelcome>(walked, [&](frmWelcome* d) {
             using K = KeyboardDriving;
-            ASSERT_NO_FATAL_FAILURE(K::accessKey(d->optUsingWizard->text()));
-            for (int step = 0; step < 12 && d->currentPage() != frmWelcome::NewDatabase; ++step) {
-                QRadioButton* choice = nullptr;
-                switch (d->currentPage()) {
-                case frmWelcome::DatabaseOption: choice = d->optDBYes; break;
-                case frmWelcome::ExistingDatabase: choice = d->optExistNo; break;
-                case frmWelcome::SampleDatabase: choice = d->optSampleNo; break;
-                default: break;
-                }
-                if (choice) {
-                    ASSERT_NO_FATAL_FAILURE(K::accessKey(choice->text()));
-                }
-                const int page = d->currentPage();
-                ASSERT_NO_FATAL_FAILURE(K::accessKey(d->cmdNext->text()));
-                WAIT_FOR_TRUE(d->currentPage() != page);
-            }
-            ASSERT_EQ(d->currentPage(), frmWelcome::NewDatabase);
+            ASSERT_NO_FATAL_FAILURE(walkByKeysTo(d, frmWelcome::NewDatabase, false));
             bool named = false;
             K::byKeys<frmCommonDialog>(named, [&](frmCommonDialog* files) {
                 QWidget* name = QApplication::focusWidget();
@@ -936,6 +946,50 @@ TEST_F(NewDocumentWizard, ColumnNamesTypedAfterANewDatabaseMadeByKeysGoIntoTheCo
         WAIT_FOR_TRUE(!QApplication::activeModalWidget());
         EXPECT_EQ(typed, (QStringList{QStringLiteral("Name"), QStringLiteral("City"), QStringLiteral("Photo")}));
     }
+}
+
+// Next on Create New Database before New... made a database says so in a
+// real message box; once it is closed with Enter the keys go to New..., the
+// control the message is about, whether Next was pressed by its access key
+// or reached by Tab and pressed with Space. The page stays.
+TEST_F(NewDocumentWizard, TheMessageThatNoDatabaseIsMadeYetGivesTheKeysToNew)
+{
+    dialogOptions()->setShowWelcomeDialog(false);
+    main->show();
+    ASSERT_NO_FATAL_FAILURE(KeyboardDriving::activate(main));
+    modMessageBox::useInteractiveBoxes();
+    const auto recordedBoxes = qScopeGuard([] { modMessageBox::setService(nullptr); });
+    bool walked = false;
+    KeyboardDriving::byKeys<frmWelcome>(walked, [&](frmWelcome* d) {
+        using K = KeyboardDriving;
+        ASSERT_NO_FATAL_FAILURE(walkByKeysTo(d, frmWelcome::NewDatabase, false));
+        for (const bool tabbed : {false, true}) {
+            SCOPED_TRACE(tabbed ? "Next by Tab and Space" : "Next by its access key");
+            QStringList told;
+            whenDialogShows<QMessageBox>([&told](QMessageBox* box) {
+                told << box->windowTitle();
+                KeyboardDriving::activate(box);
+                KeyboardDriving::key(Qt::Key_Return);
+            });
+            if (tabbed) {
+                ASSERT_NO_FATAL_FAILURE(K::tabTo(d->cmdNext));
+                K::key(Qt::Key_Space);
+            } else {
+                ASSERT_NO_FATAL_FAILURE(K::accessKey(d->cmdNext->text()));
+            }
+            dropPendingModalActions();
+            // The wizard is active again once the box over it closed, as
+            // the window manager makes it.
+            K::activate(d);
+            EXPECT_EQ(told, QStringList{QStringLiteral("Database Settings")});
+            EXPECT_EQ(d->currentPage(), frmWelcome::NewDatabase);
+            EXPECT_EQ(QApplication::focusWidget(), d->cmdNewDatabase) << K::focusName();
+        }
+        K::key(Qt::Key_Escape);
+    });
+    main->action(QStringLiteral("FileNew"))->trigger();
+    WAIT_FOR_TRUE(walked);
+    WAIT_FOR_TRUE(!QApplication::activeModalWidget());
 }
 
 // The welcome screen's sample choice: the open dialog starts in the

@@ -405,6 +405,10 @@ bool frmWelcome::isValidNewDatabase()
     if (!path.isEmpty() && QFileInfo(path).isFile() && hasNewDatabaseExtension(path))
         return true;
     modMSGDB::showEnterDataSourcePathMessage();
+    // The message is about the database still to be made: New... makes it,
+    // so the keys go there once it is closed.
+    if (currentPage() == NewDatabase)
+        cmdNewDatabase->setFocus(Qt::OtherFocusReason);
     return false;
 }
 
