@@ -78,6 +78,7 @@
 #include <QComboBox>
 #include <QCryptographicHash>
 #include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMdiSubWindow>
@@ -984,6 +985,55 @@ TEST_F(NewDocumentWizard, TheMessageThatNoDatabaseIsMadeYetGivesTheKeysToNew)
             EXPECT_EQ(told, QStringList{QStringLiteral("Database Settings")});
             EXPECT_EQ(d->currentPage(), frmWelcome::NewDatabase);
             EXPECT_EQ(QApplication::focusWidget(), d->cmdNewDatabase) << K::focusName();
+        }
+        K::key(Qt::Key_Escape);
+    });
+    main->action(QStringLiteral("FileNew"))->trigger();
+    WAIT_FOR_TRUE(walked);
+    WAIT_FOR_TRUE(!QApplication::activeModalWidget());
+}
+
+// Browse... on Database Settings pressed by its access key from the
+// Database type box: once the file dialog is gone, cancelled or with a file
+// chosen, the keys go to Browse..., not back to the Database type box
+// (where an arrow key would change the type).
+TEST_F(NewDocumentWizard, BrowseGetsTheKeysBackWhenItsFileDialogCloses)
+{
+    const QString people = appData() + QStringLiteral("/people.sqlite");
+    {
+        QFile file(people);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    dialogOptions()->setShowWelcomeDialog(false);
+    main->show();
+    ASSERT_NO_FATAL_FAILURE(KeyboardDriving::activate(main));
+    bool walked = false;
+    KeyboardDriving::byKeys<frmWelcome>(walked, [&](frmWelcome* d) {
+        using K = KeyboardDriving;
+        ASSERT_NO_FATAL_FAILURE(walkByKeysTo(d, frmWelcome::DatabaseSettings, true));
+        jWizardDataSource* source = d->dOZSession1;
+        const int type = source->cboDatabaseType->currentIndex();
+        for (const bool chosen : {false, true}) {
+            SCOPED_TRACE(chosen ? "a file chosen" : "cancelled");
+            ASSERT_NO_FATAL_FAILURE(K::accessKey(QStringLiteral("Database &type:")));
+            ASSERT_EQ(QApplication::focusWidget(), source->cboDatabaseType) << K::focusName();
+            bool closed = false;
+            K::byKeys<frmCommonDialog>(closed, [&](frmCommonDialog*) {
+                if (chosen) {
+                    QTest::keyClicks(K::keysGoTo(), people);
+                    K::key(Qt::Key_Return);
+                } else {
+                    K::key(Qt::Key_Escape);
+                }
+            });
+            ASSERT_NO_FATAL_FAILURE(K::accessKey(source->cmdBrowse->text()));
+            WAIT_FOR_TRUE(closed);
+            K::activate(d);
+            EXPECT_EQ(QApplication::focusWidget(), source->cmdBrowse) << K::focusName();
+            EXPECT_EQ(source->txtFilePath->text(), chosen ? people : QString());
+            // A key pressed now changes no database type.
+            K::key(Qt::Key_Down);
+            EXPECT_EQ(source->cboDatabaseType->currentIndex(), type);
         }
         K::key(Qt::Key_Escape);
     });

@@ -180,6 +180,10 @@ void jWizardDataSource::cmdBrowse_Click()
                                                         modZDODBTypes::getFileFilter(kind()));
     if (!path.isEmpty())
         txtFilePath->setText(path);
+    // Pressed by its access key, the button never took the focus: the keys
+    // the user goes on with belong to it once the dialog has gone, not to
+    // the control they had left.
+    cmdBrowse->setFocus(Qt::OtherFocusReason);
 }
 
 jWizardDataSource::Listing jWizardDataSource::listTables()
