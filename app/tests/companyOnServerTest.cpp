@@ -17,6 +17,7 @@
 #include "texts/modCatalogue.h"
 #include "texts/modMSGReliabilityKeys.h"
 #include "testsupport/tempPostgres.h"
+#include "shell/startup/modFirstUseDialogs.h"
 #include "visitor/company/modCompanyForm.h"
 #include "visitor/store/modCompanyServerFile.h"
 #include "windows/accounts/frmAuthorizationSetupInvitation.h"
@@ -227,6 +228,54 @@ TEST_F(CompanyOnServer, NewCompanyIsMadeInAnEmptyDatabaseNamedByItsServerFile)
     const int32_t lobby = modCompanyResources::addLocation(QStringLiteral("Lobby"), error);
     EXPECT_GT(lobby, 0) << error.toStdString();
     EXPECT_EQ(lines(*direct, QStringLiteral("SELECT Name FROM resLocation")), QStringList{QStringLiteral("Lobby")});
+}
+
+// The server dialog opens on proposed values (localhost, a database named
+// after the file, this computer's user): each box selects its value as it
+// takes the focus, so what the user types replaces it instead of joining it.
+TEST_F(CompanyOnServer, TypingInTheServerBoxesReplacesTheValuesTheyOpenOn)
+{
+    // The desk as it shows, without the welcome dialog of its first showing.
+    modFirstUseDialogs::setWanted(false);
+    const std::shared_ptr<void> wanted(nullptr, [](void*) { modFirstUseDialogs::setWanted(true); });
+    frmHalvern* w = start();
+    ASSERT_TRUE(w);
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    const QString file = appData() + QStringLiteral("/Front Desk.kvc");
+    modFileCompany::Browser browser;
+    browser.browseForCompanySaveAs = [file] { return file; };
+    modFileCompany::setBrowser(browser);
+    bool looked = false;
+    onDialog<frmCompanyServer>([&](frmCompanyServer* d) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+        // localhost at the first time of the run, else the host typed last.
+        EXPECT_FALSE(d->txtHost->text().isEmpty());
+        EXPECT_EQ(d->txtDatabase->text(), QStringLiteral("front_desk"));
+        const struct {
+            QLineEdit* box;
+            QString typed;
+        } steps[] = {{d->txtHost, QStringLiteral("db1")},
+                     {d->txtDatabase, QStringLiteral("frontdesk")},
+                     {d->txtUser, QStringLiteral("clerk")}};
+        for (const auto& step : steps) {
+            for (int i = 0; i < 8 && QApplication::focusWidget() != step.box; ++i)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            ASSERT_EQ(QApplication::focusWidget(), step.box)
+                << step.box->objectName().toStdString() << " wanted, the focus is on "
+                << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString()
+                                                : std::string("nothing"));
+            // What the box does as it takes the focus, done before the next key.
+            QTest::qWaitFor([&step] { return step.box->text().isEmpty() || step.box->hasSelectedText(); }, 2000);
+            QTest::keyClicks(QApplication::focusWidget(), step.typed);
+            EXPECT_EQ(step.box->text().toStdString(), step.typed.toStdString()) << step.box->objectName().toStdString();
+        }
+        looked = true;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    });
+    w->mnuNewCompany->trigger();
+    EXPECT_TRUE(looked);
+    EXPECT_NE(modFilePathsCommon::getAdminDBPath(), file) << "nothing made after Escape";
 }
 
 // The password box is answered by keys alone: the password typed, Alt+R

@@ -1,5 +1,6 @@
 #include "windows/accounts/frmCompanyServer.h"
 
+#include "shell/startup/modEntryBoxes.h"
 #include "texts/infMessageBox.h"
 #include "texts/modCLShare.h"
 #include "texts/modL10.h"
@@ -41,6 +42,10 @@ frmCompanyServer::frmCompanyServer(QWidget* parent) : QDialog(parent)
     txtPort->setValue(5432);
     txtDatabase = line("txtDatabase");
     txtUser = line("txtUser");
+    // The boxes open on proposed values (localhost, the company's name, the
+    // user): taking the focus selects them, so that typing replaces them.
+    for (QLineEdit* box : {txtHost, txtDatabase, txtUser})
+        modEntryBoxes::selectTextOnFocus(box);
 
     auto* form = new QFormLayout;
     const auto row = [&](const char* caption, QWidget* field) {
