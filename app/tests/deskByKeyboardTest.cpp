@@ -620,6 +620,49 @@ TEST_F(DeskByKeyboard, TheWelcomeDialogsLinksShowWhichHasTheFocus)
     EXPECT_TRUE(opened);
 }
 
+// Back from the window of a welcome link (User Accounts here), the focus is
+// on Continue, the command the user goes on with: Enter there finishes the
+// welcome dialog instead of opening the link's window again.
+TEST_F(DeskByKeyboard, BackFromAWelcomeLinksWindowEnterGoesOn)
+{
+    int opened = 0;
+    bool finished = false;
+    onDialog<frmHalvernWizard>([&](frmHalvernWizard* wizard) {
+        wizard->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(wizard));
+        QWidget* link = wizard->jhlAccountSetup->cmdAccessor;
+        for (int i = 0; i < 12 && !link->hasFocus() && QApplication::focusWidget(); ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_TRUE(link->hasFocus()) << "Tab does not reach Manage User Accounts";
+        onDialog<frmAdminAccUserList>([&](frmAdminAccUserList* d) {
+            ++opened;
+            QTest::keyClick(d, Qt::Key_Escape);
+        });
+        QTest::keyClick(link, Qt::Key_Return);
+        ASSERT_EQ(opened, 1);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(wizard));
+        onDialog<frmAuthorizationSetupInvitation>([&](frmAuthorizationSetupInvitation* d) {
+            d->cmdNo->click();
+            finished = true;
+        });
+        const bool onContinue = QApplication::focusWidget() == wizard->cmdContinue;
+        EXPECT_TRUE(onContinue) << "the focus is on "
+                                << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString()
+                                                                : std::string("nothing"));
+        // Where the focus is elsewhere Enter would open User Accounts again,
+        // which no one here answers: Continue is clicked instead.
+        if (onContinue)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        else
+            wizard->cmdContinue->click();
+    });
+    frmHalvern* w = start();
+    ASSERT_TRUE(w);
+    w->show();
+    ASSERT_TRUE(QTest::qWaitFor([&finished] { return finished; }, 20000));
+    EXPECT_EQ(opened, 1);
+}
+
 // The desk opens in the middle of its screen, placed by the program, so the
 // welcome dialog that comes as it first shows is centred over it (a window
 // manager that keeps a dialog where it is asked to be put it over the

@@ -165,11 +165,13 @@ void frmHalvernWizard::jhlAccountSetup_Click()
 
 // A task's window belongs to the main window: when it closes, the main
 // window is made active, though this dialog blocks it, and the keys went
-// nowhere. The dialog takes them back.
+// nowhere. The dialog takes them back, on Continue: the link keeping the
+// focus would reopen its window at the next Enter.
 void frmHalvernWizard::takeBackTheKeys()
 {
     if (!isVisible())
         return;
+    cmdContinue->setFocus(Qt::OtherFocusReason);
     raise();
     activateWindow();
 }
