@@ -1190,6 +1190,41 @@ TEST_F(HalvernLogs, TheLogsWindowKeepsItsSizeAndRowsOpenOnlyWhereAllowed)
     delete watch.data();
 }
 
+// The desk keeps its size as a log is displayed on its Logs tab: what the
+// report brings (its time, the navigator and find box above the rows) is
+// laid out in the room the tab had; the rows scroll in what is left.
+TEST_F(HalvernLogs, DisplayingALogOnTheLogsTabKeepsTheDesksSize)
+{
+    frmHalvern* w = openDesk();
+    ASSERT_TRUE(w);
+    addLog(QStringLiteral("Today"));
+    addLog(QStringLiteral("Any desk"), [](clsAdminLogDefinition& d) {
+        d.getDateChoice().setAllowOverride(true);
+        d.getLocationChoice().setAllowOverride(true);
+        d.getCardSourceChoice().setAllowOverride(true);
+    });
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    w->selectTab(frmHalvern::PersonLogs);
+    jLogView* view = w->jLogViewPerson;
+    ASSERT_EQ(w->stkViews->currentWidget(), view);
+    select(view, QStringLiteral("Today"));
+    QApplication::processEvents();
+    const QSize before = w->size();
+    // The log whose panels let the viewer narrow it, shown and displayed.
+    select(view, QStringLiteral("Any desk"));
+    ASSERT_TRUE(view->fraCardholderGroup->isVisible());
+    QTest::mouseClick(view->cmdDisplayLog, Qt::LeftButton);
+    ASSERT_GT(view->reportModel()->rowCount(), 0);
+    ASSERT_TRUE(view->fraReportBar->isVisible());
+    // The layout's requests are answered before the size is looked at.
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(w->size(), before) << w->width() << "x" << w->height() << " from " << before.width() << "x"
+                                 << before.height();
+    EXPECT_LE(w->minimumSizeHint().height(), before.height());
+}
+
 // A column widened just before another log is chosen, or just before the
 // Logs window closes, is kept in the log whose report it was, and only
 // there.

@@ -39,12 +39,36 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
+
+// The panels' scroller asks for the panels' whole height where there is
+// room, and for none where there is not: the window's minimum does not
+// grow as a log's panels show. It is always as wide as the panels and
+// their scroll bar, so that they are never cut at the side.
+class clsPanelsScroller : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+
+    QSize sizeHint() const override
+    {
+        const QWidget* panels = widget();
+        return panels ? QSize(minimumSizeHint().width(), panels->sizeHint().height()) : QScrollArea::sizeHint();
+    }
+    QSize minimumSizeHint() const override
+    {
+        const QWidget* panels = widget();
+        if (!panels)
+            return QScrollArea::minimumSizeHint();
+        return {panels->minimumSizeHint().width() + verticalScrollBar()->sizeHint().width(), 0};
+    }
+};
 
 std::shared_ptr<clsAdminDBILog> logStore() { return modVisitorStores::logs(); }
 
@@ -113,7 +137,16 @@ jLogView::jLogView(QWidget* parent) : QWidget(parent)
         parameters->addWidget(box);
         box->hide();
     }
-    left->addWidget(fraLogParameters);
+    scrLogParameters = new clsPanelsScroller(this);
+    scrLogParameters->setObjectName(QStringLiteral("scrLogParameters"));
+    scrLogParameters->setFrameShape(QFrame::NoFrame);
+    scrLogParameters->setFocusPolicy(Qt::NoFocus);
+    scrLogParameters->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scrLogParameters->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    scrLogParameters->setWidgetResizable(true);
+    scrLogParameters->setWidget(fraLogParameters);
+    scrLogParameters->hide();
+    left->addWidget(scrLogParameters);
     layout->addLayout(left);
 
     auto* right = new QVBoxLayout;
@@ -459,6 +492,7 @@ void jLogView::showOverrides()
     fraDateRange->setVisible(date);
     fraLocation->setVisible(location);
     fraCardholderGroup->setVisible(group);
+    scrLogParameters->setVisible(date || location || group);
     if (date)
         jLogDateRange1->writeValuesToUI(m_definition->getDateChoice());
     if (location)

@@ -77,6 +77,9 @@ public:
     QGroupBox* fraDateRange = nullptr;
     QGroupBox* fraLocation = nullptr;
     QGroupBox* fraCardholderGroup = nullptr;
+    // Holds the panels under the log list; they scroll there when the tab
+    // has not the room for them all, so that the window keeps its size.
+    class QScrollArea* scrLogParameters = nullptr;
     jLogDateRange* jLogDateRange1 = nullptr;
     jLogLocations* jLogLocations1 = nullptr;
     jLogCardholderGroups* jLogCardholderGroups1 = nullptr;
