@@ -90,6 +90,18 @@ protected:
 
     static std::shared_ptr<clsAdminDBIRes> store() { return modRuleWindows::resources(); }
 
+    // The personal rule "Night" of card 7 for the selected locations lobby
+    // and vault, stored; its ID is 0 when the store refused it.
+    clsAdminResAccessRule addNightRule() const
+    {
+        clsAdminResAccessRule night;
+        night.name = QStringLiteral("Night");
+        night.locationOption = 2;
+        EXPECT_TRUE(store()->addAccessRule(night, {scopeAt(lobby, group, QStringLiteral("7")),
+                                                   scopeAt(vault, group, QStringLiteral("7"))}));
+        return night;
+    }
+
     std::string query(const QString& sql) const { return sqlite3(company, sql); }
 
     // The company's e-mail settings, as Company Setup keeps them.
@@ -220,11 +232,8 @@ TEST_F(RuleWindows, AnEditKeepsHiddenLocationsAndAFailedScopeRewriteChangesNothi
 {
     frmHalvern* w = openDesk();
     ASSERT_TRUE(w);
-    clsAdminResAccessRule night;
-    night.name = QStringLiteral("Night");
-    night.locationOption = 2;
-    ASSERT_TRUE(store()->addAccessRule(night, {scopeAt(lobby, group, QStringLiteral("7")),
-                                               scopeAt(vault, group, QStringLiteral("7"))}));
+    const clsAdminResAccessRule night = addNightRule();
+    ASSERT_GT(night.id, 0);
     const QString scopes = QStringLiteral("SELECT group_concat(LocationID) FROM (SELECT LocationID FROM resAccessRuleScope "
                                           "WHERE AccessRuleID = %1 ORDER BY LocationID)")
                                .arg(night.id);
@@ -415,6 +424,83 @@ TEST_F(RuleWindows, ARuleWithADamagedScopeIsToldByItsNumberWhenEdited)
         texts << box.text;
     EXPECT_EQ(texts, QStringList{QStringLiteral("The access rule %1 is damaged.").arg(night.id)})
         << texts.join(u'|').toStdString();
+}
+
+// A rule or alert whose scope rows cannot be read opens with its locations
+// shown as they could be read, none: OK would write that over the stored
+// rows. The dialog keeps its locations untouchable, refuses OK (with a
+// changed name too) saying why, and Cancel closes it; the company file,
+// read apart, still holds the rule or alert and its rows as they were.
+TEST_F(RuleWindows, ADialogThatCouldNotReadTheLocationsRefusesOKAndKeepsTheStoredOnes)
+{
+    frmHalvern* w = openDesk();
+    ASSERT_TRUE(w);
+    const clsAdminResAccessRule night = addNightRule();
+    ASSERT_GT(night.id, 0);
+    clsAdminResAlert escort;
+    escort.name = QStringLiteral("Escort");
+    escort.locationOption = 2;
+    ASSERT_TRUE(store()->addAlert(escort, {scopeAt(lobby, group, QStringLiteral("7")),
+                                           scopeAt(vault, group, QStringLiteral("7"))}));
+    runSql(company, {QStringLiteral("UPDATE resAccessRuleScope SET LocationID = 'lobby' WHERE LocationID = %1").arg(lobby),
+                     QStringLiteral("UPDATE resAlertScope SET LocationID = 'lobby' WHERE LocationID = %1").arg(lobby)});
+    const auto rows = [this](const char* table) {
+        return query(QStringLiteral("SELECT group_concat(LocationID || ':' || CardSourceID || ':' || CardHolderID) FROM "
+                                    "(SELECT * FROM %1 ORDER BY ID)")
+                         .arg(QString::fromLatin1(table)));
+    };
+    const std::string ruleRows = rows("resAccessRuleScope");
+    const std::string alertRows = rows("resAlertScope");
+    ASSERT_EQ(ruleRows, "lobby:" + std::to_string(group) + ":7," + std::to_string(vault) + ":" + std::to_string(group) + ":7");
+    ASSERT_EQ(alertRows, ruleRows);
+    scan(w, QStringLiteral("7"));
+
+    // Opens the first entry of the list from the menu, renames it, ticks the
+    // lobby (the one location the desk's user sees, shown unticked) and
+    // presses OK, then Cancel.
+    const auto editAndPressOK = [&](auto* listKind, auto* dialogKind, QAction* menu, auto entriesOf, auto nameOf,
+                                    const QString& refusal) {
+        using List = std::remove_pointer_t<decltype(listKind)>;
+        using Dialog = std::remove_pointer_t<decltype(dialogKind)>;
+        bool locationsLocked = false;
+        bool stayedOpen = false;
+        QStringList texts;
+        onDialog<List>([&](List* list) {
+            onDialog<Dialog>([&](Dialog* d) {
+                locationsLocked = !d->jLogLocations1->isEnabled();
+                modMessageBox::recorder().clear();
+                nameOf(d)->setText(QStringLiteral("Renamed"));
+                QListWidget* locations = d->jLogLocations1->lstLocations;
+                ASSERT_EQ(locations->count(), 1);
+                locations->item(0)->setCheckState(Qt::Checked);
+                QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+                stayedOpen = d->isVisible();
+                for (const auto& box : modMessageBox::recorder().shown())
+                    texts << box.text;
+                QTest::mouseClick(d->cmdCancel, Qt::LeftButton);
+            });
+            QTest::mouseClick(entriesOf(list)->jItemDescList1->cmdEdit, Qt::LeftButton);
+            QTest::mouseClick(list->cmdClose, Qt::LeftButton);
+        });
+        menu->trigger();
+        EXPECT_TRUE(locationsLocked);
+        EXPECT_TRUE(stayedOpen);
+        EXPECT_EQ(texts, QStringList{refusal}) << texts.join(u'|').toStdString();
+    };
+    editAndPressOK(
+        static_cast<frmAdminResAccessRuleList*>(nullptr), static_cast<frmAdminResAccessRule*>(nullptr),
+        w->mnuPersonAccess, [](frmAdminResAccessRuleList* l) { return l->jAdminResAccessRuleList1; },
+        [](frmAdminResAccessRule* d) { return d->txtAccessRuleName; },
+        QStringLiteral("The locations of the access rule %1 cannot be read, so it cannot be saved.").arg(night.id));
+    editAndPressOK(static_cast<frmAdminResAlertList*>(nullptr), static_cast<frmAdminResAlert*>(nullptr),
+                   w->mnuPersonAlerts, [](frmAdminResAlertList* l) { return l->jAdminResAlertList1; },
+                   [](frmAdminResAlert* d) { return d->txtAlertName; },
+                   QStringLiteral("The locations of the alert %1 cannot be read, so it cannot be saved.").arg(escort.id));
+
+    EXPECT_EQ(rows("resAccessRuleScope"), ruleRows);
+    EXPECT_EQ(rows("resAlertScope"), alertRows);
+    EXPECT_EQ(query(QStringLiteral("SELECT Name FROM resAccessRule")), "Night");
+    EXPECT_EQ(query(QStringLiteral("SELECT Name FROM resAlert")), "Escort");
 }
 
 // The list remembers a change only when the company file took it: a

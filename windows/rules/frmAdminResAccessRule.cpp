@@ -180,16 +180,22 @@ void frmAdminResAccessRule::writeValuesToUI(const clsAdminResAccessRule& rule)
     (rule.allowAccess ? optAllowAccess : optDenyAccess)->setChecked(true);
     QList<int32_t> locations;
     // Scopes that cannot be read are told by the rule's number (the store's
-    // reason), not left as no location at all without a word.
+    // reason), not left as no location at all without a word; the locations
+    // then cannot be changed and OK is refused, since saving would rewrite
+    // the stored scope rows from the none shown.
+    m_locationsUnread = false;
     if (rule.id > 0)
         if (const auto res = modRuleWindows::resources()) {
             if (const auto scopes = res->getAccessRuleScopes(rule.id))
                 for (const clsAdminResScope& s : *scopes)
                     locations.append(s.getLocationID());
-            else
+            else {
+                m_locationsUnread = true;
                 modRuleWindows::showStoreError(res.get(), QString());
+            }
         }
     jLogLocations1->writeValuesToUI(rule.locationOption, locations);
+    jLogLocations1->setEnabled(!m_locationsUnread);
     cboStartingOption->setCurrentIndex(rule.startOption >= 0 && rule.startOption < cboStartingOption->count()
                                            ? rule.startOption
                                            : 0);
@@ -285,6 +291,12 @@ bool frmAdminResAccessRule::saveValuesFromUI()
 
 void frmAdminResAccessRule::cmdOK_Click()
 {
+    if (m_locationsUnread) {
+        modRuleWindows::showError(modL10::getLocalizedString(
+            QStringLiteral("The locations of the access rule {%s} cannot be read, so it cannot be saved."),
+            {QString::number(m_rule.id)}));
+        return;
+    }
     if (!isInputValid() || !saveValuesFromUI())
         return;
     m_exit = true;

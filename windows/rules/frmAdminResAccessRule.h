@@ -66,6 +66,8 @@ private:
     clsAdminResAccessRule m_rule;
     bool m_isEdit = false;
     bool m_exit = false;
+    // The stored scope rows of the edited rule could not be read.
+    bool m_locationsUnread = false;
     int32_t m_scope = 0;
     int32_t m_cardSourceID = 0;
     QString m_cardHolderID;

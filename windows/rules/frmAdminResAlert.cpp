@@ -169,16 +169,22 @@ void frmAdminResAlert::initializeDialog(const clsAdminResAlert& alert, bool edit
     txtTitle->setText(alert.header);
     QList<int32_t> locations;
     // Scopes that cannot be read are told by the alert's number (the store's
-    // reason), not left as no location at all without a word.
+    // reason), not left as no location at all without a word; the locations
+    // then cannot be changed and OK is refused, since saving would rewrite
+    // the stored scope rows from the none shown.
+    m_locationsUnread = false;
     if (alert.id > 0)
         if (const auto res = modRuleWindows::resources()) {
             if (const auto scopes = res->getAlertScopes(alert.id))
                 for (const clsAdminResScope& s : *scopes)
                     locations.append(s.getLocationID());
-            else
+            else {
+                m_locationsUnread = true;
                 modRuleWindows::showStoreError(res.get(), QString());
+            }
         }
     jLogLocations1->writeValuesToUI(alert.locationOption, locations);
+    jLogLocations1->setEnabled(!m_locationsUnread);
     const int action = cboAction->findData(alert.showOnAction);
     cboAction->setCurrentIndex(action < 0 ? 0 : action);
     chkClearanceRequired->setChecked(alert.clearanceRequired && alert.hasClearanceCode());
@@ -285,6 +291,12 @@ bool frmAdminResAlert::saveValuesFromUI()
 
 void frmAdminResAlert::cmdOK_Click()
 {
+    if (m_locationsUnread) {
+        modRuleWindows::showError(modL10::getLocalizedString(
+            QStringLiteral("The locations of the alert {%s} cannot be read, so it cannot be saved."),
+            {QString::number(m_alert.id)}));
+        return;
+    }
     if (!validateInput() || !saveValuesFromUI())
         return;
     m_ok = true;

@@ -70,6 +70,8 @@ private:
     clsAdminResAlert m_alert;
     bool m_editing = false;
     bool m_ok = false;
+    // The stored scope rows of the edited alert could not be read.
+    bool m_locationsUnread = false;
     bool m_filling = false;
     int32_t m_style = 0;
     int32_t m_cardSourceID = 0;
