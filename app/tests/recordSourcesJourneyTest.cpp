@@ -39,6 +39,10 @@
 #include "records/source/dOZSession.h"
 #include "records/source/frmDBSetup.h"
 #include "records/source/frmDBSource.h"
+#include "records/source/frmZDOOptions.h"
+#include "widgets/controls/jDBOptions.h"
+
+#include <QCheckBox>
 #include "records/source/modDataSourceDialogs.h"
 #include "records/tests/recordTestSupport.h"
 #include "shell/databases/clsRegistryDB.h"
@@ -76,6 +80,8 @@ struct Source {
     bool readOnly;
     // A record the source holds before the user adds one.
     QString existing;
+    // Set read-only in Database Options before Ok (shown read-only too).
+    bool setReadOnly = false;
 };
 
 void addObject(clsDocument& document, int32_t type, const infDesignObject& data)
@@ -169,6 +175,15 @@ protected:
             ASSERT_GE(at, 0) << s.table.toStdString();
             c->cboLinkedTable->setCurrentIndex(at);
             emit c->cboLinkedTable->activated(at);
+        }
+        if (s.setReadOnly) {
+            whenDialogShows<frmZDOOptions>([](frmZDOOptions* o) {
+                o->jDBOptions1->chkReadOnly->setChecked(true);
+                QTest::mouseClick(o->cmdOK, Qt::LeftButton);
+            });
+            QAction* options = d->tlbOption->findChild<QAction*>(QStringLiteral("tlbOPTIONS"));
+            ASSERT_TRUE(options);
+            options->trigger();
         }
         QTest::mouseClick(d->cmdOK, Qt::LeftButton);
         if (d->isVisible()) {
@@ -305,6 +320,24 @@ TEST_F(RecordSourcesJourney, AnSqliteFile)
                       QStringLiteral("INSERT INTO People (Name) VALUES ('Ana Pereira')")});
     runJourney({"sqlite", 1, file, QStringLiteral("People"), false, QStringLiteral("Ana Pereira")}, QStringLiteral("Name"),
                QStringLiteral("Photo"));
+}
+
+// A file the user set read-only in Database Options is shown read-only, as
+// a source read into memory is, and prints; the file keeps its one record.
+TEST_F(RecordSourcesJourney, AnSqliteFileSetReadOnlyInDatabaseOptions)
+{
+    const QString file = dir.filePath(QStringLiteral("people.db"));
+    makeSqlite(file, {QStringLiteral("CREATE TABLE People (ID INTEGER PRIMARY KEY, Name TEXT, Photo BLOB)"),
+                      QStringLiteral("INSERT INTO People (Name) VALUES ('Ana Pereira')")});
+    runJourney({"sqlite set read-only", 1, file, QStringLiteral("People"), true, QStringLiteral("Ana Pereira"), true},
+               QStringLiteral("Name"), QStringLiteral("Photo"));
+    auto c = std::make_shared<ado::Connection>();
+    ASSERT_TRUE(c->open(QStringLiteral("Data Source=\"%1\"").arg(file)));
+    ado::Command read(c, QStringLiteral("SELECT Name FROM People"));
+    ado::QueryResult rows;
+    ASSERT_TRUE(read.executeQuery(rows)) << read.lastError().toStdString();
+    ASSERT_EQ(rows.rows.size(), 1);
+    EXPECT_EQ(rows.rows[0].value(0).toString(), QStringLiteral("Ana Pereira"));
 }
 
 TEST_F(RecordSourcesJourney, APostgresServer)
