@@ -95,9 +95,10 @@ constexpr int kRecordsListRows = 8;
 const QString kAutoCheckOutKey = QStringLiteral("AutoCheckOutLastRun");
 
 // The main stack: the designed smallest height holds the work area, and the
-// stack takes more where a page needs it (a log's panels in a language of
-// taller lines), so the window's own minimum follows its layout in height
-// as in width and grows with what a language needs.
+// stack takes more where a page needs it (a page's controls in a language
+// of taller lines; a log's panels scroll instead), so the window's own
+// minimum follows its layout in height as in width and grows with what a
+// language needs.
 class clsDeskStack : public QStackedWidget {
 public:
     using QStackedWidget::QStackedWidget;
