@@ -25,6 +25,7 @@
 #include "visitor/accounts/clsStoreLoginAccounts.h"
 #include "windows/desk/jCompanyForm.h"
 #include "widgets/controls/jHyperLabel.h"
+#include "widgets/controls/modDeferredIcons.h"
 #include "visitor/mail/jSmtpMail.h"
 #include "visitor/mail/tests/tempSmtpServer.h"
 #include "widgets/lists/jItemDescList.h"
@@ -327,6 +328,9 @@ protected:
     void SetUp() override
     {
         HalvernProgram::SetUp();
+        // The desk is drawn in the program's own style, which it puts in
+        // place before its first window.
+        modDeferredIcons::installStyle();
         headlessProgram::chooseLanguage(modMainHalvern::registerProgram, code());
         modFirstUseDialogs::setWanted(false);
     }

@@ -255,6 +255,7 @@
 #include "shell/help/frmTooltip.h"
 #include "shell/startup/frmVerifyPassword.h"
 #include "shell/tests/shellTestSupport.h"
+#include "widgets/controls/modDeferredIcons.h"
 #include "core/files/modFilePathsCommon.h"
 #include "shell/databases/modSeedDatabase.h"
 #include "templates/catalogue/clsTemplateDB.h"
@@ -817,6 +818,29 @@ private:
             QStringLiteral(" \"") + text + QStringLiteral("\"");
     }
 
+    // How much wider a caption is drawn than it is measured: the style
+    // draws its access key underlined, laying the letter out apart from
+    // the letters around it, so the caption is drawn in pieces not kerned
+    // together, while its control measured it whole.
+    static int drawnWider(const QWidget* w, const QString& text)
+    {
+        QString plain;
+        const int key = modL10::shortcutPosition(text, &plain);
+        if (key < 0 || !w->style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, w))
+            return 0;
+        const auto widthOf = [&](const QList<QTextLayout::FormatRange>& formats) {
+            QTextLayout layout(plain, w->font());
+            layout.setFormats(formats);
+            layout.beginLayout();
+            const QTextLine line = layout.createLine();
+            layout.endLayout();
+            return line.isValid() ? qCeil(line.naturalTextWidth()) : 0;
+        };
+        QTextCharFormat underlined;
+        underlined.setFontUnderline(true);
+        return std::max(0, widthOf({{key, 1, underlined}}) - widthOf({}));
+    }
+
     void cut(const QWidget* w, const QString& text, const QSize& needs)
     {
         faults << name(w, text) + QStringLiteral(" is cut off: needs %1x%2, has %3x%4")
@@ -1198,7 +1222,10 @@ private:
                 cut(l, text, QSize(l->width(), needs));
             return;
         }
-        const QSize needs = l->sizeHint();
+        QSize needs = l->sizeHint();
+        // A label shows its access key only when it has a buddy to take it.
+        if (l->buddy() && !showsRichText(l))
+            needs.rwidth() += drawnWider(l, text);
         if (needs.width() > l->width() || needs.height() > l->height())
             cut(l, text, needs);
     }
@@ -1286,7 +1313,7 @@ private:
         QString plain;
         modL10::shortcutPosition(text, &plain);
         const QFontMetrics metrics(b->font());
-        int width = metrics.horizontalAdvance(plain);
+        int width = metrics.horizontalAdvance(plain) + drawnWider(b, text);
         if (!b->icon().isNull())
             width += b->iconSize().width() + 4;
         const int height = metrics.height();
@@ -1300,7 +1327,8 @@ private:
         if (text.isEmpty())
             return;
         shortcut(b, text);
-        const QSize needs = b->sizeHint();
+        QSize needs = b->sizeHint();
+        needs.rwidth() += drawnWider(b, text);
         if (needs.width() > b->width() || needs.height() > b->height())
             cut(b, text, needs);
     }
@@ -1335,8 +1363,9 @@ private:
                                                      "over the frame's edge: needs %1, has %2")
                                           .arg(tall)
                                           .arg(room);
-        if (title.right() >= g->width())
-            cut(g, text, QSize(title.right() + 1, title.height()));
+        const int reaches = title.right() + drawnWider(g, text);
+        if (reaches >= g->width())
+            cut(g, text, QSize(reaches + 1, title.height()));
     }
 
     QString m_window;
@@ -2047,6 +2076,9 @@ protected:
     void SetUp() override
     {
         HalvernProgram::SetUp();
+        // The windows are drawn in the programs' own style, which they put
+        // in place before their first window.
+        modDeferredIcons::installStyle();
         // The root's services go back in place when the test ends: the
         // tests after it run the assembled programs.
         m_identity = modServices::Service<infProgramIdentity>::installed();

@@ -1,14 +1,18 @@
 #include "widgets/controls/modDeferredIcons.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QEvent>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QIconEngine>
+#include <QLabel>
 #include <QPainter>
 #include <QPen>
 #include <QProxyStyle>
 #include <QStyleOption>
+#include <QTextDocument>
 #include <QWidget>
 
 #include <memory>
@@ -119,6 +123,7 @@ public:
         QProxyStyle::polish(widget);
         if (widget->isWindow())
             widget->installEventFilter(this);
+        drawUnkernedIfItShowsAnAccessKey(widget);
     }
     void unpolish(QWidget* widget) override
     {
@@ -157,6 +162,47 @@ public:
     }
 
 private:
+    static bool hasAccessKey(const QString& text)
+    {
+        for (qsizetype i = 0; i + 1 < text.size(); ++i)
+            if (text[i] == QLatin1Char('&')) {
+                if (text[i + 1] != QLatin1Char('&'))
+                    return true;
+                ++i;
+            }
+        return false;
+    }
+
+    // A caption's access key is drawn underlined, which lays the letter
+    // out apart from the letters around it: the pieces are not kerned
+    // together, so the caption is drawn wider than its control measured it
+    // whole, and its last letter is cut ("To" read "Tc"). A label, button
+    // or frame showing an access key has its text without kerning, so
+    // measured and drawn widths agree; every other text keeps its kerning.
+    void drawUnkernedIfItShowsAnAccessKey(QWidget* widget) const
+    {
+        bool showsKey = false;
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            if (label->textFormat() == Qt::RichText ||
+                (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text())))
+                return;
+            // A label with a buddy is there to show its buddy's access key,
+            // also in a caption it is given once it is shown.
+            showsKey = label->buddy() || hasAccessKey(label->text());
+        } else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            showsKey = hasAccessKey(button->text());
+        else if (auto* frame = qobject_cast<QGroupBox*>(widget))
+            showsKey = hasAccessKey(frame->title());
+        if (!showsKey || !widget->font().kerning() ||
+            !proxy()->styleHint(SH_UnderlineShortcut, nullptr, widget))
+            return;
+        // Only the kerning is set on the control: the rest of its font
+        // still follows its window's.
+        QFont unkerned = widget->testAttribute(Qt::WA_SetFont) ? widget->font() : QFont();
+        unkerned.setKerning(false);
+        widget->setFont(unkerned);
+    }
+
     mutable QIcon m_kept[2][2];
     mutable bool m_made[2][2] = {};
 };

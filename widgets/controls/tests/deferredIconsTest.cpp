@@ -6,6 +6,9 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QProxyStyle>
 #include <QPushButton>
@@ -17,6 +20,8 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QTextLayout>
+#include <QtMath>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -234,4 +239,79 @@ TEST(DeferredIcons, AMessagesButtonsShowNoPicturesWhateverTheDesktopSays)
         for (QAbstractButton* button : buttons.buttons())
             EXPECT_EQ(button->icon().isNull(), style == wrapped.get()) << button->text().toStdString();
     }
+}
+
+// The width a caption takes as the style draws it: its access key
+// underlined, which lays the text out in pieces not kerned together.
+static int drawnWidth(const QString& caption, const QFont& font)
+{
+    QString text = caption;
+    const qsizetype key = text.indexOf(QLatin1Char('&'));
+    text.remove(key, 1);
+    QTextCharFormat underlined;
+    underlined.setFontUnderline(true);
+    QTextLayout layout(text, font);
+    layout.setFormats({{static_cast<int>(key), 1, underlined}});
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    return qCeil(line.naturalTextWidth());
+}
+
+// Captions showing an access key, laid out at the width they ask for, are
+// drawn whole ("&To" lost the end of its "o"), a caption a label with a
+// buddy is given once shown among them; a font the code set keeps its
+// weight, and a text without an access key keeps its kerning.
+TEST(DeferredIcons, ACaptionShowingAnAccessKeyIsDrawnAsWideAsItIsMeasured)
+{
+    const QString name = QApplication::style()->name();
+    modDeferredIcons::installStyle();
+    QDialog dialog;
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* box = new QLineEdit;
+    auto* to = new QLabel(QStringLiteral("&To"));
+    to->setBuddy(box);
+    auto* later = new QLabel(QStringLiteral("Later"));
+    later->setBuddy(box);
+    auto* bold = new QLabel(QStringLiteral("V&AT"));
+    QFont boldFont = bold->font();
+    boldFont.setBold(true);
+    bold->setFont(boldFont);
+    bold->setBuddy(box);
+    auto* check = new QCheckBox(QStringLiteral("&Apply To"));
+    auto* frame = new QGroupBox(QStringLiteral("&Valid To"));
+    frame->setLayout(new QVBoxLayout);
+    frame->layout()->addWidget(new QLineEdit);
+    auto* plain = new QLabel(QStringLiteral("To AVA"));
+    auto* button = new QPushButton(QStringLiteral("&WAVE"));
+    for (QWidget* w : std::initializer_list<QWidget*>{to, later, bold, box, check, button, frame, plain}) {
+        auto* row = new QHBoxLayout;
+        row->addWidget(w);
+        row->addStretch();
+        layout->addLayout(row);
+    }
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    later->setText(QStringLiteral("Valid &To"));
+    QApplication::processEvents();
+    dialog.adjustSize();
+    QApplication::processEvents();
+    QStringList cut;
+    for (QLabel* l : {to, later, bold})
+        if (drawnWidth(l->text(), l->font()) > l->contentsRect().width())
+            cut << l->text();
+    QStyleOptionButton option;
+    option.initFrom(check);
+    const int checkRoom = check->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, check).width();
+    if (drawnWidth(check->text(), check->font()) > checkRoom)
+        cut << check->text();
+    const bool boldKept = bold->font().bold();
+    const bool plainKerned = plain->font().kerning();
+    dialog.hide();
+    QApplication::setStyle(QStyleFactory::create(name));
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(QStringLiteral(", ")).toStdString();
+    EXPECT_TRUE(boldKept);
+    EXPECT_TRUE(plainKerned);
+    EXPECT_FALSE(frame->font().kerning());
+    EXPECT_FALSE(button->font().kerning());
 }
