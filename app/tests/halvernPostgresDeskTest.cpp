@@ -26,8 +26,10 @@
 #include "visitor/store/modCompanySchema.h"
 #include "visitor/store/modCompanyServerFile.h"
 #include "windows/accounts/frmAuthorizationSetupInvitation.h"
+#include "texts/clsRecordingMessageBox.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <tuple>
 
 namespace {
@@ -128,6 +130,53 @@ TEST_F(PostgresDesk, TwoGroupsChosenBySwipeRefusalsInTheirWordsAndALoanToThePhot
     frmHalvern* w = openSharedCompany(server, session, serverFile);
     ASSERT_TRUE(w);
     receptionistDay(w, [&session](const QString& sql) { return lines(*session, sql); });
+    closeSharedCompany();
+}
+
+// Save Company As of the shared company onto a file there already, which
+// is no settings file the settings reader can read (the user said yes to
+// replacing it): the file names
+// the same server and database afterwards, and no box says it was not
+// written.
+TEST_F(PostgresDesk, SaveCompanyAsReplacesAnExistingFileOfAnyContent)
+{
+    TempPostgres server;
+    QString why;
+    if (!server.start(&why))
+        GTEST_SKIP() << why.toStdString();
+    std::shared_ptr<clsDBSession> session;
+    QString serverFile;
+    frmHalvern* w = openSharedCompany(server, session, serverFile);
+    ASSERT_TRUE(w);
+    const QString other = appData() + QStringLiteral("/Other Desk.kvc");
+    {
+        QFile old(other);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("[Company]\nnotes of the old front desk, no settings\nHost\n");
+    }
+    modFileCompany::Browser browser;
+    browser.browseForCompanySaveAs = [other] { return other; };
+    modFileCompany::setBrowser(browser);
+    modMessageBox::recorder().clear();
+    // The company opened from the new file may ask for the password and
+    // invite to set up accounts again.
+    const QPointer<QTimer> password = onDialog<frmDatabasePassword>([](frmDatabasePassword* d) {
+        QTest::keyClicks(d->txtPassword, QStringLiteral("kept-nowhere"));
+        d->accept();
+    });
+    const QPointer<QTimer> invitation =
+        onDialog<frmAuthorizationSetupInvitation>([](frmAuthorizationSetupInvitation* d) { d->cmdNo->click(); });
+    w->mnuSaveCompanyAs->trigger();
+    QApplication::processEvents();
+    for (const QPointer<QTimer>& t : {password, invitation})
+        if (t)
+            t->stop();
+    for (const auto& box : modMessageBox::recorder().shown())
+        ADD_FAILURE() << box.text.toStdString();
+    modCompanyServerFile::CompanyServer written;
+    ASSERT_TRUE(modCompanyServerFile::read(other, written, &why)) << why.toStdString();
+    EXPECT_EQ(written.database, QStringLiteral("frontdesk"));
+    EXPECT_EQ(written.user, QStringLiteral("postgres"));
     closeSharedCompany();
 }
 

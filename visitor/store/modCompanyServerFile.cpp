@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSaveFile>
 #include <QSettings>
 #include <QTemporaryFile>
 
@@ -92,17 +93,34 @@ bool read(const QString& path, CompanyServer& out, QString* error)
 
 bool write(const QString& path, const CompanyServer& server, QString* error)
 {
-    QSettings file(path, QSettings::IniFormat);
-    file.clear();
-    file.beginGroup(kGroup);
-    file.setValue(QStringLiteral("Host"), server.host);
-    file.setValue(QStringLiteral("Port"), server.port);
-    file.setValue(QStringLiteral("Database"), server.database);
-    file.setValue(QStringLiteral("User"), server.user);
-    file.endGroup();
-    file.sync();
-    if (file.status() != QSettings::NoError)
-        return fail(error, modL10::getLocalizedString(QStringLiteral("The file \"{%s}\" cannot be written."), {path}));
+    const QString unwritten = modL10::getLocalizedString(QStringLiteral("The file \"{%s}\" cannot be written."), {path});
+    // The settings are made in an empty file of their own and then replace
+    // the file whole: a file there before (of any content, which the
+    // settings writer would read first and report as malformed) is never
+    // merged with them, and one that cannot be replaced stays as it was.
+    QByteArray bytes;
+    {
+        QTemporaryFile made(QDir::tempPath() + QStringLiteral("/company-server-XXXXXX.ini"));
+        if (!made.open())
+            return fail(error, unwritten);
+        QSettings file(made.fileName(), QSettings::IniFormat);
+        file.beginGroup(kGroup);
+        file.setValue(QStringLiteral("Host"), server.host);
+        file.setValue(QStringLiteral("Port"), server.port);
+        file.setValue(QStringLiteral("Database"), server.database);
+        file.setValue(QStringLiteral("User"), server.user);
+        file.endGroup();
+        file.sync();
+        if (file.status() != QSettings::NoError)
+            return fail(error, unwritten);
+        QFile back(made.fileName());
+        if (!back.open(QIODevice::ReadOnly))
+            return fail(error, unwritten);
+        bytes = back.readAll();
+    }
+    QSaveFile out(path);
+    if (bytes.isEmpty() || !out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
+        return fail(error, unwritten);
     return true;
 }
 
