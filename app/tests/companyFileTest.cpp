@@ -12,7 +12,10 @@
 #include "visitor/company/modCompanyForm.h"
 #include "windows/accounts/frmAuthorizationSetupInvitation.h"
 
+#include "core/files/modRegularFile.h"
+
 #include <QDir>
+#include <sys/stat.h>
 
 namespace {
 
@@ -33,6 +36,12 @@ TEST_F(CompanyFile, AFailedOpenLeavesThePreviousCompanyOpenAndRemembered)
     const QString notACompany = appData() + QStringLiteral("/notes.kvn");
     runSql(notACompany, {QStringLiteral("CREATE TABLE notes (t TEXT)")});
     const QString missing = appData() + QStringLiteral("/missing.kvn");
+    const QString plainText = appData() + QStringLiteral("/plain.kvn");
+    {
+        QFile text(plainText);
+        ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+        text.write(QByteArray("notes of the old front desk\n").repeated(200));
+    }
 
     struct Case {
         const char* name;
@@ -41,6 +50,7 @@ TEST_F(CompanyFile, AFailedOpenLeavesThePreviousCompanyOpenAndRemembered)
     };
     const Case cases[] = {
         {"not a company file", notACompany, true},
+        {"no database at all", plainText, true},
         {"missing file", missing, false},
     };
     for (const Case& c : cases) {
@@ -170,6 +180,87 @@ TEST_F(CompanyFile, SaveAsRefusesTheOpenFileAndAsksAgainForOneInUse)
     EXPECT_EQ(shown().front().title, QStringLiteral("Networked Usage Prohibited"));
     EXPECT_EQ(loadedWhileAsked, (QStringList{sample, sample}));
     EXPECT_EQ(loadedPath(), free);
+}
+
+// New Company and Save Company As onto a file there already that is no
+// database at all (plain text, the user having said yes to replacing it):
+// the file is replaced by the company, which is then open, without asking
+// again and without calling the file in use.
+TEST_F(CompanyFile, NewAndSaveAsReplaceAFileThatIsNoDatabase)
+{
+    frmHalvern* w = start();
+    ASSERT_TRUE(w);
+    const QString sample = modFilePathsCommon::getAdminDBPath();
+    runSql(sample, {QStringLiteral("INSERT INTO resLocation (Name) VALUES ('Lobby')")});
+    struct Case {
+        const char* name;
+        QAction* command;
+        const char* location; // the first location of the new company
+    };
+    const Case cases[] = {
+        {"save as", w->mnuSaveCompanyAs, "Lobby"},
+        {"new company", w->mnuNewCompany, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString target = appData() + u'/' + QString::fromLatin1(c.name) + QStringLiteral(".kvn");
+        {
+            QFile old(target);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write(QByteArray("notes of the old front desk\n").repeated(200));
+        }
+        int asked = 0;
+        modFileCompany::setBrowser({{}, {}, [&] { return asked++ == 0 ? target : QString(); }, {}});
+        modMessageBox::recorder().clear();
+        // A new company asks whether to set it up now: not now. The welcome
+        // wizard and the invitation to set up accounts are closed as they come.
+        if (c.command == w->mnuNewCompany)
+            modMessageBox::recorder().queueReply(mb::No);
+        QTimer closer;
+        closer.setInterval(5);
+        QObject::connect(&closer, &QTimer::timeout, [] {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (top->isVisible()
+                    && (qobject_cast<frmHalvernWizard*>(top) || qobject_cast<frmAuthorizationSetupInvitation*>(top)))
+                    top->close();
+        });
+        closer.start();
+        c.command->trigger();
+        closer.stop();
+        EXPECT_EQ(asked, 1);
+        // Neither "in use" nor "not saved": no box names the file.
+        for (const auto& box : shown())
+            EXPECT_FALSE(box.text.contains(target)) << box.title.toStdString() << ": " << box.text.toStdString();
+        EXPECT_EQ(loadedPath(), target);
+        if (c.location) {
+            EXPECT_EQ(sqlite3(target, QStringLiteral("SELECT Name FROM resLocation")), std::string(c.location));
+        }
+    }
+}
+
+// Save Company As onto a pipe or a folder: said what it is, asked again,
+// the company left as it was, and nothing waits on the pipe.
+TEST_F(CompanyFile, SaveAsRefusesAPipeOrAFolderAndAsksAgain)
+{
+    frmHalvern* w = start();
+    ASSERT_TRUE(w);
+    const QString sample = modFilePathsCommon::getAdminDBPath();
+    const QString pipe = appData() + QStringLiteral("/pipe.kvn");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString folder = appData() + QStringLiteral("/folder.kvn");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    for (const QString& target : {pipe, folder}) {
+        SCOPED_TRACE(target.toStdString());
+        int asked = 0;
+        modFileCompany::setBrowser({{}, {}, [&] { return asked++ == 0 ? target : QString(); }, {}});
+        modMessageBox::recorder().clear();
+        w->mnuSaveCompanyAs->trigger();
+        EXPECT_EQ(asked, 2);
+        ASSERT_EQ(shown().size(), 1u);
+        EXPECT_EQ(shown().front().text.toStdString(),
+                  modRegularFile::message(modRegularFile::Status::NotRegular, target).toStdString());
+        EXPECT_EQ(loadedPath(), sample);
+    }
 }
 
 // No password is kept to carry a login over: a company whose accounts are

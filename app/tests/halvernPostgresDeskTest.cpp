@@ -134,10 +134,10 @@ TEST_F(PostgresDesk, TwoGroupsChosenBySwipeRefusalsInTheirWordsAndALoanToThePhot
 }
 
 // Save Company As of the shared company onto a file there already, which
-// is no settings file the settings reader can read (the user said yes to
-// replacing it): the file names
-// the same server and database afterwards, and no box says it was not
-// written.
+// is no settings file the settings reader can read, or plain text that is
+// no database either (the user said yes to replacing it): the file names
+// the same server and database afterwards, no box says it was not written
+// or is in use, and no other name is asked for.
 TEST_F(PostgresDesk, SaveCompanyAsReplacesAnExistingFileOfAnyContent)
 {
     TempPostgres server;
@@ -148,35 +148,46 @@ TEST_F(PostgresDesk, SaveCompanyAsReplacesAnExistingFileOfAnyContent)
     QString serverFile;
     frmHalvern* w = openSharedCompany(server, session, serverFile);
     ASSERT_TRUE(w);
-    const QString other = appData() + QStringLiteral("/Other Desk.kvc");
-    {
-        QFile old(other);
-        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-        old.write("[Company]\nnotes of the old front desk, no settings\nHost\n");
+    // A text with a section the settings reader cannot make a company of,
+    // and one without any section (no database either): neither is in use.
+    const std::pair<const char*, QByteArray> contents[] = {
+        {"Other Desk", "[Company]\nnotes of the old front desk, no settings\nHost\n"},
+        {"Plain Notes", "notes of the old front desk, no settings\nHost\n"},
+    };
+    for (const auto& [name, content] : contents) {
+        SCOPED_TRACE(name);
+        const QString other = appData() + u'/' + QString::fromLatin1(name) + QStringLiteral(".kvc");
+        {
+            QFile old(other);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write(content);
+        }
+        modFileCompany::Browser browser;
+        int asked = 0;
+        browser.browseForCompanySaveAs = [other, &asked] { return asked++ == 0 ? other : QString(); };
+        modFileCompany::setBrowser(browser);
+        modMessageBox::recorder().clear();
+        // The company opened from the new file may ask for the password and
+        // invite to set up accounts again.
+        const QPointer<QTimer> password = onDialog<frmDatabasePassword>([](frmDatabasePassword* d) {
+            QTest::keyClicks(d->txtPassword, QStringLiteral("kept-nowhere"));
+            d->accept();
+        });
+        const QPointer<QTimer> invitation =
+            onDialog<frmAuthorizationSetupInvitation>([](frmAuthorizationSetupInvitation* d) { d->cmdNo->click(); });
+        w->mnuSaveCompanyAs->trigger();
+        QApplication::processEvents();
+        for (const QPointer<QTimer>& t : {password, invitation})
+            if (t)
+                t->stop();
+        for (const auto& box : modMessageBox::recorder().shown())
+            ADD_FAILURE() << box.text.toStdString();
+        modCompanyServerFile::CompanyServer written;
+        ASSERT_TRUE(modCompanyServerFile::read(other, written, &why)) << why.toStdString();
+        EXPECT_EQ(written.database, QStringLiteral("frontdesk"));
+        EXPECT_EQ(written.user, QStringLiteral("postgres"));
+        EXPECT_EQ(asked, 1);
     }
-    modFileCompany::Browser browser;
-    browser.browseForCompanySaveAs = [other] { return other; };
-    modFileCompany::setBrowser(browser);
-    modMessageBox::recorder().clear();
-    // The company opened from the new file may ask for the password and
-    // invite to set up accounts again.
-    const QPointer<QTimer> password = onDialog<frmDatabasePassword>([](frmDatabasePassword* d) {
-        QTest::keyClicks(d->txtPassword, QStringLiteral("kept-nowhere"));
-        d->accept();
-    });
-    const QPointer<QTimer> invitation =
-        onDialog<frmAuthorizationSetupInvitation>([](frmAuthorizationSetupInvitation* d) { d->cmdNo->click(); });
-    w->mnuSaveCompanyAs->trigger();
-    QApplication::processEvents();
-    for (const QPointer<QTimer>& t : {password, invitation})
-        if (t)
-            t->stop();
-    for (const auto& box : modMessageBox::recorder().shown())
-        ADD_FAILURE() << box.text.toStdString();
-    modCompanyServerFile::CompanyServer written;
-    ASSERT_TRUE(modCompanyServerFile::read(other, written, &why)) << why.toStdString();
-    EXPECT_EQ(written.database, QStringLiteral("frontdesk"));
-    EXPECT_EQ(written.user, QStringLiteral("postgres"));
     closeSharedCompany();
 }
 

@@ -414,6 +414,24 @@ bool createCompanyOnServer(const QString& source, const QString& target)
 
 bool checkCompanyFileNotInUse(const QString& path)
 {
+    // Only a database can be held open by another desk or program: a file
+    // that holds none (plain text, say) fails the exclusive open below as
+    // "not a database", which would be told as in use, and the same name
+    // asked for again and again. Such a file is free to be replaced.
+    // A folder, a device or a pipe is no file a company can be written
+    // over: it is refused with what it is, not as in use (and a pipe is not
+    // handed to the engine, whose reads of it could wait).
+    {
+        QFile file;
+        const modRegularFile::Status status = modRegularFile::open(file, path);
+        if (status == modRegularFile::Status::NotRegular) {
+            modRegularFile::report(status, path);
+            return false;
+        }
+        if (status == modRegularFile::Status::Opened && file.size() > 0
+            && !file.read(16).startsWith("SQLite format 3"))
+            return true;
+    }
     bool free = false;
     {
         clsDBSession probe;

@@ -42,8 +42,10 @@ bool closeCompanyFile();
 // through SQLite's online backup (consistent while other desks write) into
 // a temporary file that replaces the target in one rename.
 bool copyCompanyFile(const QString& source, QString& target);
-// No other program or desk holds the file (an exclusive open succeeds).
-// The company this desk has open is left open.
+// No other program or desk holds the file (an exclusive open succeeds); a
+// file that holds no database is free to be replaced. A folder, a device or
+// a pipe is refused with a box saying what it is. The company this desk has
+// open is left open.
 bool checkCompanyFileNotInUse(const QString& path);
 bool isCompanyLoaded();
 bool canConfigureCompany();
