@@ -41,4 +41,46 @@ TEST_F(MissingCardholderSource, ASwipeAndTheRecordsTabNameTheMissingDatabase)
     }
 }
 
+// A group whose design links its table by name, as the designer saves it:
+// once the table is renamed in the file, a swipe names the table as
+// missing and the renamed table's cardholders are not read in its place.
+TEST_F(MissingCardholderSource, AGroupsTableGoneFromItsFileIsNamedAndNoOtherTableIsRead)
+{
+    frmHalvern* w = startLobbyDesk({QStringLiteral("CREATE TABLE Visitors (CardID TEXT, Name TEXT)"),
+                                    QStringLiteral("INSERT INTO Visitors VALUES ('7', 'Ada')")},
+                                   true);
+    ASSERT_TRUE(w);
+    const QString visitors = appData() + QStringLiteral("/visitors.db");
+    QByteArray design;
+    {
+        clsDocument document;
+        const auto session = document.getZDOSession();
+        ASSERT_TRUE(session->readObject(
+            QStringLiteral("<ZDOSession><Address><DBType>10</DBType>\r\n<ConnectionSettings>Provider=SQLite;Data "
+                           "Source=%1</ConnectionSettings>\r\n</Address>\r\n</ZDOSession>\r\n")
+                .arg(visitors)));
+        session->getCommand()->setLinkedTable(QStringLiteral("Visitors"));
+        ASSERT_EQ(session->getCommand()->getCommandType(), 2);
+        ASSERT_EQ(session->getCommand()->getLinkedTable(), QStringLiteral("Visitors"));
+        const QString path = QDir::temp().filePath(QStringLiteral("linked-%1.kvq").arg(QCoreApplication::applicationPid()));
+        ASSERT_TRUE(modDocumentFile::saveDocument(document, path));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        design = f.readAll();
+        f.remove();
+    }
+    runSql(modFilePathsCommon::getAdminDBPath(), {QStringLiteral("UPDATE resCardSource SET Document = ? WHERE ID = 3")},
+           {{design}});
+    runSql(visitors, {QStringLiteral("ALTER TABLE Visitors RENAME TO Guests")});
+    w->cboCardSource->setCurrentIndex(-1);
+    w->reloadUI();
+    modMessageBox::recorder().clear();
+    scan(w, QStringLiteral("7"));
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_TRUE(shown()[0].text.contains(QStringLiteral("The data source has no table or view named \"Visitors\".")))
+        << shown()[0].text.toStdString();
+    EXPECT_NE(w->lblScanMessage->text(), QStringLiteral("Access Granted"));
+    EXPECT_FALSE(w->cmdCheckIn->isEnabled());
+}
+
 } // namespace

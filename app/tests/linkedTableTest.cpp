@@ -41,6 +41,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTimer>
 
 namespace {
 
@@ -203,6 +204,80 @@ TEST_F(LinkedTable, DatabaseSetupLinksTheDesignToTheChosenTableSource)
 // The ticks belong to their table: once Linked Table has put another table
 // behind the design, none of the old table's ticks stands on the new
 // table's rows of the same numbers, so Print prints none of them.
+// A design whose table another program renamed is opened and printed: the
+// table is told as missing from the source and no other table's records
+// are read in its place; Linked Table then binds it to a table the source holds.
+TEST_F(LinkedTable, ADesignsTableGoneFromTheSourceIsToldAndNoOtherTableIsRead)
+{
+    ASSERT_TRUE(newDesign(QStringLiteral("People")));
+    seed({"INSERT INTO People (ID, Name, Age) VALUES (1, 'Ann', 30)", "INSERT INTO Badges VALUES ('B-7', 1)"});
+    const QString design = dir.filePath(QStringLiteral("people.kvq"));
+    answerFile(design);
+    main->action(QStringLiteral("FileSaveAs"))->trigger();
+    QApplication::processEvents();
+    main->action(QStringLiteral("FileClose"))->trigger();
+    QApplication::processEvents();
+    ASSERT_EQ(main->openDocumentWindowCount(), 0);
+    seed({"ALTER TABLE People RENAME TO Staff"});
+
+    modMessageBox::recorder().clear();
+    answerFile(design);
+    main->action(QStringLiteral("FileOpen"))->trigger();
+    QApplication::processEvents();
+    frmOUDoc* w = main->activeDocumentWindow();
+    ASSERT_TRUE(w);
+    // Print reads the records first: the reason they cannot be read is told,
+    // and no Print dialog offers another table's records.
+    bool printOffered = false;
+    QTimer closer;
+    closer.setInterval(5);
+    QObject::connect(&closer, &QTimer::timeout, [&printOffered] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            printOffered = true;
+            modal->close();
+        }
+    });
+    closer.start();
+    click("tlbMenuOptions", "PRINT");
+    QApplication::processEvents();
+    closer.stop();
+    EXPECT_FALSE(printOffered);
+    QStringList texts;
+    for (const auto& shown : modMessageBox::recorder().shown())
+        texts << shown.text;
+    const QString missing = QStringLiteral("The data source has no table or view named \"People\".");
+    EXPECT_EQ(texts.count(missing), 1) << texts.join(u'|').toStdString();
+    clsZDOSession* session = w->getDocumentData()->getZDOSession().get();
+    EXPECT_EQ(session->getCommand()->getLinkedTable(), QStringLiteral("People"));
+    EXPECT_FALSE(session->getRecordset()->isRecordsetOpen());
+
+    // Database Setup tells the same once and lists no other table's records.
+    modMessageBox::recorder().clear();
+    bool setupShown = false;
+    whenDialogShows<frmDBSetup>([&](frmDBSetup* setup) {
+        setupShown = true;
+        QStringList told;
+        for (const auto& shown : modMessageBox::recorder().shown())
+            told << shown.text;
+        EXPECT_EQ(told.count(missing), 1) << told.join(u'|').toStdString();
+        EXPECT_TRUE(setup->jMessage1->isVisible());
+        EXPECT_FALSE(setup->jDBEditor1->isVisible());
+        QTest::mouseClick(setup->cmdClose, Qt::LeftButton);
+    });
+    main->action(QStringLiteral("mnuDBSetup"))->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(setupShown);
+
+    inLinkedTable([&](frmLinkedTable* d) {
+        choose(d->jLinkedTable1, QStringLiteral("Table: Staff"));
+        QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+        EXPECT_FALSE(d->isVisible());
+    });
+    EXPECT_EQ(session->getCommand()->getLinkedTable(), QStringLiteral("Staff"));
+    ASSERT_TRUE(session->getRecordset()->isRecordsetOpen());
+    EXPECT_EQ(session->getRecordset()->getRecordCount(), 1);
+}
+
 TEST_F(LinkedTable, AnotherTableTakesNoneOfTheOldTablesTicks)
 {
     seed({"INSERT INTO People (Name, Age) VALUES ('Ada', 30), ('Ben', 40), ('Cy', 50)",

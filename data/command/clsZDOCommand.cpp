@@ -10,6 +10,8 @@
 #include "platform/runtime/rtVariant.h"
 #include "texts/modCLShare.h"
 #include "texts/modCaptionsCommon.h"
+#include "texts/modCatalogue.h"
+#include "texts/modZDOTextsKeys.h"
 
 #include <optional>
 
@@ -319,6 +321,9 @@ bool clsZDOCommand::getEngineStatement(ado::EngineStatement& out)
         out = m_built->statement;
         return true;
     }
+    if (m_type == 2)
+        if (const QString missing = getMissingLinkedTable(); !missing.isEmpty())
+            return raiseError(modCatalogue::text(modZDOTexts::key::linkedTableNotInSource, {missing}));
     // A table or a stored query (a view on our engines) by name.
     const QString text = m_type == 0 || m_type == 1
         ? QStringLiteral("select * from ") + modZDOSQL::getQuotedNamePart(m_string, p, s)
@@ -351,6 +356,10 @@ bool clsZDOCommand::synchronizeCommandText()
         return all && all->doesTableExist(m_string);
     }
     case 2:
+        // A table gone from the source (renamed or dropped elsewhere) is
+        // told, and no other table is read in its place.
+        if (const QString missing = getMissingLinkedTable(); !missing.isEmpty())
+            return raiseError(modCatalogue::text(modZDOTexts::key::linkedTableNotInSource, {missing}));
         setLinkedTable(getLinkedTable());
         return m_statement->synchronize(getActiveSchema());
     case 3:
@@ -409,6 +418,25 @@ bool clsZDOCommand::synchronize()
     updateHistory();
     raise([](infZDOCommandEvents& l) { l.commandModified(); });
     return true;
+}
+
+QString clsZDOCommand::getMissingLinkedTable()
+{
+    const clsZDOSelectTableChoice* choice = m_statement->getSelectTableChoice();
+    if (m_type != 2 || choice->getTableChoice() != 0 || choice->getTableList().isEmpty())
+        return QString();
+    if (!m_connection || !m_connection->isConnectionOpen())
+        return QString();
+    clsZDOSchema* schema = getActiveSchema();
+    const auto address = m_connection->getActiveAddress();
+    // A flat file is its own one table, whatever the design named it; a
+    // text file is read by its name.
+    if (!schema || !address || address->isFlatFileDatabase() || address->getDBType() == 3)
+        return QString();
+    const QString name = choice->getTableList().first();
+    if (name.trimmed().isEmpty() || !schema->getCatalog()->containsTables() || schema->doesTableExist(name))
+        return QString();
+    return name;
 }
 
 bool clsZDOCommand::raiseError(const QString& message)

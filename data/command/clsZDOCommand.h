@@ -143,6 +143,10 @@ private:
     void connectionColumnRenamed(const QString& table, const QString& oldName, const QString& newName) override;
 
     bool raiseError(const QString& message);
+    // The table the command reads by name (set before, or stored with a
+    // design) when the source holds tables but none of that name, else
+    // empty: such a command reads nothing rather than another table.
+    QString getMissingLinkedTable();
     // The SELECT model's text for comparison (names in brackets, database
     // constants as written), kept while the texts stand.
     QString comparisonText() const;

@@ -260,6 +260,10 @@ bool dOZSchemaTableList::deleteTable(const QString& name)
         showSchemaError();
         return false;
     }
+    // The session's table deleted here moves to the source's first table
+    // (a table gone from the source otherwise is told, not replaced).
+    if (name.compare(s->getCommand()->getLinkedTable(), Qt::CaseInsensitive) == 0)
+        s->getCommand()->setLinkedTable(QString());
     // Only a deletion that the database carried out marks the linked table
     // as changed.
     if (linkedConfirmed)

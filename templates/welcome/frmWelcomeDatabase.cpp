@@ -462,6 +462,10 @@ bool frmWelcome::linkTableAndFillColumnList(clsZDOSession* session, const QStrin
     lblImageFieldsErrorMessage->clear();
     if (!session)
         return false;
+    // The session reaches the chosen source before the table is named: a
+    // table named against the source read before would be taken for one
+    // the chosen source lacks.
+    session->synchronize(false);
     session->getCommand()->setLinkedTable(table);
     session->synchronize(false);
     const bool connected = session->isConnected();

@@ -311,15 +311,14 @@ TEST_P(TableSetup, DeletingTheLinkedTableNamesTheSessionsNewTable)
     EXPECT_TRUE(form.isTableModified());
     EXPECT_TRUE(form.hasAssociatedTableChanged());
     EXPECT_EQ(form.getSelectedTable(), QStringLiteral("People"));
-    // The last box names the table the session links to now, not People.
+    // The session moves to the file's remaining table, and the last box
+    // names it, not People.
     const QString linked = document->getZDOSession()->getCommand()->getLinkedTable();
-    EXPECT_NE(linked, QStringLiteral("People"));
+    EXPECT_EQ(linked, QStringLiteral("Badges"));
     const auto& shown = modMessageBox::recorder().shown();
     ASSERT_GE(shown.size(), 2u);
-    if (!linked.isEmpty()) {
-        EXPECT_TRUE(shown.back().text.contains(linked)) << shown.back().text.toStdString();
-        EXPECT_FALSE(shown.back().text.contains(QStringLiteral("People")));
-    }
+    EXPECT_TRUE(shown.back().text.contains(QStringLiteral("Badges"))) << shown.back().text.toStdString();
+    EXPECT_FALSE(shown.back().text.contains(QStringLiteral("People")));
 }
 
 TEST_P(TableSetup, DecliningTheLinkedTablesDeletionChangesNothing)
