@@ -201,9 +201,6 @@ TEST_F(LinkedTable, DatabaseSetupLinksTheDesignToTheChosenTableSource)
     EXPECT_EQ(command->getLinkedTable(), QStringLiteral("$Staff"));
 }
 
-// The ticks belong to their table: once Linked Table has put another table
-// behind the design, none of the old table's ticks stands on the new
-// table's rows of the same numbers, so Print prints none of them.
 // A design whose table another program renamed is opened and printed: the
 // table is told as missing from the source and no other table's records
 // are read in its place; Linked Table then binds it to a table the source holds.
@@ -278,6 +275,9 @@ TEST_F(LinkedTable, ADesignsTableGoneFromTheSourceIsToldAndNoOtherTableIsRead)
     EXPECT_EQ(session->getRecordset()->getRecordCount(), 1);
 }
 
+// The ticks belong to their table: once Linked Table has put another table
+// behind the design, none of the old table's ticks stands on the new
+// table's rows of the same numbers, so Print prints none of them.
 TEST_F(LinkedTable, AnotherTableTakesNoneOfTheOldTablesTicks)
 {
     seed({"INSERT INTO People (Name, Age) VALUES ('Ada', 30), ('Ben', 40), ('Cy', 50)",
