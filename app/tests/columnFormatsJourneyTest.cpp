@@ -335,6 +335,11 @@ frmOUDoc* ColumnFormatsJourney::newDesignOn(const Table& t)
         return nullptr;
     session->getAddress()->setDBType(t.type);
     session->getAddress()->setConnectionSettings(t.connection);
+    // The design is bound to the test's table, as Database Source binds it:
+    // the session reaches the new source first, then its table is named (a
+    // table the new source lacks is never swapped for another one).
+    session->synchronize(false);
+    session->getCommand()->setLinkedTable(t.name);
     return w;
 }
 
