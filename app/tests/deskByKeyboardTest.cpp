@@ -180,6 +180,13 @@ TEST_F(DeskByKeyboard, DatabaseSourceShowsItsCaptionsWhole)
 // underlined ("To" of the valid times lost the end of its "o").
 TEST_F(DeskByKeyboard, TheAccessRuleDialogShowsItsCaptionsWhole)
 {
+    // In the programs' style, installed as the program's start installs it:
+    // it lays out captions with an access key without kerning.
+    const QString styleName = QApplication::style()->name();
+    modDeferredIcons::installStyle();
+    const std::shared_ptr<void> plainStyle(nullptr, [&styleName](void*) {
+        QApplication::setStyle(QStyleFactory::create(styleName));
+    });
     frmHalvern* w = showLobbyDeskWithAda();
     ASSERT_TRUE(w);
     scan(w, QStringLiteral("1"));

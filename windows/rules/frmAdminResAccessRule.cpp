@@ -41,12 +41,6 @@ frmAdminResAccessRule::frmAdminResAccessRule(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmAdminResAccessRule"));
     setWindowTitle(QStringLiteral("Access Rule"));
-    // A caption's access key is drawn underlined, which breaks the kerning
-    // its width was measured with ("&To" of the valid times lost the end of
-    // its "o"): without kerning both agree.
-    QFont unkerned = font();
-    unkerned.setKerning(false);
-    setFont(unkerned);
     txtAccessRuleName = new QLineEdit(this);
     txtAccessRuleName->setObjectName(QStringLiteral("txtAccessRuleName"));
     optAllowAccess = new QRadioButton(QStringLiteral("&Allow"), this);
