@@ -2,6 +2,11 @@
 
 #include "core/collections/clsItemDesc.h"
 #include "core/collections/clsItemDescList.h"
+#include "core/collections/clsTokenValuePairList.h"
+#include "data/catalog/clsZDOXColumn.h"
+#include "data/catalog/clsZDOXColumnList.h"
+#include "data/catalog/modFieldMapping.h"
+#include "data/types/modADODataTypes.h"
 #include "platform/runtime/rtError.h"
 #include "shell/startup/modProductBuildCommon.h"
 #include "texts/modCLShare.h"
@@ -943,6 +948,58 @@ void fillBoxWithAutoUpdateActions(QComboBox* combo)
             continue;
         addListItem(combo, modCatalogue::text(actions[code]), code);
     }
+}
+
+bool isBooleanColumnType(int32_t dataType)
+{
+    return modADODataTypes::isBooleanDataType(dataType);
+}
+
+void fillComboWithColumnNames(QComboBox* combo, const QString& token, bool selectPrimaryKey,
+                              const ColumnTypeFilter& offered, const clsZDOXColumnList* columns,
+                              const QString& currentName, bool addBlank, bool useMapping)
+{
+    if (!combo || !columns)
+        return;
+    combo->clear();
+    int32_t keyEntry = 0;
+    int32_t currentEntry = -1;
+    if (addBlank)
+        combo->addItem(QString());
+    for (int32_t i = 1; i <= columns->getNumberOfColumns(); ++i) {
+        const clsZDOXColumn* column = columns->getColumnAtIndex(i);
+        if (!column || (offered && !offered(column->getColumnType())))
+            continue;
+        const QString name = column->getColumnName();
+        combo->addItem(name);
+        const int32_t entry = combo->count() - 1;
+        if (!currentName.isEmpty() && equalIgnoringCase(name, currentName))
+            currentEntry = entry;
+        if (column->isPrimaryKey())
+            keyEntry = entry;
+    }
+    if (combo->count() == 0)
+        return;
+    if (currentEntry >= 0) {
+        setListIndex(combo, currentEntry);
+        return;
+    }
+    if (selectPrimaryKey) {
+        setListIndex(combo, keyEntry);
+        return;
+    }
+    if (useMapping) {
+        clsTokenValuePairList fields;
+        fields.addTokenValuePair(token, QString());
+        const QStringList names = columns->getColumnNames();
+        modFieldMapping::autoMapFields(&fields, &names);
+        const QString mapped = fields.getValueForToken(token).toString();
+        if (!mapped.isEmpty()) {
+            selectItemByText(combo, mapped);
+            return;
+        }
+    }
+    setListIndex(combo, 0);
 }
 
 } // namespace modListControls

@@ -18,6 +18,7 @@
 #include <QVariant>
 #include <QVariantList>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 class QComboBox;
@@ -27,6 +28,7 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class QWidget;
 class clsItemDescList;
+class clsZDOXColumnList;
 
 namespace modListControls {
 
@@ -133,5 +135,20 @@ void fillBoxWithItemDescList(QComboBox* combo, const clsItemDescList* descs, boo
 // Appends the auto-update trigger actions with their codes as ItemData; the
 // two person actions only in the visitor program.
 void fillBoxWithAutoUpdateActions(QComboBox* combo);
+
+// Which columns a column-name list offers, by the column's data-type code;
+// an empty filter offers every column.
+using ColumnTypeFilter = std::function<bool(int32_t dataType)>;
+// Offers only the Boolean columns.
+bool isBooleanColumnType(int32_t dataType);
+// Fills the combo with the names of the columns the filter lets through
+// (after an empty entry with addBlank) and makes one current: the column
+// named currentName (ignoring case), else with selectPrimaryKey the last key
+// column (the first entry when none is), else with useMapping the column the
+// field mapping finds for the token, else the first entry. Without a column
+// list the combo is left as it was.
+void fillComboWithColumnNames(QComboBox* combo, const QString& token, bool selectPrimaryKey,
+                              const ColumnTypeFilter& offered, const clsZDOXColumnList* columns,
+                              const QString& currentName, bool addBlank, bool useMapping);
 
 } // namespace modListControls

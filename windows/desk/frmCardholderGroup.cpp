@@ -1,4 +1,5 @@
 #include "windows/desk/frmCardholderGroup.h"
+#include "widgets/lists/modListControls.h"
 #include "widgets/controls/jMessage.h"
 
 #include "texts/modMessages.h"
@@ -68,7 +69,6 @@
 #include "visitor/rules/modAdminDBIRes.h"
 #include "widgets/kit/clsDialogButtons.h"
 
-using modCardholderFiles::fill;
 
 namespace {
 
@@ -610,19 +610,21 @@ void frmCardholderGroup::refreshDatabase(bool guess)
         panel(jMessageReportFields, fraReportFieldsBody, QString());
     }
     const QList<QComboBox*> boxes = keyBoxes();
-    // 'Is Active' offers only the Boolean columns.
+    // 'Is Active' offers only the Boolean columns. Each list keeps the
+    // column it shows where it is still offered; an ID column no longer
+    // there gives way to the table's key.
     const QStringList& booleans = m_columns.booleans;
-    const QString storedID = cboIDField->currentText();
     for (QComboBox* box : boxes)
         if (box)
-            fill(box, box == cboActiveField ? booleans : columns, box != cboIDField);
+            modListControls::fillComboWithColumnNames(
+                box, QString(), box == cboIDField,
+                box == cboActiveField ? modListControls::ColumnTypeFilter(modListControls::isBooleanColumnType)
+                                      : modListControls::ColumnTypeFilter(),
+                m_columns.textColumns.get(), box->currentText(), box != cboIDField, false);
     // A column left out of the 'Is Active' list is not lost from sight: the
     // window says which columns that list takes.
     // Not in the ID-card program, which does not show the 'Is Active' row.
     lblActiveFieldNote->setVisible(modProductBuildCommon::isVisitorBuild() && booleans.size() < columns.size());
-    // An ID column no longer there gives way to the table's key.
-    if (cboIDField->findText(storedID) < 0 && !m_columns.primaryKey.isEmpty())
-        cboIDField->setCurrentIndex(cboIDField->findText(m_columns.primaryKey));
     // A database or table the user just chose: each described role takes
     // the column whose name matches its caption (or a synonym of it). The
     // English caption comes first, as the sample database and most tables

@@ -10,6 +10,7 @@
 #include "windows/desk/modCardholderFiles.h"
 #include "texts/modCLShare.h"
 #include "texts/modL10.h"
+#include "widgets/lists/modListControls.h"
 #include "visitor/company/clsWatchListSettings.h"
 
 #include <QCheckBox>
@@ -118,42 +119,27 @@ void jWatchListSettings::writeValuesToKeyFieldsUI(bool guess)
         if (columns.isEmpty())
             return;
         const clsPGKeyFields& keys = m_settings->getKeyFields();
-        const auto select = [](QComboBox* box, const QString& column) {
-            const int at = column.isEmpty() ? -1 : box->findText(column, Qt::MatchFixedString);
-            if (at >= 0)
-                box->setCurrentIndex(at);
-            return at >= 0;
-        };
-        cboIDField->clear();
-        cboIDField->addItems(columns);
+        const clsZDOXColumnList* offered = read.asciiColumns.get();
         // The stored ID column, else the table's key, else its first column.
-        if (!select(cboIDField, keys.getKeyField(clsPGKeyFields::ID))
-            && !select(cboIDField, read.primaryKey))
-            cboIDField->setCurrentIndex(0);
+        modListControls::fillComboWithColumnNames(cboIDField, QString(), true, {}, offered,
+                                                  keys.getKeyField(clsPGKeyFields::ID), false, false);
         // A name column is guessed by its English caption ("FirstName"), as
         // the sample database and most tables name it, else by the caption
         // in the user's language ("Prénom").
-        const auto guessed = [&](const QString& english) {
-            if (!guess)
-                return QString();
-            for (const QString& caption : {english, modL10::getLocalizedString(english)}) {
-                clsTokenValuePairList guesses;
-                guesses.addTokenValuePair(caption, QString());
-                modFieldMapping::autoMapFields(&guesses, &columns);
-                const QString column = guesses.getValueForToken(caption).toString();
-                if (!column.isEmpty())
-                    return column;
-            }
-            return QString();
-        };
         for (const auto& [box, role, english] :
              {std::tuple{cboFirstNameField, clsPGKeyFields::FirstName, QStringLiteral("First Name")},
               std::tuple{cboLastNameField, clsPGKeyFields::LastName, QStringLiteral("Last Name")}}) {
-            box->clear();
-            box->addItem(QString());
-            box->addItems(columns);
-            if (!select(box, keys.getKeyField(role)) && !(guess && select(box, guessed(english))))
-                box->setCurrentIndex(0);
+            modListControls::fillComboWithColumnNames(box, english, false, {}, offered, keys.getKeyField(role), true,
+                                                      guess);
+            if (!guess || box->currentIndex() > 0)
+                continue;
+            const QString caption = modL10::getLocalizedString(english);
+            clsTokenValuePairList guesses;
+            guesses.addTokenValuePair(caption, QString());
+            modFieldMapping::autoMapFields(&guesses, &columns);
+            const QString column = guesses.getValueForToken(caption).toString();
+            if (const int at = column.isEmpty() ? -1 : box->findText(column, Qt::MatchFixedString); at >= 0)
+                box->setCurrentIndex(at);
         }
     } catch (const std::exception& e) {
         modCLShare::reportCaught(QStringLiteral("jWatchListSettings.writeValuesToKeyFieldsUI"), &e);

@@ -10,24 +10,11 @@
 
 #include "core/taggedtext/modBufferIO.h"
 
-#include <QComboBox>
 #include <QFileInfo>
 #include <QSqlField>
 #include <QSqlIndex>
 
 namespace modCardholderFiles {
-
-void fill(QComboBox* box, const QStringList& items, bool allowNone)
-{
-    const QString previous = box->currentText();
-    box->clear();
-    if (allowNone)
-        box->addItem(QString());
-    box->addItems(items);
-    const int at = box->findText(previous);
-    if (at >= 0)
-        box->setCurrentIndex(at);
-}
 
 QString sessionBlock(const QString& file, const QString& table)
 {
@@ -84,6 +71,8 @@ SessionColumns readSessionColumns(const clsZDOSession* stored)
     const auto ascii = all ? all->getAsciiColumnList() : nullptr;
     for (int32_t i = 1; ascii && i <= ascii->getNumberOfColumns(); ++i)
         out.asciiNames << ascii->getColumnAtIndex(i)->getColumnName();
+    out.textColumns = text;
+    out.asciiColumns = ascii;
     return out;
 }
 

@@ -5,13 +5,13 @@
 #include <QString>
 #include <QStringList>
 
-class QComboBox;
+#include <memory>
+
 class clsZDOSession;
+class clsZDOXColumnList;
 
 namespace modCardholderFiles {
 
-// Fills a pick list, keeping the chosen entry where it is still offered.
-void fill(QComboBox* box, const QStringList& items, bool allowNone);
 // The "ZDOSession" block of an SQLite file's table.
 QString sessionBlock(const QString& file, const QString& table);
 // The SQLite file a session reads ("Data Source" of an SQLite connection,
@@ -31,6 +31,10 @@ struct SessionColumns {
     QStringList asciiNames;
     // The first primary-key column; empty when there is none.
     QString primaryKey;
+    // The columns behind names and asciiNames, for the lists that offer
+    // them by their types and keys; null when the database did not answer.
+    std::shared_ptr<clsZDOXColumnList> textColumns;
+    std::shared_ptr<clsZDOXColumnList> asciiColumns;
 };
 SessionColumns readSessionColumns(const clsZDOSession* session);
 // What a database box shows for a session: the name of its file, else its

@@ -2,6 +2,8 @@
 #include "widgets/lists/modListBox.h"
 
 #include "core/collections/clsItemDescList.h"
+#include "data/catalog/clsZDOXColumn.h"
+#include "data/catalog/clsZDOXColumnList.h"
 #include "platform/runtime/rtError.h"
 #include "texts/clsRecordingMessageBox.h"
 
@@ -278,4 +280,60 @@ TEST(ListFillers, ABoxFromAModelList)
     list.append(more);
     EXPECT_EQ(list.currentIndex(), 3);
     EXPECT_EQ(list.currentText(), QStringLiteral("Queries"));
+}
+
+TEST(ListFillers, AComboOfColumnNamesOffersByTypeAndChoosesTheRightOne)
+{
+    // FirstName text, LastName text, Active Boolean, Badge integer key.
+    clsZDOXColumnList columns;
+    for (const auto& [name, type, key] : {std::tuple{"FirstName", 202, 0}, std::tuple{"LastName", 202, 0},
+                                          std::tuple{"Active", 11, 0}, std::tuple{"Badge", 3, 1}}) {
+        clsZDOXColumn column;
+        column.setColumnName(QString::fromLatin1(name));
+        column.setColumnType(type);
+        column.setKeyType(key);
+        columns.addColumn(&column);
+    }
+    const ColumnTypeFilter all;
+    const ColumnTypeFilter numbers = [](int32_t type) { return type == 3 || type == 11; };
+    struct Case {
+        const char* what;
+        QString token;
+        bool primaryKey;
+        ColumnTypeFilter offered;
+        QString current;
+        bool blank;
+        bool mapping;
+        QStringList entries;
+        QString chosen;
+    };
+    const QStringList names = {"FirstName", "LastName", "Active", "Badge"};
+    const Case cases[] = {
+        {"current name ignoring case", "", true, all, "lastname", false, true, names, "LastName"},
+        {"key column", "", true, all, "", false, false, names, "Badge"},
+        {"key before mapping", "Last Name", true, all, "", true, true, QStringList{""} + names, "Badge"},
+        {"mapped token", "First Name", false, all, "", true, true, QStringList{""} + names, "FirstName"},
+        {"unmapped token", "Company", false, all, "Gone", true, true, QStringList{""} + names, ""},
+        {"Boolean only", "", false, isBooleanColumnType, "", true, false, {"", "Active"}, ""},
+        {"a filter of the caller's", "", false, numbers, "badge", false, false, {"Active", "Badge"}, "Badge"},
+        {"a key column left out", "", true, isBooleanColumnType, "", false, false, {"Active"}, "Active"},
+    };
+    for (const Case& c : cases) {
+        QComboBox combo;
+        combo.addItem("old");
+        fillComboWithColumnNames(&combo, c.token, c.primaryKey, c.offered, &columns, c.current, c.blank, c.mapping);
+        EXPECT_EQ(*getListItemsCollection(&combo), c.entries) << c.what;
+        EXPECT_EQ(combo.currentText(), c.chosen) << c.what;
+        EXPECT_EQ(combo.currentIndex(), c.entries.indexOf(c.chosen)) << c.what;
+    }
+
+    // Without a column list the combo stays as it was; no column offered
+    // leaves it empty with nothing current.
+    QComboBox combo;
+    combo.addItem("old");
+    fillComboWithColumnNames(&combo, "", false, all, nullptr, "", true, false);
+    EXPECT_EQ(*getListItemsCollection(&combo), QStringList({"old"}));
+    fillComboWithColumnNames(&combo, "", true, [](int32_t) { return false; }, &columns, "", false, false);
+    EXPECT_EQ(combo.count(), 0);
+    EXPECT_EQ(combo.currentIndex(), -1);
 }
