@@ -52,6 +52,9 @@ bool checkCondition(const ado::Dialect& dialect, const QString& text, ado::Condi
         ado::checkCondition(modDBConstants::getReplacedDBConstantsText(text), dialect, part);
     if (check.ok)
         return true;
+    if (check.builtTooLong)
+        return fail(error, modCatalogue::text(modZDOTexts::key::conditionBuildsTooLong,
+                                              {check.refused, QString::number(ado::kMaxBuiltTextLength)}));
     return fail(error, modCatalogue::text(check.call ? modZDOTexts::key::functionNotAllowed
                                                      : modZDOTexts::key::conditionNotAllowed,
                                           {check.refused}));

@@ -6,6 +6,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <vector>
 
 namespace ado {
 
@@ -163,6 +164,14 @@ bool isTypeWord(const QString& w)
                        "WITH", "WITHOUT", "ZONE", "INTERVAL", "BOOLEAN", "BIT"});
 }
 
+using Built = qint64;
+
+// A text written out in quotes (not a number, a date or a "?").
+bool isWrittenText(const Token& t)
+{
+    return t.kind == Kind::Literal && (t.text.startsWith(u'\'') || t.text.startsWith(u'"'));
+}
+
 class Parser {
 public:
     Parser(const QList<Token>& tokens, Driver driver) : m_t(tokens), m_driver(driver) {}
@@ -208,6 +217,17 @@ private:
         return false;
     }
 
+    // The refusal of a text built too long, named by the function or the
+    // sign that builds it.
+    bool refuseBuilt(qsizetype at)
+    {
+        m_result.ok = false;
+        m_result.refused = m_t[at].text;
+        m_result.call = false;
+        m_result.builtTooLong = true;
+        return false;
+    }
+
     bool expect(const char* s)
     {
         if (!sign(s))
@@ -239,13 +259,23 @@ private:
         return ok;
     }
 
+    // Also sets m_built to the longest text the expression yields: the
+    // operands joined by concatenation ("||", "&", "+") add up, and a run
+    // of them longer than kMaxBuiltLength is refused at its sign; any other
+    // operator ends the run.
     bool expressionAt(bool inCall)
     {
+        Built longest = 0;
+        Built run = 0;
+        qsizetype joinedAt = -1;
         for (;;) {
             while (word("NOT") || sign("-") || sign("+"))
                 ++m_at;
             if (!operand())
                 return false;
+            run = sum(run, m_built);
+            if (joinedAt >= 0 && run > kMaxBuiltLength)
+                return refuseBuilt(joinedAt);
             for (;;) {
                 if (word("NOT") && (isOneOf(next().text, {"LIKE", "ILIKE", "IN", "BETWEEN"}))) {
                     ++m_at;
@@ -255,16 +285,31 @@ private:
                     ++m_at;
                     if (!expect("(") || !list() || !expect(")"))
                         return false;
+                    longest = std::max(longest, run);
+                    run = kNumberLength;
+                    joinedAt = -1;
                     continue;
                 }
                 if (word("IS")) {
                     ++m_at;
                     if (word("NOT"))
                         ++m_at;
+                    longest = std::max(longest, run);
+                    run = 0;
+                    joinedAt = -1;
                     break;
                 }
-                if (!binaryOperator())
+                if (!binaryOperator()) {
+                    m_built = std::max(longest, run);
                     return true;
+                }
+                if (sign("||") || sign("&") || sign("+")) {
+                    joinedAt = m_at;
+                } else {
+                    longest = std::max(longest, run);
+                    run = 0;
+                    joinedAt = -1;
+                }
                 ++m_at;
                 break;
             }
@@ -294,17 +339,23 @@ private:
             if (next().kind == Kind::Sign && next().text == u"(")
                 return refuse(true);
             ++m_at;
-            if (!sign("."))
+            if (!sign(".")) {
+                m_built = kUnknownLength;
                 return true;
+            }
             ++m_at;
         }
     }
 
+    // Also sets m_built (see expressionAt).
     bool operand()
     {
         const Token& t = at();
         if (t.kind == Kind::Literal) {
             ++m_at;
+            // A text as written, quotes aside (a number or a date as
+            // written); a "?" marker stands for a value of any length.
+            m_built = t.text == u"?" ? kUnknownLength : isWrittenText(t) ? t.text.size() - 2 : t.text.size();
             return true;
         }
         if (t.kind == Kind::Sign) {
@@ -317,28 +368,101 @@ private:
             return columnName();
         if (word("TRUE") || word("FALSE") || word("NULL")) {
             ++m_at;
+            m_built = kNumberLength;
             return true;
         }
         if (word("CASE"))
             return caseExpression();
         if (word("CAST")) {
             ++m_at;
-            return expect("(") && expression(false) && castType() && expect(")");
+            if (!expect("(") || !expression(false))
+                return false;
+            const Built cast = m_built;
+            if (!castType() || !expect(")"))
+                return false;
+            m_built = cast;
+            return true;
         }
         if (next().kind == Kind::Sign && next().text == u"(") {
             if (isFilterFunction(t.text)) {
+                const qsizetype calledAt = m_at;
                 m_at += 2;
-                return isOneOf(t.text, {"LPAD", "RPAD"}) ? padArguments() : arguments();
+                std::vector<Argument> given;
+                if (!(isOneOf(t.text, {"LPAD", "RPAD"}) ? padArguments(given) : arguments(given)))
+                    return false;
+                m_built = builtBy(t.text, given);
+                return m_built <= kMaxBuiltLength || refuseBuilt(calledAt);
             }
             return refuse(!isStatementWord(t.text, m_driver) && !isGrammarWord(t.text));
         }
         return columnName();
     }
 
+    // An argument of a function: the longest text it yields, and its
+    // length when it is a text written out (-1 otherwise).
+    struct Argument {
+        Built built = 0;
+        Built written = -1;
+    };
+
+    // The expression at m_at as an argument.
+    bool argument(std::vector<Argument>& given)
+    {
+        const qsizetype from = m_at;
+        if (!expression(true))
+            return false;
+        const Token& first = m_t[from];
+        const bool written = m_at == from + 1 && isWrittenText(first);
+        given.push_back({m_built, written ? Built(first.text.size() - 2) : Built(-1)});
+        return true;
+    }
+
+    // The longest text a call of the function with these arguments builds.
+    // Replace multiplies its text by what replaces each piece found (by its
+    // length over the piece's, the piece taken as one character unless it
+    // is written out); Concat adds up; Lpad and Rpad make their length; the
+    // other text functions give at most their longest argument; a number or
+    // a date is short, a formatted one at most a few times its format's
+    // length.
+    static Built builtBy(const QString& function, const std::vector<Argument>& given)
+    {
+        Built longest = 0;
+        Built total = 0;
+        for (const Argument& a : given) {
+            longest = std::max(longest, a.built);
+            total = sum(total, a.built);
+        }
+        if (isOneOf(function, {"REPLACE"})) {
+            if (given.size() < 3)
+                return longest;
+            const Built text = given[0].built;
+            const Built piece = given[1].written >= 0 ? given[1].written : 1;
+            const Built by = given[2].built;
+            if (piece == 0 || by <= piece)
+                return text;
+            return std::min(kSaturated, text + text / piece * (by - piece));
+        }
+        if (isOneOf(function, {"CONCAT"}))
+            return total;
+        if (isOneOf(function, {"LPAD", "RPAD"}))
+            return longest;
+        if (isOneOf(function, {"UCASE", "LCASE", "UPPER", "LOWER", "TRIM", "LTRIM", "RTRIM", "BTRIM", "LEFT", "RIGHT",
+                               "MID", "SUBSTR", "SUBSTRING", "REVERSE", "INITCAP", "COALESCE", "NULLIF", "NZ", "IIF",
+                               "GREATEST", "LEAST"}))
+            return longest;
+        // A value formatted: a few characters for each of its format's.
+        const bool toChar = isOneOf(function, {"TO_CHAR"});
+        if ((toChar && given.size() >= 2) || (isOneOf(function, {"STRFTIME"}) && !given.empty()))
+            return sum(std::min(kSaturated, given[toChar ? 1 : 0].built * 8), kNumberLength);
+        return kNumberLength;
+    }
+
+    static Built sum(Built a, Built b) { return std::min(kSaturated, a + b); }
+
     // A function's arguments after its "(": none, or expressions parted by
     // ",", From, For or In (Substring, Trim, Position, Extract), Trim's
     // first one after Leading, Trailing or Both.
-    bool arguments()
+    bool arguments(std::vector<Argument>& given)
     {
         if (sign(")")) {
             ++m_at;
@@ -346,11 +470,11 @@ private:
         }
         if (word("LEADING") || word("TRAILING") || word("BOTH"))
             ++m_at;
-        if (!word("FROM") && !expression(true))
+        if (!word("FROM") && !argument(given))
             return false;
         while (sign(",") || word("FROM") || word("FOR") || word("IN")) {
             ++m_at;
-            if (!expression(true))
+            if (!argument(given))
                 return false;
         }
         return expect(")");
@@ -360,9 +484,9 @@ private:
     // length is a number of at most kMaxPadLength characters as written: a
     // longer one, or one computed, is refused by itself, as it would make
     // the engine build a text of any size for every row.
-    bool padArguments()
+    bool padArguments(std::vector<Argument>& given)
     {
-        if (!expression(true) || !expect(","))
+        if (!argument(given) || !expect(","))
             return false;
         if (sign("+"))
             ++m_at;
@@ -370,15 +494,18 @@ private:
         if (at().kind != Kind::Literal || !std::all_of(length.cbegin(), length.cend(), [](QChar c) { return c.isDigit(); })
             || length.size() > 9 || length.toInt() > kMaxPadLength)
             return refuse();
+        given.push_back({Built(length.toInt()), -1});
         ++m_at;
         if (sign(",")) {
             ++m_at;
+            // The filling is repeated up to the length, never past it.
             if (!expression(true))
                 return false;
         }
         return expect(")");
     }
 
+    // Also sets m_built: the longest of its results.
     bool caseExpression()
     {
         ++m_at;
@@ -386,6 +513,7 @@ private:
             return false;
         if (!word("WHEN"))
             return refuse();
+        Built longest = kNumberLength;
         while (word("WHEN")) {
             ++m_at;
             if (!expression(false))
@@ -395,15 +523,18 @@ private:
             ++m_at;
             if (!expression(false))
                 return false;
+            longest = std::max(longest, m_built);
         }
         if (word("ELSE")) {
             ++m_at;
             if (!expression(false))
                 return false;
+            longest = std::max(longest, m_built);
         }
         if (!word("END"))
             return refuse();
         ++m_at;
+        m_built = longest;
         return true;
     }
 
@@ -439,11 +570,21 @@ private:
 
     static constexpr int kMaxDepth = 100;
     static constexpr int kMaxPadLength = 4000;
+    // A Replace, a concatenation or a call that may build more is refused
+    // rather than left for the engine to build for every record; a column's
+    // value (or a "?" value) counts as long as the longest pad.
+    static constexpr Built kMaxBuiltLength = kMaxBuiltTextLength;
+    static constexpr Built kUnknownLength = kUnknownTextLength;
+    static_assert(kUnknownLength == kMaxPadLength);
+    static constexpr Built kNumberLength = 32;
+    static constexpr Built kSaturated = Built(1) << 50;
 
     const QList<Token>& m_t;
     Driver m_driver;
     qsizetype m_at = 0;
     int m_depth = 0;
+    // The longest text the expression, operand or call parsed last yields.
+    Built m_built = 0;
     GrammarCheck m_result;
 };
 

@@ -10,6 +10,11 @@
 // no comment, no second statement. A sort is a list, split by ",", of such
 // expressions, each with Asc or Desc and Nulls First or Last.
 //
+// Nor may a piece build a text longer than 100,000 characters for a
+// record (a column's value counted as 4,000): Replace, concatenation and
+// Lpad or Rpad nested so that they would are refused, as the engine would
+// build that text for every record it looks at.
+//
 // The SQL around a filter or a sort is the program's own; this is checked
 // on the piece a filter or a sort adds, before it is put in its statement.
 #include "platform/ado/adoDialect.h"
@@ -21,12 +26,21 @@ namespace ado {
 
 enum class ConditionPart { Filter, Sort };
 
+// The longest text, in characters, a filter or a sort may build for a
+// record; a column's value counts as kUnknownTextLength.
+constexpr qint64 kMaxBuiltTextLength = 100000;
+constexpr qint64 kUnknownTextLength = 4000;
+
 struct GrammarCheck {
     bool ok = true;
     // The first word or sign the grammar does not name, as written.
     QString refused;
     // refused is the name of a function called (a name before "(").
     bool call = false;
+    // refused names the function or the sign that would build a text longer
+    // than any filter or sort may (Replace, a concatenation, Lpad or Rpad
+    // nested): its engine would build it for every record.
+    bool builtTooLong = false;
 };
 
 // The text in the stored dialect; its names quoted as the dialect's engine

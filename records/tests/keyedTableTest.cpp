@@ -6,6 +6,8 @@
 #include "platform/ado/adoRecordset.h"
 #include "platform/ado/adoSchema.h"
 #include "testsupport/thawLater.h"
+#include "texts/modCatalogue.h"
+#include "texts/modZDOTextsKeys.h"
 #include "testsupport/waitFor.h"
 
 #include <QElapsedTimer>
@@ -190,6 +192,33 @@ TEST_P(KeyedTable, FindsUseTheValueAsDataNeverAsSql)
     table->setSort(QStringLiteral("name"), true);
     EXPECT_EQ(table->findText(QStringLiteral("person 001"), QStringLiteral("name"), QVariant(15LL), true).toLongLong(), 14);
     EXPECT_EQ(table->findText(QStringLiteral("person 001"), QString(), QVariant(), false).toLongLong(), 10);
+}
+
+// A filter whose text functions would build a huge text for every row
+// (here 16 million characters, then 64 billion) is refused before it
+// reaches the engine, saying so in the user's language, and the filter
+// before it stays; a replacement of the usual kind filters.
+TEST_P(KeyedTable, AFilterThatWouldBuildAHugeTextForEveryRowIsRefusedBeforeItRuns)
+{
+    ASSERT_TRUE(table->setFilter(QStringLiteral("[visits] <> 2"), false)) << table->lastError().toStdString();
+    const int32_t kept = table->rowCount();
+    ASSERT_GT(kept, 0);
+    const QString refused = modCatalogue::text(modZDOTexts::key::conditionBuildsTooLong,
+                                               {QStringLiteral("REPLACE"), QStringLiteral("100000")});
+    for (const QString& huge :
+         {QStringLiteral("LENGTH(REPLACE(LPAD('a', 4000, 'a'), 'a', LPAD('b', 4000, 'b'))) > 0"),
+          QStringLiteral("LENGTH(REPLACE(REPLACE(LPAD('a', 4000, 'a'), 'a', LPAD('b', 4000, 'b')), 'b', "
+                         "LPAD('c', 4000, 'c'))) > 0")}) {
+        SCOPED_TRACE(huge.toStdString());
+        for (const bool custom : {false, true}) {
+            EXPECT_FALSE(table->setFilter(huge, custom));
+            EXPECT_EQ(table->lastError(), refused);
+            EXPECT_EQ(table->rowCount(), kept);
+        }
+    }
+    ASSERT_TRUE(table->setFilter(QStringLiteral("REPLACE([badge], 'B', 'Badge ') = 'Badge 17'"), false))
+        << table->lastError().toStdString();
+    EXPECT_EQ(table->rowCount(), 1);
 }
 
 TEST_P(KeyedTable, WritesActOnTheKeysGivenWhateverAnotherDeskDid)

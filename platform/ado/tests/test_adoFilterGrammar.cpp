@@ -124,6 +124,59 @@ TEST(AdoFilterGrammar, SortsAreListsOfColumnsAndExpressions)
     check(cases, std::size(cases), ado::Dialect(ado::Driver::SQLite), ado::ConditionPart::Sort);
 }
 
+// A nest of text functions may not build more than 100,000 characters for
+// a record (a column counted as 4,000): what would is refused at the call
+// or the sign that builds it, on either engine, in a filter and in a sort;
+// the replacements and joins filters make are taken.
+TEST(AdoFilterGrammar, ATextBuiltPastItsBoundIsRefusedWhereItIsBuilt)
+{
+    const struct {
+        const char* text;
+        const char* refused; // nullptr: taken
+    } cases[] = {
+        {"length(replace(lpad('a', 4000, 'a'), 'a', lpad('b', 4000, 'b'))) > 0", "replace"},
+        {"length(replace(replace([Name], 'a', lpad('b', 4000, 'b')), 'b', lpad('c', 4000, 'c'))) > 0", "replace"},
+        // The piece replaced is written: the growth is by its length.
+        {"replace([Name], 'a', '0123456789012345678901234') <> ''", nullptr},
+        {"replace([Name], 'a', '01234567890123456789012345') <> ''", "replace"},
+        {"replace([Name], 'abcdefghijklmnopqrstuvwxyz', lpad('x', 100, 'x')) <> ''", nullptr},
+        // One that is no written text may be a single character.
+        {"replace([Name], [Sep], '01234567890123456789012345') <> ''", "replace"},
+        {"replace([Name], '', lpad('b', 4000, 'b')) <> ''", nullptr},
+        {"replace(replace(replace([Phone], '-', ''), ' ', ''), '(', '') = '5551234'", nullptr},
+        {"replace([City], ',', ', ') = 'A, B' and upper(replace([A], 'x', 'yy')) <> ''", nullptr},
+        // Concatenations add up, by any of the engines' signs and Concat.
+        {"[First] || ' ' || [Last] = 'Ann Lee'", nullptr},
+        {"length(lpad('a', 4000) || lpad('a', 4000) || lpad('a', 4000)) > 0", nullptr},
+        {"concat(replace([A], 'a', 'bbbbbbbbbbbbbbbbbbbb'), replace([B], 'a', 'bbbbbbbbbbbbbbbbbbbb')) <> ''", "concat"},
+        {"replace([A], 'a', 'bbbbbbbbbbbbbbbbbbbb') & replace([B], 'a', 'bbbbbbbbbbbbbbbbbbbb') <> ''", "&"},
+        {"replace([A], 'a', 'bbbbbbbbbbbbbbbbbbbb') + [B] || replace([B], 'a', 'bbbbbbbbbbbbbbbbbbbb') <> ''", "||"},
+        // Comparisons, And and Or join no texts: many columns are taken.
+        {"[A] = [B] and [C] = [D] and [E] = [F] and [G] = [H] and [I] = [J] and [K] = [L] and [M] = [N] and "
+         "[O] = [P] and [Q] = [R] and [S] = [T] and [U] = [V] and [W] = [X] and [Y] = [Z] and [A1] = [B1] and "
+         "[C1] = [D1] and [E1] = [F1] and [G1] = [H1] and [I1] = [J1] and [K1] = [L1] and [M1] = [N1] and "
+         "[O1] = [P1] and [Q1] = [R1] and [S1] = [T1] and [U1] = [V1] and [W1] = [X1] and [Y1] = [Z1]",
+         nullptr},
+        // Through the other functions, Case and Cast the length carries.
+        {"replace(upper(coalesce(lpad('a', 4000), 'x')), 'A', lpad('b', 40)) <> ''", "replace"},
+        {"replace(case when [A] = 1 then lpad('a', 4000) else 'b' end, 'a', lpad('b', 40)) <> ''", "replace"},
+        {"replace(cast(lpad('a', 4000) as varchar(10)), 'a', lpad('b', 40)) <> ''", "replace"},
+        {"replace(trim([A]), 'a', lpad('b', 40)) <> ''", "replace"},
+        {"length(to_char([When], 'YYYY-MM-DD')) = 10 and replace(to_char([N], '999'), '9', 'nine') <> ''", nullptr},
+    };
+    for (const ado::Driver driver : {ado::Driver::SQLite, ado::Driver::PostgreSQL})
+        for (const ado::ConditionPart part : {ado::ConditionPart::Filter, ado::ConditionPart::Sort})
+            for (const auto& c : cases) {
+                SCOPED_TRACE(c.text);
+                const ado::GrammarCheck r = ado::checkCondition(QString::fromUtf8(c.text), ado::Dialect(driver), part);
+                EXPECT_EQ(r.ok, c.refused == nullptr) << r.refused.toStdString();
+                EXPECT_EQ(r.builtTooLong, c.refused != nullptr);
+                if (c.refused) {
+                    EXPECT_EQ(r.refused.toStdString(), std::string(c.refused));
+                }
+            }
+}
+
 // A piece checked again, one check after another, is answered for the part
 // and the engine it is checked for now, not as it was answered before.
 TEST(AdoFilterGrammar, APieceCheckedAgainIsAnsweredForItsPartAndEngine)
