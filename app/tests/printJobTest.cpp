@@ -56,9 +56,12 @@
 #include "platform/gdi/gdiPdfPages.h"
 #include "platform/rtf/rtfWriter.h"
 #include <QFontInfo>
+#include <QPdfWriter>
+#include <QPainter>
 #include <QRawFont>
 #include "print/engine/clsPrintEngine.h"
 #include "print/engine/clsPrintOptions.h"
+#include "print/printers/modCups.h"
 #include "print/printers/modKVH.h"
 #include "print/thermal/modThermalJob.h"
 #include "platform/runtime/rtMessage.h"
@@ -3247,19 +3250,31 @@ int32_t lastJobAt(const QString& queue)
     return id;
 }
 
+// A PDF of one page with a word on it, as another program would send; its path.
+QString pdfOfOnePage(const QString& path)
+{
+    QPdfWriter writer(path);
+    QPainter painter(&writer);
+    painter.drawText(QPointF(100, 100), QStringLiteral("plain"));
+    return path;
+}
+
 } // namespace
 
 // Setup... > Properties... lists the queue's own options with their
 // defaults; the values chosen there (the second tray, both sides, grey)
 // reach the scheduler with the job printed from the Print dialog, the tray
-// also shows in the settings, and the queue's defaults stay as they were.
-// The PDF printer has no properties: the button is off for it.
-TEST_F(PrintJob, PrinterPropertiesChosenInSetupTravelWithTheJob)
+// also shows in the settings, and they become the queue's defaults: the
+// scheduler and lpoptions give them back, what a later start of the
+// program reads as the queue's defaults holds them, and a job sent without
+// options gets them. The PDF printer has no properties: the button is off.
+TEST_F(PrintJob, PrinterPropertiesChosenInSetupTravelWithTheJobAndStayTheQueuesDefaults)
 {
     printTest::SocketPrinter socket;
     printTest::LocalScheduler scheduler;
     if (!scheduler.skipReason().empty())
         GTEST_SKIP() << scheduler.skipReason();
+    QTemporaryDir dir;
     const QString queueName = QStringLiteral("QuilloryOptions");
     ASSERT_EQ(scheduler.lpadmin({QStringLiteral("-p"), queueName, QStringLiteral("-E"), QStringLiteral("-v"),
                                  socket.uri(), QStringLiteral("-P"),
@@ -3321,7 +3336,28 @@ TEST_F(PrintJob, PrinterPropertiesChosenInSetupTravelWithTheJob)
     EXPECT_EQ(printTest::jobAttribute(job, "sides"), QStringLiteral("two-sided-long-edge"));
     EXPECT_EQ(printTest::jobAttribute(job, "print-color-mode"), QStringLiteral("monochrome"));
     EXPECT_EQ(printTest::jobAttribute(job, "media-source"), QStringLiteral("tray-2"));
-    EXPECT_EQ(scheduler.queueDefaults(queueName), defaultsBefore);
+
+    // The queue's defaults as another program reads them from the scheduler.
+    const QString defaultsAfter = scheduler.queueDefaults(queueName);
+    EXPECT_NE(defaultsAfter.toStdString(), defaultsBefore.toStdString());
+    EXPECT_TRUE(defaultsAfter.contains(QRegularExpression(QStringLiteral("ColorModel/[^\\n]*\\*Gray"))))
+        << defaultsAfter.toStdString();
+    // What a later start shows as the queue's defaults.
+    QMap<QByteArray, QString> later;
+    for (const modCups::QueueOption& o : modCups::queueOptions(queueName))
+        later.insert(o.attribute, o.defaultValue);
+    EXPECT_EQ(later.value("sides").toStdString(), std::string("two-sided-long-edge"));
+    EXPECT_EQ(later.value("print-color-mode").toStdString(), std::string("monochrome"));
+    EXPECT_EQ(later.value("media-source").toStdString(), std::string("tray-2"));
+    // A job that names none of them gets them from the queue.
+    rt::Message refused;
+    const int32_t plain = modCups::printPdfFile(queueName, pdfOfOnePage(dir.filePath(QStringLiteral("plain.pdf"))),
+                                                QStringLiteral("plain"), {}, refused);
+    ASSERT_GT(plain, 0) << refused.text().toStdString();
+    EXPECT_EQ(printTest::jobAttribute(plain, "sides").toStdString(), std::string("two-sided-long-edge"));
+    EXPECT_EQ(printTest::jobAttribute(plain, "print-color-mode").toStdString(), std::string("monochrome"));
+    EXPECT_EQ(printTest::jobAttribute(plain, "media-source").toStdString(), std::string("tray-2"));
+    ASSERT_TRUE(socket.waitForJobs(2)) << scheduler.log().right(2000).toStdString();
 
     // Another document printed on the queue in this run gets the same options.
     clsPrinter again(queueName);

@@ -35,10 +35,14 @@ namespace modCupsLibrary {
     X(cupsLocalizeDestOption)      \
     X(cupsLocalizeDestValue)       \
     X(cupsServer)                  \
+    X(cupsSetPasswordCB2)          \
     X(cupsStartDocument)           \
+    X(cupsUser)                    \
     X(cupsWriteRequestData)        \
     X(httpClose)                   \
     X(httpConnect2)                \
+    X(ippAddInteger)               \
+    X(ippAddResolution)            \
     X(ippAddString)                \
     X(ippDelete)                   \
     X(ippEnumString)               \

@@ -5,6 +5,7 @@
 #include "texts/modPrintTextsKeys.h"
 
 #include <QFile>
+#include <QUrl>
 
 #include <algorithm>
 #include <cstring>
@@ -317,6 +318,9 @@ struct OptionSource {
     // null where it has none.
     std::function<const char*(const char* attribute)> optionText;
     std::function<const char*(const char* attribute, const char* keyword)> valueText;
+    // The default as the destination's options give it, for an attribute
+    // the scheduler gives no "-default" of (a paper source); empty if none.
+    std::function<QString(const char* attribute)> optionDefault;
 };
 
 QList<QueueOption> readOptions(const modCupsLibrary::Functions* cups, const OptionSource& source)
@@ -353,9 +357,12 @@ QList<QueueOption> readOptions(const modCupsLibrary::Functions* cups, const Opti
         }
         if (option.choices.size() < 2)
             continue;
+        option.valueTag = cups->ippGetValueTag(supported);
         if (ipp_attribute_t* d = source.defaultValue(attribute.constData())) {
             QString keyword;
             option.defaultValue = valueText(cups, attribute.constData(), d, 0, &keyword);
+        } else {
+            option.defaultValue = source.optionDefault(attribute.constData());
         }
         list << option;
     }
@@ -398,6 +405,7 @@ QList<QueueOption> queueOptions(const QString& name)
     source.valueText = [&](const char* a, const char* k) {
         return cups->cupsLocalizeDestValue(CUPS_HTTP_DEFAULT, dest, info, a, k);
     };
+    source.optionDefault = [&](const char* a) { return option(*cups, dest, a); };
     const QList<QueueOption> list = readOptions(cups, source);
     cups->cupsFreeDestInfo(info);
     return list;
@@ -425,10 +433,79 @@ QList<QueueOption> queueOptionsOfMessage(const QByteArray& message)
         source.defaultValue = [&](const char* a) { return find(a, "-default"); };
         source.optionText = [](const char*) -> const char* { return nullptr; };
         source.valueText = [](const char*, const char*) -> const char* { return nullptr; };
+        source.optionDefault = [](const char*) { return QString(); };
         list = readOptions(cups, source);
     }
     cups->ippDelete(ipp);
     return list;
+}
+
+namespace {
+
+// A GUI program has no terminal to ask on: a request the scheduler wants
+// a password for is refused instead.
+const char* noPassword(const char*, http_t*, const char*, const char*, void*)
+{
+    return nullptr;
+}
+
+// "300dpi", "300x600dpi" or "118dpcm" as its two numbers and its unit.
+bool parseResolution(const QString& text, int* x, int* y, ipp_res_t* units)
+{
+    QString number = text;
+    if (number.endsWith(u"dpi"))
+        *units = IPP_RES_PER_INCH;
+    else if (number.endsWith(u"dpcm"))
+        *units = IPP_RES_PER_CM;
+    else
+        return false;
+    number.chop(*units == IPP_RES_PER_INCH ? 3 : 4);
+    const QStringList parts = number.split(u'x');
+    bool okX = false, okY = true;
+    *x = parts.value(0).toInt(&okX);
+    *y = parts.size() > 1 ? parts.value(1).toInt(&okY) : *x;
+    return okX && okY && parts.size() <= 2 && *x > 0 && *y > 0;
+}
+
+} // namespace
+
+bool setQueueDefaults(const QString& name, const QList<QueueOption>& defaults)
+{
+    if (name.isEmpty() || defaults.isEmpty())
+        return false;
+    const modCupsLibrary::Functions* cups = modCupsLibrary::functions();
+    if (!cups)
+        return false;
+    cups->cupsSetPasswordCB2(noPassword, nullptr);
+    http_t* http = modCupsLibrary::connectToScheduler(*cups, 30000);
+    if (!http)
+        return false;
+    ipp_t* request = cups->ippNewRequest(IPP_OP_CUPS_ADD_MODIFY_PRINTER);
+    const QByteArray uri = "ipp://localhost/printers/" + QUrl::toPercentEncoding(name);
+    cups->ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.constData());
+    cups->ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cups->cupsUser());
+    for (const QueueOption& o : defaults) {
+        const QByteArray attribute = o.attribute + "-default";
+        if (o.valueTag == IPP_TAG_ENUM) {
+            bool ok = false;
+            const int value = o.defaultValue.toInt(&ok);
+            if (ok)
+                cups->ippAddInteger(request, IPP_TAG_PRINTER, IPP_TAG_ENUM, attribute.constData(), value);
+        } else if (o.valueTag == IPP_TAG_RESOLUTION) {
+            int x = 0, y = 0;
+            ipp_res_t units = IPP_RES_PER_INCH;
+            if (parseResolution(o.defaultValue, &x, &y, &units))
+                cups->ippAddResolution(request, IPP_TAG_PRINTER, attribute.constData(), units, x, y);
+        } else if (!o.defaultValue.isEmpty()) {
+            const ipp_tag_t tag = o.valueTag == IPP_TAG_NAME ? IPP_TAG_NAME : IPP_TAG_KEYWORD;
+            cups->ippAddString(request, IPP_TAG_PRINTER, tag, attribute.constData(), nullptr,
+                               o.defaultValue.toUtf8().constData());
+        }
+    }
+    cups->ippDelete(cups->cupsDoRequest(http, request, "/admin/"));
+    const bool taken = cups->cupsLastError() <= IPP_STATUS_OK_CONFLICTING;
+    cups->httpClose(http);
+    return taken;
 }
 
 int32_t printPdfFile(const QString& name, const QString& path, const QString& title, const JobOptions& options,

@@ -71,6 +71,8 @@ struct QueueOption {
     QString name;
     QList<Choice> choices;
     QString defaultValue;
+    // The IPP value tag of the choices (a keyword, an enum, a resolution).
+    int valueTag = 0;
 };
 // The options of the queue that take one of several values, in the
 // scheduler's order; empty without a scheduler or for a queue that offers
@@ -80,6 +82,12 @@ QList<QueueOption> queueOptions(const QString& name);
 // Get-Printer-Attributes reply as the scheduler sends it); empty for a
 // message that does not read whole.
 QList<QueueOption> queueOptionsOfMessage(const QByteArray& message);
+// Makes each option's defaultValue the queue's default in the scheduler,
+// for every later job of every program and user that does not choose
+// otherwise, and for this program's later starts. True when the scheduler
+// took them; false when it refused (a user who may not change the queue)
+// or does not answer, and then nothing changed. Never asks for a password.
+bool setQueueDefaults(const QString& name, const QList<QueueOption>& defaults);
 
 using JobOptions = QList<QPair<QByteArray, QByteArray>>;
 // Sends a PDF file to the queue as one job carrying the options (this job

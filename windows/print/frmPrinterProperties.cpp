@@ -146,12 +146,18 @@ void frmPrinterProperties::cmdDefaults_Click()
 // The paper, its source and type go into the printer's settings (the
 // panel reads them back); the other options are kept for the queue's jobs.
 // A value equal to the queue's default is not kept: the queue decides.
+// The values that differ from the queue's defaults become its defaults.
 void frmPrinterProperties::cmdOK_Click()
 {
     clsPrinter::OptionValues chosen;
+    QList<modCups::QueueOption> newDefaults;
     for (qsizetype i = 0; i < m_boxes.size(); ++i) {
         const modCups::QueueOption& option = m_options[i];
         const QString value = m_boxes[i]->currentData().toString();
+        if (!value.isEmpty() && value != option.defaultValue) {
+            newDefaults << option;
+            newDefaults.last().defaultValue = value;
+        }
         if (option.attribute == "media-source") {
             const QList<int16_t> bins = m_printer.binNumbers();
             for (const int16_t bin : bins)
@@ -170,6 +176,10 @@ void frmPrinterProperties::cmdOK_Click()
         }
     }
     m_printer.setChosenOptions(chosen);
+    // A refusal (the user may not change the queue) is not reported: the
+    // choice still holds for this run's jobs.
+    if (!newDefaults.isEmpty())
+        modCups::setQueueDefaults(m_printer.deviceName(), newDefaults);
     accept();
 }
 

@@ -5,7 +5,10 @@
 // for the next jobs and the queue's default beside it. OK gives the values
 // to the printer object: the paper, source and type become its settings,
 // the other options travel with every job this program sends to the queue
-// from then on. The queue's defaults in the scheduler are not changed.
+// from then on. Every value changed also becomes the queue's default in the
+// scheduler, so it holds for later jobs of every program and for this
+// program's later starts; a user the scheduler does not let change the
+// queue keeps the choice for this run only, without a message.
 #include "print/printers/clsPrinter.h"
 #include "print/printers/modCups.h"
 
