@@ -95,28 +95,69 @@ QString encodingErrorMessage() { return modL10::getLocalizedString(modBarcodeTex
 
 QString tooLongMessage() { return modL10::getLocalizedString(modBarcodeTexts::key::twoDDataTooLong.toString()); }
 
+bool needsUtf8(const QString& data)
+{
+    for (QChar c : data)
+        if (c.unicode() > 255)
+            return true;
+    return false;
+}
+
 std::vector<int32_t> getCharacterCodes(const QString& data)
 {
     std::vector<int32_t> codes;
+    const bool utf8 = needsUtf8(data);
     // Without a special-character tag every character stands for itself.
     if (!data.contains(QLatin1String("[["))) {
+        if (utf8) {
+            const QByteArray bytes = data.toUtf8();
+            codes.reserve(static_cast<size_t>(bytes.size()));
+            for (char b : bytes)
+                codes.push_back(static_cast<uint8_t>(b));
+            return codes;
+        }
         codes.reserve(static_cast<size_t>(data.size()));
         for (QChar c : data)
-            codes.push_back(c.unicode() <= 255 ? c.unicode() : '?');
+            codes.push_back(c.unicode());
         return codes;
     }
     const QString list = modMiscUtilities::getDecimalCodes(data);
     if (list.isEmpty())
         return codes;
     codes.reserve(static_cast<size_t>(data.size()));
+    // A tag's character and every other one are taken as they stand; in
+    // UTF-8 data each character above 127 becomes its bytes. A pair of
+    // surrogates is joined first.
+    char16_t high = 0;
     for (QStringView piece : QStringView(list).split(QLatin1Char(' '))) {
         const int32_t v = piece.toInt();
-        if (v == -1)
+        if (v == -1) {
             codes.push_back(-1); // FNC1
-        else if (v >= 0 && v <= 255)
+            continue;
+        }
+        // The codes are 16-bit units written as signed numbers.
+        const char16_t unit = static_cast<char16_t>(v & 0xFFFF);
+        if (v >= 0 && v < (utf8 ? 128 : 256)) {
             codes.push_back(v);
-        else
+            continue;
+        }
+        // The other function characters have no codeword here.
+        if (!utf8 || (v < 0 && v >= -4)) {
             codes.push_back('?');
+            continue;
+        }
+        QString one;
+        if (QChar::isHighSurrogate(unit)) {
+            high = unit;
+            continue;
+        }
+        if (high && QChar::isLowSurrogate(unit))
+            one = QString(QChar(high)) + QChar(unit);
+        else
+            one = QString(QChar(unit));
+        high = 0;
+        for (char b : one.toUtf8())
+            codes.push_back(static_cast<uint8_t>(b));
     }
     return codes;
 }
@@ -321,6 +362,9 @@ bool encode(const QString& data, int32_t prefixOption, std::vector<uint8_t>& mod
         errorMessage = encodingErrorMessage();
         return false;
     }
+    // The ECI stands before the data; a function codeword in front of it.
+    if (needsUtf8(data))
+        codewords.insert(codewords.begin(), {241, kEciUtf8 + 1});
     addPrefixCodeword(codewords, prefixOption);
     SymbolSize chosen;
     if (!selectSymbolSize(static_cast<int32_t>(codewords.size()), chosen)) {

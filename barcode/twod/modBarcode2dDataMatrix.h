@@ -25,8 +25,16 @@ struct SymbolSize {
 
 inline constexpr int32_t maxCodewords = 1558;
 
+// The extended channel that says the bytes that follow are UTF-8.
+inline constexpr int32_t kEciUtf8 = 26;
+
+// Whether the data holds a character beyond Latin-1: such data is encoded
+// as its UTF-8 bytes behind an ECI for UTF-8, so readers give back the
+// text the field holds instead of a changed one.
+bool needsUtf8(const QString& data);
 // Character codes of the data: 0-255, or -1 for an FNC1 (the tag "[[FNC1]]");
-// characters above 255 are taken as "?".
+// the codes are Latin-1 characters, or the UTF-8 bytes of the whole text
+// when needsUtf8 holds.
 std::vector<int32_t> getCharacterCodes(const QString& data);
 // ASCII encodation of the codes from position `position` on.
 std::vector<int32_t> encodeAscii(const std::vector<int32_t>& codes, size_t& position);

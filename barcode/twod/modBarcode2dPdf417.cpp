@@ -285,10 +285,15 @@ bool encode(const QString& data, const Request& request, Symbol& symbol, QString
         message = encodingErrorMessage();
         return false;
     }
-    symbol.compaction = chooseDataCompactionFormat(codes);
+    const bool utf8 = modBarcode2dDataMatrix::needsUtf8(data);
+    symbol.compaction = utf8 ? cfByte : chooseDataCompactionFormat(codes);
     std::vector<int32_t> cw = symbol.compaction == cfByte   ? encodeByteCompaction(codes)
                               : symbol.compaction == cfText ? encodeTextCompaction(codes)
                                                             : encodeNumericCompaction(codes);
+    // UTF-8 bytes go behind the ECI that names them (codeword 927, then the
+    // ECI number).
+    if (utf8 && !cw.empty())
+        cw.insert(cw.begin(), {927, modBarcode2dDataMatrix::kEciUtf8});
     if (cw.empty()) {
         message = encodingErrorMessage();
         return false;

@@ -102,6 +102,10 @@ TEST(DataMatrixSymbols, TextBytesAndPrefixesDecode)
         {QStringLiteral("Hello, World! Quillory 2D"), 0, QStringLiteral("Hello, World! Quillory 2D")},
         {QString::fromLatin1("Caf\xe9 \xfc\xdf\xa9 \x80"), 0, QString::fromLatin1("Caf\xe9 \xfc\xdf\xa9 \x80")},
         {QStringLiteral("A"), 0, QStringLiteral("A")},
+        // Beyond Latin-1: UTF-8 behind its ECI, read back as the text itself.
+        {QStringLiteral("E0002 Priyanka शर्मा"), 0, QStringLiteral("E0002 Priyanka शर्मा")},
+        {QStringLiteral("E0010 Łukasz 12345 Café"), 0, QStringLiteral("E0010 Łukasz 12345 Café")},
+        {QStringLiteral("Ελένη[[CR]]😀"), 0, QStringLiteral("Ελένη\r😀")},
         {QStringLiteral("0101234567890128"), 1, QStringLiteral("0101234567890128")},
         {QStringLiteral("0101234567890128[[FNC1]]10ABC"), 1, QStringLiteral("0101234567890128\x1d" "10ABC")},
     };

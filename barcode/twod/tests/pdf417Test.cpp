@@ -142,6 +142,10 @@ TEST(Pdf417Symbols, DecodeAtEveryLevelColumnCountAndLayout)
         {QStringLiteral("12345"), -1, 0},
         {QStringLiteral("PDF417 Quillory, text: a/b-c.d $5 @home [x] {y}"), -1, 0},
         {QString::fromLatin1("Bytes \xe9\xfc\xdf\x80\xff and more"), -1, 0},
+        // Beyond Latin-1: UTF-8 behind its ECI, read back as the text itself.
+        {QStringLiteral("E0002 Priyanka शर्मा"), -1, 0},
+        {QStringLiteral("E0010 Łukasz de Vries Ελένη"), 2, 4},
+        {QStringLiteral("Ю"), -1, 0},
         {QString(200, QLatin1Char('7')), -1, 4},
         {QStringLiteral("A"), 0, 1},
         {QStringLiteral("Level one"), 1, 2},
