@@ -34,22 +34,27 @@ bool clsAdminAccAccount::readObject(const QString& buffer, bool withGroups)
     const QString inner = found->toString();
     // The account's own items come before the group list, so the first
     // occurrence of each key is the account's.
-    setUserID(modStoredBlock::readInt(inner, u"UserID", 0));
+    // A block without a number or a built-in mark is the built-in
+    // administrator's (UserID 1).
+    setUserID(modStoredBlock::readInt(inner, u"UserID", 1));
     setFullName(modBufferIO::readText(inner, u"FullName"));
     setUserName(modBufferIO::readText(inner, u"UserName"));
     setPassword(modBufferIO::readText(inner, u"Password"));
     setDescription(modBufferIO::readText(inner, u"Description"));
-    setIsBuiltIn(modBufferIO::readBoolean(inner, u"IsBuiltIn", false));
+    setIsBuiltIn(modBufferIO::readBoolean(inner, u"IsBuiltIn", true));
+    // Without the group list the account keeps the groups and roles it has:
+    // a membership reads its user that way into an account its caller
+    // shares, whose rights must not go with it.
+    if (!withGroups)
+        return true;
     QList<AdminAccFunctionalGroupPtr> groups;
-    if (withGroups) {
-        const QVariant list = modBufferIO::readElement(inner, kGroupList);
-        if (list.isValid()) {
-            const auto sections = modBufferIO::ReadSectionsBetween(list.toString(), u"FunctionalGroup");
-            for (int32_t i = 1; i <= sections.count(); ++i) {
-                auto group = std::make_shared<clsAdminAccFunctionalGroup>();
-                group->readObject(modBufferIO::writeElement(u"FunctionalGroup", sections.item(i)));
-                groups.append(group);
-            }
+    const QVariant list = modBufferIO::readElement(inner, kGroupList);
+    if (list.isValid()) {
+        const auto sections = modBufferIO::ReadSectionsBetween(list.toString(), u"FunctionalGroup");
+        for (int32_t i = 1; i <= sections.count(); ++i) {
+            auto group = std::make_shared<clsAdminAccFunctionalGroup>();
+            group->readObject(modBufferIO::writeElement(u"FunctionalGroup", sections.item(i)));
+            groups.append(group);
         }
     }
     setFunctionalGroupList(groups);

@@ -68,12 +68,38 @@ TEST(AdminAccMembership, ItsBlockHoldsItsIDThenTheGroupAndTheUserWithoutGroups)
     EXPECT_EQ(read.getMembershipID(), 0);
     EXPECT_EQ(read.getFunctionalGroup().getID(), 0);
     EXPECT_TRUE(read.getFunctionalGroup().getName().isEmpty());
-    EXPECT_EQ(read.getUser()->getUserID(), 0);
+    // A user block without its number or built-in mark is the built-in
+    // administrator's; its names are empty, not "Administrator".
+    EXPECT_EQ(read.getUser()->getUserID(), 1);
+    EXPECT_TRUE(read.getUser()->getIsBuiltIn());
     EXPECT_TRUE(read.getUser()->getFullName().isEmpty());
     ASSERT_TRUE(read.readObject(QStringLiteral("<FunctionalGroupMembership><MembershipID></MembershipID>"
                                                "</FunctionalGroupMembership>")));
     EXPECT_EQ(read.getMembershipID(), 0);
     EXPECT_FALSE(read.readObject(QStringLiteral("<FunctionalGroup></FunctionalGroup>")));
+}
+
+TEST(AdminAccMembership, ReadingItKeepsTheSharedUsersGroupsAndRights)
+{
+    // The user the membership shares with its caller keeps its groups and
+    // rights when the membership reads a block whose user has no list.
+    AdminAccAccountPtr anna = user(9, QStringLiteral("anna"));
+    anna->setFunctionalGroupList({std::make_shared<clsAdminAccFunctionalGroup>(group(4, QStringLiteral("Reception")))});
+    clsAdminAccMembership m;
+    m.setUser(anna);
+    ASSERT_TRUE(m.readObject(m.writeObject()));
+    EXPECT_EQ(m.getUser(), anna);
+    ASSERT_EQ(anna->getFunctionalGroupList().size(), 1);
+    EXPECT_EQ(anna->getFunctionalGroupList().first()->getName(), QStringLiteral("Reception"));
+    EXPECT_TRUE(anna->getRoles().isAllowed(Role::Print));
+
+    // With its list the user takes the groups read, not those it had.
+    clsAdminAccAccount other;
+    other.readObject(QStringLiteral("<User><UserName>bob</UserName><ArrayList></ArrayList></User>"));
+    EXPECT_EQ(other.getUserID(), 1);
+    anna->readObject(other.writeObject());
+    EXPECT_TRUE(anna->getFunctionalGroupList().isEmpty());
+    EXPECT_TRUE(anna->getRoles().allowsNothing());
 }
 
 TEST(AdminAccMembership, TheUserIsSharedAndTheGroupCopied)
