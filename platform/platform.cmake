@@ -19,6 +19,12 @@ target_link_libraries(q_platform PUBLIC ${QUILLORY_SQLITE_LIBRARY})
 # header is used here.
 find_path(QUILLORY_PQ_INCLUDE_DIR libpq-fe.h PATH_SUFFIXES postgresql REQUIRED)
 target_include_directories(q_platform PRIVATE ${QUILLORY_PQ_INCLUDE_DIR})
+# The round-trip guard stands in for the client library's calls that wait
+# on the server (adoRoundTripGuard.cpp): every program exports them, so
+# that Qt's driver, loaded later, calls them.
+foreach(call PQexec PQgetResult PQexecParams PQprepare PQexecPrepared)
+  target_link_options(q_platform INTERFACE "LINKER:--export-dynamic-symbol=${call}")
+endforeach()
 # Scanners through SANE: its header only, the library is opened when a
 # scanner is first asked for, so the programs do not link it.
 find_path(QUILLORY_SANE_INCLUDE_DIR sane/sane.h REQUIRED)

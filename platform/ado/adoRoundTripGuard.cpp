@@ -13,6 +13,8 @@
 
 #include <arpa/inet.h>
 #include <cerrno>
+#include <dlfcn.h>
+#include <libpq-fe.h>
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -28,6 +30,9 @@ namespace ado::roundTripGuard {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// The watcher is gone (the program ends): nothing marks a wait any more.
+std::atomic<bool> g_watcherGone{false};
 
 // How often the watcher looks at the connections.
 constexpr int kLookEveryMs = 100;
@@ -138,6 +143,7 @@ public:
         std::lock_guard<std::mutex> lock(m_guard);
         const uint64_t id = ++m_lastId;
         m_watched.emplace(id, w);
+        m_count = m_watched.size();
         if (!m_thread.joinable())
             m_thread = std::thread([this] { run(); });
         m_wake.notify_all();
@@ -148,6 +154,7 @@ public:
     {
         std::lock_guard<std::mutex> lock(m_guard);
         m_watched.erase(id);
+        m_count = m_watched.size();
     }
 
     void mark(uint64_t id, bool waiting)
@@ -164,12 +171,31 @@ public:
         it->second.waiting = false;
     }
 
+    // mark() for the connection watched on the socket, if one is.
+    void markSocket(int socket, bool waiting)
+    {
+        if (m_count.load(std::memory_order_relaxed) == 0)
+            return;
+        uint64_t id = 0;
+        {
+            std::lock_guard<std::mutex> lock(m_guard);
+            for (const auto& [watchedId, w] : m_watched)
+                if (w.socket == socket) {
+                    id = watchedId;
+                    break;
+                }
+        }
+        if (id != 0)
+            mark(id, waiting);
+    }
+
     uint64_t cuts() const { return m_cuts.load(); }
 
 private:
     Watcher() = default;
     ~Watcher()
     {
+        g_watcherGone = true;
         {
             std::lock_guard<std::mutex> lock(m_guard);
             m_stop = true;
@@ -247,6 +273,7 @@ private:
     std::mutex m_guard;
     std::condition_variable m_wake;
     std::map<uint64_t, Watched> m_watched;
+    std::atomic<size_t> m_count{0};
     uint64_t m_lastId = 0;
     bool m_stop = false;
     std::thread m_thread;
@@ -307,4 +334,108 @@ void unwatch(uint64_t id)
 
 uint64_t cutCount() { return Watcher::instance().cuts(); }
 
+namespace {
+
+// The client library's own function of that name (not the one below that
+// stands in for it).
+template <class Function>
+Function clientLibrary(const char* name)
+{
+    static void* const library = ::dlopen("libpq.so.5", RTLD_LAZY | RTLD_LOCAL);
+    return library ? reinterpret_cast<Function>(::dlsym(library, name)) : nullptr;
+}
+
+// A call into the client library that may wait on the server: the
+// connection's wait is marked for the whole call (the outermost, where
+// the library calls itself).
+class WaitingCall {
+public:
+    explicit WaitingCall(PGconn* conn)
+    {
+        if (t_depth++ != 0 || !conn || g_watcherGone)
+            return;
+        static const auto socketOf = clientLibrary<int (*)(const PGconn*)>("PQsocket");
+        m_socket = socketOf ? socketOf(conn) : -1;
+        if (m_socket >= 0)
+            Watcher::instance().markSocket(m_socket, true);
+    }
+    ~WaitingCall()
+    {
+        if (--t_depth == 0 && m_socket >= 0 && !g_watcherGone)
+            Watcher::instance().markSocket(m_socket, false);
+    }
+    WaitingCall(const WaitingCall&) = delete;
+    WaitingCall& operator=(const WaitingCall&) = delete;
+
+private:
+    static thread_local int t_depth;
+    int m_socket = -1;
+};
+
+thread_local int WaitingCall::t_depth = 0;
+
+} // namespace
+
 } // namespace ado::roundTripGuard
+
+// Qt's PostgreSQL driver waits on the server in these calls, from the
+// request to the whole reply (a statement's result, the next rows of one
+// read row by row); the programs put them in place of the client library's
+// (the build exports them, so the driver, loaded later, calls them), and
+// each marks its connection waiting for as long as it lasts, so that the
+// watcher bounds the wait whatever the socket shows: a reply begun in the
+// same millisecond as the request, a request the server read before it
+// stopped. A call that will not wait (its rows already read) marks
+// nothing. The walk's cursor calls the library itself and marks its own
+// waits.
+extern "C" {
+
+PGresult* PQexec(PGconn* conn, const char* query)
+{
+    static const auto call = ado::roundTripGuard::clientLibrary<PGresult* (*)(PGconn*, const char*)>("PQexec");
+    const ado::roundTripGuard::WaitingCall waiting(conn);
+    return call ? call(conn, query) : nullptr;
+}
+
+PGresult* PQgetResult(PGconn* conn)
+{
+    static const auto call = ado::roundTripGuard::clientLibrary<PGresult* (*)(PGconn*)>("PQgetResult");
+    static const auto isBusy = ado::roundTripGuard::clientLibrary<int (*)(PGconn*)>("PQisBusy");
+    if (!call)
+        return nullptr;
+    if (!isBusy || isBusy(conn) == 0)
+        return call(conn);
+    const ado::roundTripGuard::WaitingCall waiting(conn);
+    return call(conn);
+}
+
+PGresult* PQexecParams(PGconn* conn, const char* command, int nParams, const Oid* paramTypes,
+                       const char* const* paramValues, const int* paramLengths, const int* paramFormats,
+                       int resultFormat)
+{
+    static const auto call = ado::roundTripGuard::clientLibrary<PGresult* (*)(
+        PGconn*, const char*, int, const Oid*, const char* const*, const int*, const int*, int)>("PQexecParams");
+    const ado::roundTripGuard::WaitingCall waiting(conn);
+    return call ? call(conn, command, nParams, paramTypes, paramValues, paramLengths, paramFormats, resultFormat)
+                : nullptr;
+}
+
+PGresult* PQprepare(PGconn* conn, const char* stmtName, const char* query, int nParams, const Oid* paramTypes)
+{
+    static const auto call =
+        ado::roundTripGuard::clientLibrary<PGresult* (*)(PGconn*, const char*, const char*, int, const Oid*)>(
+            "PQprepare");
+    const ado::roundTripGuard::WaitingCall waiting(conn);
+    return call ? call(conn, stmtName, query, nParams, paramTypes) : nullptr;
+}
+
+PGresult* PQexecPrepared(PGconn* conn, const char* stmtName, int nParams, const char* const* paramValues,
+                         const int* paramLengths, const int* paramFormats, int resultFormat)
+{
+    static const auto call = ado::roundTripGuard::clientLibrary<PGresult* (*)(
+        PGconn*, const char*, int, const char* const*, const int*, const int*, int)>("PQexecPrepared");
+    const ado::roundTripGuard::WaitingCall waiting(conn);
+    return call ? call(conn, stmtName, nParams, paramValues, paramLengths, paramFormats, resultFormat) : nullptr;
+}
+
+} // extern "C"

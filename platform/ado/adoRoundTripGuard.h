@@ -15,11 +15,13 @@
 // answers is left to finish, and is asked again each bound, up to its own
 // statement limit and one bound more.
 //
-// The look at a request uses the kernel's TCP figures of the connection.
-// A connection through a Unix socket (a server on the same computer) is
-// asked through the same socket path; there a request is seen waiting
-// while the server has not read it, or while its owner says it waits
-// (markWaiting), as the walk's cursor does.
+// A wait is counted on the caller's side, from the request to the whole
+// reply: every call of Qt's driver into the client library that waits on
+// the server marks its connection waiting while it lasts (the guard stands
+// in for those calls), and the walk's cursor marks its own (markWaiting).
+// The kernel's TCP figures of the connection, and on a Unix socket (a
+// server on the same computer, asked through the same socket path) a
+// request the server has not read, tell a wait besides.
 #include <cstdint>
 
 #include <sys/socket.h>

@@ -11,7 +11,10 @@
 
 #include <QElapsedTimer>
 #include <QTest>
+#include <QSqlQuery>
+#include <atomic>
 #include <functional>
+#include <thread>
 #include <gtest/gtest.h>
 
 namespace {
@@ -205,6 +208,87 @@ TEST(FrozenServer, ARoundTripToAFrozenLocalServerOverItsSocketEndsWithinItsBound
 {
     TempPostgres server;
     checkFrozenServer(server);
+}
+
+// A server that freezes after it has read a statement (SIGSTOP while the
+// statement runs, or while it waits on a row another session holds), over
+// TCP and through its Unix socket: the statement ends within the
+// connection's round-trip bound as on a lost connection, never after the
+// freeze (nor after the server's own statement limit, which cannot act).
+TEST(FrozenServer, AStatementTheServerReadBeforeItFrozeEndsWithinItsBound)
+{
+    for (const bool overTcp : {false, true}) {
+        SCOPED_TRACE(overTcp ? "over TCP" : "through the Unix socket");
+        auto made = overTcp ? std::make_unique<TempPostgres>(TempPostgres::Setup::AsDeployed)
+                            : std::make_unique<TempPostgres>();
+        TempPostgres& server = *made;
+        QString why;
+        if (!server.start(&why))
+            GTEST_SKIP() << why.toStdString();
+        clsDBSession other;
+        other.setConnectionString(server.connectionString());
+        ASSERT_TRUE(other.synchronize()) << other.peekErrorMessage().toStdString();
+        ASSERT_TRUE(other.execute(QStringLiteral("CREATE TABLE visit (card TEXT)")));
+        ASSERT_TRUE(other.execute(QStringLiteral("INSERT INTO visit VALUES ('7')")));
+        const struct {
+            const char* name;
+            QString statement;
+            QString waits; // what pg_stat_activity shows of it once the server runs it
+        } cases[] = {
+            {"running", QStringLiteral("SELECT pg_sleep(25)"), QStringLiteral("PgSleep")},
+            {"waiting on a row lock", QStringLiteral("UPDATE visit SET card = '8' WHERE card = '7'"),
+             QStringLiteral("transactionid")},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            clsDBSession session;
+            session.setConnectionString(server.connectionString() + QStringLiteral(";Round Trip Timeout=2"));
+            ASSERT_TRUE(session.synchronize()) << session.peekErrorMessage().toStdString();
+            // Another desk holds the row.
+            const auto holder = other.connection();
+            ASSERT_TRUE(holder->beginTransaction());
+            ASSERT_TRUE(other.execute(QStringLiteral("UPDATE visit SET card = '7' WHERE card = '7'")));
+            // Frozen once the statement runs on the server.
+            std::atomic<bool> frozen{false};
+            std::thread freezer([&] {
+                ado::Connection look;
+                if (!look.open(server.connectionString()))
+                    return;
+                const QString asked = QStringLiteral(
+                    "SELECT COUNT(*) FROM pg_stat_activity WHERE wait_event = '%1' AND pid <> pg_backend_pid()").arg(c.waits);
+                QElapsedTimer clock;
+                clock.start();
+                while (clock.elapsed() < 20000) {
+                    QSqlQuery q(look.database());
+                    if (q.exec(asked) && q.next() && q.value(0).toInt() > 0) {
+                        q.finish();
+                        look.close();
+                        frozen = server.freeze();
+                        return;
+                    }
+                    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                }
+            });
+            QElapsedTimer clock;
+            clock.start();
+            bool done = false;
+            {
+                const ThawLater watchdog(server, 45000);
+                done = session.execute(c.statement);
+                freezer.join();
+            }
+            const qint64 took = clock.elapsed();
+            server.thaw();
+            holder->rollbackTransaction();
+            ASSERT_TRUE(frozen);
+            EXPECT_FALSE(done);
+            // The bound (2 s) and the server's question (1 s), with room for
+            // a loaded machine; the statement limit is 30 s.
+            EXPECT_LT(took, 15000);
+            EXPECT_TRUE(session.isUnreachable()) << session.peekErrorMessage().toStdString();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return other.execute(QStringLiteral("SELECT 1")); }, 30000));
+        }
+    }
 }
 
 } // namespace
