@@ -222,6 +222,145 @@ BENCHMARK(BM_HeaderClickFirstPage)->Arg(0)->Arg(1)->Iterations(12)->UseManualTim
 void BM_HeaderClickNextPage(benchmark::State& state) { headerClick(state, 1); }
 BENCHMARK(BM_HeaderClickNextPage)->Arg(0)->Arg(1)->Iterations(12)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// End, or a far jump, straight after a header click: the order by name
+// chosen (then the other way round), its first page shown and the last
+// page (End) or the middle page asked at once, the two timed together, on
+// files of 62,500, 250,000 and 1,000,000 people with an ordinary index on
+// the name and with none. Anchor: the same click and jump through a key
+// list made once, by Qt SQL on a connection of its own to the file: the
+// first page by the ordered query with a limit, the order's ids written to
+// a temporary table, numbered, and the page read from it joined to the
+// people, every column of every row; the two sides' pages compared. The
+// anchor reads while no list of ours is being written; the sides take
+// turns going first. Target: within 1.5x of it at every size, and the cost
+// per row (us_per_row) flat from the smallest size to the largest.
+struct SizedPeople {
+    std::shared_ptr<ado::Connection> connection;
+    QString anchorName;
+};
+std::map<std::pair<int, int>, SizedPeople> sized;
+
+const SizedPeople& sizedPeople(int kind, int rows)
+{
+    SizedPeople& p = sized[{kind, rows}];
+    if (!p.connection) {
+        if (rows == kRows) {
+            p.connection = people(kind).connection;
+        } else {
+            p.connection = benchPeople::makePeople(QStringLiteral("clicked%1_%2.db").arg(kind).arg(rows), rows,
+                                                   kind == 0 ? QStringLiteral("CREATE INDEX people_name ON people (name)")
+                                                             : QString());
+        }
+        p.anchorName = QStringLiteral("clickedAnchor%1_%2").arg(kind).arg(rows);
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), p.anchorName);
+        db.setDatabaseName(p.connection->database().databaseName());
+        db.open();
+    }
+    return p;
+}
+
+QList<qlonglong> anchorClickAndJump(const SizedPeople& p, bool descending, int page)
+{
+    QSqlDatabase db = QSqlDatabase::database(p.anchorName);
+    const QString direction = descending ? QStringLiteral(" DESC") : QString();
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (q.exec(QStringLiteral("SELECT id, name, badge, visits FROM people ORDER BY name COLLATE NOCASE%1, id%1 LIMIT %2")
+                   .arg(direction)
+                   .arg(kPageSize + 1)))
+        while (q.next())
+            for (int c = 0; c < 4; ++c)
+                benchmark::DoNotOptimize(q.value(c));
+    q.finish();
+    q.exec(QStringLiteral("CREATE TEMP TABLE click_keys AS SELECT id FROM people ORDER BY name COLLATE NOCASE%1, id%1")
+               .arg(direction));
+    QList<qlonglong> ids;
+    q.prepare(QStringLiteral("SELECT p.id, p.name, p.badge, p.visits FROM click_keys k JOIN people p ON p.id = k.id "
+                             "WHERE k.rowid > ? AND k.rowid <= ? ORDER BY k.rowid"));
+    q.bindValue(0, page * kPageSize);
+    q.bindValue(1, (page + 1) * kPageSize);
+    if (q.exec())
+        while (q.next()) {
+            ids << q.value(0).toLongLong();
+            for (int c = 1; c < 4; ++c)
+                benchmark::DoNotOptimize(q.value(c));
+        }
+    q.finish();
+    return ids;
+}
+
+void dropAnchorKeys(const SizedPeople& p)
+{
+    QSqlQuery q(QSqlDatabase::database(p.anchorName));
+    q.exec(QStringLiteral("DROP TABLE IF EXISTS temp.click_keys"));
+}
+
+template <class Anchor, class After>
+void clickAndJumpRounds(benchmark::State& state, clsKeyedTable& t, int rows, Anchor&& anchorSide, After&& afterAnchor)
+{
+    const bool toEnd = state.range(1) == 0;
+    std::vector<double> ours, anchor;
+    bool same = true;
+    bool descending = false;
+    const int pages = (rows + kPageSize - 1) / kPageSize;
+    const int page = toEnd ? pages - 1 : pages / 2;
+    for (auto _ : state) {
+        descending = !descending;
+        QList<qlonglong> ids;
+        const auto anchorRound = [&] {
+            const double start = benchAnchor::wallNow();
+            ids = anchorSide(descending, page);
+            anchor.push_back(benchAnchor::wallNow() - start);
+            afterAnchor();
+        };
+        const bool anchorFirst = ours.size() % 2 == 1;
+        if (anchorFirst)
+            anchorRound();
+        const double start = benchAnchor::wallNow();
+        t.setSort(QStringLiteral("name"), descending);
+        benchmark::DoNotOptimize(t.page(0, kPageSize));
+        const QList<clsKeyedTable::Row> shown = t.page(page, kPageSize);
+        ours.push_back(benchAnchor::wallNow() - start);
+        state.SetIterationTime(ours.back());
+        while (t.orderListingPending())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (!anchorFirst)
+            anchorRound();
+        const int expected = toEnd ? rows - page * kPageSize : kPageSize;
+        same = same && ids.size() == expected && keysOf(shown) == ids;
+    }
+    benchAnchor::sameOutput(state, same, "the keyed table and the key list made once show different pages");
+    double oursSum = 0, anchorSum = 0;
+    for (size_t i = 0; i < ours.size(); ++i) {
+        oursSum += ours[i];
+        anchorSum += anchor[i];
+    }
+    benchAnchor::setRatio(state, "key_list_once", oursSum, anchorSum);
+    benchAnchor::setMedianRatio(state, "key_list_once", ours, anchor);
+    benchAnchor::setTarget(state, "key_list_once", 1.5);
+    benchAnchor::setTarget(state, "key_list_once_median", 1.5);
+    state.counters["us_per_row"] = 1e6 * oursSum / double(ours.size()) / rows;
+}
+
+void BM_HeaderClickFarJump(benchmark::State& state)
+{
+    const int kind = int(state.range(0));
+    const int rows = int(state.range(2));
+    const SizedPeople& p = sizedPeople(kind, rows);
+    clsKeyedTable t(p.connection, QStringLiteral("people"));
+    t.open();
+    t.rowCount();
+    clickAndJumpRounds(
+        state, t, rows, [&](bool descending, int page) { return anchorClickAndJump(p, descending, page); },
+        [&] { dropAnchorKeys(p); });
+}
+// Index kind (0 ordinary, 1 none), jump (0 End, 1 the middle page), rows.
+BENCHMARK(BM_HeaderClickFarJump)
+    ->ArgsProduct({{0, 1}, {0, 1}, {62500, 250000, 1000000}})
+    ->Iterations(6)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
 void BM_ListedOrderPage(benchmark::State& state)
 {
     const int kind = int(state.range(0));
@@ -620,25 +759,110 @@ QList<qlonglong> pgOrderedQueryPage(PGconn* conn, int kind, bool descending, int
     return ids;
 }
 
-void BM_PgHeaderClickNextPage(benchmark::State& state)
+// The server's table of the benchmark's index kind (its first argument),
+// open, and the anchor's connection; null, the benchmark skipped with the
+// reason, when either is missing.
+std::unique_ptr<clsKeyedTable> pgClickedTable(benchmark::State& state, PGconn*& anchorConnection)
 {
     PgPeople& p = pgPeople();
-    PGconn* anchorConnection = p.ok ? pgAnchorConnection() : nullptr;
+    anchorConnection = p.ok ? pgAnchorConnection() : nullptr;
     if (!anchorConnection) {
         state.SkipWithError("the server's people were not made");
-        return;
+        return nullptr;
     }
-    const int kind = int(state.range(0));
-    clsKeyedTable t(p.connection, QLatin1String(kPgTables[kind]));
-    if (!t.open()) {
+    auto t = std::make_unique<clsKeyedTable>(p.connection, QLatin1String(kPgTables[int(state.range(0))]));
+    if (!t->open()) {
         state.SkipWithError("the table did not open");
-        return;
+        return nullptr;
     }
+    return t;
+}
+
+void BM_PgHeaderClickNextPage(benchmark::State& state)
+{
+    PGconn* anchorConnection = nullptr;
+    const std::unique_ptr<clsKeyedTable> table = pgClickedTable(state, anchorConnection);
+    if (!table)
+        return;
+    clsKeyedTable& t = *table;
+    const int kind = int(state.range(0));
     headerClickRounds(state, t, 1, [&](bool descending, int page) {
         return pgOrderedQueryPage(anchorConnection, kind, descending, page);
     });
 }
 BENCHMARK(BM_PgHeaderClickNextPage)->Arg(0)->Arg(1)->Iterations(12)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// End, or a far jump, straight after a header click on the server's
+// 1,000,000 people, as BM_HeaderClickFarJump on the file's. Anchor: the
+// same click and jump through the client library on a connection of its
+// own: the first page by the ordered query with a limit, the order's ids
+// read once into the client's memory, and the page's rows read by those
+// ids, every column of every row, put in the list's order.
+QList<qlonglong> pgAnchorClickAndJump(PGconn* conn, int kind, bool descending, int page)
+{
+    const QString direction = descending ? QStringLiteral(" DESC") : QString();
+    const QLatin1String table(kPgTables[kind]);
+    PGresult* first = PQexec(conn, QStringLiteral("SELECT id, name, badge, visits FROM %1 ORDER BY LOWER(name)%2, id%2 LIMIT %3")
+                                       .arg(table, direction)
+                                       .arg(kPageSize + 1)
+                                       .toUtf8()
+                                       .constData());
+    if (PQresultStatus(first) == PGRES_TUPLES_OK)
+        for (int r = 0; r < PQntuples(first); ++r)
+            for (int c = 0; c < 4; ++c)
+                benchmark::DoNotOptimize(QString::fromUtf8(PQgetvalue(first, r, c), PQgetlength(first, r, c)));
+    PQclear(first);
+    std::vector<qlonglong> keys;
+    PGresult* listed = PQexec(
+        conn, QStringLiteral("SELECT id FROM %1 ORDER BY LOWER(name)%2, id%2").arg(table, direction).toUtf8().constData());
+    if (PQresultStatus(listed) == PGRES_TUPLES_OK) {
+        keys.reserve(size_t(PQntuples(listed)));
+        for (int r = 0; r < PQntuples(listed); ++r)
+            keys.push_back(QByteArray(PQgetvalue(listed, r, 0)).toLongLong());
+    }
+    PQclear(listed);
+    QStringList wanted;
+    std::map<qlonglong, int> placeOf;
+    for (size_t i = size_t(page) * kPageSize; i < keys.size() && i < size_t(page + 1) * kPageSize; ++i) {
+        wanted << QString::number(keys[i]);
+        placeOf[keys[i]] = int(wanted.size() - 1);
+    }
+    QList<qlonglong> ids(wanted.size());
+    PGresult* rows = PQexec(conn, QStringLiteral("SELECT id, name, badge, visits FROM %1 WHERE id IN (%2)")
+                                      .arg(table, wanted.join(u','))
+                                      .toUtf8()
+                                      .constData());
+    if (PQresultStatus(rows) == PGRES_TUPLES_OK)
+        for (int r = 0; r < PQntuples(rows); ++r) {
+            const qlonglong id = QByteArray(PQgetvalue(rows, r, 0)).toLongLong();
+            if (const auto at = placeOf.find(id); at != placeOf.end())
+                ids[at->second] = id;
+            for (int c = 1; c < 4; ++c)
+                benchmark::DoNotOptimize(QString::fromUtf8(PQgetvalue(rows, r, c), PQgetlength(rows, r, c)));
+        }
+    PQclear(rows);
+    return ids;
+}
+
+void BM_PgHeaderClickFarJump(benchmark::State& state)
+{
+    PGconn* anchorConnection = nullptr;
+    const std::unique_ptr<clsKeyedTable> table = pgClickedTable(state, anchorConnection);
+    if (!table)
+        return;
+    clsKeyedTable& t = *table;
+    const int kind = int(state.range(0));
+    const int rows = t.rowCount();
+    clickAndJumpRounds(
+        state, t, rows,
+        [&](bool descending, int page) { return pgAnchorClickAndJump(anchorConnection, kind, descending, page); }, [] {});
+}
+// Index kind (0 ordinary, 1 none), jump (0 End, 1 the middle page).
+BENCHMARK(BM_PgHeaderClickFarJump)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->Iterations(6)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // Every fixture holding a connection is let go here, before main returns:
 // left to the destructors of statics, some ran after Qt SQL's own list of
@@ -650,6 +874,11 @@ void releaseFixtures()
     prepared.clear();
     for (auto& q : pgPrepared)
         q.reset();
+    for (auto& [size, p] : sized) {
+        p.connection.reset();
+        QSqlDatabase::removeDatabase(p.anchorName);
+    }
+    sized.clear();
     for (People& p : made) {
         p.connection.reset();
         if (!p.anchorName.isEmpty())

@@ -146,8 +146,13 @@ bool clsKeyedTable::open()
     if (primary.count() == 1) {
         m_key = primary.fieldName(0);
         m_keyIsColumn = true;
-    } else if (m_connection->driver() == ado::Driver::SQLite && primary.isEmpty()) {
+    } else if (m_connection->driver() == ado::Driver::SQLite && primary.isEmpty()
+               && (m_placeNumbering = ado::placeNumbering(*m_connection, m_table, quoted(m_table))).isEmpty()) {
+        // A table's rows by rowid; a view, which has none, is numbered below.
         m_key = QStringLiteral("rowid");
+        m_keyIsColumn = false;
+    } else if (!m_placeNumbering.isEmpty()) {
+        m_key = ado::kPlaceColumn;
         m_keyIsColumn = false;
     } else if (primary.isEmpty()
                && !(m_placeNumbering = ado::placeNumbering(*m_connection, m_table, quoted(m_table))).isEmpty()) {
@@ -289,11 +294,81 @@ ado::SQLiteKeyStore* clsKeyedTable::takeListed(std::shared_ptr<ado::SQLiteKeySto
     return m_orderKeys.get();
 }
 
+QString clsKeyedTable::orderKeysQuery() const
+{
+    return QStringLiteral("SELECT %1 FROM %2%3").arg(quoted(m_key), source(), orderBy(false));
+}
+
+bool clsKeyedTable::orderWantsListing(const QString& keys)
+{
+    const ado::Driver driver = m_connection->driver();
+    if (!m_open || m_sortColumn.isEmpty() || isNamedByPlace()
+        || (driver != ado::Driver::SQLite && driver != ado::Driver::PostgreSQL))
+        return false;
+    if (rowCount() < kListedOrderRows)
+        return false;
+    return !orderServedByIndex(keys);
+}
+
+bool clsKeyedTable::startListing(const QString& keys)
+{
+    const ado::Driver driver = m_connection->driver();
+    // A SQLite file's keys are sorted by the store's own connection, in
+    // files of its own, on a thread of their own; the pages and places
+    // asked meanwhile are read from the ordered query.
+    const QString file = driver == ado::Driver::SQLite ? ado::SQLiteKeyStore::fileOf(*m_connection) : QString();
+    if (!file.isEmpty()) {
+        auto listing = std::make_unique<Listing>();
+        listing->store = std::make_shared<ado::SQLiteKeyStore>();
+        listing->start([store = listing->store, file, keys, binds = sourceBinds()] {
+            return store->writeFile(file, keys, binds, 1);
+        });
+        m_listing = std::move(listing);
+        return true;
+    }
+    // A server's keys are read through a cursor on a connection of its
+    // own, opened as this one was, and written to the store on a thread
+    // of their own; not inside a transaction of this connection, whose
+    // changes the other would not see.
+    if (driver == ado::Driver::PostgreSQL && !m_connection->inTransaction())
+        if (std::shared_ptr<ado::PgCursor> cursor
+            = ado::PgCursor::startReading(m_connection->serverParameters(), keys, sourceBinds())) {
+            auto listing = std::make_unique<Listing>();
+            listing->store = std::make_shared<ado::SQLiteKeyStore>();
+            listing->cursor = cursor;
+            listing->start([store = listing->store, cursor] {
+                if (cursor->ready() != ado::PgCursor::State::Ready || cursor->columns() != 1)
+                    return false;
+                return store->writeBatches(1, [&cursor](QList<QVariant>& keys) {
+                    constexpr qsizetype kBatch = 5000;
+                    while (keys.size() < kBatch && cursor->next())
+                        keys << cursor->value(0);
+                    return cursor->error().isEmpty();
+                });
+            });
+            m_listing = std::move(listing);
+            return true;
+        }
+    return false;
+}
+
+void clsKeyedTable::startOrderListing()
+{
+    // Only a list made beside the pages is started here: one that would be
+    // made on this connection, while the user waits, is left to the first
+    // page or place that needs it.
+    if (m_orderKeys || m_listing || m_orderKeysTried)
+        return;
+    const QString keys = orderKeysQuery();
+    if (!orderWantsListing(keys) || startListing(keys))
+        m_orderKeysTried = true;
+}
+
 ado::SQLiteKeyStore* clsKeyedTable::orderKeys()
 {
     if (m_orderKeys)
         return m_orderKeys.get();
-    const QString keys = QStringLiteral("SELECT %1 FROM %2%3").arg(quoted(m_key), source(), orderBy(false));
+    const QString keys = orderKeysQuery();
     if (m_listing) {
         if (orderListingPending())
             return nullptr;
@@ -308,50 +383,8 @@ ado::SQLiteKeyStore* clsKeyedTable::orderKeys()
         if (m_orderKeysTried)
             return nullptr;
         m_orderKeysTried = true;
-        const ado::Driver driver = m_connection->driver();
-        if (!m_open || m_sortColumn.isEmpty() || isNamedByPlace()
-            || (driver != ado::Driver::SQLite && driver != ado::Driver::PostgreSQL))
+        if (!orderWantsListing(keys) || startListing(keys))
             return nullptr;
-        if (rowCount() < kListedOrderRows)
-            return nullptr;
-        if (orderServedByIndex(keys))
-            return nullptr;
-        // A SQLite file's keys are sorted by the store's own connection, in
-        // files of its own, on a thread of their own; the pages and places
-        // asked meanwhile are read from the ordered query.
-        const QString file = driver == ado::Driver::SQLite ? ado::SQLiteKeyStore::fileOf(*m_connection) : QString();
-        if (!file.isEmpty()) {
-            auto listing = std::make_unique<Listing>();
-            listing->store = std::make_shared<ado::SQLiteKeyStore>();
-            listing->start([store = listing->store, file, keys, binds = sourceBinds()] {
-                return store->writeFile(file, keys, binds, 1);
-            });
-            m_listing = std::move(listing);
-            return nullptr;
-        }
-        // A server's keys are read through a cursor on a connection of its
-        // own, opened as this one was, and written to the store on a thread
-        // of their own; not inside a transaction of this connection, whose
-        // changes the other would not see.
-        if (driver == ado::Driver::PostgreSQL && !m_connection->inTransaction())
-            if (std::shared_ptr<ado::PgCursor> cursor
-                = ado::PgCursor::startReading(m_connection->serverParameters(), keys, sourceBinds())) {
-                auto listing = std::make_unique<Listing>();
-                listing->store = std::make_shared<ado::SQLiteKeyStore>();
-                listing->cursor = cursor;
-                listing->start([store = listing->store, cursor] {
-                    if (cursor->ready() != ado::PgCursor::State::Ready || cursor->columns() != 1)
-                        return false;
-                    return store->writeBatches(1, [&cursor](QList<QVariant>& keys) {
-                        constexpr qsizetype kBatch = 5000;
-                        while (keys.size() < kBatch && cursor->next())
-                            keys << cursor->value(0);
-                        return cursor->error().isEmpty();
-                    });
-                });
-                m_listing = std::move(listing);
-                return nullptr;
-            }
     }
     ReadScope scope(*this);
     if (!scope.ok())
@@ -1148,12 +1181,35 @@ QList<clsKeyedTable::Row> clsKeyedTable::page(int32_t pageIndex, int32_t pageSiz
     const auto start = m_pageStarts.find(pageIndex);
     if (pageIndex == 0) {
         rows = readRows(base + orderBy(false) + QStringLiteral(" LIMIT ?"), {pageSize + 1}, 0);
+        // The order's keys are listed from the click on, beside the page
+        // shown, so that End or a far jump soon after finds them made or
+        // nearly so.
+        startOrderListing();
     } else if (m_listing) {
         // While the order's keys are being listed (an order no index
-        // serves, sorted whole at every read) the page is counted off by
-        // the ordered query: a kept start would add its comparison to every
-        // row sorted.
-        rows = readRows(base + orderBy(false) + QStringLiteral(" LIMIT ? OFFSET ?"), {pageSize + 1, pageIndex * pageSize}, 0);
+        // serves, sorted whole at every read) a page near either end is
+        // counted off by the ordered query from that end (a kept start
+        // would add its comparison to every row sorted); the engine keeps
+        // the rows counted off in a sorted tree of their own, so a page far
+        // from both ends waits for the list, which is then as near as the
+        // list's end, and is read from it.
+        const int64_t from = int64_t(pageIndex) * pageSize;
+        const int64_t to = std::min<int64_t>(from + pageSize, total);
+        if (from <= kCountedOffWhileListing) {
+            rows = readRows(base + orderBy(false) + QStringLiteral(" LIMIT ? OFFSET ?"), {pageSize + 1, int32_t(from)}, 0);
+        } else if (total - to <= kCountedOffWhileListing) {
+            rows = readRows(base + orderBy(true) + QStringLiteral(" LIMIT ? OFFSET ?"),
+                            {int32_t(to - from), int32_t(total - to)}, 0);
+            std::reverse(rows.begin(), rows.end());
+        } else {
+            // The wait is bounded: a list that takes longer (a table far
+            // larger than a user lists, a server that stopped answering)
+            // leaves the page to the ordered query, whose reads the
+            // connection's own bounds watch.
+            if (m_listing->written.wait_for(kListingWait) == std::future_status::ready && orderKeys())
+                return rowsAtListedPlaces(int32_t(from), int32_t(to));
+            rows = readRows(base + orderBy(false) + QStringLiteral(" LIMIT ? OFFSET ?"), {pageSize + 1, int32_t(from)}, 0);
+        }
     } else if (start != m_pageStarts.end()) {
         rows = fromKnownStart(start->second);
     } else if (pageIndex == pageCount(pageSize) - 1) {

@@ -338,6 +338,18 @@ private:
     // null while the order is one an index serves, the table is small, or
     // the list cannot be made (the pages are then read as before).
     ado::SQLiteKeyStore* orderKeys();
+    // The query that lists the order's keys.
+    QString orderKeysQuery() const;
+    // Whether the order is worth listing: a large table, sorted by a column
+    // in an order no index serves, on an engine whose keys the store holds.
+    bool orderWantsListing(const QString& keys);
+    // Starts listing the keys on a thread of their own (a SQLite file, or a
+    // server outside a transaction); false where they can only be listed
+    // on this connection.
+    bool startListing(const QString& keys);
+    // Starts the order's list beside the pages where that can be done;
+    // nothing else.
+    void startOrderListing();
     // Whether the engine reads the rows of the query in its order through
     // an index, without sorting them.
     bool orderServedByIndex(const QString& query);
@@ -414,6 +426,11 @@ private:
     ado::SQLiteKeyStore* takeListed(std::shared_ptr<ado::SQLiteKeyStore> store);
     // Tables of fewer rows sort at every page as cheaply as their list is read.
     static constexpr int32_t kListedOrderRows = 10000;
+    // While the order is being listed, the rows a page may be counted off
+    // from either end of the ordered query before it waits for the list.
+    static constexpr int64_t kCountedOffWhileListing = 2000;
+    // How long a far page waits for the list being written.
+    static constexpr std::chrono::seconds kListingWait{5};
     // The key of every m_sampleEvery-th row in key order (see sampledStart).
     QList<QVariant> m_keySamples;
     // Ordered by a column: the sampled rows' starts with their places, in
