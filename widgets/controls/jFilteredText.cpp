@@ -97,7 +97,12 @@ void jFilteredText::setFilterString(const QString& allowed)
 
 void jFilteredText::setText(const QString& text)
 {
+    // The host's own assignment: filtered, but not told back to the host.
+    if (!m_queue)
+        m_queue = std::make_shared<clsEventQueue>();
+    clsEventLock lock(m_queue);
     txtFilter->setText(text);
+    modString::filterTextBoxCharacters(getFilterCharacters(), txtFilter);
 }
 
 QString jFilteredText::getText() const

@@ -33,7 +33,9 @@ public:
     void setFilterString(const QString& allowed);
     QString getFilterString() const { return m_filter; }
     QString getFilterCharacters() const;
-    // Hides QLineEdit's, which the text box (txtFilter) still offers.
+    // Sets and filters the text without raising textChanged. It hides
+    // QLineEdit's, which the text box (txtFilter->setText) still offers:
+    // that one filters as typing does and raises textChanged.
     void setText(const QString& text);
     QString getText() const;
     // 0 or below: no limit (the box's own largest length), read back as 0.

@@ -649,9 +649,19 @@ TEST(FilteredText, KeepsOnlyTheCharactersOfItsSet)
         EXPECT_EQ(text.getText(), QString::fromLatin1(c.kept));
         EXPECT_EQ(changes.count(), static_cast<int>(strlen(c.typed)));
     }
+    // The host's setText filters without telling the host; the text box's
+    // own assignment is told once, as a change typed.
     jFilteredText text;
+    text.setFilterType(1);
+    QSignalSpy changes(&text, &jFilteredText::textChanged);
     text.setText(QStringLiteral("12ab"));
     EXPECT_EQ(text.getText(), QStringLiteral("12"));
+    EXPECT_EQ(changes.count(), 0);
+    text.txtFilter->setText(QStringLiteral("34cd"));
+    EXPECT_EQ(text.getText(), QStringLiteral("34"));
+    EXPECT_EQ(changes.count(), 1);
+    QTest::keyClicks(text.txtFilter, QStringLiteral("5"));
+    EXPECT_EQ(changes.count(), 2) << "typing after a muted setText is told again";
     text.setFilterType(2);
     text.setFilterString(QStringLiteral("xyz"));
     EXPECT_EQ(text.getFilterCharacters(), QStringLiteral("abcdefghijklmnopqrstuvwxyz"));
