@@ -3,6 +3,7 @@
 #include "core/collections/clsEventLock.h"
 #include "core/collections/clsEventQueue.h"
 #include "data/catalog/modFieldMapping.h"
+#include "texts/modCaptionsCommon.h"
 #include "texts/modL10.h"
 
 #include <QComboBox>
@@ -21,7 +22,10 @@ jFieldMapping::jFieldMapping(QWidget* parent) : QWidget(parent), m_eventQueue(st
     layout->setContentsMargins(0, 0, 0, 0);
     msgFieldMapping = new QTableWidget(0, 2, this);
     msgFieldMapping->setObjectName(QStringLiteral("msgFieldMapping"));
-    msgFieldMapping->setHorizontalHeaderLabels({QStringLiteral("Field"), QStringLiteral("Mapped To")});
+    // The grid's cells are data, never translated; its own headers are in
+    // the user's language until the host names its columns.
+    msgFieldMapping->setHorizontalHeaderLabels(
+        {modL10::getLocalizedString(QStringLiteral("Field")), modCaptionsCommon::getCaptionMappedTo()});
     msgFieldMapping->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     // Two equal columns that leave room for the scroll bar when it shows.
     msgFieldMapping->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);

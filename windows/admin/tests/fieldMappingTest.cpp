@@ -4,6 +4,8 @@
 // offered field once, in list order.
 #include "windows/admin/jFieldMapping.h"
 
+#include "testsupport/builtLanguage.h"
+
 #include <QComboBox>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -105,4 +107,31 @@ TEST(FieldMapping, TheDropDownOpensOverAMappedCellAndItsEmptyEntryUnmaps)
     grid.setEnabled(false);
     EXPECT_FALSE(grid.msgFieldMapping->isEnabled());
     EXPECT_FALSE(list->isEnabled());
+}
+
+// The grid's own headers are in the user's language; the host's headers
+// replace them exactly as given.
+TEST(FieldMapping, ItsOwnHeadersSpeakTheUsersLanguageUntilTheHostNamesThem)
+{
+    const struct {
+        int32_t language;
+        const char* field;
+        const char* mapped;
+    } cases[] = {
+        {0, "Field", "Mapped To"},
+        {1, "Champ", "Associé à"},
+        {2, "Campo", "Asignado a"},
+        {3, "Veld", "Gekoppeld aan"},
+        {4, "फ़ील्ड", "मैप किया गया"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        testfakes::BuiltLanguage language(c.language);
+        jFieldMapping grid;
+        EXPECT_EQ(grid.msgFieldMapping->horizontalHeaderItem(0)->text(), QString::fromUtf8(c.field));
+        EXPECT_EQ(grid.msgFieldMapping->horizontalHeaderItem(1)->text(), QString::fromUtf8(c.mapped));
+        grid.setColumnHeaders(QStringLiteral("Report Field"), QStringLiteral("Cardholder Field"));
+        EXPECT_EQ(grid.msgFieldMapping->horizontalHeaderItem(0)->text(), QStringLiteral("Report Field"));
+        EXPECT_EQ(grid.msgFieldMapping->horizontalHeaderItem(1)->text(), QStringLiteral("Cardholder Field"));
+    }
 }
