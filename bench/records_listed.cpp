@@ -161,6 +161,23 @@ QList<qlonglong> keysOf(const QList<clsKeyedTable::Row>& rows)
 // for the processors and the memory counts against our side alone. Twelve
 // rounds; beside the ratio of the sums, the median of the rounds' own
 // ratios, both held to the target.
+// The ratio of the rounds' sums and the median of their own ratios, both
+// held to 1.5x; our side's sum.
+double roundRatios(benchmark::State& state, const std::string& name, const std::vector<double>& ours,
+                   const std::vector<double>& anchor)
+{
+    double oursSum = 0, anchorSum = 0;
+    for (size_t i = 0; i < ours.size(); ++i) {
+        oursSum += ours[i];
+        anchorSum += anchor[i];
+    }
+    benchAnchor::setRatio(state, name, oursSum, anchorSum);
+    benchAnchor::setMedianRatio(state, name, ours, anchor);
+    benchAnchor::setTarget(state, name, 1.5);
+    benchAnchor::setTarget(state, name + "_median", 1.5);
+    return oursSum;
+}
+
 template <class Anchor>
 void headerClickRounds(benchmark::State& state, clsKeyedTable& t, int pageShown, Anchor&& anchorPage)
 {
@@ -194,15 +211,7 @@ void headerClickRounds(benchmark::State& state, clsKeyedTable& t, int pageShown,
         same = same && ids.size() == kPageSize && keysOf(page) == ids;
     }
     benchAnchor::sameOutput(state, same, "the keyed table and the ordered query show different pages");
-    double oursSum = 0, anchorSum = 0;
-    for (size_t i = 0; i < ours.size(); ++i) {
-        oursSum += ours[i];
-        anchorSum += anchor[i];
-    }
-    benchAnchor::setRatio(state, "ordered_query", oursSum, anchorSum);
-    benchAnchor::setMedianRatio(state, "ordered_query", ours, anchor);
-    benchAnchor::setTarget(state, "ordered_query", 1.5);
-    benchAnchor::setTarget(state, "ordered_query_median", 1.5);
+    roundRatios(state, "ordered_query", ours, anchor);
 }
 
 void headerClick(benchmark::State& state, int pageShown)
@@ -330,15 +339,7 @@ void clickAndJumpRounds(benchmark::State& state, clsKeyedTable& t, int rows, Anc
         same = same && ids.size() == expected && keysOf(shown) == ids;
     }
     benchAnchor::sameOutput(state, same, "the keyed table and the key list made once show different pages");
-    double oursSum = 0, anchorSum = 0;
-    for (size_t i = 0; i < ours.size(); ++i) {
-        oursSum += ours[i];
-        anchorSum += anchor[i];
-    }
-    benchAnchor::setRatio(state, "key_list_once", oursSum, anchorSum);
-    benchAnchor::setMedianRatio(state, "key_list_once", ours, anchor);
-    benchAnchor::setTarget(state, "key_list_once", 1.5);
-    benchAnchor::setTarget(state, "key_list_once_median", 1.5);
+    const double oursSum = roundRatios(state, "key_list_once", ours, anchor);
     state.counters["us_per_row"] = 1e6 * oursSum / double(ours.size()) / rows;
 }
 
