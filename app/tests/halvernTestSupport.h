@@ -267,35 +267,27 @@ protected:
     }
 
     // Runs action once on the next dialog of type T shown, from a timer, so
-    // it runs inside the dialog's own modal loop (and nested ones). The
-    // timer goes when it has run; a caller expecting no dialog stops it.
+    // it runs inside the dialog's own modal loop (and nested ones), once the
+    // dialog is the active window. The timer goes when it has run; a caller
+    // expecting no dialog stops it. A dialog its failed script left open is
+    // closed, so the test ends with its failures instead of waiting in the
+    // dialog's loop for ever.
     template <class T>
-    static QPointer<QTimer> onDialog(std::function<void(T*)> action)
+    static QPointer<QTimer> onDialog(std::function<void(T*)> action,
+                                     std::source_location where = std::source_location::current())
     {
-        auto* timer = new QTimer(pendingModalActions());
-        timer->setInterval(5);
-        QObject::connect(timer, &QTimer::timeout, [timer, action] {
-            for (QWidget* top : QApplication::topLevelWidgets())
-                if (auto* d = qobject_cast<T*>(top); d && d->isVisible() && !d->property("scripted").toBool()) {
-                    d->setProperty("scripted", true);
-                    timer->stop();
-                    timer->deleteLater();
-                    QPointer<QWidget> shown(d);
-                    action(d);
-                    // A script that failed may leave its dialog open: it is
-                    // closed, so the test ends with its failures instead of
-                    // waiting in the dialog's loop for ever.
-                    if (::testing::Test::HasFailure() && shown && shown->isVisible()) {
-                        if (auto* dialog = qobject_cast<QDialog*>(shown.data()))
-                            dialog->reject();
-                        else
-                            shown->close();
-                    }
-                    return;
-                }
-        });
-        timer->start();
-        return timer;
+        return runOnceShown(
+            []() -> QWidget* {
+                for (QWidget* top : QApplication::topLevelWidgets())
+                    if (auto* d = qobject_cast<T*>(top); d && d->isVisible() && !d->property("scripted").toBool())
+                        return d;
+                return nullptr;
+            },
+            [action](QWidget* d) {
+                d->setProperty("scripted", true);
+                action(static_cast<T*>(d));
+            },
+            where);
     }
 
     // Clicks the button and, in the Database Source window it opens,

@@ -194,7 +194,11 @@ TEST(FolderBrowserTest, OpensOnTheStartFolderAndReturnsTheChoice)
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Browse"));
         seenFolder = dialog->directory().absolutePath();
-        dialog->selectFile(dir.path() + QStringLiteral("/photos"));
+        // The folder's name typed into the name box, which has the focus.
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        ASSERT_EQ(QApplication::focusWidget(), name);
+        QTest::keyClicks(name, QStringLiteral("photos"));
         QMetaObject::invokeMethod(dialog, "accept");
     });
     EXPECT_EQ(modBrowse::browseForFolder(dir.path() + QStringLiteral("/"), nullptr, QStringLiteral("Browse")),
