@@ -5,6 +5,7 @@
 #include "platform/gdi/gdiSurface.h"
 #include "platform/runtime/rtError.h"
 
+#include <QWidget>
 
 clsClipControl::~clsClipControl()
 {
@@ -17,6 +18,7 @@ bool clsClipControl::fail()
         rt::raise(rt::errInvalidCall);
     modGeometryErrors::report(QStringLiteral("clsClipControl.setClipRegion"), rt::errNumber());
     m_dc = nullptr;
+    m_window = nullptr;
     m_saved.reset();
     m_regionSet.reset();
     return false;
@@ -44,6 +46,7 @@ bool clsClipControl::setClipRegion(gdi::Surface* dc, const clsRegion& region, cl
     if (!dc || !region.isValid())
         return false;
     m_dc = dc;
+    m_target = ctDeviceContext;
     m_saved = dc->clipRegion();
     if (!combineWithSaved(region, combineMode))
         return false;
@@ -51,25 +54,52 @@ bool clsClipControl::setClipRegion(gdi::Surface* dc, const clsRegion& region, cl
     return true;
 }
 
+bool clsClipControl::setClipRegion(QWidget* window, const clsRegion& region, clsRegion::CombineMode combineMode)
+{
+    restoreClipRegion();
+    if (!window || !region.isValid())
+        return false;
+    m_window = window;
+    m_target = ctWindow;
+    // A window without a mask shows whole: there is no clip to keep.
+    if (const QRegion mask = window->mask(); !mask.isEmpty())
+        m_saved = mask;
+    if (!combineWithSaved(region, combineMode))
+        return false;
+    window->setMask(*m_regionSet);
+    return true;
+}
+
 void clsClipControl::restoreClipRegion()
 {
-    if (m_regionSet && m_regionSet != m_saved && m_dc)
-        m_dc->selectClipRegion(m_saved);
+    if (m_regionSet && m_regionSet != m_saved) {
+        if (m_target == ctWindow) {
+            if (m_window) {
+                if (m_saved)
+                    m_window->setMask(*m_saved);
+                else
+                    m_window->clearMask();
+            }
+        } else if (m_dc) {
+            m_dc->selectClipRegion(m_saved);
+        }
+    }
     m_dc = nullptr;
+    m_window = nullptr;
     m_saved.reset();
     m_regionSet.reset();
 }
 
 void clsClipControl::moveLogicalClipRegion(int32_t dx, int32_t dy)
 {
-    if (!m_regionSet || !m_dc)
+    if (m_target == ctWindow || !m_regionSet || !m_dc)
         return;
     m_dc->offsetClipRegion(dx, dy);
 }
 
 void clsClipControl::moveDeviceClipRegion(const clsScaleSurface* surface, double dx, double dy)
 {
-    if (!m_regionSet || !m_dc)
+    if (m_target == ctWindow || !m_regionSet || !m_dc)
         return;
     moveLogicalClipRegion(modMeasurements::convertWidthToPixels(surface, dx),
                           modMeasurements::convertHeightToPixels(surface, dy));

@@ -2,7 +2,7 @@
 #include "graphics/clsBoundingBox.h"
 #include "graphics/clsClipControl.h"
 #include "graphics/clsDrawTarget.h"
-#include "graphics/modClipRegion.h"
+#include "platform/gdi/modClipRegion.h"
 #include "graphics/modGraphics.h"
 #include "graphics/modGraphicsRegions.h"
 #include "platform/runtime/rtError.h"
@@ -348,7 +348,7 @@ TEST_F(Primitives, GradientShapesStayInsideTheShapeAndTheClip)
     gdi::Surface* dc = target.hdc();
     clsClipControl old;
     ASSERT_TRUE(old.setClipRegion(dc, clsRegion::rectangle(0, 0, 40, 80), clsRegion::rgnCopy));
-    const clsRegion before = modClipRegion::copyClipRegion(dc);
+    const std::optional<QRegion> before = modClipRegion::copyClipRegion(dc);
 
     // A rounded rectangle from pixel 10 to 59, cut by the old clip at column 40.
     modGraphics::kvqDrawGradientRect(&target, 100, 100, 599, 599, kRed, kBlue, 0, 200, 200);

@@ -3,13 +3,14 @@
 #include "graphics/clsClipControl.h"
 #include "graphics/clsControlPoints.h"
 #include "graphics/clsDrawTarget.h"
-#include "graphics/modClipRegion.h"
+#include "platform/gdi/modClipRegion.h"
 #include "graphics/modGraphicsRegions.h"
 
 #include "platform/runtime/rtError.h"
 #include "texts/clsRecordingMessageBox.h"
 
 #include <QImage>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -164,10 +165,10 @@ TEST_F(ClipControl, IntersectsWithTheClipInForceAndRestoresIt)
     {
         clsClipControl clip;
         EXPECT_TRUE(clip.setClipRegion(&dc, clsRegion::rectangle(0, 0, 20, 40), clsRegion::rgnAnd));
-        EXPECT_EQ(modClipRegion::copyClipRegion(&dc).boundingRect(), QRect(0, 0, 20, 40));
+        EXPECT_EQ(modClipRegion::copyClipRegion(&dc)->boundingRect(), QRect(0, 0, 20, 40));
         clip.restoreClipRegion();
         EXPECT_FALSE(dc.clipRegion().has_value());
-        EXPECT_FALSE(modClipRegion::copyClipRegion(&dc).isValid());
+        EXPECT_FALSE(modClipRegion::copyClipRegion(&dc).has_value());
         clip.restoreClipRegion(); // twice: nothing changes
         EXPECT_FALSE(dc.clipRegion().has_value());
     }
@@ -177,22 +178,22 @@ TEST_F(ClipControl, IntersectsWithTheClipInForceAndRestoresIt)
     {
         clsClipControl inner;
         ASSERT_TRUE(inner.setClipRegion(&dc, clsRegion::rectangle(10, 0, 40, 40), clsRegion::rgnAnd));
-        EXPECT_EQ(modClipRegion::copyClipRegion(&dc).boundingRect(), QRect(10, 0, 10, 40));
+        EXPECT_EQ(modClipRegion::copyClipRegion(&dc)->boundingRect(), QRect(10, 0, 10, 40));
         // A second clip on the same control undoes the first before combining.
         ASSERT_TRUE(inner.setClipRegion(&dc, clsRegion::rectangle(15, 0, 40, 40), clsRegion::rgnAnd));
-        EXPECT_EQ(modClipRegion::copyClipRegion(&dc).boundingRect(), QRect(15, 0, 5, 40));
+        EXPECT_EQ(modClipRegion::copyClipRegion(&dc)->boundingRect(), QRect(15, 0, 5, 40));
         QPainterPath square;
         square.addRect(0, 0, 42, 42);
         dc.fillPath(square, {gdi::Brush::Solid, gdi::rgb(0, 0, 255), 0}); // clipped
     } // the inner clip control restores the outer clip as it goes
-    EXPECT_EQ(modClipRegion::copyClipRegion(&dc).boundingRect(), QRect(0, 0, 20, 40));
+    EXPECT_EQ(modClipRegion::copyClipRegion(&dc)->boundingRect(), QRect(0, 0, 20, 40));
 
     {
         clsClipControl copy;
         ASSERT_TRUE(copy.setClipRegion(&dc, clsRegion::rectangle(30, 30, 40, 40), clsRegion::rgnCopy));
-        EXPECT_EQ(modClipRegion::copyClipRegion(&dc).boundingRect(), QRect(30, 30, 10, 10));
+        EXPECT_EQ(modClipRegion::copyClipRegion(&dc)->boundingRect(), QRect(30, 30, 10, 10));
         EXPECT_FALSE(copy.setClipRegion(&dc, clsRegion(), clsRegion::rgnAnd)); // undoes the clip first
-        EXPECT_EQ(modClipRegion::copyClipRegion(&dc).boundingRect(), QRect(0, 0, 20, 40));
+        EXPECT_EQ(modClipRegion::copyClipRegion(&dc)->boundingRect(), QRect(0, 0, 20, 40));
     }
     outer.restoreClipRegion();
     EXPECT_FALSE(dc.clipRegion().has_value());
@@ -220,19 +221,62 @@ TEST_F(ClipControl, MovesTheClipInForceButRestoresTheSavedOne)
         clsClipControl clip;
         ASSERT_TRUE(clip.setClipRegion(&dc, clsRegion::rectangle(100, 100, 200, 200), clsRegion::rgnAnd));
         clip.moveDeviceClipRegion(&page, -100, -100); // 100 mils at 300 dpi: 30 pixels
-        EXPECT_EQ(modClipRegion::copyClipRegion(&dc).boundingRect(), QRect(70, 70, 100, 100));
+        EXPECT_EQ(modClipRegion::copyClipRegion(&dc)->boundingRect(), QRect(70, 70, 100, 100));
         clip.moveLogicalClipRegion(5, 0);
-        EXPECT_EQ(modClipRegion::copyClipRegion(&dc).boundingRect(), QRect(75, 70, 100, 100));
+        EXPECT_EQ(modClipRegion::copyClipRegion(&dc)->boundingRect(), QRect(75, 70, 100, 100));
     }
-    EXPECT_EQ(modClipRegion::copyClipRegion(&dc).boundingRect(), QRect(0, 0, 400, 400));
+    EXPECT_EQ(modClipRegion::copyClipRegion(&dc)->boundingRect(), QRect(0, 0, 400, 400));
 }
 
-TEST_F(ClipControl, ADroppedRegionIsNoRegion)
+// The window target: the window's mask is the clip, combined with a mask
+// it had, and put back (or removed) when the clip control lets go; it is
+// never moved as a device clip is.
+TEST_F(ClipControl, WindowTargetSetsAndRestoresTheMask)
 {
-    clsRegion region = clsRegion::rectangle(0, 0, 101, 81);
-    ASSERT_TRUE(region.isValid());
+    QWidget window;
+    window.resize(100, 80);
+    {
+        clsClipControl clip;
+        EXPECT_TRUE(clip.setClipRegion(&window, clsRegion::rectangle(0, 0, 50, 40), clsRegion::rgnAnd));
+        EXPECT_EQ(clip.clipTarget(), clsClipControl::ctWindow);
+        EXPECT_EQ(window.mask().boundingRect(), QRect(0, 0, 50, 40));
+        clip.moveLogicalClipRegion(10, 10);
+        EXPECT_EQ(window.mask().boundingRect(), QRect(0, 0, 50, 40));
+    }
+    EXPECT_TRUE(window.mask().isEmpty());
+
+    window.setMask(QRegion(0, 0, 30, 30));
+    {
+        clsClipControl clip;
+        EXPECT_TRUE(clip.setClipRegion(&window, clsRegion::rectangle(20, 20, 60, 60), clsRegion::rgnAnd));
+        EXPECT_EQ(window.mask().boundingRect(), QRect(20, 20, 10, 10));
+        // A device clip on the same control gives the window its mask back.
+        QImage image = whiteImage();
+        gdi::Surface dc(&image);
+        EXPECT_TRUE(clip.setClipRegion(&dc, clsRegion::rectangle(0, 0, 5, 5), clsRegion::rgnCopy));
+        EXPECT_EQ(window.mask().boundingRect(), QRect(0, 0, 30, 30));
+        EXPECT_EQ(clip.clipTarget(), clsClipControl::ctDeviceContext);
+        clip.restoreClipRegion();
+        EXPECT_TRUE(clip.setClipRegion(&window, clsRegion::rectangle(60, 60, 90, 70), clsRegion::rgnCopy));
+        EXPECT_EQ(window.mask().boundingRect(), QRect(60, 60, 30, 10));
+        EXPECT_FALSE(clip.setClipRegion(static_cast<QWidget*>(nullptr), clsRegion::rectangle(0, 0, 1, 1),
+                                        clsRegion::rgnAnd));
+        EXPECT_EQ(window.mask().boundingRect(), QRect(0, 0, 30, 30));
+    }
+    EXPECT_EQ(window.mask().boundingRect(), QRect(0, 0, 30, 30));
+    EXPECT_EQ(reports(), 0u);
+}
+
+TEST_F(ClipControl, AWindowsRectangleRegionAndADroppedRegion)
+{
+    QWidget window;
+    window.resize(100, 80);
+    std::optional<QRegion> region = modClipRegion::createWindowRectRegion(&window);
+    ASSERT_TRUE(region);
+    EXPECT_EQ(region->boundingRect(), QRect(QPoint(0, 0), window.frameGeometry().size() + QSize(1, 1)));
+    EXPECT_FALSE(modClipRegion::createWindowRectRegion(nullptr));
     modClipRegion::deleteRegion(region);
-    EXPECT_FALSE(region.isValid());
+    EXPECT_FALSE(region);
     modClipRegion::deleteRegion(region);
-    EXPECT_FALSE(region.isValid());
+    EXPECT_FALSE(region);
 }

@@ -3,12 +3,16 @@
 #include "core/files/modBasicFileOperations.h"
 #include "core/helpers/modNumericHandler.h"
 #include "core/container/modPictureFile.h"
+#include "platform/gdi/gdiColor.h"
+#include "platform/gdi/gdiSurface.h"
+#include "platform/gdi/modClipRegion.h"
 #include "shell/filedialogs/clsCommonDialog.h"
 #include "shell/startup/infShellServices.h"
 #include "texts/modL10.h"
 #include "texts/modServices.h"
 
 #include <QPainter>
+#include <QPainterPath>
 
 jPreviewArea::jPreviewArea(QWidget* parent) : QWidget(parent)
 {
@@ -41,18 +45,45 @@ QRect jPreviewArea::pictureRect() const
 
 void jPreviewArea::paintEvent(QPaintEvent*)
 {
-    QPainter painter(this);
-    painter.fillRect(rect(), palette().color(QPalette::Button));
-    if (!m_picture.isNull()) {
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(pictureRect(), m_picture);
-    } else if (m_showMessage && !m_message.isEmpty()) {
-        QFont bold = font();
-        bold.setBold(true);
-        painter.setFont(bold);
-        painter.setPen(palette().color(QPalette::ButtonText));
-        painter.drawText(rect().adjusted(4, 4, -4, -4), Qt::AlignCenter | Qt::TextWordWrap, m_message);
+    // Drawn on a back-buffer of the area's size, then shown at once.
+    const qreal ratio = devicePixelRatioF();
+    QImage buffer((QSizeF(size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    if (buffer.isNull())
+        return;
+    buffer.setDevicePixelRatio(ratio);
+    {
+        gdi::Surface dc(&buffer);
+        if (!dc.isActive())
+            return;
+        // The background: the region over the whole area, in the button-face
+        // colour.
+        std::optional<QRegion> background = modClipRegion::createWindowRectRegion(this);
+        if (background) {
+            QPainterPath area;
+            area.addRegion(*background);
+            dc.fillPath(area, {gdi::Brush::Solid, gdi::fromQColor(palette().color(QPalette::Button)), 0});
+        }
+        modClipRegion::deleteRegion(background);
+        QPainter* painter = dc.painter();
+        if (!m_picture.isNull()) {
+            // The picture is copied with the area's clip set aside, and the
+            // clip put back afterwards.
+            std::optional<QRegion> saved = modClipRegion::copyClipRegion(&dc);
+            dc.selectClipRegion(std::nullopt);
+            painter->setRenderHint(QPainter::SmoothPixmapTransform);
+            painter->drawImage(pictureRect(), m_picture);
+            dc.selectClipRegion(saved);
+            modClipRegion::deleteRegion(saved);
+        } else if (m_showMessage && !m_message.isEmpty()) {
+            QFont bold = font();
+            bold.setBold(true);
+            painter->setFont(bold);
+            painter->setPen(palette().color(QPalette::ButtonText));
+            painter->drawText(rect().adjusted(4, 4, -4, -4), Qt::AlignCenter | Qt::TextWordWrap, m_message);
+        }
+        dc.end();
     }
+    QPainter(this).drawImage(0, 0, buffer);
 }
 
 namespace modImagePreview {

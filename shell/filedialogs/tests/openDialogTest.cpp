@@ -255,6 +255,8 @@ TEST_F(OpenDialogTest, OkButtonFollowsTheSelectionAndPreviewShowsThePicture)
     ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("sub")));
     bool okAfterEmpty = true, okAfterGood = false, originalShown = true;
     QRect drawn;
+    QImage shot;
+    QColor face;
     QStringList messages;
     whenModalShows([&](QWidget* modal) {
         auto* box = qobject_cast<frmCommonDialog*>(modal);
@@ -271,6 +273,8 @@ TEST_F(OpenDialogTest, OkButtonFollowsTheSelectionAndPreviewShowsThePicture)
         okAfterGood = box->openSaveButton()->isEnabled();
         box->picPreview->resize(200, 200);
         drawn = box->picPreview->pictureRect();
+        shot = box->picPreview->grab().toImage();
+        face = box->picPreview->palette().color(QPalette::Button);
         originalShown = box->fraOriginal->isVisible();
         box->fileNameBox()->clear();
         QApplication::processEvents();
@@ -286,6 +290,13 @@ TEST_F(OpenDialogTest, OkButtonFollowsTheSelectionAndPreviewShowsThePicture)
     // A 40 x 20 picture in a 200 x 200 area: natural size, centred.
     EXPECT_EQ(drawn.size(), QSize(40, 20));
     EXPECT_NEAR(drawn.center().x(), 100, 1);
+    // Painted as drawn: the picture there, the button face around it to the
+    // area's edges.
+    ASSERT_FALSE(shot.isNull());
+    const qreal ratio = shot.devicePixelRatio();
+    EXPECT_EQ(shot.pixelColor((QPointF(drawn.center()) * ratio).toPoint()), QColor(Qt::red));
+    for (const QPoint corner : {QPoint(0, 0), QPoint(199, 199), QPoint(drawn.left() - 2, drawn.center().y())})
+        EXPECT_EQ(shot.pixelColor((QPointF(corner) * ratio).toPoint()), face) << corner.x() << "," << corner.y();
     EXPECT_FALSE(originalShown);
     EXPECT_EQ(dialog.getFileCollection(), nullptr);
 }
