@@ -2,6 +2,7 @@
 
 #include "core/files/modBasicFileOperations.h"
 #include "core/files/modRegularFile.h"
+#include "core/helpers/modByteArray.h"
 
 #include "core/container/modCompression.h"
 #include "core/taggedtext/modDamageReports.h"
@@ -15,20 +16,13 @@
 #include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
-#include <QtEndian>
 
 namespace {
 
-void appendLong(QByteArray& out, uint32_t value)
+// A 32-bit item of the header, least significant byte first.
+uint32_t longAt(const QByteArray& data, int32_t offset)
 {
-    char bytes[4];
-    qToLittleEndian(value, bytes);
-    out.append(bytes, 4);
-}
-
-uint32_t longAt(const QByteArray& data, qsizetype offset)
-{
-    return qFromLittleEndian<uint32_t>(data.constData() + offset);
+    return static_cast<uint32_t>(modByteArray::bytesToLong(modByteArray::getSubArray(data, offset, 4)));
 }
 
 QString localPath(const QString& path)
@@ -52,10 +46,11 @@ bool reportDamaged(bool quiet)
 // into where it stays.
 QByteArray container(uint32_t magic, const char* bytes, qsizetype n)
 {
-    QByteArray out;
-    out.reserve(clsCompressedString::kHeaderSize);
-    appendLong(out, magic);
-    appendLong(out, static_cast<uint32_t>(n));
+    // The magic number, then the text's length in bytes.
+    QByteArray out = modByteArray::concatenateByteArrays(modByteArray::longToBytes(static_cast<int32_t>(magic)),
+                                                         modByteArray::longToBytes(static_cast<int32_t>(n)));
+    if (out.size() != clsCompressedString::kHeaderSize)
+        return QByteArray();
     if (n > 0 && !modCompression::appendCompressed(out, bytes, n))
         return QByteArray();
     // The stream was given room for the worst case; the buffer shrinks
