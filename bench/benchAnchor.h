@@ -19,6 +19,9 @@
 // A ratio named x_<anchor>_floor is to a floor that does less than the
 // benchmark must (printed as a floor, never with a target); x_*_vs_1x is a
 // growth case's figure against its smallest size (benchGrowth.h).
+//   self_x_<anchor>    set (setSelfRelative) where the anchor is this
+//                      program's own work without the part measured: the
+//                      summary prints that ratio apart from the speed ratios.
 // An anchor does the same work as its side, on the same inputs, with the
 // same output: a benchmark checks the two outputs and stops with
 // state.SkipWithError when they differ (sameOutput), which fails the run.
@@ -219,6 +222,16 @@ inline void setMedianRatio(benchmark::State& state, const std::string& anchor, c
     std::sort(ratios.begin(), ratios.end());
     const size_t m = ratios.size();
     state.counters["x_" + anchor + "_median"] = m % 2 ? ratios[m / 2] : (ratios[m / 2 - 1] + ratios[m / 2]) / 2;
+}
+
+// Marks the ratio to that anchor as self-relative: the anchor is this
+// program's own work without the part measured (a dialog without its
+// controls, a job without its rule), so the ratio tells what the part adds,
+// not how fast the work is against another program's. The summary prints
+// such ratios apart from the speed ratios.
+inline void setSelfRelative(benchmark::State& state, const std::string& anchor)
+{
+    state.counters["self_x_" + anchor] = 1;
 }
 
 // Stops the benchmark with an error unless the two sides gave the same

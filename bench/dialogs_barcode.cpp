@@ -76,6 +76,7 @@ static void BM_OpenBarcodeDialogOnABarcode(benchmark::State& state)
     }
     benchAnchor::setRatio(state, "empty_dialog", ours, anchor);
     benchAnchor::setTarget(state, "empty_dialog", 1.3);
+    benchAnchor::setSelfRelative(state, "empty_dialog");
     std::printf("barcode dialog on a barcode over %d fonts: %.2f x the empty dialog\n", kFonts,
                 anchor > 0 ? ours / anchor : 0.0);
 }

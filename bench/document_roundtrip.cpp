@@ -1,6 +1,7 @@
 // Save and open of 500-object card documents: three layers of kept objects
 // (rectangles, lines, text fields) and five photos of 2 MB bitmaps each,
-// stored packed in the text as the program stores them. A set of distinct documents (different objects, different photos)
+// read from a camera's JPEG files as a user adds them, stored packed in the
+// text as the program stores them. A set of distinct documents (different objects, different photos)
 // is saved and opened in turn, as a user's session does, each save and
 // open timed against libdeflate (the deflater and inflater the program
 // uses) deflating or inflating the same bytes into the same container, at
@@ -27,6 +28,7 @@
 #include "platform/runtime/rtCodePage.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -54,7 +56,15 @@ constexpr int kDocuments = 8;
 int photoWidth = kPhotoWidth;
 int photoHeight = kPhotoHeight;
 
-modPictureFile::Picture photoPicture(int seed)
+// The folder of the photos' JPEG files, kept to the end of the run.
+const QString& photoFolder()
+{
+    static QTemporaryDir folder;
+    static const QString path = folder.path();
+    return path;
+}
+
+modPictureFile::Picture cameraPicture(int seed)
 {
     auto image = std::make_shared<QImage>(photoWidth, photoHeight, QImage::Format_RGB32);
     uint32_t v = 2463534242u + static_cast<uint32_t>(seed) * 7919u;
@@ -68,6 +78,17 @@ modPictureFile::Picture photoPicture(int seed)
         }
     }
     return image;
+}
+
+// The photo as a user's design holds it: a camera's JPEG file (written
+// once per photo and size, at a camera's quality) read as Add > Image
+// reads a file, so its pixels carry the file's own artefacts.
+modPictureFile::Picture photoPicture(int seed)
+{
+    const QString file = QStringLiteral("%1/photo%2_%3x%4.jpg").arg(photoFolder()).arg(seed).arg(photoWidth).arg(photoHeight);
+    if (!QFileInfo::exists(file) && !cameraPicture(seed)->save(file, "JPEG", 90))
+        return nullptr;
+    return modPictureFile::loadPictureFile(file);
 }
 
 ObjectPtr keptObject(int i, int seed)

@@ -54,6 +54,7 @@ static void BM_OpenWindowWithThreeFontBoxes(benchmark::State& state)
     }
     benchAnchor::setRatio(state, "one_font", ours, anchor);
     benchAnchor::setTarget(state, "one_font", 1.3);
+    benchAnchor::setSelfRelative(state, "one_font");
     std::printf("window with three font boxes over %d fonts: %.2f x the one-font window\n", kFonts,
                 anchor > 0 ? ours / anchor : 0.0);
 }

@@ -204,6 +204,7 @@ static void BM_PrintWithAutoUpdate(benchmark::State& state)
     // The median of the rounds' ratios.
     state.counters["x_job_without_rule"] = median;
     benchAnchor::setTarget(state, "job_without_rule", 1.3);
+    benchAnchor::setSelfRelative(state, "job_without_rule");
     if (!ok)
         state.SkipWithError("a print job failed or did not count exactly the cards it printed");
     std::printf("%d cards: with the rule %.3f ms per card, without %.3f ms per card (median of rounds %.2f x); "

@@ -201,6 +201,7 @@ static void BM_LogReportPrintInItsProgressWindow(benchmark::State& state)
         [&](size_t i) { printLogWith(logs[i], dir.filePath(QStringLiteral("ours.pdf")), pumpEvents); },
         [&](size_t i) { printLog(logs[i], dir.filePath(QStringLiteral("anchor.pdf"))); });
     benchAnchor::setTarget(state, "no_progress", 1.3);
+    benchAnchor::setSelfRelative(state, "no_progress");
     state.counters["progress_calls"] = asked;
 }
 BENCHMARK(BM_LogReportPrintInItsProgressWindow)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);

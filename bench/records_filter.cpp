@@ -30,6 +30,8 @@
 #include <QSqlError>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+
+#include <memory>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -114,6 +116,9 @@ struct Setup {
     std::shared_ptr<clsKeyedTable> table;
     frmZDOSelectFilterChoice* dialog = nullptr;
     QSqlDatabase anchor;
+    // The anchor's trial query, prepared at its first run and kept, as the
+    // session keeps its own statement.
+    std::unique_ptr<QSqlQuery> anchorQuery;
 };
 
 // The session on connection (our data layer's connection string), the
@@ -208,12 +213,20 @@ bool okOnThreshold(Setup& s, size_t i)
 
 bool anchorOnThreshold(Setup& s, size_t i)
 {
-    QSqlQuery q(s.anchor);
-    q.prepare(QStringLiteral("SELECT * FROM people WHERE (visits >= ?) AND (1 = 0)"));
-    q.addBindValue(int(i + 1));
+    if (!s.anchorQuery) {
+        s.anchorQuery = std::make_unique<QSqlQuery>(s.anchor);
+        s.anchorQuery->setForwardOnly(true);
+        if (!s.anchorQuery->prepare(QStringLiteral("SELECT * FROM people WHERE (visits >= ?) AND (1 = 0)"))) {
+            s.anchorQuery.reset();
+            return false;
+        }
+    }
+    QSqlQuery& q = *s.anchorQuery;
+    q.bindValue(0, int(i + 1));
     if (!q.exec())
         return false;
     benchmark::DoNotOptimize(q.next());
+    q.finish();
     return true;
 }
 

@@ -39,6 +39,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
+#include <map>
 #include <memory>
 
 namespace {
@@ -133,6 +134,23 @@ struct Company {
         return false;
     }
 
+    // The anchor's statements, each prepared once on its connection and
+    // run again with new values, as the desk keeps its own.
+    std::map<QString, QSqlQuery> kept;
+
+    QSqlQuery* keptStatement(const QString& sql)
+    {
+        auto it = kept.find(sql);
+        if (it == kept.end()) {
+            QSqlQuery q(plain);
+            q.setForwardOnly(true);
+            if (!q.prepare(sql))
+                return nullptr;
+            it = kept.emplace(sql, std::move(q)).first;
+        }
+        return &it->second;
+    }
+
     // The decision's queries, alone: the open check-in, the group's and the
     // person's deny rules, whether allow rules exist, the allow rules.
     bool anchorDecision(const QString& holderID)
@@ -141,18 +159,18 @@ struct Company {
         const QVariant no = sqlite ? QVariant(0) : QVariant(false);
         const QVariant yes = sqlite ? QVariant(1) : QVariant(true);
         const auto run = [this](const QString& sql, const QVariantList& values) {
-            QSqlQuery q(plain);
-            q.setForwardOnly(true);
-            if (!q.prepare(sql))
+            QSqlQuery* q = keptStatement(sql);
+            if (!q)
                 return false;
-            for (const QVariant& v : values)
-                q.addBindValue(v);
-            if (!q.exec())
+            for (int i = 0; i < values.size(); ++i)
+                q->bindValue(i, values.at(i));
+            if (!q->exec())
                 return false;
-            const int columns = q.record().count();
-            while (q.next())
+            const int columns = q->record().count();
+            while (q->next())
                 for (int c = 0; c < columns; ++c)
-                    benchmark::DoNotOptimize(q.value(c));
+                    benchmark::DoNotOptimize(q->value(c));
+            q->finish();
             return true;
         };
         return run(QStringLiteral("SELECT ID, ActionID, ResultID, DateOfEvent, UserID, LocationID, CardSourceID, CardHolderID, "
@@ -182,32 +200,42 @@ struct Company {
         const bool sqlite = plain.driverName() == QLatin1String("QSQLITE");
         if (!plain.transaction())
             return false;
-        QSqlQuery q(plain);
-        q.prepare(QStringLiteral("INSERT INTO logPerson (ActionID, ResultID, DateOfEvent, UserID, LocationID, CardSourceID, "
-                                 "CardHolderID, RF1, RF2, RF3, RF4, RF5, RF6, RF7, RF8, Comments, FlagID) "
-                                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                  + (sqlite ? QString() : QStringLiteral(" RETURNING ID")));
+        QSqlQuery* kept = keptStatement(
+            QStringLiteral("INSERT INTO logPerson (ActionID, ResultID, DateOfEvent, UserID, LocationID, CardSourceID, "
+                           "CardHolderID, RF1, RF2, RF3, RF4, RF5, RF6, RF7, RF8, Comments, FlagID) "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+            + (sqlite ? QString() : QStringLiteral(" RETURNING ID")));
+        if (!kept) {
+            plain.rollback();
+            return false;
+        }
+        QSqlQuery& q = *kept;
         // Empty report fields and comments are stored as empty texts, as
         // the desk stores them.
         const QString none = QStringLiteral("");
         const QVariantList values{6, 1, sqlite ? QVariant(when.toString(Qt::ISODateWithMs)) : QVariant(when), 1, 1, 1,
                                   holderID, none, none, none, none, none, none, none, none, none, 0};
-        for (const QVariant& v : values)
-            q.addBindValue(v);
+        for (int i = 0; i < values.size(); ++i)
+            q.bindValue(i, values.at(i));
         if (!q.exec()) {
             plain.rollback();
             return false;
         }
         const QVariant id = sqlite ? q.lastInsertId() : (q.next() ? q.value(0) : QVariant());
+        q.finish();
         return plain.commit() && id.isValid();
     }
 
     bool anchorLogin(const QString& user, const QString& password)
     {
-        QSqlQuery q(plain);
-        q.prepare(QStringLiteral(R"(SELECT "Password" FROM accUser WHERE lower(UserName) = lower(?))"));
-        q.addBindValue(user);
-        return q.exec() && q.next() && modPasswordHash::verifyPassword(password, q.value(0).toString());
+        QSqlQuery* q = keptStatement(QStringLiteral(R"(SELECT "Password" FROM accUser WHERE lower(UserName) = lower(?))"));
+        if (!q)
+            return false;
+        q->bindValue(0, user);
+        const bool found = q->exec() && q->next();
+        const QString stored = found ? q->value(0).toString() : QString();
+        q->finish();
+        return found && modPasswordHash::verifyPassword(password, stored);
     }
 };
 

@@ -278,6 +278,11 @@ void BM_EightDesksCheckInAndOut(benchmark::State& state)
         state.SkipWithError(why.toStdString().c_str());
         return;
     }
+    // Rounds of the whole run, each from an empty log: one round's spread
+    // (a fifth between two rounds on a shared machine) is larger than the
+    // margin the target leaves, so the ratio is of the rounds' sums, with
+    // the median of their own ratios beside it.
+    std::vector<double> ours, anchor;
     for (auto _ : state) {
         std::vector<QString> errors;
         const auto keep = [&errors](const std::vector<QString>& found) {
@@ -319,10 +324,8 @@ void BM_EightDesksCheckInAndOut(benchmark::State& state)
             return;
         }
         const double perSecond = kVisits / sides.ours;
-        state.counters["visits_per_second"] = perSecond;
-        state.counters["anchor_visits_per_second"] = kVisits / sides.anchor;
-        benchAnchor::setRatio(state, "plain_desks", sides.ours, sides.anchor);
-        benchAnchor::setTarget(state, "plain_desks", 1.3);
+        ours.push_back(sides.ours);
+        anchor.push_back(sides.anchor);
         std::printf("eight desks: %d visits in %.2f s, %.0f visits a second (at least 500 wanted); plain desks "
                     "%.0f a second, ours / plain = %.2f\n",
                     kVisits, sides.ours, perSecond, kVisits / sides.anchor, sides.ours / sides.anchor);
@@ -344,9 +347,22 @@ void BM_EightDesksCheckInAndOut(benchmark::State& state)
         // The next run starts from an empty log.
         check.session->execute(QStringLiteral("DELETE FROM logPerson"));
     }
+    double oursSum = 0, anchorSum = 0;
+    for (size_t i = 0; i < ours.size(); ++i) {
+        oursSum += ours[i];
+        anchorSum += anchor[i];
+    }
+    if (ours.empty())
+        return;
+    state.counters["visits_per_second"] = double(kVisits) * double(ours.size()) / oursSum;
+    state.counters["anchor_visits_per_second"] = double(kVisits) * double(anchor.size()) / anchorSum;
+    benchAnchor::setRatio(state, "plain_desks", oursSum, anchorSum);
+    benchAnchor::setMedianRatio(state, "plain_desks", ours, anchor);
+    benchAnchor::setTarget(state, "plain_desks", 1.3);
+    benchAnchor::setTarget(state, "plain_desks_median", 1.3);
 }
 
-BENCHMARK(BM_EightDesksCheckInAndOut)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_EightDesksCheckInAndOut)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
 } // namespace
 
