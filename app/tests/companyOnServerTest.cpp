@@ -266,7 +266,8 @@ TEST_F(CompanyOnServer, TypingInTheServerBoxesReplacesTheValuesTheyOpenOn)
                 << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString()
                                                 : std::string("nothing"));
             // What the box does as it takes the focus, done before the next key.
-            QTest::qWaitFor([&step] { return step.box->text().isEmpty() || step.box->hasSelectedText(); }, 2000);
+            QTest::qWaitFor([&step] { return step.box->text().isEmpty() || step.box->hasSelectedText(); },
+                            kWaitForDefaultMs);
             QTest::keyClicks(QApplication::focusWidget(), step.typed);
             EXPECT_EQ(step.box->text().toStdString(), step.typed.toStdString()) << step.box->objectName().toStdString();
         }

@@ -444,7 +444,8 @@ TEST_F(DatabaseSetupWindow, TurningToTheSpreadsheetViewMakesRoomForTheListsRows)
             const int room =
                 screen->availableGeometry().height() - (setup->frameGeometry().height() - setup->height());
             EXPECT_TRUE(
-                QTest::qWaitFor([&] { return editor->listShortfall(5) == 0 || setup->height() >= room; }, 3000))
+                QTest::qWaitFor([&] { return editor->listShortfall(5) == 0 || setup->height() >= room; },
+                                kWaitForDefaultMs))
                 << "lacks " << editor->listShortfall(5) << " with " << setup->height() << " of " << room;
         });
     }
@@ -470,7 +471,8 @@ TEST_F(DatabaseSetupWindow, SavesAccessKeySavesTheRecordBeingEntered)
         // The key presses the button at once, as a click does; a key two
         // controls share only moves the focus between them.
         QTest::keyClick(entry, Qt::Key_S, Qt::AltModifier);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return editor->getRecordAction() == jDBEditor::ActionView; }, 3000));
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return editor->getRecordAction() == jDBEditor::ActionView; }, kWaitForDefaultMs));
         EXPECT_EQ(editor->table()->rowCount(), before + 1);
     });
 }

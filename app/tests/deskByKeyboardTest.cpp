@@ -271,7 +271,7 @@ TEST_F(DeskByKeyboard, AHiddenMenusKeyLeavesTheTabsButtonItsKey)
             d->reject();
         });
         QTest::keyClick(w, Qt::Key_D, Qt::AltModifier);
-        QTest::qWaitFor([&opened] { return opened; }, 2000);
+        QTest::qWaitFor([&opened] { return opened; }, kWaitForDefaultMs);
         if (watch)
             watch->deleteLater();
         EXPECT_TRUE(opened) << "round " << round << ", menus " << barTitles();

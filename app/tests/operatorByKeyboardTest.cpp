@@ -357,7 +357,8 @@ TEST_F(DesignerByKeyboard, EnterInTheFontSizeAndLineWidthBoxesAppliesAndGivesThe
         QTest::keyClicks(keysGoTo(), QString::fromLatin1(c.typed));
         key(Qt::Key_Return);
         EXPECT_EQ(object->getProperty(c.property).toDouble(), c.wanted.toDouble());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == w->surface(); }, 1000)) << focusName();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == w->surface(); }, kWaitForDefaultMs))
+            << focusName();
         const int32_t x = object->getBoundingBox()->getX();
         key(Qt::Key_Right);
         EXPECT_GT(object->getBoundingBox()->getX(), x) << "the arrow did not move the object";

@@ -181,7 +181,7 @@ TEST_F(ReceptionistDay, TheUserSetupDialogNamesItsTaskAndRefusesWithTheAccountMe
                     return QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString()
                                                        : std::string();
                 };
-                static_cast<void>(QTest::qWaitFor([&] { return focused() == c.focus; }, 5000));
+                static_cast<void>(QTest::qWaitFor([&] { return focused() == c.focus; }, kWaitForDefaultMs));
                 EXPECT_EQ(focused(), c.focus);
                 QTest::mouseClick(d->cmdCancel, Qt::LeftButton);
             });

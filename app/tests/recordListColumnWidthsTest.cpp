@@ -87,7 +87,8 @@ TEST_F(RecordListColumnWidths, OnlyAWidthTheUserDragsIsKeptAndOnceTheButtonIsUp)
         jDBEditor* editor = setup->jDBEditor1;
         ASSERT_EQ(editor->getRecordViewMode(), 1);
         QTableView* list = editor->jRecordList1;
-        ASSERT_TRUE(QTest::qWaitFor([&] { return list->model() && list->model()->rowCount() == 2; }, 5000));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return list->model() && list->model()->rowCount() == 2; }, kWaitForDefaultMs));
         QApplication::processEvents();
         // The list widened the picture column to its caption on its own.
         EXPECT_FALSE(editor->isRecordViewChanged());
@@ -110,7 +111,7 @@ TEST_F(RecordListColumnWidths, OnlyAWidthTheUserDragsIsKeptAndOnceTheButtonIsUp)
         ASSERT_GT(header->sectionSize(name), before) << "the drag resized nothing";
         EXPECT_FALSE(editor->isRecordViewChanged()) << "kept while the button is still down";
         QTest::mouseRelease(port, Qt::LeftButton, Qt::NoModifier, from + QPoint(60, 0));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return editor->isRecordViewChanged(); }, 3000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return editor->isRecordViewChanged(); }, kWaitForDefaultMs));
         const auto* view = dynamic_cast<const clsZDORecordView*>(document->getZDOSession()->getRecordView());
         ASSERT_TRUE(view);
         const auto attributes = view->getColumnAttributes(QStringLiteral("Name"));

@@ -1642,7 +1642,8 @@ private:
                 QTest::keyClick(bar, Qt::Key_Escape);
             // The window is active again once its menu has closed.
             form->activateWindow();
-            const bool active = QTest::qWaitFor([form] { return QApplication::activeWindow() == form; }, 1000);
+            const bool active =
+                QTest::qWaitFor([form] { return QApplication::activeWindow() == form; }, kWaitForDefaultMs);
             if (!opened)
                 clashes << m_window + QStringLiteral(": ") + name + QStringLiteral(" does not open the menu \"") +
                         title->text() + QStringLiteral("\"") +
@@ -4258,7 +4259,7 @@ std::unique_ptr<QWidget> openActive(const WindowCase& c, bool dialog)
         return nullptr;
     w->show();
     QApplication::setActiveWindow(w.get());
-    (void)QTest::qWaitFor([&] { return QApplication::activeWindow() == w.get(); }, 2000);
+    (void)QTest::qWaitFor([&] { return QApplication::activeWindow() == w.get(); }, kWaitForDefaultMs);
     QApplication::processEvents();
     return w;
 }

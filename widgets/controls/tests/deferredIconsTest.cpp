@@ -1,4 +1,5 @@
 #include "widgets/controls/modDeferredIcons.h"
+#include "testsupport/waitFor.h"
 
 #include <QAction>
 #include <QApplication>
@@ -145,7 +146,7 @@ TEST(DeferredIcons, ADialogShowsItsControlsFocusFromItsOpening)
     const auto opened = [&] {
         dialog.show();
         QApplication::setActiveWindow(&dialog);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return box->hasFocus(); }, 2000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return box->hasFocus(); }, kWaitForDefaultMs));
         return box->grab().toImage();
     };
     QComboBox unfocused;
@@ -180,7 +181,7 @@ TEST(DeferredIcons, AnEmptyListShowsItsFocusOnItsFrame)
     dialog.show();
     QApplication::setActiveWindow(&dialog);
     list->setFocus(Qt::OtherFocusReason);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return list->hasFocus(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->hasFocus(); }, kWaitForDefaultMs));
     const QImage focused = list->grab().toImage();
     other->setFocus(Qt::OtherFocusReason);
     const QImage plain = list->grab().toImage();
