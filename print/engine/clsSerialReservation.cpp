@@ -31,9 +31,11 @@ namespace {
 // The holder removes the lock file before it lets go; a job that waited
 // on a removed file takes the new one instead. Without a lock file (a
 // folder this user may not write to) the design's file cannot take the
-// numbers either, and the job goes on without. A lock another holds is
-// looked at again every few hundredths of a second for at most the wait
-// given; then (or when waiting gives up) it is not held.
+// numbers either, and the job goes on without. A lock file left by
+// another user's program that ended is replaced by one of the job's own.
+// A lock another holds is looked at again every few hundredths of a second
+// for at most the wait given; then (or when waiting gives up) it is not
+// held.
 class DesignFileLock {
 public:
     enum class State { held, none, timedOut, cancelled };
@@ -75,11 +77,16 @@ public:
                     return;
                 // A lock file this user may not open for writing (another
                 // user's) that no job holds was left by a program that
-                // ended: it holds nothing, and there is no lock to take.
-                // One a job holds is waited for.
+                // ended: it holds nothing, so a lock file of the job's own
+                // takes its place and is locked. Where even that is refused
+                // the job waits as for a held lock, then is refused: the
+                // design is never changed without the lock. One a job
+                // holds is waited for.
                 if ((refused == EACCES || refused == EPERM || refused == EROFS) && S_ISREG(there.st_mode)
-                    && !heldByAJob())
-                    return;
+                    && !heldByAJob() && replaceLeftLockFile()) {
+                    ++attempt;
+                    continue;
+                }
                 // Something there that is no lock file (a link, a folder):
                 // held by whoever put it there, so the job waits and then
                 // is refused naming it, never runs without the lock.
@@ -153,6 +160,25 @@ public:
             held = range.l_type != F_UNLCK;
         ::close(look);
         return held;
+    }
+
+    // Puts a lock file of this user's in place of the one at the name,
+    // made beside it and renamed over it (never written through the old
+    // one); false when the folder refuses either.
+    bool replaceLeftLockFile() const
+    {
+        QByteArray made = m_name + QByteArrayLiteral(".XXXXXX");
+        const int fd = ::mkostemp(made.data(), O_CLOEXEC);
+        if (fd < 0)
+            return false;
+        // Readable by every user, as a lock file made at its name is, so
+        // another user's job can tell whether a job holds it.
+        const bool ready = ::fchmod(fd, mode_t(modBasicFileOperations::newFileMode() | 0444)) == 0;
+        ::close(fd);
+        if (ready && ::rename(made.constData(), m_name.constData()) == 0)
+            return true;
+        ::unlink(made.constData());
+        return false;
     }
 
     // Whether the file may be read and written: the lock is held, or there

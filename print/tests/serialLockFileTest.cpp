@@ -3,8 +3,9 @@
 // another station holds would: the job waits its bounded time, then is
 // refused naming the lock file; a link is never followed, so the file it
 // names is never made. A lock file left by a program that ended, which
-// this user may not open (another user's), holds nothing: the job prints
-// and takes its numbers.
+// this user may not open (another user's), holds nothing: the job puts its
+// own in its place, prints and takes its numbers; where it cannot, the job
+// is refused as by a held lock.
 #include "document/modDocumentFile.h"
 #include "fields/modFieldsRegistration.h"
 #include "print/engine/clsPrintEngine.h"
@@ -152,11 +153,32 @@ TEST(SerialLockFile, AnotherUsersLockFileHoldsTheJobOnlyWhileAJobHoldsIt)
         EXPECT_FALSE(QFile::exists(pdf));
         EXPECT_EQ(serialStarts(bytesOfDesign(kvq)), before);
     }
-    // Once its program has ended, the job prints.
+    // Once its program has ended, the job prints, holding a lock file of
+    // its own put in the left one's place (which goes with the job).
     EXPECT_TRUE(printAsAnotherUser());
     EXPECT_TRUE(modMessageBox::recorder().shown().empty())
         << modMessageBox::recorder().last().text.toStdString();
     EXPECT_TRUE(QFile::exists(pdf));
+    EXPECT_FALSE(QFile::exists(lockFile)) << "the left lock file was not replaced";
     // The numbers the job printed are taken in the design's file.
-    EXPECT_NE(serialStarts(bytesOfDesign(kvq)), before);
+    const QStringList taken = serialStarts(bytesOfDesign(kvq));
+    EXPECT_NE(taken, before);
+
+    // In a folder where only a file's owner may replace it (the sticky
+    // bit), the left lock file cannot be replaced: the job waits its
+    // bounded time and is refused, naming the lock file, and the design
+    // is not changed without the lock.
+    {
+        QFile left(lockFile);
+        ASSERT_TRUE(left.open(QIODevice::WriteOnly));
+    }
+    ASSERT_EQ(::chmod(QFile::encodeName(lockFile).constData(), 0444), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 01777), 0);
+    QFile::remove(pdf);
+    EXPECT_FALSE(printAsAnotherUser());
+    ASSERT_EQ(modMessageBox::recorder().shown().size(), 1u);
+    EXPECT_EQ(modMessageBox::recorder().last().text, clsSerialReservation::lockedMessage(kvq, 300));
+    EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_EQ(serialStarts(bytesOfDesign(kvq)), taken);
+    EXPECT_TRUE(QFile::exists(lockFile));
 }
