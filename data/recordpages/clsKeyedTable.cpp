@@ -1201,11 +1201,22 @@ QList<clsKeyedTable::Row> clsKeyedTable::page(int32_t pageIndex, int32_t pageSiz
             rows = readRows(base + orderBy(true) + QStringLiteral(" LIMIT ? OFFSET ?"),
                             {int32_t(to - from), int32_t(total - to)}, 0);
             std::reverse(rows.begin(), rows.end());
+        } else if (m_connection->driver() == ado::Driver::PostgreSQL) {
+            // A server counts the page off over the key and the sorted
+            // columns alone, at once, while its list is read; the page's
+            // rows are then read by their keys.
+            QVariantList binds = sourceBinds();
+            const int limitAt = int(binds.size());
+            binds << pageSize + 1 << int32_t(from);
+            rows = readRows(base
+                                + QStringLiteral(" WHERE %1 IN (SELECT %1 FROM %2%3 LIMIT ? OFFSET ?)")
+                                      .arg(quoted(m_key), source(), orderBy(false))
+                                + orderBy(false),
+                            binds, limitAt);
         } else {
             // The wait is bounded: a list that takes longer (a table far
-            // larger than a user lists, a server that stopped answering)
-            // leaves the page to the ordered query, whose reads the
-            // connection's own bounds watch.
+            // larger than a user lists) leaves the page to the ordered
+            // query.
             if (m_listing->written.wait_for(kListingWait) == std::future_status::ready && orderKeys())
                 return rowsAtListedPlaces(int32_t(from), int32_t(to));
             rows = readRows(base + orderBy(false) + QStringLiteral(" LIMIT ? OFFSET ?"), {pageSize + 1, int32_t(from)}, 0);
