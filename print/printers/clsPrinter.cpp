@@ -107,17 +107,25 @@ QString pdfNotWritten(const QString& path, const QString& cause)
     return modCatalogue::text(key::pdfFileNotWritten, {path, cause});
 }
 
+// The name the job's writers open its file by: the open file itself (the
+// system's name for this process's descriptor), never the file's name in
+// its folder, so that nothing put at that name after the file was made is
+// written instead.
+QString openFileName(const QTemporaryFile& file)
+{
+    return QStringLiteral("/proc/self/fd/%1").arg(file.handle());
+}
+
 // Puts the finished pages in place of the PDF at `path` in one step, after
 // they reached the disk whole.
 bool replaceWithPart(QTemporaryFile& part, const QString& path, QString& error)
 {
-    if (!isWholePdf(part.fileName())) {
-        error = pdfNotWritten(path, writeFailureCause(part.fileName()));
+    if (!isWholePdf(openFileName(part))) {
+        error = pdfNotWritten(path, writeFailureCause(openFileName(part)));
         return false;
     }
-    QFile written(part.fileName());
     errno = 0;
-    if (!written.open(QIODevice::ReadWrite) || ::fsync(written.handle()) != 0) {
+    if (::fsync(part.handle()) != 0) {
         error = pdfNotWritten(path, causeText(errno));
         return false;
     }
@@ -132,11 +140,20 @@ bool replaceWithPart(QTemporaryFile& part, const QString& path, QString& error)
     const mode_t mode = ::lstat(QFile::encodeName(path).constData(), &replaced) == 0 && S_ISREG(replaced.st_mode)
         ? replaced.st_mode & 0777
         : static_cast<mode_t>(modBasicFileOperations::newFileMode());
-    if (::fchmod(written.handle(), mode) != 0) {
+    if (::fchmod(part.handle(), mode) != 0) {
         error = pdfNotWritten(path, causeText(errno));
         return false;
     }
-    written.close();
+    // The pages take the PDF's place only while the part file's name still
+    // names the file they were written into: whatever was put at that name
+    // meanwhile (a link to another file) is never moved there.
+    struct stat written = {};
+    struct stat named = {};
+    if (::fstat(part.handle(), &written) != 0 || ::lstat(QFile::encodeName(part.fileName()).constData(), &named) != 0
+        || written.st_dev != named.st_dev || written.st_ino != named.st_ino) {
+        error = pdfNotWritten(path, causeText(ENOENT));
+        return false;
+    }
     if (std::rename(QFile::encodeName(part.fileName()).constData(), QFile::encodeName(path).constData()) != 0) {
         error = pdfNotWritten(path, causeText(errno));
         return false;
@@ -634,7 +651,7 @@ bool clsPrinter::startDoc(const QString& title, double pageWidthMils, double pag
             return false;
         }
         printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(spool->fileName());
+        printer->setOutputFileName(openFileName(*spool));
         printer->setResolution(resolution());
         printer->setFullPage(true);
         const QSizeF points(pageWidthMils * 72.0 / 1000.0, pageHeightMils * 72.0 / 1000.0);
@@ -665,7 +682,7 @@ bool clsPrinter::startDoc(const QString& title, double pageWidthMils, double pag
         }
         printer->setCopyCount(1);
         printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(spool->fileName());
+        printer->setOutputFileName(openFileName(*spool));
         const QList<double> margins = unprintableMargins();
         printer->setFullPage(false);
         QPageSize paper = chosenPaper();
@@ -690,7 +707,7 @@ bool clsPrinter::startDoc(const QString& title, double pageWidthMils, double pag
     std::unique_ptr<gdi::PdfPages> pages;
     if (m_pdf && m_plainPages) {
         const QSizeF points(pageWidthMils * 72.0 / 1000.0, pageHeightMils * 72.0 / 1000.0);
-        pages = std::make_unique<gdi::PdfPages>(spool->fileName(), points, resolution(), title, true);
+        pages = std::make_unique<gdi::PdfPages>(openFileName(*spool), points, resolution(), title, true);
         if (!pages->isOpen()) {
             m_lastError = pdfNotWritten(m_outputFile, causeText(pages->lastErrno()));
             return false;
@@ -740,7 +757,7 @@ bool clsPrinter::endDoc()
         return false;
     }
     // The photos drawn as their own JPEG files go into the pages.
-    if (QString why; m_spoolFile && !modPdfOriginalJpegs::embedInto(m_printer.get(), m_spoolFile->fileName(), why)) {
+    if (QString why; m_spoolFile && !modPdfOriginalJpegs::embedInto(m_printer.get(), openFileName(*m_spoolFile), why)) {
         m_lastError = pdfNotWritten(m_pdf ? m_outputFile : m_spoolFile->fileName(), why);
         closeJob();
         return false;

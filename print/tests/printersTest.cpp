@@ -6,6 +6,13 @@
 #include "testsupport/fakeTextsServices.h"
 #include "texts/modL10.h"
 
+#include "print/printers/clsPrinter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 TEST(PrinterTypes, DriverNamesProposeTypesInRuleOrder)
@@ -124,3 +131,43 @@ TEST(Printers, ThePdfPrinterAlwaysExistsAndSettingsAreVerified)
     }
 }
 
+
+// The PDF printer's pages go into a part file beside the PDF that takes the
+// PDF's place when the job ends: a link put at the part file's name during
+// the job (to another whole PDF, say a colleague's private one) is never
+// moved to the PDF's name, nor is the file it names touched (its mode
+// kept); the job is refused instead.
+TEST(Printers, APdfPartFileSwappedForALinkDuringTheJobNeverTakesThePdfsPlace)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString other = dir.filePath(QStringLiteral("private.pdf"));
+    {
+        clsPrinter first(clsPrinter::pdfPrinterName());
+        first.setOutputFileName(other);
+        ASSERT_TRUE(first.startDoc(QStringLiteral("Private"), 2125, 3375)) << first.lastError().toStdString();
+        ASSERT_TRUE(first.endDoc()) << first.lastError().toStdString();
+    }
+    ASSERT_TRUE(QFile::setPermissions(other, QFile::ReadOwner | QFile::WriteOwner));
+    const QByteArray before = [&] {
+        QFile f(other);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    const QString out = dir.filePath(QStringLiteral("cards.pdf"));
+    clsPrinter pdf(clsPrinter::pdfPrinterName());
+    pdf.setOutputFileName(out);
+    ASSERT_TRUE(pdf.startDoc(QStringLiteral("Cards"), 2125, 3375)) << pdf.lastError().toStdString();
+    const QStringList parts = QDir(dir.path()).entryList({QStringLiteral(".cards.pdf.*.part")}, QDir::Files | QDir::Hidden);
+    ASSERT_EQ(parts.size(), 1) << parts.join(u' ').toStdString();
+    const QString part = dir.filePath(parts.first());
+    ASSERT_TRUE(QFile::remove(part));
+    ASSERT_TRUE(QFile::link(other, part));
+    EXPECT_FALSE(pdf.endDoc());
+    EXPECT_FALSE(pdf.lastError().isEmpty());
+    EXPECT_FALSE(QFileInfo(out).isSymLink());
+    EXPECT_FALSE(QFileInfo::exists(out));
+    EXPECT_FALSE(QFile::permissions(other) & (QFile::ReadGroup | QFile::ReadOther)) << "its mode was changed";
+    QFile f(other);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), before);
+}
