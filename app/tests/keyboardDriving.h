@@ -98,13 +98,16 @@ struct KeyboardDriving {
                 activate(d);
                 keys(d);
             }();
+            done = true;
+            // A failed key leaves the dialog to the driver, which closes it at once.
+            if (::testing::Test::HasFailure())
+                return;
             // The keys may close the dialog by a step it takes after them.
             if (!QTest::qWaitFor([d] { return !d->isVisible(); }, kWaitForDefaultMs)) {
                 ADD_FAILURE() << d->objectName().toStdString() << " stayed open after its keys; focus on " << focusName();
                 // Some dialogs keep their reject() protected: QDialog's is public.
                 static_cast<QDialog*>(d)->reject();
             }
-            done = true;
         });
     }
     // The captions of the window's shown controls that may hold an access
