@@ -20,6 +20,7 @@
 #include "windows/rules/jAdminResAlertList.h"
 #include "windows/rules/modRuleWindows.h"
 #include "shell/preferences/clsAdminPrdGlobal.h"
+#include "shell/startup/modFirstUseDialogs.h"
 #include "texts/clsRecordingMessageBox.h"
 #include "visitor/mail/clsMailQueue.h"
 #include "visitor/mail/clsSmtpMail.h"
@@ -807,6 +808,61 @@ TEST_F(RuleWindows, AlertMailIsSentAndAFailureReachesTheOperator)
               QStringLiteral("E-mail notifications are switched off, so this alert is shown here."));
     QTest::mouseClick(w->jHVMessenger1->cmdAlertAck, Qt::LeftButton);
     EXPECT_EQ(server.received().size(), 1);
+}
+
+// Recipients written as a mail program writes them, display names outside
+// ASCII and a quoted name holding a comma among them, each get the alert's
+// mail with their name in its To line; the one whose address cannot be
+// mailed is told to the operator by its address, and the alert is not shown
+// on the desk as if no one had been mailed.
+TEST_F(RuleWindows, EveryRecipientThatCanBeMailedGetsTheAlertAndTheOneThatCannotIsTold)
+{
+    TempSmtpServer server;
+    QString why;
+    ASSERT_TRUE(server.start(false, &why)) << why.toStdString();
+    // The desk as it shows, without the dialogs of its first showing.
+    modFirstUseDialogs::setWanted(false);
+    const std::shared_ptr<void> firstUseAgain(nullptr, [](void*) { modFirstUseDialogs::setWanted(true); });
+    frmHalvern* w = openDesk();
+    ASSERT_TRUE(w);
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    clsSmtpMail* settings = mailSettings();
+    ASSERT_TRUE(settings);
+    settings->setEnabled(true);
+    settings->setHostName(server.hostName());
+    settings->setSenderAddress(QStringLiteral("desk@example.org"));
+    clsAdminResAlert mailed;
+    mailed.name = QStringLiteral("Host");
+    mailed.header = QStringLiteral("Your visitor is here");
+    mailed.message = QStringLiteral("Ada is at the lobby.");
+    mailed.notifyByEmail = true;
+    mailed.emailAddress = QStringLiteral("Béatrice Çelik <host1@example.org>; \"Ørsted, Hans\" <host2@example.org>, "
+                                         "Front <front desk@example.org>");
+    onlyAlert(mailed);
+    modMessageBox::recorder().clear();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    scan(w, QStringLiteral("7"));
+    ASSERT_TRUE(w->cmdCheckIn->isDefault());
+    QTest::keyClick(w->cmdCheckIn, Qt::Key_Return);
+    EXPECT_FALSE(w->jHVMessenger1->isWaiting()) << w->jHVMessenger1->lblMailFailure->text().toStdString();
+    EXPECT_EQ(query(QStringLiteral("SELECT ResultID, CardHolderID FROM logPerson")), "1|7");
+    WAIT_FOR_EQ_WITH_TIMEOUT(server.received().size(), 2, kWaitForDefaultMs);
+    QStringList reached;
+    for (const QJsonObject& got : server.received()) {
+        const QJsonObject to = got[QStringLiteral("to")].toObject();
+        reached << to[QStringLiteral("name")].toString() + u'|' + to[QStringLiteral("address")].toString() + u'|'
+                       + got[QStringLiteral("rcptTos")].toArray().first().toString();
+        EXPECT_TRUE(got[QStringLiteral("defects")].toArray().isEmpty()) << got[QStringLiteral("raw")].toString().toStdString();
+    }
+    reached.sort();
+    EXPECT_EQ(reached, QStringList({QStringLiteral("Béatrice Çelik|host1@example.org|host1@example.org"),
+                                    QStringLiteral("Ørsted, Hans|host2@example.org|host2@example.org")}));
+    WAIT_FOR_TRUE_WITH_TIMEOUT(!modMessageBox::recorder().shown().empty(), kWaitForDefaultMs);
+    EXPECT_EQ(modMessageBox::recorder().shown().size(), 1u);
+    EXPECT_EQ(lastShown(), QStringLiteral("The e-mail of the alert Host (front desk@example.org) could not be sent: "
+                                          "The recipient address \"front desk@example.org\" cannot be used."));
 }
 
 // An alert mail queued while the SMTP server is down waits in the company

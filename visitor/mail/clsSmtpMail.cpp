@@ -23,26 +23,55 @@ bool holdsLineBreak(const QString& v)
     return v.contains(QLatin1Char('\r')) || v.contains(QLatin1Char('\n'));
 }
 
-// An envelope address: plain ASCII, no blanks, no angle brackets, no
-// control characters (they would change the command it is sent in).
-bool isSendableAddress(const QString& a)
-{
-    if (a.isEmpty())
-        return false;
-    for (const QChar c : a) {
-        const char16_t u = c.unicode();
-        if (u <= 0x20 || u >= 0x7F || u == u'<' || u == u'>')
-            return false;
-    }
-    return true;
-}
-
 bool isPlainAscii(const QString& s)
 {
     for (const QChar c : s)
         if (c.unicode() < 0x20 || c.unicode() >= 0x7F)
             return false;
     return true;
+}
+
+QString localPart(const QString& address)
+{
+    const qsizetype at = address.lastIndexOf(QLatin1Char('@'));
+    return at < 0 ? address : address.left(at);
+}
+
+QString hostPart(const QString& address)
+{
+    const qsizetype at = address.lastIndexOf(QLatin1Char('@'));
+    return at < 0 ? QString() : address.mid(at + 1);
+}
+
+// An address as it goes on the wire: a domain outside ASCII in its ASCII
+// form (IDNA), a local part as UTF-8 (only sent where the server takes
+// SMTPUTF8). Empty for a domain that has no ASCII form.
+QByteArray wireAddress(const QString& address)
+{
+    const qsizetype at = address.lastIndexOf(QLatin1Char('@'));
+    if (at < 0)
+        return address.toUtf8();
+    const QString domain = address.mid(at + 1);
+    const QByteArray ace = isPlainAscii(domain) ? domain.toLatin1() : QUrl::toAce(domain);
+    if (ace.isEmpty() && !domain.isEmpty())
+        return {};
+    return address.left(at).toUtf8() + '@' + ace;
+}
+
+// An envelope address: no blanks, no angle brackets, no control
+// characters (they would change the command it is sent in); letters
+// outside ASCII are taken, as mail allows them (RFC 6531).
+bool isSendableAddress(const QString& a)
+{
+    if (a.isEmpty())
+        return false;
+    for (const QChar c : a) {
+        const char16_t u = c.unicode();
+        if (u <= 0x20 || (u >= 0x7F && u <= 0x9F) || u == u'<' || u == u'>' || c.isSpace()
+            || c.category() == QChar::Other_Format)
+            return false;
+    }
+    return !wireAddress(a).isEmpty();
 }
 
 // A display name and address as one RFC 5322 mailbox.
@@ -59,7 +88,7 @@ QByteArray mailbox(const QString& name, const QString& address)
         }
         out += ' ';
     }
-    return out + '<' + address.toLatin1() + '>';
+    return out + '<' + wireAddress(address) + '>';
 }
 
 // Quoted-printable (RFC 2045) of UTF-8 text, with CRLF line ends.
@@ -91,12 +120,6 @@ QByteArray quotedPrintable(const QString& text)
             out += "\r\n";
     }
     return out;
-}
-
-QString hostPart(const QString& address)
-{
-    const qsizetype at = address.lastIndexOf(QLatin1Char('@'));
-    return at < 0 ? QString() : address.mid(at + 1);
 }
 
 } // namespace
@@ -205,6 +228,59 @@ QByteArray clsSmtpMail::encodeHeaderText(const QString& text)
     return out;
 }
 
+QList<clsSmtpMail::Recipient> clsSmtpMail::splitRecipients(const QString& list)
+{
+    QList<Recipient> out;
+    const auto add = [&out](QStringView piece) {
+        const QString text = piece.trimmed().toString();
+        if (text.isEmpty())
+            return;
+        Recipient r;
+        const qsizetype open = text.lastIndexOf(QLatin1Char('<'));
+        if (open < 0 || !text.endsWith(QLatin1Char('>'))) {
+            r.address = text;
+            out.append(r);
+            return;
+        }
+        r.address = text.mid(open + 1, text.size() - open - 2).trimmed();
+        QString name = text.left(open).trimmed();
+        if (name.size() >= 2 && name.startsWith(QLatin1Char('"')) && name.endsWith(QLatin1Char('"'))) {
+            QString plain;
+            for (qsizetype i = 1; i + 1 < name.size(); ++i) {
+                if (name[i] == QLatin1Char('\\') && i + 2 < name.size())
+                    ++i;
+                plain += name[i];
+            }
+            name = plain;
+        }
+        r.name = name;
+        out.append(r);
+    };
+    bool quoted = false;
+    bool bracketed = false;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        const QChar c = list[i];
+        if (quoted) {
+            if (c == QLatin1Char('\\'))
+                ++i;
+            else if (c == QLatin1Char('"'))
+                quoted = false;
+        } else if (c == QLatin1Char('"') && !bracketed) {
+            quoted = true;
+        } else if (c == QLatin1Char('<')) {
+            bracketed = true;
+        } else if (c == QLatin1Char('>')) {
+            bracketed = false;
+        } else if ((c == QLatin1Char(',') || c == QLatin1Char(';')) && !bracketed) {
+            add(QStringView(list).mid(start, i - start));
+            start = i + 1;
+        }
+    }
+    add(QStringView(list).mid(start));
+    return out;
+}
+
 QByteArray clsSmtpMail::dotStuff(const QByteArray& message)
 {
     QByteArray out = message;
@@ -237,7 +313,9 @@ QByteArray clsSmtpMail::buildMessage(QString* why) const
         domain = QHostInfo::localHostName();
     QByteArray m;
     m += "Date: " + QDateTime::currentDateTime().toString(Qt::RFC2822Date).toLatin1() + "\r\n";
-    m += "Message-ID: <" + QUuid::createUuid().toString(QUuid::WithoutBraces).toLatin1() + '@' + domain.toLatin1() + ">\r\n";
+    const QByteArray aceDomain = isPlainAscii(domain) ? domain.toLatin1() : QUrl::toAce(domain);
+    m += "Message-ID: <" + QUuid::createUuid().toString(QUuid::WithoutBraces).toLatin1() + '@'
+        + (aceDomain.isEmpty() ? QByteArray("localhost") : aceDomain) + ">\r\n";
     m += "From: " + mailbox(m_senderName, m_senderAddress) + "\r\n";
     m += "To: " + mailbox(m_recipientName, m_recipientAddress) + "\r\n";
     if (!m_replyToAddress.isEmpty())
@@ -294,6 +372,9 @@ bool clsSmtpMail::sendMessage()
     if (m_payload.isEmpty())
         return refuse(why);
     m_payload = dotStuff(m_payload) + ".\r\n";
+    m_needsUtf8 = false;
+    for (const QString* a : {&m_senderAddress, &m_recipientAddress, &m_replyToAddress})
+        m_needsUtf8 = m_needsUtf8 || !isPlainAscii(localPart(*a));
 
     m_peerHost = host;
     m_socket = new QSslSocket(this);
@@ -433,7 +514,7 @@ void clsSmtpMail::handleReply(int code, const QStringList& lines)
     case State::MailFrom:
         if (code != 250)
             return refused();
-        return send(State::RcptTo, "RCPT TO:<" + m_recipientAddress.toLatin1() + ">\r\n");
+        return send(State::RcptTo, "RCPT TO:<" + wireAddress(m_recipientAddress) + ">\r\n");
     case State::RcptTo:
         if (code != 250 && code != 251)
             return refused();
@@ -482,7 +563,18 @@ void clsSmtpMail::afterEhlo()
 
 void clsSmtpMail::afterAuth()
 {
-    send(State::MailFrom, "MAIL FROM:<" + m_senderAddress.toLatin1() + ">\r\n");
+    // An address whose local part is outside ASCII has no other form: a
+    // server that does not take SMTPUTF8 cannot deliver it.
+    if (m_needsUtf8 && !m_capabilities.contains(QStringLiteral("SMTPUTF8"))) {
+        QString address;
+        for (const QString* a : {&m_replyToAddress, &m_senderAddress, &m_recipientAddress})
+            if (!isPlainAscii(localPart(*a)))
+                address = *a;
+        return fail(modL10::tr(QStringLiteral("The mail server takes no address with letters outside ASCII (SMTPUTF8), so \"{%s}\" cannot be mailed."),
+                               address),
+                    true);
+    }
+    send(State::MailFrom, "MAIL FROM:<" + wireAddress(m_senderAddress) + '>' + (m_needsUtf8 ? " SMTPUTF8" : "") + "\r\n");
 }
 
 void clsSmtpMail::send(State next, const QByteArray& line)

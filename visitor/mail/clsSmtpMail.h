@@ -106,6 +106,16 @@ public:
     // A header value as RFC 2047 encoded words when it is not plain ASCII.
     static QByteArray encodeHeaderText(const QString& text);
 
+    // One recipient of a list as people write it: "Name <address>",
+    // "\"Last, First\" <address>" or the address alone.
+    struct Recipient {
+        QString name;
+        QString address;
+    };
+    // The recipients of a list separated by commas or semicolons (those
+    // inside quotes or angle brackets belong to the name or the address).
+    static QList<Recipient> splitRecipients(const QString& list);
+
 signals:
     // The server accepted the message.
     void messageSent();
@@ -159,4 +169,7 @@ private:
     QStringList m_capabilities;
     QString m_peerHost;
     QByteArray m_payload;
+    // An address's local part is outside ASCII: the server must take
+    // SMTPUTF8 (RFC 6531).
+    bool m_needsUtf8 = false;
 };

@@ -10,7 +10,6 @@
 #include "visitor/store/modVisitorStores.h"
 #include "widgets/kit/clsDialogButtons.h"
 
-#include <QRegularExpression>
 
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -403,38 +402,49 @@ QString jHVMessenger::queueMail(const clsAdminResAlert& alert)
     const auto settings = modVisitorStores::smtpMail();
     if (!settings || !settings->getEnabled())
         return modL10::getLocalizedString(QStringLiteral("E-mail notifications are switched off, so this alert is shown here."));
-    // Several recipients may be given, separated by commas or semicolons.
-    const QStringList recipients =
-        alert.emailAddress.split(QRegularExpression(QStringLiteral("[,;]")), Qt::SkipEmptyParts);
-    QStringList addresses;
-    for (const QString& r : recipients)
-        if (!r.trimmed().isEmpty())
-            addresses << r.trimmed();
-    if (addresses.isEmpty())
+    // Several recipients may be given, separated by commas or semicolons,
+    // each an address alone or with its display name.
+    const QList<clsSmtpMail::Recipient> recipients = clsSmtpMail::splitRecipients(alert.emailAddress);
+    if (recipients.isEmpty())
         return modL10::getLocalizedString(QStringLiteral("This alert names no e-mail recipient, so it is shown here."));
-    // Everything is checked before anything is queued, so an alert is
-    // either mailed to all its recipients or shown.
+    if (settings->getHostName().trimmed().isEmpty())
+        return modL10::getLocalizedString(QStringLiteral("The e-mail of this alert cannot be sent ({%s}), so it is shown here."),
+                                          {modL10::getLocalizedString(QStringLiteral("no SMTP server is set up"))});
+    // Every recipient is checked before anything is queued. A recipient
+    // that cannot be mailed is told to the operator and the others are
+    // mailed; only when none can be is the alert shown here instead.
     QList<std::shared_ptr<clsSmtpMail>> mails;
-    for (const QString& address : addresses) {
+    QStringList refused;
+    QString firstWhy;
+    for (const clsSmtpMail::Recipient& recipient : recipients) {
         auto mail = std::make_shared<clsSmtpMail>();
         mail->assignObject(*settings);
-        mail->setRecipientName(QString());
-        mail->setRecipientAddress(address);
+        mail->setRecipientName(recipient.name);
+        mail->setRecipientAddress(recipient.address);
         mail->setSubject(alert.header.isEmpty() ? alert.name : alert.header);
         mail->setMessageText(alert.message);
         QString why;
-        if (mail->getHostName().trimmed().isEmpty() || mail->buildMessage(&why).isEmpty())
-            return modL10::getLocalizedString(QStringLiteral("The e-mail of this alert cannot be sent ({%s}), so it is shown here."),
-                                              {why.isEmpty() ? modL10::getLocalizedString(QStringLiteral("no SMTP server is set up"))
-                                                             : why});
+        if (mail->buildMessage(&why).isEmpty()) {
+            if (firstWhy.isEmpty())
+                firstWhy = why;
+            refused << modL10::getLocalizedString(QStringLiteral("The e-mail of the alert {%s} could not be sent: {%s}"),
+                                                  {alert.name + QStringLiteral(" (") + recipient.address + QLatin1Char(')'), why});
+            continue;
+        }
         mails.append(mail);
     }
+    if (mails.isEmpty())
+        return modL10::getLocalizedString(QStringLiteral("The e-mail of this alert cannot be sent ({%s}), so it is shown here."),
+                                          {firstWhy});
     for (const auto& mail : mails) {
         const QString name = alert.name + QStringLiteral(" (") + mail->getRecipientAddress() + QLatin1Char(')');
         const int id = m_mailQueue.enqueue(*mail, name);
         if (id != 0)
             m_mailNames.insert(id, name);
     }
+    // Told as a mail the server refused is told, once the check-in is done.
+    for (const QString& text : std::as_const(refused))
+        QTimer::singleShot(0, this, [this, text] { emit mailProblem(text, true); });
     return QString();
 }
 

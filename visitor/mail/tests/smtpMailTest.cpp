@@ -504,3 +504,64 @@ TEST(SmtpMailSettingsTest, TheStoredSecurityIsRoundedAndAnOutOfRangeOneReadsAsMi
 }
 
 } // namespace
+
+namespace {
+
+TEST(SmtpMailRecipientsTest, AListIsSplitIntoNamesAndAddressesAsPeopleWriteIt)
+{
+    struct Case {
+        const char* list;
+        QStringList expected; // "name|address" each
+    };
+    const Case cases[] = {
+        {"guard@example.org; reject@example.org", {"|guard@example.org", "|reject@example.org"}},
+        {"Béatrice Çelik <host1@example.org>", {"Béatrice Çelik|host1@example.org"}},
+        {"\"Ørsted, Hans\" <host2@example.org>, a@b.org", {"Ørsted, Hans|host2@example.org", "|a@b.org"}},
+        {"\"Say \\\"hi\\\"; now\" <q@example.org>", {"Say \"hi\"; now|q@example.org"}},
+        {" ; , ", {}},
+        {"Front <front desk@example.org>", {"Front|front desk@example.org"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.list);
+        QStringList got;
+        for (const clsSmtpMail::Recipient& r : clsSmtpMail::splitRecipients(QString::fromUtf8(c.list)))
+            got << r.name + u'|' + r.address;
+        EXPECT_EQ(got, c.expected);
+    }
+}
+
+// A domain outside ASCII goes in its ASCII form; a local part outside ASCII
+// goes as UTF-8 to a server that offers SMTPUTF8, and a server that does
+// not is refused for good, naming the address, before MAIL FROM is sent.
+TEST_F(SmtpMailTest, AddressesOutsideAsciiGoAsMailAllows)
+{
+    startServer(false);
+    clsSmtpMail mail;
+    fillMessage(mail, server.hostName());
+    for (const QString& address : {QStringLiteral("anna@bücher.example"), QStringLiteral("béatrice@example.org")}) {
+        mail.setRecipientAddress(address);
+        const Outcome sent = sendAndWait(mail);
+        ASSERT_TRUE(sent.sent) << sent.error.toStdString();
+    }
+    ASSERT_EQ(server.received().size(), 2);
+    EXPECT_EQ(server.received()[0][QStringLiteral("rcptTos")].toArray().first().toString(),
+              QStringLiteral("anna@xn--bcher-kva.example"));
+    EXPECT_EQ(server.received()[1][QStringLiteral("rcptTos")].toArray().first().toString(),
+              QStringLiteral("béatrice@example.org"));
+    // (The server's parser reads header bytes as ASCII: the raw text shows them.)
+    EXPECT_TRUE(server.received()[1][QStringLiteral("raw")].toString().contains(QStringLiteral("<béatrice@example.org>\r\n")));
+
+    // Greeting and EHLO answered without SMTPUTF8; the next line would be
+    // taken as accepting MAIL FROM.
+    ScriptedServer plain({"220 script.example ESMTP\r\n", "250 script.example\r\n", "250 ok\r\n"});
+    fillMessage(mail, plain.hostName());
+    mail.setSecurity(clsSmtpMail::kPlain);
+    mail.setRecipientAddress(QStringLiteral("béatrice@example.org"));
+    const Outcome refused = sendAndWait(mail);
+    EXPECT_FALSE(refused.sent);
+    EXPECT_TRUE(refused.permanent);
+    EXPECT_EQ(refused.error, QStringLiteral("The mail server takes no address with letters outside ASCII (SMTPUTF8), so "
+                                            "\"béatrice@example.org\" cannot be mailed."));
+}
+
+} // namespace
