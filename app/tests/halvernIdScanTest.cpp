@@ -243,6 +243,62 @@ TEST_F(ScanningDesk, AnIDDocumentIsScannedIntoANewVisitorRecord)
 
 namespace {
 
+// Scan without a mapping opens no record and says where the mapping is
+// set; a passport's given names all reach the first name's column when no
+// column takes the middle name (ERIKSSON<<ANNA<MARIA gives ANNA MARIA), and
+// split between the two when one does.
+TEST_F(ScanningDesk, AScanTellsAnEmptyMappingAndKeepsEveryGivenName)
+{
+    frmHalvern* w = openDesk();
+    ASSERT_TRUE(w);
+    w->selectTab(frmHalvern::PersonRecords);
+    QTemporaryDir dir;
+    const QString card = idfixtures::feedSampleLicence(dir);
+    ASSERT_FALSE(card.isEmpty());
+    modMessageBox::recorder().clear();
+    modMessageBox::recorder().queueReply(mb::Yes);
+    QTest::keyClick(w->jIDScanPanel1->cmdScanDocument, Qt::Key_M, Qt::AltModifier);
+    QTest::keyClick(w->jIDScanPanel1->cmdScanDocument, Qt::Key_Space);
+    EXPECT_EQ(w->edtRecords->getRecordAction(), jDBEditor::ActionView) << "no record opened to fill nothing";
+    ASSERT_FALSE(shown().empty());
+    EXPECT_EQ(shown().back().text, QStringLiteral("No field is mapped to the scanner, so a scan would fill nothing. Map the "
+                                                  "fields in Data > Configure Scanner... (the \"...\" button beside Scan)."));
+
+    const QString line1 = QStringLiteral("P<UTOERIKSSON<<ANNA<MARIA<<<<<<<<<<<<<<<<<<<");
+    const QString line2 = QStringLiteral("L898902C36UTO7408122F3204153ZE184226B<<<<<16");
+    struct Case {
+        const char* name;
+        bool middleMapped;
+        const char* given;
+        const char* middle;
+    };
+    for (const Case& c : {Case{"no column for the middle name", false, "ANNA MARIA", ""},
+                          Case{"a column for the middle name", true, "ANNA", "MARIA"}}) {
+        SCOPED_TRACE(c.name);
+        const QString page = dir.filePath(QString::fromLatin1(c.name) + QStringLiteral(".png"));
+        ASSERT_TRUE(idfixtures::passportPage(line1, line2).save(page));
+        modScannerScanShell::setDocumentSource(page);
+        modMessageBox::recorder().clear();
+        onDialog<frmScanner>([&](frmScanner* d) {
+            d->cboDocumentType->setCurrentIndex(d->cboDocumentType->findText(QStringLiteral("Passport")));
+            emit d->cboDocumentType->activated(d->cboDocumentType->currentIndex());
+            d->tabMain->setCurrentIndex(1);
+            scannerDialog::mapRow(d, QStringLiteral("Given"), QStringLiteral("First Name"));
+            scannerDialog::mapRow(d, QStringLiteral("Family"), c.middleMapped ? QStringLiteral("Middle Name")
+                                                                               : QStringLiteral("Last Name"));
+            QTest::keyClick(d, Qt::Key_Return);
+        });
+        QTest::keyClick(w->jIDScanPanel1->cmdScannerSetup, Qt::Key_Space);
+        QTest::keyClick(w->jIDScanPanel1->cmdScanDocument, Qt::Key_Space);
+        ASSERT_EQ(w->edtRecords->getRecordAction(), jDBEditor::ActionAdd);
+        jRecordModify* record = w->edtRecords->jRecordData1->jrmRecordsControl;
+        EXPECT_EQ(record->entry(QStringLiteral("Given"))->text(), QString::fromLatin1(c.given));
+        EXPECT_EQ(record->entry(QStringLiteral("Family"))->text(),
+                  c.middleMapped ? QString::fromLatin1(c.middle) : QStringLiteral("ERIKSSON"));
+        w->edtRecords->executeCancel();
+    }
+}
+
 // A clerk may add visitors but not configure the company: the scanner
 // configuration refuses the clerk whatever starts it.
 TEST_F(ScanningDesk, OnlyWhoMaySetUpTheCompanyChangesTheScannerMapping)

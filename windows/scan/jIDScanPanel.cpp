@@ -12,6 +12,8 @@
 #include "records/editor/jDBEditor.h"
 #include "records/editor/jRecordData.h"
 #include "records/editor/jRecordModify.h"
+#include "texts/infMessageBox.h"
+#include "texts/modCLShare.h"
 #include "texts/modCaptionsCommon.h"
 #include "texts/modL10.h"
 #include "visitor/company/modCompanyRights.h"
@@ -91,8 +93,9 @@ void jIDScanPanel::tmrCheckFeed_Timer()
     // A fed document fills only a record being added or changed.
     const auto settings = scanner();
     const int32_t action = m_editor->getRecordAction();
+    const clsZDORecordView* view = recordView();
     if (m_scanning || !settings || (action != jDBEditor::ActionAdd && action != jDBEditor::ActionModify)
-        || !settings->isScannerLoaded())
+        || !settings->isScannerLoaded() || !view || !modScanToRecord::hasMappedField(view->getColumnAttributesList()))
         return;
     tmrCheckFeed->stop();
     cmdScanDocument_Click();
@@ -108,6 +111,13 @@ void jIDScanPanel::cmdScanDocument_Click()
     // The rights of the window that holds the editor, asked again now.
     if (m_mayScan && !m_mayScan())
         return;
+    // Without a mapping a scan would open a record and fill nothing.
+    if (!modScanToRecord::hasMappedField(view->getColumnAttributesList())) {
+        modCLShare::showMessage(QStringLiteral("No field is mapped to the scanner, so a scan would fill nothing. Map the "
+                                               "fields in Data > Configure Scanner... (the \"...\" button beside Scan)."),
+                                mb::OKOnly | mb::Information, QString(), true);
+        return;
+    }
     if (!modScannerScanShell::isScanShellReady())
         return;
     modScanDialogs::applyStoredDocumentSource();

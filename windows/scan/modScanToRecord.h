@@ -11,6 +11,9 @@ class jRecordModify;
 
 namespace modScanToRecord {
 
+// Whether any column is mapped to a scanner field.
+bool hasMappedField(const clsZDOColumnAttributesList& columns);
+
 // The captions of the mapped fields that could not be read, in column order.
 QStringList fillRecord(const infScanner& scanner, const clsZDOColumnAttributesList& columns, jRecordModify& record);
 
