@@ -52,6 +52,7 @@
 #include "windows/equipment/jAdminResEquipmentList.h"
 #include "records/source/dOZSession.h"
 #include "records/source/frmDBSource.h"
+#include "records/forms/frmZDORecordViewCustomization.h"
 #include "windows/logs/frmAdminLogDefinition.h"
 #include "windows/print/frmPrint.h"
 #include "windows/logs/frmAdminLogView.h"
@@ -1446,6 +1447,31 @@ TEST_P(DeskInLanguage, ADateTheFormCannotReadIsRefusedInTheLanguage)
     EXPECT_FALSE(refusal->isVisible()) << refusal->text().toStdString();
     K::key(Qt::Key_S, Qt::ControlModifier);
     WAIT_FOR_EQ(sqlite3(visitors, QStringLiteral("SELECT COUNT(*) FROM Visitors")), std::string("2"));
+}
+
+// Tools > Customize Layout by keys opens the window its item names: the
+// item's words, without their access key and dots, are the window's title.
+TEST_P(DeskInLanguage, CustomizeLayoutOpensTheWindowItsMenuItemNames)
+{
+    frmHalvern* w = lobbyDesk();
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(w->mnuToolsCustomizeLayout->isVisible() && w->mnuToolsCustomizeLayout->isEnabled());
+    QString item = w->mnuToolsCustomizeLayout->text();
+    if (item.endsWith(QStringLiteral("...")))
+        item.chop(3);
+    // A key shown after the words, "(&L)", is no part of them.
+    if (const qsizetype key = item.lastIndexOf(QStringLiteral(" (&")); key >= 0 && item.endsWith(QLatin1Char(')')))
+        item.truncate(key);
+    item.remove(QLatin1Char('&'));
+    QString title;
+    bool done = false;
+    K::byKeys<frmZDORecordViewCustomization>(done, [&](frmZDORecordViewCustomization* d) {
+        title = d->windowTitle();
+        K::key(Qt::Key_Escape);
+    });
+    ASSERT_NO_FATAL_FAILURE(command(w->mnuTools, w->mnuToolsCustomizeLayout));
+    WAIT_FOR_TRUE(done);
+    EXPECT_EQ(title, item.trimmed());
 }
 
 // Tools > Language by keys, as any receptionist reaches it: Escape after
