@@ -1700,16 +1700,19 @@ TEST_F(FrontDesk, TheGroupsPermissionTabNamesWhichUserGroupsMayUseIt)
     EXPECT_EQ(permissions(), QString::number(guards.getID()).toStdString());
 }
 
-// The 'Is Active' list offers the Boolean columns only, as the rule that
-// reads it wants; a text column holding True or False is not offered, and
-// the tab says why.
+// The 'Is Active' list offers the columns that hold a Yes/No flag, as the
+// rule that reads it wants: Boolean ones and an INTEGER column holding 0 or
+// 1, as SQLite keeps a flag; a text column holding True or False is not
+// offered, and the tab says why.
 TEST_F(FrontDesk, TheIsActiveListOffersBooleanColumnsAndSaysWhyOthersAreNot)
 {
     frmHalvern* w = openFrontDesk(true);
     ASSERT_TRUE(w);
     runSql(appData() + QStringLiteral("/visitors.db"),
            {QStringLiteral("ALTER TABLE Visitors ADD COLUMN Active TEXT"),
-            QStringLiteral("UPDATE Visitors SET Active = 'True'")});
+            QStringLiteral("UPDATE Visitors SET Active = 'True'"),
+            QStringLiteral("ALTER TABLE Visitors ADD COLUMN Current INTEGER"),
+            QStringLiteral("UPDATE Visitors SET Current = 1")});
     bool opened = false;
     editGroup(w, [&](frmCardholderGroup* g) {
         opened = true;
@@ -1719,7 +1722,7 @@ TEST_F(FrontDesk, TheIsActiveListOffersBooleanColumnsAndSaysWhyOthersAreNot)
                 texts << box->itemText(i);
             return texts;
         };
-        EXPECT_EQ(items(g->cboActiveField), QStringList{QString()});
+        EXPECT_EQ(items(g->cboActiveField), (QStringList{QString(), QStringLiteral("Current")}));
         EXPECT_TRUE(items(g->cboFirstNameField).contains(QStringLiteral("Active")));
         EXPECT_FALSE(g->lblActiveFieldNote->isHidden());
         EXPECT_EQ(g->lblActiveFieldNote->text(),

@@ -955,6 +955,11 @@ bool isBooleanColumnType(int32_t dataType)
     return modADODataTypes::isBooleanDataType(dataType);
 }
 
+bool isFlagColumnType(int32_t dataType)
+{
+    return modADODataTypes::isBooleanDataType(dataType) || modADODataTypes::isIntegerDataType(dataType);
+}
+
 void fillComboWithColumnNames(QComboBox* combo, const QString& token, bool selectPrimaryKey,
                               const ColumnTypeFilter& offered, const clsZDOXColumnList* columns,
                               const QString& currentName, bool addBlank, bool useMapping)

@@ -141,6 +141,10 @@ void fillBoxWithAutoUpdateActions(QComboBox* combo);
 using ColumnTypeFilter = std::function<bool(int32_t dataType)>;
 // Offers only the Boolean columns.
 bool isBooleanColumnType(int32_t dataType);
+// Offers the columns that can hold a Yes/No flag: the Boolean ones and the
+// whole-number ones (SQLite keeps a flag as an INTEGER 0 or 1; 0 reads as
+// No, any other number as Yes).
+bool isFlagColumnType(int32_t dataType);
 // Fills the combo with the names of the columns the filter lets through
 // (after an empty entry with addBlank) and makes one current: the column
 // named currentName (ignoring case), else with selectPrimaryKey the last key

@@ -610,21 +610,30 @@ void frmCardholderGroup::refreshDatabase(bool guess)
         panel(jMessageReportFields, fraReportFieldsBody, QString());
     }
     const QList<QComboBox*> boxes = keyBoxes();
-    // 'Is Active' offers only the Boolean columns. Each list keeps the
-    // column it shows where it is still offered; an ID column no longer
-    // there gives way to the table's key.
-    const QStringList& booleans = m_columns.booleans;
+    // 'Is Active' offers only the columns that hold a Yes/No flag (Boolean,
+    // or a whole number as SQLite keeps one). Each list keeps the column it
+    // shows where it is still offered; an ID column no longer there gives
+    // way to the table's key.
     for (QComboBox* box : boxes)
         if (box)
             modListControls::fillComboWithColumnNames(
                 box, QString(), box == cboIDField,
-                box == cboActiveField ? modListControls::ColumnTypeFilter(modListControls::isBooleanColumnType)
+                box == cboActiveField ? modListControls::ColumnTypeFilter(modListControls::isFlagColumnType)
                                       : modListControls::ColumnTypeFilter(),
                 m_columns.textColumns.get(), box->currentText(), box != cboIDField, false);
     // A column left out of the 'Is Active' list is not lost from sight: the
     // window says which columns that list takes.
     // Not in the ID-card program, which does not show the 'Is Active' row.
-    lblActiveFieldNote->setVisible(modProductBuildCommon::isVisitorBuild() && booleans.size() < columns.size());
+    // The table's key counts records, it flags none.
+    if (cboActiveField && !m_columns.primaryKey.isEmpty() && !m_columns.booleans.contains(m_columns.primaryKey))
+        if (const int key = cboActiveField->findText(m_columns.primaryKey); key > 0) {
+            const bool shown = cboActiveField->currentIndex() == key;
+            cboActiveField->removeItem(key);
+            if (shown)
+                cboActiveField->setCurrentIndex(0);
+        }
+    const int flags = cboActiveField ? cboActiveField->count() - 1 : 0;
+    lblActiveFieldNote->setVisible(modProductBuildCommon::isVisitorBuild() && flags < columns.size());
     // A database or table the user just chose: each described role takes
     // the column whose name matches its caption (or a synonym of it). The
     // English caption comes first, as the sample database and most tables
