@@ -30,6 +30,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <atomic>
 #include <tuple>
 
 namespace {
@@ -360,6 +361,55 @@ TEST_F(PostgresDesk, DuringAnOutageTheDefaultCommandFollowsTheStateTheDeskLastKn
     WAIT_FOR_TRUE_WITH_TIMEOUT(connection->isHidden(), 60000);
     scan(w, QStringLiteral("7"));
     EXPECT_TRUE(w->cmdCheckOut->isDefault());
+    closeSharedCompany();
+}
+
+// What the program writes on its error output, as it reaches stderr: each
+// test runs in a process of its own, so this stands behind every handler
+// the program puts in front of it.
+std::atomic<int> g_freeStatementLines{0};
+QtMessageHandler g_stderr = nullptr;
+void countFreeStatementLines(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message.contains(QLatin1String("Unable to free statement")))
+        ++g_freeStatementLines;
+    if (g_stderr)
+        g_stderr(type, context, message);
+}
+
+// A server stopped while the desk works and started again: the lost
+// connection is told once, in the window's status line, and not line after
+// line on the error output for every statement the outage cut short.
+TEST_F(PostgresDesk, ALostConnectionIsToldInTheWindowAndNotOnTheErrorOutput)
+{
+    g_stderr = qInstallMessageHandler(countFreeStatementLines);
+    const std::shared_ptr<void> restore(nullptr, [](void*) { qInstallMessageHandler(g_stderr); });
+    TempPostgres server(true);
+    QString why;
+    if (!server.start(&why))
+        GTEST_SKIP() << why.toStdString();
+    std::shared_ptr<clsDBSession> session;
+    QString serverFile;
+    frmHalvern* w = openDeskWithCardSevenScanned(server, session, serverFile);
+    ASSERT_TRUE(w);
+    QTest::keyClick(w->cmdCheckIn, Qt::Key_Return);
+    ASSERT_EQ(w->lblScanMessage->text(), QStringLiteral("Access Granted"));
+    QLabel* connection = w->findChild<QLabel*>(QStringLiteral("lblConnection"));
+    ASSERT_TRUE(connection);
+
+    g_freeStatementLines = 0;
+    server.stop();
+    WAIT_FOR_TRUE(!connection->isHidden());
+    for (const char* card : {"7", "9", "7"}) {
+        scan(w, QString::fromLatin1(card));
+        QTest::keyClick(w->cmdCancelCheckIn, Qt::Key_Space);
+        EXPECT_FALSE(connection->isHidden()) << "the outage stays told while it lasts";
+    }
+    ASSERT_TRUE(server.resume(&why)) << why.toStdString();
+    WAIT_FOR_TRUE_WITH_TIMEOUT(connection->isHidden(), 60000);
+    scan(w, QStringLiteral("7"));
+    EXPECT_TRUE(w->cmdCheckOut->isDefault());
+    EXPECT_EQ(g_freeStatementLines.load(), 0);
     closeSharedCompany();
 }
 

@@ -19,11 +19,37 @@
 #include <sqlite3.h>
 
 #include <atomic>
+#include <cstdio>
 #include <mutex>
 
 namespace ado {
 
 namespace {
+
+// PostgreSQL keeps a prepared statement in the session that prepared it
+// and frees it when the session ends. A statement given up once the
+// connection is lost cannot be freed on the server, nor does it need to
+// be: the driver's warning for each ("Unable to free statement: no
+// connection to the server", dozens in an outage) only fills the error
+// output, while the window tells the lost connection once. Every other
+// message goes on as before.
+QtMessageHandler g_nextHandler = nullptr;
+
+void dropStatementsOfALostSession(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("Unable to free statement: ")))
+        return;
+    if (g_nextHandler)
+        g_nextHandler(type, context, message);
+    else
+        fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
+void quietLostStatementsOnce()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { g_nextHandler = qInstallMessageHandler(dropStatementsOfALostSession); });
+}
 
 std::atomic<quint64> g_nextConnection{1};
 
@@ -428,7 +454,10 @@ bool Connection::open(const QString& connectionString, const QString& password)
         switch (driver) {
         case Driver::SQLite: ok = configureSQLite(db, cs); break;
         case Driver::ODBC: ok = configureODBC(db, cs, user); break;
-        case Driver::PostgreSQL: ok = configurePostgreSQL(db, cs, user); break;
+        case Driver::PostgreSQL:
+            quietLostStatementsOnce();
+            ok = configurePostgreSQL(db, cs, user);
+            break;
         case Driver::None: break;
         }
         if (ok && driver == Driver::PostgreSQL && m_foreseesWalks) {
