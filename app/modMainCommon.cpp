@@ -10,6 +10,7 @@
 #include "dialogs/launcher/modDialogs.h"
 #include "shell/startup/frmSplashScreen.h"
 #include "shell/help/modHelp.h"
+#include "widgets/kit/modKeysReturn.h"
 #include "widgets/kit/modStrayAltKeys.h"
 #include "widgets/kit/modTabPageKeys.h"
 #include "widgets/kit/modWindowKit.h"
@@ -218,6 +219,7 @@ bool initCommon()
     });
     runIgnoringFailure([] { modHelp::registerHelpKey(); });
     runIgnoringFailure([] { modStrayAltKeys::install(); });
+    runIgnoringFailure([] { modKeysReturn::install(); });
     runIgnoringFailure([] { modTabPageKeys::install(); });
     runIgnoringFailure([] { modL10::initializeL10DB(); });
     // Kept for a start that cannot read the company file, which holds it.

@@ -135,7 +135,8 @@ TEST_F(BadgeOfficeDay, ACardOnALetterQueueLandsUprightInsideThePrintableAreaAtIt
     const QString pdf = appData() + QStringLiteral("/card.pdf");
     printOn(clsPrinter::pdfPrinterName(), pdf);
     const PdfLayout card(pdf);
-    ASSERT_EQ(card.pages.size(), 1);
+    // The front, then the back of the two-sided card.
+    ASSERT_EQ(card.pages.size(), 2);
     EXPECT_NEAR(card.pages[0].width(), 243, 0.5);
     EXPECT_NEAR(card.pages[0].height(), 153, 0.5);
 
@@ -148,7 +149,7 @@ TEST_F(BadgeOfficeDay, ACardOnALetterQueueLandsUprightInsideThePrintableAreaAtIt
         f.write(socket.jobs().front());
     }
     const PdfLayout sheet(job);
-    ASSERT_EQ(sheet.pages.size(), 1);
+    ASSERT_EQ(sheet.pages.size(), 2);
     EXPECT_NEAR(sheet.pages[0].width(), 612, 0.5);
     EXPECT_NEAR(sheet.pages[0].height(), 792, 0.5);
     // The printable area's corner, in points.

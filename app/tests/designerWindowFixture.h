@@ -17,6 +17,7 @@
 #include "data/session/clsZDORecordset.h"
 #include "platform/rtf/rtfWriter.h"
 #include "print/printers/clsPrinter.h"
+#include "print/printers/clsPrinterSettings.h"
 #include "records/source/frmDBSetup.h"
 #include "shell/filedialogs/frmCommonDialog.h"
 #include "shell/databases/infLoginAccounts.h"
@@ -287,13 +288,17 @@ protected:
 
     // Prints every record of the design's table to the PDF file, a card
     // each, through the Print dialog: the PDF printer chosen in its list,
-    // the file named in the file dialog that Print opens.
+    // the file named in the file dialog that Print opens. The card's front
+    // only (Print Options' Print Side), one page a record, though a card
+    // from the wizard is two-sided.
     void printEveryRecordToPdf(frmOUDoc* w, const QString& pdf)
     {
         const auto records = w->getDocumentData()->getSessionRecordset();
         EXPECT_TRUE(records);
         if (!records)
             return;
+        if (const auto settings = clsPrinterSettings::ofDocument(*w->getDocumentData()))
+            settings->setPrintSide(PrintSide::front);
         records->getSelectionList()->clear();
         records->getSelectionList()->addRange(1, records->getRecordCount());
         bool printed = false;

@@ -577,7 +577,8 @@ TEST_P(TessaryFirstDay, ACardOnTheSampleDatabaseIsDesignedSavedReopenedAndPrinte
         ADD_FAILURE() << "asked: " << m.title.toStdString() << ": " << m.text.toStdString();
     ASSERT_TRUE(printed);
     ASSERT_TRUE(QFile::exists(pdf));
-    EXPECT_EQ(pdfPages(pdf), 2);
+    // Two cards, each a front and a back: the wizard's card is two-sided.
+    EXPECT_EQ(pdfPages(pdf), 4);
     const QString text = pdfText(pdf);
     for (const char* name : {"Nadia", "Okafor", "Tomas", "Lindqvist"})
         EXPECT_TRUE(text.contains(QLatin1String(name))) << name << " in\n" << text.toStdString();

@@ -3573,9 +3573,10 @@ TEST_F(PrintJob, TheCopiesArrowsCountThePagesAtOnce)
     EXPECT_TRUE(result.modified);
 }
 
-// "Pages to print" counts the pages the job prints: every copy of every
-// picked record, each on both sides when the printer prints both; a range
-// of sheets counts both sides of each. The job then has as many pages.
+// "Pages to print" counts the cards the job prints, as its progress counts
+// them: every copy of every picked record, a card printed on both sides
+// counted once and the sides said beside the count. The file then has a
+// front and a back page for each.
 TEST_F(PrintJob, PagesToPrintCountEveryCopyOfEveryRecordOnBothSides)
 {
     if (!havePoppler())
@@ -3585,7 +3586,7 @@ TEST_F(PrintJob, PagesToPrintCountEveryCopyOfEveryRecordOnBothSides)
     auto document = boundDocument(database, kCard, true, pdf);
     clsPrinterSettings::ofDocument(*document)->setPrintSide(PrintSide::both);
     selectAll(*document, 5);
-    QString all, range;
+    QString all, range, sides;
     QTimer::singleShot(0, [&] {
         QWidget* window = QApplication::activeModalWidget();
         ASSERT_TRUE(window);
@@ -3609,14 +3610,16 @@ TEST_F(PrintJob, PagesToPrintCountEveryCopyOfEveryRecordOnBothSides)
         last->selectAll();
         QTest::keyClicks(last, QStringLiteral("3"));
         range = child<QLabel>(window, "lblPages")->text();
+        sides = child<QLabel>(window, "txtPrintSide")->text();
         every->setFocus();
         QTest::keyClick(every, Qt::Key_Space);
         QTest::mouseClick(child<QPushButton>(window, "cmdPrint"), Qt::LeftButton);
     });
     const auto result = modServices::Service<infPrintDialogs>::get("test")->showPrintDialog(document, nullptr);
     EXPECT_TRUE(result.printed);
-    EXPECT_EQ(all, QStringLiteral("20"));
-    EXPECT_EQ(range, QStringLiteral("4 of 20"));
+    EXPECT_EQ(all, QStringLiteral("10"));
+    EXPECT_EQ(range, QStringLiteral("2 of 10"));
+    EXPECT_EQ(sides, QStringLiteral("Both Sides"));
     EXPECT_EQ(pdfPages(pdf), 20);
 }
 

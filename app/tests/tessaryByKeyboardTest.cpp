@@ -195,7 +195,8 @@ protected:
             WAIT_FOR_TRUE(selected);
             activate(print);
         }));
-        EXPECT_EQ(pdfPageTexts(pdf).size(), 3);
+        // The wizard's card is two-sided: a front and a back for each.
+        EXPECT_EQ(pdfPageTexts(pdf).size(), 6);
     }
 };
 
@@ -245,7 +246,8 @@ TEST_F(TessaryByKeyboard, ACardWithATypedTextIsDesignedAndPrintedToAPdf)
 
     ASSERT_NO_FATAL_FAILURE(printToPdfByKeys(pdf));
     const QStringList pages = pdfPageTexts(pdf);
-    ASSERT_EQ(pages.size(), 1);
+    // The card's front, then its back (the wizard's card is two-sided).
+    ASSERT_EQ(pages.size(), 2);
     EXPECT_TRUE(pages.first().contains(QStringLiteral("Typed by keys"))) << pages.first().toStdString();
 }
 

@@ -5268,7 +5268,8 @@ std::vector<std::pair<QString, std::function<QWidget*()>>> designerDialogStates(
                                         return queue >= 0 && types->currentData() == type;
                                     })})});
     // Both Sides chosen in Print Options and OK pressed, then two copies
-    // typed: every copy of the five records on both sides is a page.
+    // typed: every copy of the five records is a card, the sides shown
+    // beside the count.
     states.push_back({QStringLiteral("print two copies both sides"),
                       waitingChain(menu("mnuPrint"),
                                    {waitingFor<frmPrint>([](frmPrint* f) {
@@ -5289,7 +5290,8 @@ std::vector<std::pair<QString, std::function<QWidget*()>>> designerDialogStates(
                                         copies->selectAll();
                                         QTest::keyClicks(copies, QStringLiteral("2"));
                                         QTest::keyClick(copies, Qt::Key_Tab);
-                                        return child<QLabel>(f, "lblPages")->text() == QStringLiteral("20");
+                                        return child<QLabel>(f, "lblPages")->text() == QStringLiteral("10")
+                                               && child<QLabel>(f, "txtPrintSide")->isVisible();
                                     })})});
     states.push_back({QStringLiteral("page setup"), waitingChain(menu("mnuPageSetup"), {waitingFor<frmPageSettings>()})});
     const auto toSelect = [](frmPageSettings* f) {

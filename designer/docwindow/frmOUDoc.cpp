@@ -223,6 +223,10 @@ bool frmOUDoc::isModified() const { return m_surface->history().needToSave(); }
 void frmOUDoc::markSaved()
 {
     m_surface->history().markSaved();
+    // What a job stored in the document (serial starts, the start cell) is
+    // saved with it: a later print that stores nothing leaves it saved.
+    if (m_document)
+        m_document->clearNeedToSave();
     emit modifiedChanged(false);
 }
 

@@ -20,7 +20,10 @@
 #include "shell/startup/modApp.h"
 #include "shell/startup/modFilePathsProgram.h"
 #include "texts/modCLShare.h"
+#include "texts/modCatalogue.h"
 #include "texts/modMSGFile.h"
+#include "texts/modMSGFileKeys.h"
+#include "texts/modPrintTextsKeys.h"
 #include "texts/modCaptionsCommon.h"
 #include "texts/modDesignerMainKeys.h"
 #include "texts/modServices.h"
@@ -291,10 +294,22 @@ bool frmMain::saveKVQFile(frmOUDoc& window, const QString& path)
     pointer.showWaitingState();
     // The design is written whole before it replaces the file; a failed
     // write leaves the file as it was and tells the user it cannot be saved.
-    const auto outcome = modDesignerFiles::writeDesign(*document, path);
+    rt::Message why;
+    const auto outcome = modDesignerFiles::writeDesign(*document, path, &why);
     pointer.restorePreviousState();
-    if (outcome == modDocumentFile::SaveOutcome::NotWritten)
-        modMSGFile::showAccessDeniedSavingMessage(path);
+    // A write the disk could not take (full, or past the file-size limit)
+    // says so in the user's language; any other says the file cannot be
+    // written there.
+    if (outcome == modDocumentFile::SaveOutcome::NotWritten) {
+        const QString cause = modBasicFileOperations::lastWriteCause();
+        const bool diskFull = cause == modCatalogue::text(modPrintTexts::key::causeDiskFull)
+                              || cause == modCatalogue::text(modPrintTexts::key::causeFileTooLarge);
+        if (!diskFull)
+            modMSGFile::showAccessDeniedSavingMessage(path);
+        else
+            modCLShare::showMessage(modCLShare::localizedDescription(why), mb::OKOnly | mb::Exclamation,
+                                    modCatalogue::text(modMSGFile::key::titleErrorSavingFile), false);
+    }
     if (outcome != modDocumentFile::SaveOutcome::Saved)
         return false;
     // Signed, written whole and put in the file's place.

@@ -252,14 +252,7 @@ bool frmPrintProgress::confirmMagStripe(const clsDocument& document, const clsPr
             || modKVH::isCardPrinterType(settings->getPrinterType()))
             return true;
         const QString driver = modKVH::kvhGetPrinterDriverName(settings->getPrinterObject().get());
-        const int32_t answer = modCLShare::showMessage(
-            QStringLiteral("{%s}\r\n\r\nThe selected printer does not appear to support magnetic\r\nstripes. If you "
-                           "believe this to be incorrect, please contact\r\nour technical support department (refer "
-                           "to Help menu for contact information).\r\n\r\nYou may also select a printer type "
-                           "manually from the\r\nFile > Print Options dialog.\r\n\r\nDo you want to continue "
-                           "printing?"),
-            mb::YesNo, QStringLiteral("Magnetic Stripe Not Supported"), true, {driver});
-        return answer == mb::Yes;
+        return modCaptionsCommon::confirmMagneticStripeNotSupported(driver);
     } catch (const std::exception&) {
         // A question that cannot be asked does not hold the job.
         return true;

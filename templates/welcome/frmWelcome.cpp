@@ -802,6 +802,9 @@ std::shared_ptr<clsDocument> frmWelcome::buildNewDocument() const
     const auto design = designs ? designs->getCurrentDesign() : nullptr;
     if (design) {
         design->setDoubleSided(isDoubleSidedChosen());
+        // A card designed on both sides prints on both sides.
+        if (const auto printer = clsPrinterSettings::ofDocument(*document))
+            printer->setPrintSide(isDoubleSidedChosen() ? PrintSide::both : PrintSide::front);
         if (const auto front = design->getFrontLayers()) {
             front->setApplyBackgroundColor(chkBackgroundColor->isChecked());
             front->setBackgroundColor(jBackgroundColor->getBackColor());

@@ -353,8 +353,15 @@ void frmWelcome::cmdNewDatabase_Click()
         m_session->getCatalog()->forgetPendingTables();
     if (m_session->isLinked() && m_session->getCatalog()->addTable(kNewTable)) {
         m_session->getCommand()->setLinkedTable(kNewTable);
-        if (m_session->synchronize(true))
+        if (m_session->synchronize(true)) {
+            // A database made before this one is no longer the wizard's:
+            // only the one the design reads stays.
+            for (const QString& made : std::as_const(m_madeDatabases))
+                if (QFileInfo(made) != QFileInfo(path))
+                    QFile::remove(made);
+            m_madeDatabases = {path};
             return;
+        }
         // The table's records cannot be read: the design could not use it.
         error = m_session->readErrorMessage();
     } else if (m_session->isLinked()) {

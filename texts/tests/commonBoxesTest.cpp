@@ -39,7 +39,7 @@ TEST_F(CommonBoxes, LayerPrintingAndDataEntryBoxes)
         {"magStripe", [] { confirmMagneticStripeNotSupported(QStringLiteral("Card 9000")); },
          "Card 9000\r\n\r\nThe selected printer does not appear to support magnetic\r\nstripes. If you believe this to "
          "be incorrect, please contact\r\nour technical support department (refer to Help menu for contact "
-         "information).\r\n\r\nYou may also select a printer type manually from the\r\nFile > Print Options "
+         "information).\r\n\r\nYou may also select a printer type manually with\r\nSetup... in the Print "
          "dialog.\r\n\r\nDo you want to continue printing?",
          4, "Magnetic Stripe Not Supported"},
         {"offline", [] { showPrinterOfflineMessage(QStringLiteral("P1")); }, "Error communicating with printer:P1", 16,

@@ -12,6 +12,8 @@
 #include "data/session/clsZDOQuantity.h"
 #include "data/session/clsZDOSession.h"
 #include "data/session/infZDORecordset.h"
+#include "document/clsCollDesigns.h"
+#include "document/clsDesign.h"
 #include "document/clsDocument.h"
 #include "document/clsPageSettings.h"
 #include "document/clsTemplateInfo.h"
@@ -214,6 +216,12 @@ frmPrint::frmPrint(QWidget* parent) : QDialog(parent)
     pagesGrid->addWidget(jSpinText_EndPage, 1, 3);
     pagesGrid->addWidget(lblPagesCaption, 2, 0, 1, 2);
     pagesGrid->addWidget(lblPages, 2, 2, 1, 2);
+    // The sides each card prints, shown for a card that has two.
+    lblPrintSideCaption = named(new QLabel(QStringLiteral("Sides to print:"), fraPages), "lblPrintSideCaption");
+    txtPrintSide = named(new QLabel(fraPages), "txtPrintSide");
+    txtPrintSide->setProperty(modL10::kTagProperty, modL10::kTagDoNotTranslate);
+    pagesGrid->addWidget(lblPrintSideCaption, 3, 0, 1, 2);
+    pagesGrid->addWidget(txtPrintSide, 3, 2, 1, 3);
 
     // Effects only the bitmap print method reproduces: the warning and its fix.
     fraPrintAsGraphics = named(new QWidget(this), "fraPrintAsGraphics");
@@ -539,23 +547,34 @@ void frmPrint::writeValuesToPageUI(int32_t startPage, int32_t endPage)
 }
 
 // The pages the job prints: all of them, or those of the range given, out
-// of all there are. Every copy of every record is counted, and on both
-// sides each sheet of the range is two pages of the job, its front and its
-// back.
+// of all there are. Every copy of every record is counted; a sheet printed
+// on both sides is one page, as the job's progress counts it, and the
+// sides are shown beside the count.
 void frmPrint::showPagesToPrint()
 {
     const int32_t first = jSpinText_StartPage->value();
     const int32_t last = jSpinText_EndPage->value();
-    const auto settings = m_document ? printerOf(*m_document) : nullptr;
-    const int64_t sides = settings && settings->getPrintSide() == PrintSide::both ? 2 : 1;
-    const int64_t all = sides * m_pages;
     // A start past the end is no range (Print refuses it): the count of all
     // pages stands until the range is mended.
     if (chkAllPages->isChecked() || first > last || (first == 1 && last == m_pages))
-        lblPages->setText(QString::number(all));
+        lblPages->setText(QString::number(m_pages));
     else
         lblPages->setText(modCatalogue::text(
-            key::recordsOfList, {QString::number(sides * std::max(0, last - first + 1)), QString::number(all)}));
+            key::recordsOfList, {QString::number(std::max(0, last - first + 1)), QString::number(m_pages)}));
+    showPrintSide();
+}
+
+void frmPrint::showPrintSide()
+{
+    const auto settings = m_document ? printerOf(*m_document) : nullptr;
+    const auto designs = m_document ? clsCollDesigns::ofDocument(*m_document) : nullptr;
+    const auto design = designs ? designs->getCurrentDesign() : nullptr;
+    const PrintSide side = settings ? settings->getPrintSide() : PrintSide::front;
+    const bool shown = (design && design->getDoubleSided()) || side != PrintSide::front;
+    lblPrintSideCaption->setVisible(shown);
+    txtPrintSide->setVisible(shown);
+    const char* name = side == PrintSide::both ? "Both Sides" : side == PrintSide::back ? "Back Side" : "Front Side";
+    txtPrintSide->setText(modL10::tr(QString::fromLatin1(name)));
 }
 
 void frmPrint::refreshPageCount(bool recompute)

@@ -69,6 +69,7 @@ private:
     void writeValuesToRecordsUI();
     void writeValuesToPageUI(int32_t startPage, int32_t endPage);
     void showPagesToPrint();
+    void showPrintSide();
     void showPrintAsGraphicsWarning();
     void showRecordsFrame(bool visible);
     void refreshPageCount(bool recompute);
@@ -112,6 +113,8 @@ private:
     QSpinBox* jSpinText_StartPage = nullptr;
     QSpinBox* jSpinText_EndPage = nullptr;
     QLabel* lblPages = nullptr;
+    QLabel* lblPrintSideCaption = nullptr;
+    QLabel* txtPrintSide = nullptr;
     QPushButton* cmdPreview = nullptr;
     QPushButton* cmdPrint = nullptr;
     QPushButton* cmdCancel = nullptr;
