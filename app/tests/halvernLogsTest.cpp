@@ -667,6 +667,34 @@ TEST_F(HalvernLogs, BuiltInLogsStayWhateverAsksAndTheEquipmentTabShowsLoans)
     EXPECT_EQ(sqlite3(company, QStringLiteral("SELECT COUNT(*) FROM logPerson WHERE ActionID = 11")), "1");
 }
 
+// The company keeps person logs (0) and equipment logs (1); another kind has
+// no list, so nothing is added to, changed in or taken from the person logs
+// by asking for it, and the company file keeps its logs.
+TEST_F(HalvernLogs, ALogKindOtherThanPersonOrEquipmentHasNoListAndEveryOperationFails)
+{
+    ASSERT_TRUE(openDesk());
+    addLog(QStringLiteral("Lobby"));
+    const AdminLogDefinitionPtr lobby = modLogDefinitions::definitions(0).first();
+    ASSERT_TRUE(modLogDefinitions::getLogDefinitions(1));
+    EXPECT_EQ(modLogDefinitions::getLogDefinitions(2), nullptr);
+    EXPECT_EQ(modLogDefinitions::getLogDefinitions(-1), nullptr);
+    EXPECT_TRUE(modLogDefinitions::definitions(2).isEmpty());
+    EXPECT_EQ(modLogDefinitions::definitionByID(2, lobby->getID()), nullptr);
+
+    QString error;
+    clsAdminLogDefinition other;
+    other.setName(QStringLiteral("Parcels"));
+    EXPECT_FALSE(modLogDefinitions::addLogDefinition(2, other, &error));
+    EXPECT_EQ(error, QStringLiteral("There are no logs of the kind 2."));
+    EXPECT_EQ(other.getID(), -1);
+    clsAdminLogDefinition renamed = *lobby;
+    renamed.setName(QStringLiteral("Hall"));
+    EXPECT_FALSE(modLogDefinitions::modifyLogDefinition(2, renamed, &error));
+    EXPECT_FALSE(modLogDefinitions::deleteLogDefinition(2, lobby->getID(), &error));
+    EXPECT_EQ(storedNames(0), QStringList{QStringLiteral("Lobby")});
+    EXPECT_TRUE(storedNames(1).isEmpty());
+}
+
 // Who may see which logs: a clerk who may view only this desk's log sees
 // the logs of this location and cannot define any; a guard without a log
 // right is told so and gets no window.

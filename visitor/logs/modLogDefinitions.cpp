@@ -39,6 +39,8 @@ QString existsText(const QString& name)
 // puts the list back as it was.
 bool changeAndSave(int32_t logType, QString* error, const std::function<bool(clsItemDescList&)>& change)
 {
+    if (!modLogDefinitions::isLogKind(logType))
+        return refuse(error, modL10::tr(QStringLiteral("There are no logs of the kind {%s}."), QString::number(logType)));
     clsItemDescList* list = modLogDefinitions::getLogDefinitions(logType);
     if (!list)
         return refuse(error, modL10::getLocalizedString(QStringLiteral("No company file is open.")));
@@ -57,10 +59,15 @@ bool changeAndSave(int32_t logType, QString* error, const std::function<bool(cls
 
 namespace modLogDefinitions {
 
+bool isLogKind(int32_t logType)
+{
+    return logType == 0 || logType == 1;
+}
+
 clsItemDescList* getLogDefinitions(int32_t logType)
 {
     const auto global = modApp::getPrdGlobal();
-    if (!global)
+    if (!global || !isLogKind(logType))
         return nullptr;
     return (logType == 1 ? global->getEquipmentLogs() : global->getPersonLogs()).get();
 }

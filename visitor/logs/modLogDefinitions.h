@@ -13,8 +13,10 @@ class clsItemDescList;
 
 namespace modLogDefinitions {
 
-// The list of that log type in the open company's record; nullptr when no
-// company is open.
+// The log kinds: 0 person logs, 1 equipment logs.
+bool isLogKind(int32_t logType);
+// The list of that log kind in the open company's record; nullptr when no
+// company is open or for any other kind, on which every operation fails.
 clsItemDescList* getLogDefinitions(int32_t logType);
 // The held definitions of a list, in order.
 QList<AdminLogDefinitionPtr> definitions(int32_t logType);
