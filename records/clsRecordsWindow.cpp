@@ -96,6 +96,7 @@ void clsRecordsWindow::bindWindow(frmRecords& window, clsZDOSession* session,
     rights.allowModify = modAdminAccRoles::getAllowModify();
     rights.allowDelete = modAdminAccRoles::getAllowDelete();
     rights.allowPrint = offerPrinting && modAdminAccRoles::getAllowPrint();
+    rights.allowPrinting = offerPrinting;
     const auto attributes = session->getRecordView()
         ? modColumnRules::columnAttributesOf(session->getRecordView()->writeObject())
         : std::vector<clsZDOColumnAttributes>{};

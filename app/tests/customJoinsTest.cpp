@@ -305,9 +305,12 @@ TEST_P(CustomJoinsOn, DatabaseSetupListsTheJoinedRowsReadOnlyAndPrintsTheTickedO
         for (int row = 0; row < model->rowCount(); ++row)
             codes << model->index(row, code).data().toString();
         EXPECT_EQ(codes, (QStringList{"D9", "D0", "B8", "A7"}));
-        // Found by its code: the record found is the one ticked.
+        // Found by its code: the record found opens alone and is the one
+        // the actions take; back in the list nothing is ticked.
         EXPECT_TRUE(editor->findMatchingRecord(QStringLiteral("Code"), QStringLiteral("d0"), true));
+        EXPECT_EQ(editor->getRecordViewMode(), 0);
         EXPECT_EQ(editor->getActionSelection(), QList<QVariant>{editor->currentKey()});
+        editor->setRecordViewMode(1);
         model->setSelectedKeys({});
         // Bo's badge and Di's D9 ticked and printed.
         QTableView* list = editor->jRecordList1;

@@ -23,6 +23,7 @@
 
 #include <QHeaderView>
 #include <QTableView>
+#include <QToolButton>
 
 namespace {
 
@@ -159,6 +160,40 @@ TEST_F(WatchListKept, ColumnsCaptionsAndSettingsChangedInManageWatchListSurviveA
 // Manage Watch List opened from Company Setup: the caption given there is
 // still the company's after Company Setup closes, which stores the page's
 // own settings (an ID column chosen on the page is kept with it).
+// Manage Watch List prints nothing, so its empty list shows no footnote and
+// no Print; the desk's own records, which print, tell the same empty table.
+TEST_F(WatchListKept, ManageWatchListShowsNoFootnoteWhereTheDeskThatPrintsTellsTheEmptyTable)
+{
+    frmHalvern* w = startLobbyDesk({QStringLiteral("CREATE TABLE Visitors (CardID TEXT, Name TEXT)")}, true);
+    ASSERT_TRUE(w);
+    const QString list = appData() + QStringLiteral("/banned.db");
+    runSql(list, {QStringLiteral("CREATE TABLE Banned (Given TEXT, Family TEXT, Notes TEXT)")});
+    ASSERT_TRUE(watchBannedList(list));
+    const QString empty = QStringLiteral("There are no records present in the linked database table.");
+
+    bool managed = false;
+    onDialog<frmDBSetup>([&](frmDBSetup* m) {
+        managed = true;
+        jDBEditor* editor = m->jDBEditor1;
+        for (QAction* view : {m->mnuSpreadsheetView, m->mnuSingleRecordView}) {
+            view->trigger();
+            EXPECT_FALSE(editor->isFootnoteShown()) << view->objectName().toStdString();
+            EXPECT_TRUE(editor->fraFootnote->isHidden());
+            EXPECT_TRUE(editor->cmdToggle->isHidden());
+            EXPECT_TRUE(editor->cmdPrint->isHidden());
+            EXPECT_FALSE(editor->lblFootnote->isVisible());
+        }
+        QTest::mouseClick(m->cmdClose, Qt::LeftButton);
+    });
+    w->mnuToolsManageWatchList->trigger();
+    ASSERT_TRUE(managed) << (shown().empty() ? std::string() : shown().front().text.toStdString());
+
+    jDBEditor* desk = w->edtRecords;
+    ASSERT_TRUE(desk);
+    EXPECT_EQ(desk->lblFootnote->text(), empty);
+    EXPECT_TRUE(desk->isFootnoteShown());
+}
+
 TEST_F(WatchListKept, AViewChangedInManageWatchListFromCompanySetupOutlastsItsClose)
 {
     frmHalvern* w = startLobbyDesk({QStringLiteral("CREATE TABLE Visitors (CardID TEXT, Name TEXT)")}, true);

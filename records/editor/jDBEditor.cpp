@@ -548,13 +548,13 @@ bool jDBEditor::isWritable() const
 bool jDBEditor::getAddButtonVisibility() const { return m_rights.allowAdd && isWritable(); }
 bool jDBEditor::getModifyButtonVisibility() const { return m_rights.allowModify && isWritable(); }
 bool jDBEditor::getDeleteButtonVisibility() const { return m_rights.allowDelete && isWritable(); }
-bool jDBEditor::getPrintButtonVisibility() const { return m_rights.allowPrint && m_host; }
+bool jDBEditor::getPrintButtonVisibility() const { return m_rights.allowPrint && m_rights.allowPrinting && m_host; }
 bool jDBEditor::getModifyButtonOperability() const { return m_table && m_table->isOpen() && !getActionSelection().isEmpty(); }
 bool jDBEditor::getDeleteButtonOperability() const { return getModifyButtonOperability(); }
 
 bool jDBEditor::isFootnoteShown() const
 {
-    return !lblFootnote->text().isEmpty();
+    return !lblFootnote->text().isEmpty() && m_rights.allowPrinting;
 }
 
 bool jDBEditor::isFootnoteExpanded() const
@@ -956,10 +956,11 @@ void jDBEditor::findRecord(int32_t direction)
 bool jDBEditor::findMatchingRecord(const QString& column, const QString& value, bool display)
 {
     const bool found = jRecordSelector1->findMatchingRecord(column, value, display);
-    // A record found to be shown (a swiped or typed ID) is the one the
-    // actions take: in the spreadsheet view it is ticked alone.
-    if (found && display && m_recordViewMode == 1 && m_action == ActionView && currentKey().isValid())
-        listModel()->setSelectedKeys({currentKey()});
+    // A record found to be shown (a swiped or typed ID, a log entry's
+    // cardholder) opens alone in the form, as a record the list asks to
+    // view: the actions then take it whatever was ticked in the list.
+    if (found && display && m_recordViewMode == 1 && currentKey().isValid())
+        setRecordViewMode(0);
     if (found)
         emit matchFound(true);
     return found;
@@ -1250,7 +1251,7 @@ bool jDBEditor::prepareActionMenu()
     mnuAddNewRecord->setVisible(m_rights.allowAdd && writable);
     mnuDeleteRecords->setVisible(m_rights.allowDelete && writable);
     mnuDeleteRecords->setEnabled(!listModel()->selectedKeys().isEmpty());
-    mnuPrint->setVisible(m_rights.allowPrint && m_host);
+    mnuPrint->setVisible(getPrintButtonVisibility());
     mnuAddNewRecordSeparator->setVisible(mnuAddNewRecord->isVisible()
                                          && (mnuDeleteRecords->isVisible() || mnuPrint->isVisible()));
     return mnuAddNewRecord->isVisible() || mnuDeleteRecords->isVisible() || mnuPrint->isVisible();

@@ -51,6 +51,10 @@ public:
         bool allowModify = false;
         bool allowDelete = false;
         bool allowPrint = false;
+        // The window the editor sits in prints records: without it the
+        // editor offers no Print and shows no footnote (Database Setup
+        // opened only to manage a table's records).
+        bool allowPrinting = true;
     };
 
     explicit jDBEditor(QWidget* parent = nullptr);

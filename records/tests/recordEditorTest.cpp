@@ -355,11 +355,23 @@ TEST_P(RecordEditor, ChecksFollowTheirRecordsThroughSortAndPages)
 TEST_P(RecordEditor, FindsASwipedIdAndTypedText)
 {
     editor->listModel()->setPageSize(10);
+    // Looked up without showing it, the record found leaves the list where
+    // it was; shown, it opens alone in the form, at its place, and the
+    // actions take it whatever was ticked in the list.
+    check(3);
+    EXPECT_TRUE(editor->findMatchingRecord(QStringLiteral("badge"), QStringLiteral("B17"), false));
+    EXPECT_EQ(editor->getRecordViewMode(), 1);
+    EXPECT_EQ(editor->jDBNavigator1->currentItem(), 1);
     EXPECT_TRUE(editor->findMatchingRecord(QStringLiteral("badge"), QStringLiteral("B17"), true));
     EXPECT_EQ(editor->currentKey().toLongLong(), 17);
-    EXPECT_EQ(editor->jDBNavigator1->currentItem(), 2);
+    EXPECT_EQ(editor->getRecordViewMode(), 0);
+    EXPECT_TRUE(editor->jRecordList1->isHidden());
+    EXPECT_TRUE(editor->jRecordData1->isVisible());
+    EXPECT_EQ(editor->jDBNavigator1->currentItem(), 17);
+    EXPECT_EQ(editor->getActionSelection(), QList<QVariant>{17LL});
     EXPECT_FALSE(editor->findMatchingRecord(QStringLiteral("badge"), QStringLiteral("x' OR '1'='1"), true));
     EXPECT_EQ(editor->currentKey().toLongLong(), 17);
+    editor->setRecordViewMode(1);
 
     QTest::keyClicks(editor->jDBFind1->txtFindWhat, QStringLiteral("person 002"));
     QTest::keyClick(editor->jDBFind1->txtFindWhat, Qt::Key_Return);
