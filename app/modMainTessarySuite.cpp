@@ -19,6 +19,7 @@
 #include "texts/modCLShare.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QPointer>
 #include <optional>
 
@@ -90,45 +91,91 @@ void runStartupHook()
     processCommandLine(commandLine() ? *commandLine() : QCoreApplication::arguments().mid(1));
 }
 
+namespace {
+
+// "/name" or "--name", in any letter case; a path is no option on Linux,
+// where an absolute path starts with a slash too: an argument that holds a
+// second slash or ends in ".kvq" is a value.
+std::optional<QString> optionName(const QString& argument)
+{
+    if (argument.startsWith(QStringLiteral("--")))
+        return argument.mid(2).toLower();
+    if (!argument.startsWith(QLatin1Char('/')) || argument.indexOf(QLatin1Char('/'), 1) > 0
+        || argument.endsWith(QStringLiteral(".kvq"), Qt::CaseInsensitive))
+        return std::nullopt;
+    return argument.mid(1).toLower();
+}
+
+// The start-up record from the value of the start-up option: the record's
+// own tagged text, or the path of the private file the visitor program
+// hands it over in. Either way every field is set: what the value lacks
+// (no value, one that is neither) becomes 0, False or empty. A command line
+// is readable by every user of the machine, so a password or log-in proof
+// written on it is dropped: the proof of an automatic log-in comes only in
+// the private file, and without it the log-in asks as it always does.
+void readStartupValue(const QString& value, clsAppStartup& record)
+{
+    if (value.contains(QStringLiteral("<") + record.getSaveTag() + QStringLiteral(">"))) {
+        record.readObject(value);
+        record.setPassword(QString());
+        record.setLoginToken(QString());
+        return;
+    }
+    record.readObject(QString());
+    // A file that is there but not this user's own private file is refused
+    // and told by the reader: it may have been put there by someone else.
+    if (!value.isEmpty() && QFileInfo::exists(value))
+        modAppStartupFile::readStartupFile(value, record);
+}
+
+void applyCommandLineOption(const QString& option, const QString& value, clsAppStartup* record)
+{
+    if (!record)
+        return;
+    if (option == QLatin1String("operator"))
+        record->setAppInterface(clsAppStartup::OperatorInterface);
+    else if (option == QLatin1String("editonly"))
+        record->setAppDesignMode(clsAppStartup::EditOnly);
+    else if (option == QLatin1String("equipmentlabel"))
+        record->setAppDesignMode(clsAppStartup::EquipmentLabel);
+    else if (option == QLatin1String("startup"))
+        readStartupValue(value, *record);
+    // Any other option ("--check" of the headless start-up checks among
+    // them) has no effect here.
+}
+
+} // namespace
+
 void processCommandLine(const QStringList& arguments)
 {
     const auto record = modApp::getAppStartup();
     QStringList documents;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString& argument = arguments[i];
-        // Options are written "/name" or "--name", in any letter case.
-        QString option;
-        if (argument.startsWith(QStringLiteral("--")))
-            option = argument.mid(2).toLower();
-        else if (argument.startsWith(QLatin1Char('/')) && !argument.endsWith(QStringLiteral(".kvq"), Qt::CaseInsensitive))
-            option = argument.mid(1).toLower();
-        if (option == QLatin1String("startup")) {
-            if (i + 1 >= arguments.size()) {
-                modCLShare::showMessage(QStringLiteral("The option {%s} needs the path of a start-up file."),
-                                        mb::OKOnly | mb::Exclamation, QString(), true, {argument});
-                continue;
-            }
-            // An unreadable or refused start-up file is reported by the reader.
-            if (record)
-                modAppStartupFile::readStartupFile(arguments[++i], *record);
-        } else if (option == QLatin1String("check") || option == QLatin1String("check-window")) {
-            // The headless start-up checks, which the program's main runs.
-        } else if (option == QLatin1String("operator")) {
-            if (record)
-                record->setAppInterface(clsAppStartup::OperatorInterface);
-        } else if (option == QLatin1String("editonly")) {
-            if (record)
-                record->setAppDesignMode(clsAppStartup::EditOnly);
-        } else if (option == QLatin1String("equipmentlabel")) {
-            if (record)
-                record->setAppDesignMode(clsAppStartup::EquipmentLabel);
-        } else if (option.isEmpty() && argument.endsWith(QStringLiteral(".kvq"), Qt::CaseInsensitive)) {
+    // The last option seen whose value has not come yet.
+    std::optional<QString> pending;
+    for (const QString& argument : arguments) {
+        // An empty argument ends the command line; nothing is told of
+        // options or words that mean nothing here.
+        if (argument.isEmpty())
+            break;
+        if (const std::optional<QString> option = optionName(argument)) {
+            if (pending)
+                applyCommandLineOption(*pending, QString(), record.get());
+            pending = option;
+            continue;
+        }
+        // A value: a design to open is listed, and is no option's value.
+        QString value = argument;
+        if (argument.endsWith(QStringLiteral(".kvq"), Qt::CaseInsensitive)) {
             documents << argument;
-        } else {
-            modCLShare::showMessage(QStringLiteral("Unknown command-line option: {%s}"), mb::OKOnly | mb::Exclamation,
-                                    QString(), true, {argument});
+            value.clear();
+        }
+        if (pending) {
+            applyCommandLineOption(*pending, value, record.get());
+            pending.reset();
         }
     }
+    if (pending)
+        applyCommandLineOption(*pending, QString(), record.get());
     frmMain::setCommandLineDocuments(documents);
 }
 
