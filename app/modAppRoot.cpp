@@ -18,6 +18,7 @@
 #include "data/modDataRegistration.h"
 #include "designer/panels/infDataFieldDialogs.h"
 #include "designer/panels/clsFavoriteSymbols.h"
+#include "designer/surface/clsCursorControl.h"
 #include "designer/surface/clsEditOperation.h"
 #include "windows/launcher/clsDialogLauncher.h"
 #include "templates/managers/clsReplaceFilesDialog.h"
@@ -136,7 +137,9 @@ void registerClasses()
 
 void installServices(std::function<QWidget*()> mainWindow)
 {
-    modShellServices::install(std::move(mainWindow));
+    // Before the error reporter shows a message, the mouse is let go and
+    // the pointer freed: no message box under a confined pointer.
+    modShellServices::install(std::move(mainWindow), [] { clsCursorControl::releaseAll(); });
     Service<infAccessRights>::install(std::make_shared<clsAccessRights>());
     Service<infCompanyStore>::install(std::make_shared<clsVisitorStore>());
     Service<infLoginAccounts>::install(std::make_shared<clsStoreLoginAccounts>());

@@ -1,6 +1,7 @@
 #include "designer/surface/jDesignSurface.h"
 
 #include "designer/surface/clsClipboard.h"
+#include "designer/surface/clsCursorControl.h"
 #include "designer/surface/modDocumentPreview.h"
 #include "designer/surface/modShapeConstraints.h"
 #include "designer/surface/modToolCursors.h"
@@ -55,6 +56,8 @@ jDesignSurface::jDesignSurface(QWidget* parent) : QWidget(parent), m_clipboard(c
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    m_cursorControl = new clsCursorControl(this);
+    connect(m_cursorControl, &clsCursorControl::eveGetCursorOwner, this, [this](QWidget** owner) { *owner = this; });
 }
 
 jDesignSurface::~jDesignSurface() = default;

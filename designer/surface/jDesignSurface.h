@@ -25,6 +25,7 @@
 #include <vector>
 
 class clsClipboard;
+class clsCursorControl;
 class clsCollLayers;
 class clsCollObj;
 class clsDesign;
@@ -368,6 +369,9 @@ private:
     QPoint m_rubberEnd;
     int32_t m_rubberMask = 0;
     bool m_lockedCursorShown = false;
+    // Keeps the pointer on the visible canvas while an object or a handle
+    // is dragged.
+    clsCursorControl* m_cursorControl = nullptr;
     // The handle whose resize cursor the pointer shows; 0 for none.
     int32_t m_handleCursor = 0;
     PictureChooser m_pictureChooser;

@@ -3,6 +3,8 @@
 // bands, the zoom tool, the colour picker, nudges and the canvas shortcut
 // keys. The document changes once, when a drag ends, as one step.
 #include "designer/surface/jDesignSurface.h"
+
+#include "designer/surface/clsCursorControl.h"
 #include "designer/panels/modPanelDefaults.h"
 #include "texts/modCaptionsCommon.h"
 #include "designer/surface/modShapeConstraints.h"
@@ -127,6 +129,13 @@ void jDesignSurface::mousePressEvent(QMouseEvent* event)
             m_buttonDown = false;
         else
             pointerPress(at, mask);
+        // The dragged object or handle cannot be taken off the visible
+        // part of the canvas.
+        if (m_dragState != dsIdle) {
+            const QRect visible = visibleRegion().boundingRect();
+            const QRect screen(mapToGlobal(visible.topLeft()), visible.size());
+            m_cursorControl->restrictCursorToArea(screen.left(), screen.top(), screen.right(), screen.bottom());
+        }
         return;
     }
     if (m_tool == DesignTool::MagneticStripe || m_tool == DesignTool::None)
@@ -242,6 +251,7 @@ void jDesignSurface::mouseReleaseEvent(QMouseEvent* event)
     if (!m_buttonDown || event->button() != m_button)
         return;
     m_buttonDown = false;
+    m_cursorControl->restoreToNormal();
     const QPoint at = eventPoint(event->position());
     const int32_t mask = shiftMaskOf(event->modifiers());
     if (m_tool == DesignTool::Pointer) {
@@ -446,6 +456,7 @@ bool jDesignSurface::finishDrag(int32_t shiftMask)
 
 void jDesignSurface::cancelDrag()
 {
+    m_cursorControl->restoreToNormal();
     m_dragState = dsIdle;
     m_keyPressed = false;
     repaintDecorations();
