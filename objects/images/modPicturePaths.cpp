@@ -2,15 +2,15 @@
 
 #include "objects/images/modDBRTF.h"
 
+#include "core/container/modPictureFile.h"
 #include "core/files/modBasicFileOperations.h"
+#include "core/files/modRegularFile.h"
 #include "graphics/clsDrawContext.h"
-#include "platform/runtime/rtError.h"
 #include "shell/startup/infShellHost.h"
-#include "texts/modCLShare.h"
+#include "texts/modCatalogue.h"
+#include "texts/modMSGReliabilityKeys.h"
 #include "texts/modServices.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <memory>
 
 namespace modPicturePaths {
@@ -39,27 +39,29 @@ JobKey keyOf(const clsDrawContext* context)
     return {};
 }
 
-void reportRefused(const QString& path, const clsDrawContext* context)
+// A picture that could not be read is told once for the job: the first
+// one, named, in the user's language. Without a job or a document (a form
+// browsing records) a refusal is told each time, a missing file not at all.
+void tellNotRead(const QString& why, const clsDrawContext* context, bool missing)
 {
-    static JobKey lastReported;
+    static JobKey lastTold;
     const JobKey key = keyOf(context);
-    if (!key.owner.expired() && key == lastReported)
-        return;
-    lastReported = key;
-    rt::raise(rt::errPermissionDenied,
-              rt::standardDescription(rt::errPermissionDenied) + QStringLiteral(": ") + path);
-    modCLShare::reportError(QStringLiteral("modPicturePaths.readOutsidePicture"), rt::errPermissionDenied);
+    if (key.owner.expired()) {
+        if (missing)
+            return;
+    } else {
+        if (key == lastTold)
+            return;
+        lastTold = key;
+    }
+    modCatalogue::showFinished(modCatalogue::text(modMSGReliability::key::pictureLeftOut, {why}),
+                               mb::OKOnly | mb::Exclamation, modMSGReliability::key::titlePictureNotRead);
 }
 
-QStringList configuredFolders(bool& allowWeb)
+bool webAllowed()
 {
-    allowWeb = false;
     auto* host = modServices::Service<infShellHost>::get("modPicturePaths.readOutsidePicture");
-    if (!host)
-        return {};
-    allowWeb = host->readSetting(QString::fromLatin1(kWebSetting), false).toBool();
-    const QString folders = host->readSetting(QString::fromLatin1(kFoldersSetting), QString()).toString();
-    return folders.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    return host && host->readSetting(QString::fromLatin1(kWebSetting), false).toBool();
 }
 
 bool isWebAddress(const QString& path)
@@ -70,76 +72,34 @@ bool isWebAddress(const QString& path)
 
 } // namespace
 
-QString resolveInside(const QString& path, const QStringList& folders)
-{
-    QString local = path.trimmed();
-    local.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    const QString canonical = QFileInfo(local).canonicalFilePath();
-    if (canonical.isEmpty() || !QFileInfo(canonical).isFile())
-        return {};
-    for (const QString& folder : folders) {
-        QString f = folder.trimmed();
-        f.replace(QLatin1Char('\\'), QLatin1Char('/'));
-        const QString root = QFileInfo(f).canonicalFilePath();
-        if (root.isEmpty())
-            continue;
-        const QString prefix = root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/');
-        if (canonical.startsWith(prefix))
-            return canonical;
-    }
-    return {};
-}
-
 QByteArray readOutsidePicture(const QString& path, const clsDrawContext* context)
 {
-    if (path.trimmed().isEmpty())
+    const QString trimmed = path.trimmed();
+    if (trimmed.isEmpty())
         return {};
-    bool allowWeb = false;
-    const QStringList folders = configuredFolders(allowWeb);
-    if (isWebAddress(path)) {
-        if (allowWeb)
-            return modBasicFileOperations::readWebFileBytes(path.trimmed());
-        reportRefused(path, context);
-        return {};
-    }
-    QString local = path.trimmed();
-    local.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    if (!QFileInfo::exists(local))
-        return {};
-    const QString resolved = resolveInside(path, folders);
-    if (resolved.isEmpty()) {
-        reportRefused(path, context);
+    if (isWebAddress(trimmed)) {
+        if (webAllowed())
+            return modBasicFileOperations::readWebFileBytes(trimmed);
+        tellNotRead(modCatalogue::text(modMSGReliability::key::pictureWebAddressRefused, {trimmed}), context, false);
         return {};
     }
-    return modBasicFileOperations::readLocalFileBytes(resolved);
-}
-
-bool isSafePathValue(const QString& value)
-{
-    for (const QChar ch : value)
-        if (ch == QLatin1Char('/') || ch == QLatin1Char('\\') || ch == QLatin1Char(':') || ch.unicode() == 0)
-            return false;
-    return !value.contains(QLatin1String(".."));
+    // Only a regular file is read, and no larger than a picture may be: a
+    // pipe or a device would block the print, a huge file exhaust it.
+    QByteArray bytes;
+    const auto status = modRegularFile::read(trimmed, modPictureFile::kMaxFileBytes, bytes);
+    if (status != modRegularFile::Status::Opened) {
+        tellNotRead(modRegularFile::message(status, trimmed, modPictureFile::kMaxFileBytes), context,
+                    status == modRegularFile::Status::Missing);
+        return {};
+    }
+    return bytes;
 }
 
 QByteArray readRecordPicture(const QString& dbText,
                              const std::function<std::optional<QString>(const QString&)>& value,
                              const clsDrawContext* context)
 {
-    QString unsafe;
-    const QString path = modDBRTF::fillDBFields(dbText, [&](const QString& name) -> std::optional<QString> {
-        std::optional<QString> v = value ? value(name) : std::nullopt;
-        if (v && !isSafePathValue(*v)) {
-            unsafe = *v;
-            return QString();
-        }
-        return v;
-    });
-    if (!unsafe.isNull()) {
-        reportRefused(unsafe, context);
-        return {};
-    }
-    return readOutsidePicture(path, context);
+    return readOutsidePicture(modDBRTF::fillDBFields(dbText, value), context);
 }
 
 } // namespace modPicturePaths

@@ -2,8 +2,10 @@
 // pixels, pictures from a SQLite BLOB column (raw and OLE-wrapped), from a
 // path in a record (inside and outside the picture folders) and answered
 // at print time.
+#include "core/container/modPictureFile.h"
 #include "core/taggedtext/modBufferIO.h"
 #include "core/taggedtext/modClasses.h"
+#include "document/clsDocument.h"
 #include "objects/images/clsDBImage.h"
 #include "objects/images/clsFieldValue.h"
 #include "objects/images/clsImageAttributes.h"
@@ -18,6 +20,8 @@
 #include "texts/modServices.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <sys/stat.h>
 #include <functional>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -311,11 +315,10 @@ TEST(ImageObjects, DatabaseImageFromSqliteBlobsAndPaths)
     inside.open(QIODevice::WriteOnly);
     inside.write(encoded(sample(), "PNG"));
     inside.close();
-    QFile outside(dir.filePath(QStringLiteral("secret.png")));
-    outside.open(QIODevice::WriteOnly);
-    outside.write(encoded(sample(), "PNG"));
-    outside.close();
-    testfakes::shellHost().settings[QStringLiteral("PictureFolders")] = folder;
+    QFile beside(dir.filePath(QStringLiteral("other.png")));
+    beside.open(QIODevice::WriteOnly);
+    beside.write(encoded(sample(), "PNG"));
+    beside.close();
 
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("photos"));
@@ -324,7 +327,7 @@ TEST(ImageObjects, DatabaseImageFromSqliteBlobsAndPaths)
         QSqlQuery q(db);
         ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE Cards (Id TEXT, Photo BLOB)")));
         q.prepare(QStringLiteral("INSERT INTO Cards VALUES (?, ?)"));
-        const QVariantList ids = {QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("../secret")};
+        const QVariantList ids = {QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("../other")};
         const QVariantList photos = {jpeg, modDBPicture::wrapOleObject(encoded(sample(), "BMP")), QByteArray()};
         q.addBindValue(ids);
         q.addBindValue(photos);
@@ -341,7 +344,8 @@ TEST(ImageObjects, DatabaseImageFromSqliteBlobsAndPaths)
         const std::vector<std::vector<Case>> perRow = {
             {{QStringLiteral("<<Photo>>"), true}, {folder + QStringLiteral("/<<Id>>.png"), true}},
             {{QStringLiteral("<<Photo>>"), true}, {folder + QStringLiteral("/<<Id>>.png"), false}},
-            {{folder + QStringLiteral("/<<Id>>.png"), false}},
+            // The record's value names the file, wherever it lies.
+            {{folder + QStringLiteral("/<<Id>>.png"), true}},
         };
         for (const auto& row : perRow) {
             ASSERT_TRUE(records->setAbsolutePosition(++position));
@@ -366,49 +370,75 @@ TEST(ImageObjects, DatabaseImageFromSqliteBlobsAndPaths)
         }
     }
     QSqlDatabase::removeDatabase(QStringLiteral("photos"));
-    testfakes::shellHost().settings.remove(QStringLiteral("PictureFolders"));
 }
 
-// A record's value fills one part of the path the design names: a value
-// that could point elsewhere refuses the picture, even where the file it
-// names would lie inside the picture folders.
-TEST(ImageObjects, RecordValuesInAPicturePathNeverLeaveTheirPart)
+// A path from a record is read when it names a regular file of a picture's
+// size; what would block or exhaust the reader, and a web address the
+// settings do not allow, is refused. Within one document the first picture
+// not read is told once, naming the file and in plain words.
+TEST(ImageObjects, RecordPathsReadRegularFilesAndTellTheFirstRefusal)
 {
     QTemporaryDir dir;
-    const QString folder = dir.filePath(QStringLiteral("photos"));
-    QDir().mkpath(folder + QStringLiteral("/sub"));
-    for (const QString& name : {QStringLiteral("/7.png"), QStringLiteral("/sub/7.png")}) {
-        QFile f(folder + name);
+    const QString photo = dir.filePath(QStringLiteral("p001.png"));
+    {
+        QFile f(photo);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(encoded(sample(), "PNG"));
     }
-    testfakes::shellHost().settings[QStringLiteral("PictureFolders")] = folder;
+    const QString pipe = dir.filePath(QStringLiteral("pipe.png"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    // Sparse: as large as it says, without the disk.
+    const QString huge = dir.filePath(QStringLiteral("huge.jpg"));
+    {
+        QFile f(huge);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(modPictureFile::kMaxFileBytes + 1));
+    }
+    const QString missing = dir.filePath(QStringLiteral("p404.png"));
     struct Case {
-        const char* value;
+        QString path;
         bool read;
+        bool told; // told when it is the first of its document
     };
     const Case cases[] = {
-        {"7", true},         {"sub/7", false}, {"sub\\7", false},      {"..", false},
-        {"../photos/7", false}, {"C:7", false}, {"http://host/7", false}, {"file:7", false},
+        {photo, true, false},
+        {QDir::toNativeSeparators(photo).replace(QLatin1Char('/'), QLatin1Char('\\')), true, false},
+        {pipe, false, true},
+        {QStringLiteral("/dev/zero"), false, true},
+        {dir.path(), false, true},
+        {huge, false, true},
+        {missing, false, true},
+        {QStringLiteral("http://127.0.0.1:9/p001.png"), false, true},
     };
-    const QString text = folder + QStringLiteral("/<<Id>>.png");
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.value);
-        EXPECT_EQ(modPicturePaths::isSafePathValue(QString::fromLatin1(c.value)), c.read);
-        const QByteArray bytes = modPicturePaths::readRecordPicture(
-            text, [&](const QString& name) -> std::optional<QString> {
-                if (name == QStringLiteral("Id"))
-                    return QString::fromLatin1(c.value);
-                return std::nullopt;
-            }, nullptr);
-        EXPECT_EQ(!bytes.isEmpty(), c.read);
+        SCOPED_TRACE(c.path.toStdString());
+        for (const bool secondInDocument : {false, true}) {
+            modMessageBox::recorder().clear();
+            Card card(1000, 1000, clsDrawContext::dmLiveData);
+            auto document = std::make_shared<clsDocument>();
+            card.context.setDocument(document);
+            const QByteArray bytes = modPicturePaths::readRecordPicture(
+                QStringLiteral("<<Photo>>"), [&](const QString&) { return std::optional<QString>(c.path); },
+                &card.context);
+            EXPECT_EQ(!bytes.isEmpty(), c.read);
+            if (secondInDocument)
+                modPicturePaths::readRecordPicture(
+                    QStringLiteral("<<Photo>>"), [&](const QString&) { return std::optional<QString>(c.path); },
+                    &card.context);
+            const auto shown = modMessageBox::recorder().shown();
+            ASSERT_EQ(shown.size(), c.told ? 1u : 0u);
+            if (c.told) {
+                EXPECT_TRUE(shown.front().text.contains(c.path)) << shown.front().text.toStdString();
+                EXPECT_FALSE(shown.front().text.contains(QStringLiteral("modPicturePaths")));
+                EXPECT_FALSE(shown.front().text.contains(QStringLiteral("Error in")));
+            }
+        }
     }
-    // The folder itself may hold a sub-folder the design names.
-    EXPECT_FALSE(modPicturePaths::readRecordPicture(folder + QStringLiteral("/sub/<<Id>>.png"),
-                                                    [](const QString&) { return std::optional<QString>(QStringLiteral("7")); },
-                                                    nullptr)
-                     .isEmpty());
-    testfakes::shellHost().settings.remove(QStringLiteral("PictureFolders"));
+    // Outside a document (a form browsing records) a missing file is not
+    // told at all.
+    modMessageBox::recorder().clear();
+    EXPECT_TRUE(modPicturePaths::readOutsidePicture(missing, nullptr).isEmpty());
+    EXPECT_TRUE(modMessageBox::recorder().shown().empty());
 }
 
 TEST(ImageObjects, PromptedImageDrawsTheAnswerAndNeverStoresIt)
