@@ -7,6 +7,8 @@
 #include "visitor/rules/clsAdminDBIRes.h"
 #include "visitor/rules/modAdminResAccessRule.h"
 
+#include <QDir>
+
 namespace {
 
 std::shared_ptr<clsAdminDBILog> logStore() { return modVisitorStores::logs(); }
@@ -85,6 +87,21 @@ bool clsCheckInOut::log(clsCardholderGroupBinding& group, const QString& cardHol
         }))
         return true;
     error = rulesFailed ? resources->lastError() : store->lastError();
+    // A company file busy with the other desks' writes past the wait for
+    // them: nothing was written, and the desk may simply try again.
+    if (rulesFailed ? resources->lastFailureWasBusy() : store->lastFailureWasBusy()) {
+        const auto s = store->session();
+        const QString file = s ? QDir::toNativeSeparators(s->databaseName()) : QString();
+        const bool checkIn = entry.action == LogAction::CheckIn || entry.action == LogAction::CheckInOnly;
+        error = checkIn ? modL10::getLocalizedString(
+                              QStringLiteral("The company file {%s} is busy with the other desks' work, so the "
+                                             "check-in was not made. Try it again: it will go through."),
+                              {file})
+                        : modL10::getLocalizedString(
+                              QStringLiteral("The company file {%s} is busy with the other desks' work, so the "
+                                             "check-out was not made. Try it again: it will go through."),
+                              {file});
+    }
     if (mayHaveBeenRecorded)
         *mayHaveBeenRecorded = !rulesFailed && store->lastFailureMayHaveBeenStored();
     if (error.isEmpty())

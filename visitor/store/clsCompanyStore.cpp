@@ -138,6 +138,7 @@ bool clsCompanyStore::failEngine(const QString& engineText) const
         const bool failed = fail(s ? s->describeFailure(engineText) : modDatabaseErrors::describe(engineText, QString()));
         m_duplicate = false;
         m_ioFailed = kind == modDatabaseErrors::Kind::IOFailed;
+        m_busy = kind == modDatabaseErrors::Kind::Busy;
         return failed;
     }
     default:
@@ -178,6 +179,7 @@ void clsCompanyStore::clearError() const
 {
     m_lastError.clear();
     m_duplicate = false;
+    m_busy = false;
     m_ioFailed = false;
     m_commitUnsure = false;
 }
@@ -193,6 +195,7 @@ bool clsCompanyStore::fail(const QString& text) const
 {
     m_lastError = text.isEmpty() ? modL10::getLocalizedString(QStringLiteral("Unknown database error.")) : text;
     m_duplicate = isDuplicateText(text);
+    m_busy = false;
     m_ioFailed = false;
     m_commitUnsure = false;
     rt::clearError();
@@ -371,6 +374,7 @@ bool clsCompanyStore::runTransaction(const std::function<bool()>& work, bool* ag
     const bool commitFailed = ok;
     const QString why = commitFailed ? connection->lastError() : m_lastError;
     const bool duplicate = commitFailed ? isDuplicateText(why) : m_duplicate;
+    const bool busy = commitFailed ? modDatabaseErrors::kindOf(why) == modDatabaseErrors::Kind::Busy : m_busy;
     // SQLite keeps its journal until the commit is done: a commit the
     // system failed is undone whole by the rollback, so it too may be tried
     // again. A server's commit that failed may have been kept (the caller
@@ -393,6 +397,7 @@ bool clsCompanyStore::runTransaction(const std::function<bool()>& work, bool* ag
         m_commitUnsure = true;
     }
     m_duplicate = duplicate;
+    m_busy = busy && !m_commitUnsure;
     *again = ioFailed && (undone || !commitFailed);
     return false;
 }

@@ -43,6 +43,10 @@ public:
     // The last failure was the server's commit that stopped answering: the
     // change may have been kept.
     bool lastFailureMayHaveBeenStored() const { return m_commitUnsure; }
+    // The last failure was a company file busy with another connection's
+    // write past the busy time-out (other desks writing): nothing was
+    // written, and trying again will do.
+    bool lastFailureWasBusy() const { return m_busy; }
 
     // Runs work in one transaction (a write transaction on SQLite, which
     // holds the write lock from its start): committed when work returns
@@ -119,6 +123,7 @@ private:
 
     mutable QString m_lastError;
     mutable bool m_duplicate = false;
+    mutable bool m_busy = false;
     // The last failure was a read or write of the file the system failed.
     mutable bool m_ioFailed = false;
     mutable bool m_commitUnsure = false;
