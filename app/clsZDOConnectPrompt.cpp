@@ -1,5 +1,6 @@
 #include "app/clsZDOConnectPrompt.h"
 
+#include "core/files/modBasicFileOperations.h"
 #include "core/files/modRegularFile.h"
 #include "data/sources/clsZDOAddress.h"
 #include "core/files/modFilePathsCommon.h"
@@ -10,7 +11,6 @@
 #include "texts/modZDOTextsKeys.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 std::optional<QString> clsZDOConnectPrompt::askPassword(const clsZDOAddress& address)
 {
@@ -48,10 +48,8 @@ bool clsZDOConnectPrompt::approveNewSource(const QString& sourceKey)
     if (answer != mb::Yes)
         return false;
     known << sourceKey;
-    QSaveFile out(knownSourcesFile());
-    if (out.open(QIODevice::WriteOnly)) {
-        out.write(known.join(u'\n').toUtf8());
-        out.commit();
-    }
+    // A link at the list's name is replaced by the list, never written
+    // through.
+    modBasicFileOperations::writeBytesToFile(knownSourcesFile(), known.join(u'\n').toUtf8());
     return true;
 }

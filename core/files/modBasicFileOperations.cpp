@@ -32,6 +32,7 @@
 #include <cstring>
 #include <ctime>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -120,6 +121,9 @@ bool statOf(const QString& path, struct stat& st)
 bool isWritableTarget(const QString& path)
 {
     struct stat st {};
+    // A link at the name is replaced by what is written, whatever it names.
+    if (::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISLNK(st.st_mode))
+        return true;
     if (!statOf(path, st))
         return true;
     return !S_ISDIR(st.st_mode) && (st.st_mode & S_IWUSR) != 0;
@@ -607,6 +611,48 @@ QString causeOf(const QFileDevice& file, int savedErrno)
     return savedErrno != 0 ? QString::fromLocal8Bit(std::strerror(savedErrno)) : file.errorString();
 }
 
+// Puts the bytes at p in one step: written whole under a temporary name
+// beside it (the name QSaveFile would give, so removeSaveLeftovers finds
+// what a killed write left) and renamed over it. A link at p is replaced by
+// the new file, never written through: its target stays as it was. A file
+// replaced keeps its mode; a new one, or one in a link's place, gets the
+// user's usual mode. durable: on the disk before the rename, so a power
+// cut leaves the old file or the new one whole.
+bool replaceWithBytes(const QString& p, const QByteArray& bytes, bool durable)
+{
+    const QByteArray name = QFile::encodeName(p);
+    struct stat there {};
+    const bool replacesFile = ::lstat(name.constData(), &there) == 0 && S_ISREG(there.st_mode);
+    const mode_t mode = replacesFile ? there.st_mode & 0777 : static_cast<mode_t>(newFileMode());
+    QByteArray part = name + QByteArrayLiteral(".XXXXXX");
+    const int fd = ::mkostemp(part.data(), O_CLOEXEC);
+    if (fd < 0) {
+        const int error = errno;
+        return writeFailed(QString::fromLocal8Bit(std::strerror(error)), error);
+    }
+    const auto failed = [&](int error, bool open) {
+        if (open)
+            ::close(fd);
+        ::unlink(part.constData());
+        return writeFailed(QString::fromLocal8Bit(std::strerror(error)), error);
+    };
+    for (qsizetype done = 0; done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return failed(n < 0 ? errno : ENOSPC, true);
+        done += n;
+    }
+    if (::fchmod(fd, mode) != 0 || (durable && ::fsync(fd) != 0))
+        return failed(errno, true);
+    if (::close(fd) != 0)
+        return failed(errno, false);
+    if (std::rename(part.constData(), name.constData()) != 0)
+        return failed(errno, false);
+    return true;
+}
+
 } // namespace
 
 QString lastWriteError() { return t_lastWriteError; }
@@ -702,26 +748,7 @@ bool writeBytesToFile(const QString& path, const QByteArray& bytes)
         if (!isWritableTarget(p))
             return writeFailed(modL10::getLocalizedString(modMSGFile::key::fileReadOnlyOrFolder.toString()));
         removeSaveLeftovers(p);
-        QSaveFile file(p);
-        errno = 0;
-        if (!file.open(QIODevice::WriteOnly)) {
-            const int error = errno;
-            return writeFailed(file.errorString(), error);
-        }
-        errno = 0;
-        if (!bytes.isEmpty() && file.write(bytes) != bytes.size()) {
-            const int error = errno;
-            const QString why = causeOf(file, error);
-            file.cancelWriting();
-            file.commit();
-            return writeFailed(why, error);
-        }
-        errno = 0;
-        if (!commitSaveFile(file)) {
-            const int error = errno;
-            return writeFailed(causeOf(file, error), error);
-        }
-        return true;
+        return replaceWithBytes(p, bytes, true);
     } catch (...) {
         rt::clearError();
         return false;
@@ -735,16 +762,7 @@ bool writeRemakeableFile(const QString& path, const QByteArray& bytes)
         const QString p = toFileSystemPath(path);
         if (p.isEmpty() || !isWritableTarget(p))
             return false;
-        QTemporaryFile part(p + QStringLiteral(".XXXXXX"));
-        if (!part.open() || part.write(bytes) != bytes.size() || !part.flush())
-            return false;
-        part.close();
-        // rename replaces the old file in one step; a reader has the old
-        // file or the new one.
-        if (std::rename(QFile::encodeName(part.fileName()).constData(), QFile::encodeName(p).constData()) != 0)
-            return false;
-        part.setAutoRemove(false);
-        return true;
+        return replaceWithBytes(p, bytes, false);
     } catch (...) {
         rt::clearError();
         return false;

@@ -92,7 +92,10 @@ QByteArray readFileBytes(const QString& pathOrAddress);
 QByteArray readLocalFileBytes(const QString& path);
 QByteArray readWebFileBytes(const QString& address);
 // Replaces the file's content atomically; False (and the old file kept)
-// when it cannot be written completely, or when it is read-only.
+// when it cannot be written completely, or when it is read-only. The bytes
+// go into a new file beside it that takes its name: a link at the name is
+// replaced, never written through (its target stays as it was); a file
+// replaced keeps its mode.
 // Finishes an atomic write: flushes what is buffered and renames the file
 // into place only when every byte reached the disk; otherwise the old file
 // stays and the result is false.
@@ -105,8 +108,9 @@ bool writeBytesToFile(const QString& path, const QByteArray& bytes);
 // read as it should (a cache of what the program has elsewhere): the bytes
 // written whole under a temporary name beside path and renamed over it,
 // without waiting for the disk to hold them (a power cut may leave the file
-// missing or short, which its reader takes as no file). False, with path
-// unchanged, when the write fails.
+// missing or short, which its reader takes as no file); a link at path is
+// replaced, as writeBytesToFile replaces it. False, with path unchanged,
+// when the write fails.
 bool writeRemakeableFile(const QString& path, const QByteArray& bytes);
 // Why the last failed writeBytesToFile of this thread failed; empty when
 // the cause is not known.

@@ -1,5 +1,6 @@
 #include "visitor/store/modCompanyServerFile.h"
 
+#include "core/files/modBasicFileOperations.h"
 #include "core/files/modRegularFile.h"
 #include "platform/ado/adoConnectionString.h"
 #include "shell/databases/modDatabaseSecrets.h"
@@ -8,7 +9,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QSettings>
 #include <QTemporaryFile>
 
@@ -118,8 +118,8 @@ bool write(const QString& path, const CompanyServer& server, QString* error)
             return fail(error, unwritten);
         bytes = back.readAll();
     }
-    QSaveFile out(path);
-    if (bytes.isEmpty() || !out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
+    // A link at the path is replaced by the file, never written through.
+    if (bytes.isEmpty() || !modBasicFileOperations::writeBytesToFile(path, bytes))
         return fail(error, unwritten);
     return true;
 }
