@@ -151,10 +151,20 @@ int32_t clsRecordPageModel::pageCount() const
 
 void clsRecordPageModel::showPage(int32_t pageIndex)
 {
-    beginResetModel();
     const int32_t pages = pageCount();
-    m_page = std::clamp(pageIndex, 0, std::max(0, pages - 1));
-    m_rows = m_table && m_table->isOpen() ? m_table->page(m_page, m_pageSize) : QList<clsKeyedTable::Row>{};
+    const int32_t page = std::clamp(pageIndex, 0, std::max(0, pages - 1));
+    QList<clsKeyedTable::Row> rows = m_table && m_table->isOpen() ? m_table->page(page, m_pageSize) : QList<clsKeyedTable::Row>{};
+    // A page of the list that came back without rows and with the table's
+    // error was not read (its server stopped answering): the rows shown
+    // stay, and the list is told why, instead of going blank.
+    if (rows.isEmpty() && pages > 0 && !m_rows.isEmpty() && !m_table->lastError().isEmpty()) {
+        emit pageNotRead(m_table->lastError());
+        emit pageChanged(m_page, pages);
+        return;
+    }
+    beginResetModel();
+    m_page = page;
+    m_rows = std::move(rows);
     if (m_descending)
         std::reverse(m_rows.begin(), m_rows.end());
     m_pictureCells.clear();

@@ -53,7 +53,8 @@ public:
     clsKeyedTable* table() const { return m_table; }
     void setPageSize(int32_t rows);
     int32_t pageSize() const { return m_pageSize; }
-    // 0-based page; clamped to the pages there are. Re-reads the page.
+    // 0-based page; clamped to the pages there are. Re-reads the page; a
+    // page that cannot be read keeps the rows shown (pageNotRead).
     void showPage(int32_t pageIndex);
     int32_t currentPage() const { return m_page; }
     int32_t pageCount() const;
@@ -107,6 +108,10 @@ public:
 signals:
     void selectionChanged();
     void pageChanged(int32_t page, int32_t pageCount);
+    // The page asked for could not be read (the table's error, as the
+    // engine gave it: a server that does not answer): the rows shown, and
+    // the page, stay as they were.
+    void pageNotRead(const QString& why);
     // The rows may stand in another order or be others (sorted, read
     // again, another table): the records' places may have changed.
     void orderChanged();

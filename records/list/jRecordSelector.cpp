@@ -6,6 +6,9 @@
 #include "core/collections/clsSelectionList.h"
 #include "records/list/clsRecordPageModel.h"
 #include "data/recordpages/clsKeyedTable.h"
+#include "platform/ado/adoConnection.h"
+#include "platform/ado/adoConnectionString.h"
+#include "shell/databases/modDatabaseErrors.h"
 #include "shell/preferences/clsOptionsDatabase.h"
 #include "shell/preferences/clsAdminPrdUser.h"
 #include "shell/preferences/infPreferenceSources.h"
@@ -138,6 +141,7 @@ jRecordSelector::jRecordSelector(QWidget* parent) : QWidget(parent)
             [this](int index) { setRecordsPerPage(cboRecordsPerPage->itemData(index).toInt()); });
     connect(m_model, &clsRecordPageModel::selectionChanged, this, &jRecordSelector::refreshSelectionText);
     connect(m_model, &clsRecordPageModel::pageChanged, this, &jRecordSelector::refreshPageRange);
+    connect(m_model, &clsRecordPageModel::pageNotRead, this, &jRecordSelector::tellPageNotRead);
     // The places of the checked records follow the order.
     connect(m_model, &clsRecordPageModel::orderChanged, this, &jRecordSelector::refreshSelectionText);
 
@@ -326,6 +330,17 @@ void jRecordSelector::setCurrentKey(const QVariant& key)
         jRecordList1->scrollTo(m_model->index(row, clsRecordPageModel::kNumberColumn));
     }
     emit currentRecordChanged(m_currentKey);
+}
+
+void jRecordSelector::tellPageNotRead(const QString& why)
+{
+    // Told in the user's words, naming the database and its server.
+    const std::shared_ptr<ado::Connection> connection = m_table ? m_table->connection() : nullptr;
+    const QString cs = connection ? connection->connectionString() : QString();
+    ado::ConnectionString parsed;
+    ado::ConnectionString::parse(cs, parsed, nullptr);
+    const QString database = parsed.value({"Database", "Initial Catalog", "dbname", "Data Source"});
+    modCaptionsCommon::showDataErrorText(modDatabaseErrors::describe(why, database, modDatabaseErrors::serverOf(cs)));
 }
 
 void jRecordSelector::showPage(int32_t pageIndex)

@@ -126,6 +126,9 @@ private:
 
     void refreshSelectionText();
     void refreshPageRange();
+    // The page the user asked for could not be read: says why, the rows
+    // shown staying.
+    void tellPageNotRead(const QString& why);
 
     std::shared_ptr<clsKeyedTable> m_table;
     clsRecordPageModel* m_model = nullptr;
