@@ -324,60 +324,81 @@ TEST_F(BadgeOfficePrint, ASaveOntoAFullDiskSaysTheDiskIsFull)
     }
 }
 
-// New... pressed twice on the wizard's Create New Database page: the first
-// database made is gone once the second replaces it, and the design reads
-// the second, which stays.
+// Only the database the wizard ends with stays: New... pressed twice on
+// the Create New Database page leaves the second alone, and a database
+// made there and then given up for the sample database is removed when
+// Finish builds the design.
 TEST_F(BadgeOfficePrint, OnlyTheDatabaseTheWizardEndsWithStays)
 {
     main->show();
     const QString first = appData() + QStringLiteral("/first.db");
     const QString second = appData() + QStringLiteral("/second.db");
     const auto nameIt = [this](const QString& file) {
-        return [this, file](frmCommonDialog* files) {
-            Q_UNUSED(files);
+        return [this, file](frmCommonDialog*) {
             key(Qt::Key_A, Qt::ControlModifier);
             QTest::keyClicks(keysGoTo(), file);
             key(Qt::Key_Return);
         };
     };
-    bool finished = false;
-    byKeys<frmWelcome>(finished, [&](frmWelcome* d) {
-        for (int guard = 0; d->currentPage() != frmWelcome::NewDatabase && guard < 12; ++guard) {
-            const int page = d->currentPage();
-            QRadioButton* choice = nullptr;
-            switch (page) {
-            case frmWelcome::StartPage: choice = d->optCreate; break;
-            case frmWelcome::GettingStarted: choice = d->optUsingWizard; break;
-            case frmWelcome::DatabaseOption: choice = d->optDBYes; break;
-            case frmWelcome::ExistingDatabase: choice = d->optExistNo; break;
-            case frmWelcome::SampleDatabase: choice = d->optSampleNo; break;
-            default: break;
+    const struct Case {
+        const char* name;
+        bool sampleAtLast;
+    } cases[] = {{"New... twice", false}, {"New..., then the sample database", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(first);
+        QFile::remove(second);
+        bool finished = false;
+        byKeys<frmWelcome>(finished, [&](frmWelcome* d) {
+            for (int guard = 0; d->currentPage() != frmWelcome::NewDatabase && guard < 12; ++guard) {
+                const int page = d->currentPage();
+                QRadioButton* choice = nullptr;
+                switch (page) {
+                case frmWelcome::StartPage: choice = d->optCreate; break;
+                case frmWelcome::GettingStarted: choice = d->optUsingWizard; break;
+                case frmWelcome::DatabaseOption: choice = d->optDBYes; break;
+                case frmWelcome::ExistingDatabase: choice = d->optExistNo; break;
+                case frmWelcome::SampleDatabase: choice = d->optSampleNo; break;
+                default: break;
+                }
+                if (choice)
+                    ASSERT_NO_FATAL_FAILURE(accessKey(choice->text()));
+                key(Qt::Key_Return);
+                ASSERT_TRUE(QTest::qWaitFor([&] { return d->currentPage() != page; })) << "Enter stays on page " << page;
             }
-            if (choice)
-                ASSERT_NO_FATAL_FAILURE(accessKey(choice->text()));
-            key(Qt::Key_Return);
-            ASSERT_TRUE(QTest::qWaitFor([&] { return d->currentPage() != page; })) << "Enter stays on page " << page;
-        }
-        ASSERT_EQ(d->currentPage(), frmWelcome::NewDatabase);
-        for (const QString& file : {first, second}) {
-            bool named = false;
-            byKeys<frmCommonDialog>(named, nameIt(file));
-            ASSERT_NO_FATAL_FAILURE(accessKey(d->cmdNewDatabase->text()));
-            ASSERT_TRUE(named);
-            activate(d);
-            ASSERT_EQ(d->txtAccessFile->text(), file);
-        }
-        EXPECT_FALSE(QFileInfo::exists(first)) << "the first database is left behind";
-        ASSERT_NO_FATAL_FAILURE(accessKey(d->cmdFinish->text()));
-    });
-    activate(main);
-    main->action(QStringLiteral("FileNew"))->trigger();
-    ASSERT_TRUE(finished);
-    frmOUDoc* w = main->activeDocumentWindow();
-    ASSERT_TRUE(w);
-    EXPECT_FALSE(QFileInfo::exists(first));
-    EXPECT_TRUE(QFileInfo::exists(second));
-    EXPECT_EQ(QFileInfo(w->getDocumentData()->getZDOSession()->getAddress()->getFilePath()), QFileInfo(second));
+            ASSERT_EQ(d->currentPage(), frmWelcome::NewDatabase);
+            for (const QString& file : c.sampleAtLast ? QStringList{first} : QStringList{first, second}) {
+                bool named = false;
+                byKeys<frmCommonDialog>(named, nameIt(file));
+                ASSERT_NO_FATAL_FAILURE(accessKey(d->cmdNewDatabase->text()));
+                ASSERT_TRUE(named);
+                activate(d);
+                ASSERT_EQ(d->txtAccessFile->text(), file);
+            }
+            if (c.sampleAtLast) {
+                ASSERT_NO_FATAL_FAILURE(accessKey(d->cmdBack->text()));
+                ASSERT_EQ(d->currentPage(), frmWelcome::SampleDatabase);
+                ASSERT_NO_FATAL_FAILURE(accessKey(d->optSampleYes->text()));
+            } else {
+                EXPECT_FALSE(QFileInfo::exists(first)) << "the first database is left behind";
+            }
+            ASSERT_NO_FATAL_FAILURE(accessKey(d->cmdFinish->text()));
+        });
+        activate(main);
+        main->action(QStringLiteral("FileNew"))->trigger();
+        ASSERT_TRUE(finished);
+        frmOUDoc* w = main->activeDocumentWindow();
+        ASSERT_TRUE(w);
+        EXPECT_FALSE(QFileInfo::exists(first));
+        EXPECT_EQ(QFileInfo::exists(second), !c.sampleAtLast);
+        const QString read = w->getDocumentData()->getZDOSession()->getAddress()->getFilePath();
+        if (c.sampleAtLast)
+            EXPECT_NE(QFileInfo(read), QFileInfo(first)) << read.toStdString();
+        else
+            EXPECT_EQ(QFileInfo(read), QFileInfo(second)) << read.toStdString();
+        w->markSaved();
+        w->close();
+    }
 }
 
 } // namespace

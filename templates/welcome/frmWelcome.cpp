@@ -729,6 +729,7 @@ void frmWelcome::cmdFinish_Click()
     m_built = buildNewDocument();
     if (!m_built)
         return;
+    removeUnusedMadeDatabases();
     saveWizardOptions(true);
     m_exitStatus = true;
     accept();

@@ -180,6 +180,8 @@ private:
     bool isValidNewDatabase();
     // Lets go of the databases New... made and removes their files.
     void removeMadeDatabases();
+    // Removes the databases New... made that the built design does not read.
+    void removeUnusedMadeDatabases();
     static bool hasNewDatabaseExtension(const QString& path);
     QStringList createColumns(const QString& typed, int32_t type, int32_t size);
     bool addFieldToTable(const QString& table, const QString& column, int32_t type, int32_t size);

@@ -8,6 +8,7 @@
 #include "data/catalog/clsZDOXColumnList.h"
 #include "data/command/clsZDOCommand.h"
 #include "data/session/clsZDOSession.h"
+#include "document/clsDocument.h"
 #include "data/session/modZDOMisc.h"
 #include "data/sources/clsZDOAddress.h"
 #include "platform/runtime/rtError.h"
@@ -391,6 +392,17 @@ void frmWelcome::removeMadeDatabases()
         QFile::remove(path);
     m_madeDatabases.clear();
     txtAccessFile->clear();
+}
+
+void frmWelcome::removeUnusedMadeDatabases()
+{
+    const auto session = m_built ? m_built->getZDOSession() : nullptr;
+    const clsZDOAddress* address = session ? session->getAddress() : nullptr;
+    const QString used = address ? address->getFilePath() : QString();
+    for (const QString& made : std::as_const(m_madeDatabases))
+        if (used.isEmpty() || QFileInfo(made) != QFileInfo(used))
+            QFile::remove(made);
+    m_madeDatabases.clear();
 }
 
 bool frmWelcome::hasNewDatabaseExtension(const QString& path)
