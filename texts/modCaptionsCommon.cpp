@@ -618,7 +618,14 @@ QString getTableSourceKindLabel(int32_t kind)
 QString getCaptionPrintedByLine()
 {
     try {
-        const QString today = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
+        // Today in the short form of the user's language, as the report's
+        // own dates print (the machine's settings would name the month in
+        // another language), the year written whole.
+        const QLocale language;
+        QString form = language.dateFormat(QLocale::ShortFormat);
+        if (!form.contains(QLatin1String("yyyy")))
+            form.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+        const QString today = language.toString(QDate::currentDate(), form);
         const auto* session = modServices::Service<infTextsSession>::get("modCaptionsCommon.getCaptionPrintedByLine");
         return text(key::captionPrintedByLine, {today, session ? session->loggedInUserName() : QString()});
     } catch (...) {

@@ -58,6 +58,11 @@
 #include "windows/logs/frmAdminLogView.h"
 #include "windows/logs/jAdminLogDefinitionList.h"
 #include "windows/logs/jLogView.h"
+#include "windows/logs/clsLogReportModel.h"
+#include "visitor/logs/modLogDefinitions.h"
+#include "visitor/logs/clsAdminLogDefinition.h"
+#include "print/printers/clsPrinterSettings.h"
+#include "windows/report/frmReportPrint.h"
 #include "windows/rules/frmAdminResAccessRule.h"
 #include "windows/rules/frmAdminResAccessRuleList.h"
 #include "windows/rules/jAdminResAccessRuleList.h"
@@ -70,6 +75,8 @@
 #include <QJsonObject>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -1400,6 +1407,140 @@ TEST_P(DeskInLanguage, TheWatchListMatchIsDeniedByKeys)
     expectBoxesInLanguage();
     EXPECT_EQ(sqlite3(appData() + QStringLiteral("/visitors.db"), QStringLiteral("SELECT COUNT(*) FROM Visitors")), "1");
     w->edtRecords->executeCancel();
+}
+
+// The watch-list match answered by the keys a hurried receptionist presses:
+// Enter as the box opens, Escape, and Enter after Tab has moved to Allow all
+// keep the visitor out; only Allow's own access key lets them in.
+TEST_P(DeskInLanguage, TheWatchListMatchIsDeniedByEnterAndEscapeAndAllowedOnlyOnPurpose)
+{
+    frmHalvern* w = lobbyDesk();
+    ASSERT_TRUE(w);
+    const QString banned = appData() + QStringLiteral("/banned.db");
+    runSql(banned, {QStringLiteral("CREATE TABLE Banned (Given TEXT, Family TEXT)"),
+                    QStringLiteral("INSERT INTO Banned VALUES ('Anna', 'Leeds')")});
+    ASSERT_TRUE(watchBannedList(banned));
+    ASSERT_NO_FATAL_FAILURE(nameTheVisitors(w));
+    struct Case {
+        const char* name;
+        const char* card;
+        std::function<void(frmWatchListResults*)> keys;
+        bool added;
+    };
+    const Case cases[] = {
+        {"Enter as it opens", "2", [](frmWatchListResults*) { K::key(Qt::Key_Return); }, false},
+        {"Escape", "3", [](frmWatchListResults*) { K::key(Qt::Key_Escape); }, false},
+        {"Enter on Allow reached by Tab", "4",
+         [](frmWatchListResults* d) {
+             K::tabTo(d->cmdAllowPerson);
+             K::key(Qt::Key_Enter);
+         },
+         false},
+        {"Allow's access key", "5", [](frmWatchListResults* d) { K::accessKey(d->cmdAllowPerson->text()); }, true},
+    };
+    const QString visitors = appData() + QStringLiteral("/visitors.db");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(typeNewRecord(w, {{"CardID", c.card}, {"First", "Anna"}, {"Last", "Leeds"}}));
+        bool answered = false;
+        bool allowed = false;
+        K::byKeys<frmWatchListResults>(answered, [&](frmWatchListResults* d) {
+            EXPECT_EQ(QApplication::focusWidget(), d->cmdDeny) << "the focus is on " << K::focusName();
+            c.keys(d);
+            allowed = d->getIsPersonAllowed();
+        });
+        K::key(Qt::Key_S, Qt::ControlModifier);
+        WAIT_FOR_TRUE(answered);
+        K::activate(w);
+        EXPECT_EQ(allowed, c.added);
+        EXPECT_EQ(sqlite3(visitors, QStringLiteral("SELECT COUNT(*) FROM Visitors WHERE CardID = '%1'").arg(QString::fromLatin1(c.card))),
+                  c.added ? "1" : "0");
+        if (w->edtRecords->getRecordAction() != jDBEditor::ActionView)
+            w->edtRecords->executeCancel();
+        K::activate(w);
+    }
+    modMessageBox::recorder().clear();
+}
+
+// Ada checked in, then her log exported and printed from the Logs tab: the
+// file and the printed report say the action and its result as the screen
+// does, in the language; the file writes the date in its one form
+// (2027-01-02 09:30:00) whatever the language, and the report's own date
+// is the language's, with no English month in it.
+TEST_P(DeskInLanguage, TheLogIsExportedAndPrintedWhollyInTheLanguage)
+{
+    frmHalvern* w = lobbyDesk();
+    ASSERT_TRUE(w);
+    scan(w, QStringLiteral("1"));
+    QTest::mouseClick(w->cmdCheckIn, Qt::LeftButton);
+    ASSERT_EQ(sqlite3(modFilePathsCommon::getAdminDBPath(), QStringLiteral("SELECT COUNT(*) FROM logPerson")), "1");
+    clsAdminLogDefinition everything;
+    everything.setName(QStringLiteral("Everything"));
+    everything.getDateChoice().setDateOption(clsAdminLogChoiceDate::All);
+    QString error;
+    ASSERT_TRUE(modLogDefinitions::addLogDefinition(0, everything, &error)) << error.toStdString();
+    ASSERT_NO_FATAL_FAILURE(command(w->mnuView, w->findChild<QAction*>(QStringLiteral("mnuViewPersonLogs"))));
+    jLogView* view = w->jLogViewPerson;
+    ASSERT_TRUE(view);
+    view->jAdminLogDefinitionList1->lsvLogs->setCurrentRow(view->jAdminLogDefinitionList1->lsvLogs->count() - 1);
+    QTest::mouseClick(view->cmdDisplayLog, Qt::LeftButton);
+    ASSERT_GT(view->reportModel()->rowCount(), 0);
+    const QString action = tr("Check In");
+    const QString result = tr("Succeeded");
+    QStringList shownCells;
+    for (int c = 0; c < view->reportModel()->columnCount(); ++c)
+        shownCells << view->reportModel()->data(view->reportModel()->index(0, c)).toString();
+    ASSERT_TRUE(shownCells.contains(action) && shownCells.contains(result)) << shownCells.join(u'|').toStdString();
+
+    // Export: the button's key, the file's name typed, Enter.
+    const QString csv = appData() + QStringLiteral("/visits.csv");
+    bool named = false;
+    K::byKeys<frmCommonDialog>(named, [&](frmCommonDialog* files) {
+        files->fileNameBox()->selectAll();
+        QTest::keyClicks(files->fileNameBox(), csv);
+        K::key(Qt::Key_Return);
+    });
+    view->cmdExport->setFocus();
+    K::accessKey(view->cmdExport->text());
+    WAIT_FOR_TRUE(named);
+    WAIT_FOR_TRUE(QFile::exists(csv));
+    QFile file(csv);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString exported = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(exported.contains(u'"' + action + u'"') && exported.contains(u'"' + result + u'"')) << exported.toStdString();
+    if (code() != 0) {
+        EXPECT_FALSE(exported.contains(QStringLiteral("\"Check In\"")) || exported.contains(QStringLiteral("\"Succeeded\"")))
+            << exported.toStdString();
+    }
+    EXPECT_TRUE(exported.contains(QRegularExpression(QStringLiteral(",\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d(,|\r|$)"))))
+        << exported.toStdString();
+
+    // Print: to a PDF file, read back by poppler.
+    const QString pdf = appData() + QStringLiteral("/visits.pdf");
+    bool printed = false;
+    onDialog<frmReportPrint>([&](frmReportPrint* d) {
+        printed = true;
+        auto printer = std::make_shared<clsPrinter>(clsPrinter::pdfPrinterName());
+        printer->setOutputFileName(pdf);
+        d->printerSettings()->setPrinterObject(printer);
+        QTest::mouseClick(d->cmdPrint, Qt::LeftButton);
+    });
+    QTest::mouseClick(view->cmdPrint, Qt::LeftButton);
+    ASSERT_TRUE(printed);
+    WAIT_FOR_TRUE(QFile::exists(pdf));
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(30000));
+    const QString report = QString::fromUtf8(text.readAllStandardOutput()).simplified();
+    EXPECT_TRUE(report.contains(action) && report.contains(result)) << report.toStdString();
+    EXPECT_TRUE(report.contains(QString::number(QDate::currentDate().year()))) << report.toStdString();
+    if (code() != 0) {
+        for (const char* english : {"Check In", "Succeeded", "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep",
+                                    "Oct", "Nov", "Dec"})
+            EXPECT_FALSE(report.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(QString::fromLatin1(english)))))
+                << english << " in " << report.toStdString();
+    }
+    expectBoxesInLanguage();
 }
 
 // A date of birth typed "31/13/2027" on the Records tab: Tab leaves the

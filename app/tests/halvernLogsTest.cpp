@@ -580,17 +580,16 @@ TEST_F(HalvernLogs, TheCustomLogDialogListsWhatIsMissingAndRefusesATakenName)
     EXPECT_EQ(modLogDefinitions::definitions(0).size(), 1);
 }
 
-// The person log and the equipment log export their dates in one form, the
-// desk's regional date and time, whichever way the company file holds them.
-TEST_F(HalvernLogs, BothLogsExportTheirDatesInTheRegionalForm)
+// The person log and the equipment log export their dates in one form,
+// the year first and the day after the month, whichever way the company
+// file holds them and whatever the desk's language.
+TEST_F(HalvernLogs, BothLogsExportTheirDatesInOneForm)
 {
     frmHalvern* w = openDesk();
     ASSERT_TRUE(w);
     const QDateTime when(QDate(2026, 12, 29), QTime(17, 52, 23, 45));
     runSql(company, {QStringLiteral("UPDATE logPerson SET DateOfEvent = ?")}, {{when}});
-    const QLocale locale;
-    // The regional form of a date as text: the year whole, no time zone.
-    const QString regional = modLocale::shortDate(locale, when.date()) + u' ' + modLocale::longTime(locale, when.time());
+    const QString written = QStringLiteral("2026-12-29 17:52:23");
     const QRegularExpression iso(QStringLiteral("\\d{4}-\\d\\d-\\d\\dT\\d\\d"));
     QString error;
     for (int32_t logType : {0, 1}) {
@@ -610,7 +609,7 @@ TEST_F(HalvernLogs, BothLogsExportTheirDatesInTheRegionalForm)
         QFile file(csv);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const QString text = QString::fromUtf8(file.readAll());
-        EXPECT_TRUE(text.contains(regional)) << text.toStdString();
+        EXPECT_TRUE(text.contains(written)) << text.toStdString();
         EXPECT_FALSE(text.contains(iso)) << text.toStdString();
     }
 }

@@ -269,15 +269,24 @@ TEST_F(AdministrationCaptions, ReportFieldColumnsAskTheCompanyEachTimeAndAreNeve
     EXPECT_EQ(getLogColumnCaption(12), QString());
 }
 
+// Today's date is written as the user's language writes a short date, its
+// year whole: in French the day first and no English month's name.
 TEST_F(AdministrationCaptions, PrintedByLineShowsTodayAndTheLoggedInUser)
 {
     using namespace modCaptionsCommon;
-    const QString today = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
-    EXPECT_EQ(getCaptionPrintedByLine(), QStringLiteral("Printed:  %1 by ").arg(today));
+    const QDate day = QDate::currentDate();
+    const QString english = getCaptionPrintedByLine();
+    EXPECT_TRUE(english.startsWith(QStringLiteral("Printed:  "))) << english.toStdString();
+    EXPECT_TRUE(english.endsWith(QStringLiteral(" by "))) << english.toStdString();
+    EXPECT_TRUE(english.contains(QString::number(day.year()))) << english.toStdString();
     testfakes::session().userName = QStringLiteral("jdoe");
-    EXPECT_EQ(getCaptionPrintedByLine(), QStringLiteral("Printed:  %1 by jdoe").arg(today));
+    useLanguage(1);
+    EXPECT_EQ(getCaptionPrintedByLine(), QStringLiteral("Imprimé :  %1 par jdoe").arg(day.toString(QStringLiteral("dd/MM/yyyy"))));
+    useLanguage(3);
+    EXPECT_EQ(getCaptionPrintedByLine(), QStringLiteral("Afgedrukt:  %1 door jdoe").arg(day.toString(QStringLiteral("dd-MM-yyyy"))));
     useLanguage(4);
-    EXPECT_EQ(getCaptionPrintedByLine(), QStringLiteral("मुद्रित:  %1, jdoe द्वारा").arg(today));
+    EXPECT_EQ(getCaptionPrintedByLine(),
+              QStringLiteral("मुद्रित:  %1, jdoe द्वारा").arg(QLocale(QLocale::Hindi, QLocale::India).toString(day, QStringLiteral("d/M/yyyy"))));
 }
 
 TEST_F(AdministrationCaptions, TranslationsKeepJoinedPiecesAndLineBreaks)

@@ -82,9 +82,14 @@ frmWatchListResults::frmWatchListResults(QWidget* parent) : QDialog(parent)
     cmdDeny = new QPushButton(QStringLiteral("&Deny"), this);
     cmdDeny->setObjectName(QStringLiteral("cmdDeny"));
     cmdDeny->setDefault(true);
+    // Letting a listed person in takes a deliberate choice (a click, Space
+    // or Alt+A): Enter answers Deny wherever the focus is, and the dialog
+    // opens with the focus on Deny.
+    cmdAllowPerson->setAutoDefault(false);
     buttons->addWidget(cmdAllowPerson);
     buttons->addWidget(cmdDeny);
     layout->addLayout(buttons);
+    cmdDeny->setFocus();
     connect(cmdAllowPerson, &QPushButton::clicked, this, [this] {
         m_allowed = true;
         accept();

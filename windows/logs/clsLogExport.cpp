@@ -2,6 +2,7 @@
 
 #include "data/types/modADODataTypes.h"
 #include "texts/modL10.h"
+#include "windows/logs/modLogCells.h"
 
 #include <QSqlError>
 #include <QSqlResult>
@@ -57,21 +58,25 @@ QVariant sqliteCell(sqlite3_stmt* statement, int column)
     }
 }
 
-// A date of the log as the engine gave it: a date-time value as it is, a
-// stored text (SQLite keeps dates as ISO text) read back as the date-time
-// it holds, so that every date of an export is written in one form.
+// A date of the log as the engine gave it (a date-time value, or the ISO
+// text SQLite keeps) written in the export's one form.
 QVariant dateCell(const QVariant& cell)
 {
-    if (cell.typeId() != QMetaType::QString || cell.toString().isEmpty())
-        return cell;
-    const QString text = cell.toString();
-    QDateTime when = QDateTime::fromString(text, Qt::ISODateWithMs);
-    if (!when.isValid())
-        when = QDateTime::fromString(text, Qt::ISODate);
+    QDateTime when;
+    if (cell.typeId() == QMetaType::QDateTime)
+        when = cell.toDateTime();
+    else if (cell.typeId() == QMetaType::QDate)
+        when = QDateTime(cell.toDate(), QTime(0, 0));
+    else if (cell.typeId() == QMetaType::QString && !cell.toString().isEmpty()) {
+        const QString text = cell.toString();
+        when = QDateTime::fromString(text, Qt::ISODateWithMs);
+        if (!when.isValid())
+            when = QDateTime::fromString(text, Qt::ISODate);
+    }
     if (!when.isValid())
         return cell;
     // A time given with its offset is written as this desk's local time.
-    return when.timeSpec() == Qt::LocalTime ? when : when.toLocalTime();
+    return modLogCells::exportedDate(when.timeSpec() == Qt::LocalTime ? when : when.toLocalTime());
 }
 
 } // namespace
@@ -156,6 +161,8 @@ bool clsLogExport::step(int batchSize, QString* error)
             m_cells[k] = m_direct ? sqliteCell(m_statement, m_kept[k]) : m_rows->value(m_kept[k]);
             if (m_dateColumns.value(k))
                 m_cells[k] = dateCell(m_cells[k]);
+            else
+                m_cells[k] = modLogCells::shownValue(m_query.columns.value(m_kept[k]), m_cells[k]);
         }
         // Once Qt has stepped its statement to the first row and holds no
         // other, the rest are read from the statement itself.

@@ -1,17 +1,14 @@
 #include "windows/logs/clsLogReportModel.h"
 #include "core/helpers/modLocale.h"
 #include "texts/modL10.h"
+#include "windows/logs/modLogCells.h"
 
 #include <QLocale>
 
 #include <algorithm>
 
-namespace {
-
-bool isDateColumn(int32_t column) { return column == 1 || column == 22; }
-bool isTranslatedColumn(int32_t column) { return column == 2 || column == 3; }
-
-} // namespace
+using modLogCells::isDateColumn;
+using modLogCells::isTranslatedColumn;
 
 bool clsLogReportModel::setReport(const LogReportQuery& query, std::shared_ptr<ado::Connection> connection,
                                   const QStringList& captions)
@@ -158,10 +155,8 @@ QString clsLogReportModel::displayText(const QVariantList& row, int column) cons
     const QVariant v = row.value(column);
     if (v.isNull())
         return QString();
-    // The company file names actions and results in English: they are shown
-    // in the user's language.
     if (isTranslatedColumn(m_query.columns.value(column)))
-        return modL10::getLocalizedString(v.toString());
+        return modLogCells::shownValue(m_query.columns.value(column), v).toString();
     if (isDateColumn(m_query.columns.value(column))) {
         const QDateTime d = v.toDateTime();
         if (d.isValid())

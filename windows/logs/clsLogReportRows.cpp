@@ -1,5 +1,7 @@
 #include "windows/logs/clsLogReportRows.h"
 
+#include "windows/logs/modLogCells.h"
+
 bool clsLogReportRows::rewind(QString* error)
 {
     m_cursor = LogReportQuery::Cursor();
@@ -31,7 +33,8 @@ bool clsLogReportRows::next(QVariantList& cells, QString* error)
     }
     const QVariantList& row = m_page[m_at++];
     cells.resize(m_kept.size());
+    // Actions and results print in the user's language, as the screen shows them.
     for (qsizetype k = 0; k < m_kept.size(); ++k)
-        cells[k] = row.value(m_kept[k]);
+        cells[k] = modLogCells::shownValue(m_query.columns.value(m_kept[k]), row.value(m_kept[k]));
     return true;
 }
