@@ -19,6 +19,7 @@
 #include "windows/equipment/jAdminResEquipmentList.h"
 #include "widgets/lists/jItemDescList.h"
 #include <QBuffer>
+#include <QComboBox>
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QFileInfo>
@@ -30,6 +31,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
+#include <QComboBox>
 #include <QTableView>
 #include <QStyle>
 #include <QTreeWidget>
@@ -70,6 +72,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include "windows/desk/frmCompanyLocalSettings.h"
+#include "widgets/datetime/jTime.h"
 #include "shell/filedialogs/frmCommonDialog.h"
 #include "windows/launcher/modWindowDialogs.h"
 #include "windows/desk/frmLookupRecord.h"
@@ -684,6 +687,80 @@ TEST_F(FrontDesk, TheTimedCheckOutChecksEverybodyOutTogetherOrNobody)
     EXPECT_EQ(shown().size(), 1u);
     EXPECT_EQ(sqlite3(company, QStringLiteral("SELECT ActionID, ResultID, CardHolderID, RF1, FlagID FROM logPerson ORDER BY ID")),
               std::string("4|1|7|kept 7|0\n4|1|007|kept 007|0\n7|1|7|kept 7|0\n7|1|007|kept 007|0"));
+}
+
+// Automatic check-out set in Local Settings a few seconds ahead of now runs
+// at the first minute's tick after that time, and a later time set the same
+// day runs too; a time set already past waits for the next day. The minute's
+// tick is called as the desk's timer calls it, on the desk's clock.
+TEST_F(FrontDesk, AnAutomaticCheckOutSetAheadOfNowRunsAtThatTimeEvenOnADayThatRan)
+{
+    frmHalvern* w = openFrontDesk(true);
+    ASSERT_TRUE(w);
+    w->show();
+    QDateTime now(QDate(2027, 1, 1), QTime(14, 0, 0));
+    w->setClock([&now] { return now; });
+    // Local Settings' check in / out page: automatic check-out ticked, the
+    // time typed over the whole box, Enter saves.
+    const auto setAutoCheckOut = [&](const QString& typed) {
+        bool saved = false;
+        onDialog<frmCompanyLocalSettings>([&](frmCompanyLocalSettings* d) {
+            d->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+            d->lsvCategories->setFocus();
+            QTest::keyClick(d->lsvCategories, Qt::Key_Home);
+            QTest::keyClick(d->lsvCategories, Qt::Key_Down);
+            ASSERT_TRUE(d->chkEnableCheckOut->isChecked());
+            if (!d->chkEnableAutoCheckOut->isChecked()) {
+                d->chkEnableAutoCheckOut->setFocus();
+                QTest::keyClick(d->chkEnableAutoCheckOut, Qt::Key_Space);
+            }
+            QWidget* box = d->jTime_AutoCheckOut->cboTime;
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(box, typed);
+            QTest::keyClick(box, Qt::Key_Return);
+            saved = !d->isVisible();
+            if (!saved)
+                d->reject();
+        });
+        w->mnuLocalSettings->trigger();
+        ASSERT_TRUE(saved) << typed.toStdString();
+        EXPECT_TRUE(w->tmrAutoCheckOut->isActive());
+    };
+    const auto checkInAda = [&] {
+        scan(w, QStringLiteral("7"));
+        QTest::mouseClick(w->cmdCheckIn, Qt::LeftButton);
+    };
+    const auto checkedOutAutomatically = [&] {
+        return sqlite3(company, QStringLiteral("SELECT COUNT(*) FROM logPerson WHERE ActionID = 7"));
+    };
+    checkInAda();
+    ASSERT_EQ(log(), std::string("4|1|7|1"));
+    ASSERT_NO_FATAL_FAILURE(setAutoCheckOut(QStringLiteral("14:00:10")));
+    now = QDateTime(QDate(2027, 1, 1), QTime(14, 1, 0));
+    w->tmrAutoCheckOut_Timer();
+    EXPECT_EQ(checkedOutAutomatically(), "1") << "nobody checked out at 14:00:10";
+    EXPECT_EQ(sqlite3(company, QStringLiteral("SELECT COUNT(*) FROM logPerson WHERE FlagID <> 0")), "0");
+
+    // Back in; at three a time already past (14:30) waits for tomorrow, and
+    // four o'clock the same day runs at four.
+    now = QDateTime(QDate(2027, 1, 1), QTime(15, 0, 0));
+    checkInAda();
+    ASSERT_NO_FATAL_FAILURE(setAutoCheckOut(QStringLiteral("14:30:00")));
+    now = now.addSecs(60);
+    w->tmrAutoCheckOut_Timer();
+    EXPECT_EQ(checkedOutAutomatically(), "1") << "a time already past ran at once";
+    ASSERT_NO_FATAL_FAILURE(setAutoCheckOut(QStringLiteral("16:00:00")));
+    now = QDateTime(QDate(2027, 1, 1), QTime(15, 59, 30));
+    w->tmrAutoCheckOut_Timer();
+    EXPECT_EQ(checkedOutAutomatically(), "1");
+    now = QDateTime(QDate(2027, 1, 1), QTime(16, 0, 30));
+    w->tmrAutoCheckOut_Timer();
+    EXPECT_EQ(checkedOutAutomatically(), "2") << "the later time of the same day did not run";
+    now = now.addSecs(60);
+    w->tmrAutoCheckOut_Timer();
+    EXPECT_EQ(checkedOutAutomatically(), "2");
 }
 
 // A visitor the receptionist adds in the Records tab is the next card ID's

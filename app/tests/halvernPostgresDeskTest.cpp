@@ -11,6 +11,7 @@
 #include "windows/equipment/jEquipmentTracker.h"
 #include "windows/desk/jHVMessenger.h"
 #include "windows/desk/modDeskOptions.h"
+#include "widgets/controls/jElidedLabel.h"
 #include "platform/ado/adoCommand.h"
 #include "platform/ado/adoConnection.h"
 #include "testsupport/tempPostgres.h"
@@ -30,6 +31,8 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QTabBar>
+#include <QToolButton>
 #include <atomic>
 #include <tuple>
 
@@ -361,6 +364,48 @@ TEST_F(PostgresDesk, DuringAnOutageTheDefaultCommandFollowsTheStateTheDeskLastKn
     WAIT_FOR_TRUE_WITH_TIMEOUT(connection->isHidden(), 60000);
     scan(w, QStringLiteral("7"));
     EXPECT_TRUE(w->cmdCheckOut->isDefault());
+    closeSharedCompany();
+}
+
+// During an outage the long red status line takes no more width than the
+// window has: a desk at its narrowest stays as wide as it was, its strip of
+// tabs, group box and close button in sight, and the line shows the
+// beginning of the message with the whole of it in its tooltip.
+TEST_F(PostgresDesk, TheOutageLineNeverWidensTheDesk)
+{
+    TempPostgres server(true);
+    QString why;
+    if (!server.start(&why))
+        GTEST_SKIP() << why.toStdString();
+    std::shared_ptr<clsDBSession> session;
+    QString serverFile;
+    frmHalvern* w = openDeskWithCardSevenScanned(server, session, serverFile);
+    ASSERT_TRUE(w);
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    w->resize(w->minimumSizeHint());
+    QApplication::processEvents();
+    const int width = w->width();
+    const int narrowest = w->minimumSizeHint().width();
+    auto* connection = w->findChild<QLabel*>(QStringLiteral("lblConnection"));
+    ASSERT_TRUE(connection);
+
+    server.stop();
+    WAIT_FOR_TRUE(!connection->isHidden());
+    for (int turn = 0; turn < 3; ++turn)
+        QApplication::processEvents();
+    const QString told = connection->text();
+    ASSERT_GT(QFontMetrics(connection->font()).horizontalAdvance(told), width) << "a message that fits shows nothing here";
+    EXPECT_LE(w->minimumSizeHint().width(), narrowest);
+    EXPECT_EQ(w->width(), width);
+    EXPECT_LE(w->centralWidget()->geometry().right(), w->rect().right());
+    for (QWidget* c : {static_cast<QWidget*>(w->cmdCloseCompany), static_cast<QWidget*>(w->jHVTabs1),
+                       static_cast<QWidget*>(connection)})
+        EXPECT_LE(c->mapTo(w, QPoint(c->width(), 0)).x(), w->width()) << c->objectName().toStdString() << " leaves the window";
+    EXPECT_EQ(connection->toolTip(), told);
+    auto* line = qobject_cast<jElidedLabel*>(connection);
+    ASSERT_TRUE(line);
+    EXPECT_TRUE(line->shownText().endsWith(QChar(0x2026))) << line->shownText().toStdString();
     closeSharedCompany();
 }
 

@@ -9,20 +9,49 @@ QDateTime clsAutoCheckOut::lastSetTime() const
     return at;
 }
 
+void clsAutoCheckOut::setSchedule(bool on, const QTime& time)
+{
+    const bool changed = m_scheduleKnown && on && (!m_on || time != m_time);
+    m_scheduleKnown = true;
+    m_on = on;
+    if (time.isValid())
+        m_time = time;
+    if (changed || (on && !served().isValid()))
+        serveThrough(now());
+}
+
 bool clsAutoCheckOut::isDue()
 {
-    const QDate last = m_read ? m_read() : m_lastRun;
+    const QDateTime last = served();
     if (!last.isValid()) {
-        markDone();
+        serveThrough(now());
         return false;
     }
-    return last < lastSetTime().date();
+    return lastSetTime() > last;
 }
 
 void clsAutoCheckOut::markDone()
 {
-    const QDate served = lastSetTime().date();
-    m_lastRun = served;
+    const QDateTime last = served();
+    const QDateTime at = lastSetTime();
+    serveThrough(last.isValid() && last > at ? last : at);
+}
+
+void clsAutoCheckOut::serveThrough(const QDateTime& moment)
+{
+    m_served = moment;
     if (m_write)
-        m_write(served);
+        m_write(moment);
+}
+
+QString clsAutoCheckOut::toStored(const QDateTime& served) { return served.toString(Qt::ISODateWithMs); }
+
+QDateTime clsAutoCheckOut::fromStored(const QString& text)
+{
+    const QString t = text.trimmed();
+    if (t.size() == 10) {
+        const QDate day = QDate::fromString(t, Qt::ISODate);
+        return day.isValid() ? QDateTime(day, QTime(23, 59, 59, 999)) : QDateTime();
+    }
+    return QDateTime::fromString(t, Qt::ISODateWithMs);
 }

@@ -3,6 +3,8 @@
 // it: its menus and their states (frmHalvernMenus.cpp), and the scan box
 // with the check-in flow it feeds (frmHalvernCheckIn.cpp).
 #include "windows/desk/frmHalvern.h"
+
+#include "widgets/controls/jElidedLabel.h"
 #include "windows/scan/jHVScanScreen.h"
 #include "windows/scan/jIDScanPanel.h"
 
@@ -223,11 +225,12 @@ frmHalvern::frmHalvern(std::function<void(const QString&)> onClosed, QWidget* pa
     // Its colour and weight are set when it first has something to say
     // (showConnectionState): styling it makes the window's first styled
     // widget, a cost a desk whose server answers never needs.
-    lblConnection = new QLabel(this);
+    // The message says what happened and what the desk does about it; a
+    // long one (the server's own words, a longer language) shows as much
+    // as the window has room for and the rest in its tooltip, never
+    // widening the window past its edge.
+    lblConnection = new jElidedLabel(this);
     lblConnection->setObjectName(QStringLiteral("lblConnection"));
-    // The message says what happened and what the desk does about it: it
-    // takes the lines it needs rather than losing its end at the window's edge.
-    lblConnection->setWordWrap(true);
     // Its words start in line with the tabs, not at the window's very edge.
     lblConnection->setContentsMargins(8, 0, 0, 0);
     lblConnection->setVisible(false);
@@ -244,11 +247,11 @@ frmHalvern::frmHalvern(std::function<void(const QString&)> onClosed, QWidget* pa
     m_autoCheckOut.setLastRunStore(
         [] {
             const auto registry = modApp::getRegistryDB();
-            return registry ? QDate::fromString(registry->getValue(kAutoCheckOutKey), Qt::ISODate) : QDate();
+            return registry ? clsAutoCheckOut::fromStored(registry->getValue(kAutoCheckOutKey)) : QDateTime();
         },
-        [](const QDate& date) {
+        [](const QDateTime& served) {
             if (const auto registry = modApp::getRegistryDB())
-                registry->setValue(kAutoCheckOutKey, date.toString(Qt::ISODate));
+                registry->setValue(kAutoCheckOutKey, clsAutoCheckOut::toStored(served));
         });
 
     connect(jHVTabs1, &QTabBar::currentChanged, this, &frmHalvern::jHVTabs1_tabClicked);
@@ -556,11 +559,13 @@ void frmHalvern::reloadUI()
     if (ready) {
         const auto options = hvLocal();
         applyScanScreenOptions();
-        if (options)
-            m_autoCheckOut.setTimeOfDay(options->getAutoCheckOutTime().toDateTime().time());
         // The timed check-out runs only while the desk shows its Check
         // In/Out tab and records check-outs.
-        if (options && options->getShowPersonInOut() && options->getEnableAutoCheckOut() && options->getEnableCheckOut())
+        const bool timed =
+            options && options->getShowPersonInOut() && options->getEnableAutoCheckOut() && options->getEnableCheckOut();
+        if (options)
+            m_autoCheckOut.setSchedule(timed, options->getAutoCheckOutTime().toDateTime().time());
+        if (timed)
             tmrAutoCheckOut->start();
         else
             tmrAutoCheckOut->stop();
@@ -1163,7 +1168,6 @@ void frmHalvern::showConnectionState()
     m_companyUnreachable = m_companyUnreachable || !text.isEmpty();
     if (!text.isEmpty() && lblConnection->styleSheet().isEmpty())
         lblConnection->setStyleSheet(QStringLiteral("color: #a00000; font-weight: bold"));
-    lblConnection->setText(text);
-    lblConnection->setToolTip(text);
+    lblConnection->setFullText(text);
     lblConnection->setVisible(!text.isEmpty());
 }

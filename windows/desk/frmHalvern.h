@@ -33,6 +33,7 @@ class jEquipmentTracker;
 class QTimer;
 class jCompanyForm;
 class jMessage;
+class jElidedLabel;
 class infRecordEditorHost;
 
 // The Check In/Out and Records pages' controls are the window's members
@@ -88,7 +89,7 @@ public:
     // Asks a company server every second whether it answers.
     QTimer* tmrConnection = nullptr;
     // Shown while the company's server does not answer.
-    QLabel* lblConnection = nullptr;
+    jElidedLabel* lblConnection = nullptr;
     // One tick after a scan: the desk's timeout action (check in or out by
     // the cardholder's state, or cancel); the check-in flow's.
     QTimer* tmrAutoCheckInOut = nullptr;

@@ -281,7 +281,7 @@ void frmHalvern::tmrAutoCheckOut_Timer()
     const auto options = hvLocal();
     if (!options || !options->getShowPersonInOut() || !options->getEnableAutoCheckOut() || !options->getEnableCheckOut())
         return;
-    m_autoCheckOut.setTimeOfDay(options->getAutoCheckOutTime().toDateTime().time());
+    m_autoCheckOut.setSchedule(true, options->getAutoCheckOutTime().toDateTime().time());
     if (!m_autoCheckOut.isDue())
         return;
     // The timer acts for the logged-in user and needs the same right as

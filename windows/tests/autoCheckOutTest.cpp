@@ -35,12 +35,12 @@ TEST(AutoCheckOut, RunsOncePerSetTimeAtTheFirstTickAtOrAfterIt)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        QDate stored = QDate::fromString(QString::fromLatin1(c.lastServed), Qt::ISODate);
+        QDateTime stored = clsAutoCheckOut::fromStored(QString::fromLatin1(c.lastServed));
         QDateTime now;
         clsAutoCheckOut timer;
-        timer.setTimeOfDay(c.setTime);
         timer.setClock([&now] { return now; });
-        timer.setLastRunStore([&stored] { return stored; }, [&stored](const QDate& d) { stored = d; });
+        timer.setLastRunStore([&stored] { return stored; }, [&stored](const QDateTime& d) { stored = d; });
+        timer.setSchedule(true, c.setTime);
         for (const Tick& t : c.ticks) {
             SCOPED_TRACE(t.at);
             now = QDateTime::fromString(QString::fromLatin1(t.at), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
@@ -55,18 +55,67 @@ TEST(AutoCheckOut, RunsOncePerSetTimeAtTheFirstTickAtOrAfterIt)
 // A run that failed is not marked done, so the next tick tries again.
 TEST(AutoCheckOut, AFailedRunIsTriedAgainAtTheNextTick)
 {
-    QDate stored(2026, 12, 17);
+    QDateTime stored = clsAutoCheckOut::fromStored(QStringLiteral("2026-12-17"));
     QDateTime now(QDate(2026, 12, 18), QTime(18, 0, 10));
     clsAutoCheckOut timer;
-    timer.setTimeOfDay(QTime(18, 0));
     timer.setClock([&now] { return now; });
-    timer.setLastRunStore([&stored] { return stored; }, [&stored](const QDate& d) { stored = d; });
+    timer.setLastRunStore([&stored] { return stored; }, [&stored](const QDateTime& d) { stored = d; });
+    timer.setSchedule(true, QTime(18, 0));
     EXPECT_TRUE(timer.isDue());
     now = now.addSecs(60);
     EXPECT_TRUE(timer.isDue());
     timer.markDone();
-    EXPECT_EQ(stored, QDate(2026, 12, 18));
+    EXPECT_EQ(stored, QDateTime(QDate(2026, 12, 18), QTime(18, 0)));
+    EXPECT_EQ(clsAutoCheckOut::fromStored(clsAutoCheckOut::toStored(stored)), stored);
     EXPECT_FALSE(timer.isDue());
+}
+
+// A schedule turned on or given another time while the desk runs counts
+// from that moment: a set time still ahead runs when it comes, also on a
+// day that already ran, and one already past waits for the next day.
+TEST(AutoCheckOut, AScheduleChangedWhileTheDeskRunsCountsFromThatMoment)
+{
+    struct Step {
+        const char* at;
+        const char* setTime; // a schedule given then ("" none)
+        bool runs;
+    };
+    struct ChangeCase {
+        const char* name;
+        bool onAtStart;
+        const char* lastServed;
+        std::vector<Step> steps;
+    };
+    const ChangeCase cases[] = {
+        {"turned on ten seconds ahead of the set time", false, "",
+         {{"2027-01-01 14:00:00", "14:00:10", false}, {"2027-01-01 14:01:00", "", true}, {"2027-01-01 14:02:00", "", false}}},
+        {"a later time on a day that already ran", true, "2027-01-01T09:00:00",
+         {{"2027-01-01 15:00:00", "16:00:00", false}, {"2027-01-01 15:59:30", "", false}, {"2027-01-01 16:00:30", "", true}}},
+        {"a time already past waits for tomorrow", true, "2027-01-01T09:00:00",
+         {{"2027-01-01 15:00:00", "14:30:00", false}, {"2027-01-01 15:01:00", "", false}, {"2027-01-02 14:30:30", "", true}}},
+        {"the same schedule given again changes nothing", true, "2027-01-01T09:00:00",
+         {{"2027-01-02 08:00:00", "09:00:00", false}, {"2027-01-02 09:00:30", "09:00:00", true}}},
+    };
+    for (const ChangeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDateTime stored = clsAutoCheckOut::fromStored(QString::fromLatin1(c.lastServed));
+        QDateTime now = QDateTime::fromString(QString::fromLatin1(c.steps.front().at), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        clsAutoCheckOut timer;
+        timer.setClock([&now] { return now; });
+        timer.setLastRunStore([&stored] { return stored; }, [&stored](const QDateTime& d) { stored = d; });
+        // The schedule the desk started with.
+        timer.setSchedule(c.onAtStart, QTime(9, 0));
+        for (const Step& s : c.steps) {
+            SCOPED_TRACE(s.at);
+            now = QDateTime::fromString(QString::fromLatin1(s.at), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+            if (*s.setTime)
+                timer.setSchedule(true, QTime::fromString(QString::fromLatin1(s.setTime), QStringLiteral("HH:mm:ss")));
+            const bool due = timer.isDue();
+            EXPECT_EQ(due, s.runs);
+            if (due)
+                timer.markDone();
+        }
+    }
 }
 
 } // namespace
