@@ -16,6 +16,8 @@
 #include "images/idscan/modScannerScanShell.h"
 #include "images/idscan/tests/idDocumentFixtures.h"
 #include "records/editor/jDBEditor.h"
+#include "platform/scanner/saneScanner.h"
+#include "shell/filedialogs/frmCommonDialog.h"
 #include "records/editor/jPictureEntry.h"
 #include "records/editor/jRecordData.h"
 #include "records/editor/jRecordModify.h"
@@ -297,6 +299,70 @@ TEST_F(ScanningDesk, AScanTellsAnEmptyMappingAndKeepsEveryGivenName)
                   c.middleMapped ? QString::fromLatin1(c.middle) : QStringLiteral("ERIKSSON"));
         w->edtRecords->executeCancel();
     }
+}
+
+// With no page source chosen on this desk and no scanner found, Scanner
+// Configuration shows "Image File..." as the device; Scan, with that dialog
+// closed by Escape, uses that choice: it asks for the image file and reads
+// the licence in it into a new record, where it said no scanner was found.
+TEST_F(ScanningDesk, WithNoScannerFoundScanUsesTheImageFileTheConfigurationShows)
+{
+    // SANE with no backend: no scanner is found (SANE starts once in a
+    // process; where it has started already with its test scanner, this
+    // desk cannot be shown without one).
+    QTemporaryDir sane;
+    QFile dll(sane.filePath(QStringLiteral("dll.conf")));
+    ASSERT_TRUE(dll.open(QIODevice::WriteOnly));
+    dll.close();
+    const QByteArray saneBefore = qgetenv("SANE_CONFIG_DIR");
+    qputenv("SANE_CONFIG_DIR", sane.path().toUtf8());
+    const std::shared_ptr<void> saneAgain(nullptr, [saneBefore](void*) { qputenv("SANE_CONFIG_DIR", saneBefore); });
+    if (!saneScanner::listDevices().empty())
+        GTEST_SKIP() << "SANE started before with a scanner in this process";
+    frmHalvern* w = openDesk();
+    ASSERT_TRUE(w);
+    w->selectTab(frmHalvern::PersonRecords);
+    QTemporaryDir dir;
+    const QString card = idfixtures::feedSampleLicence(dir);
+    ASSERT_FALSE(card.isEmpty());
+    modMessageBox::recorder().clear();
+    modMessageBox::recorder().queueReply(mb::Yes);
+    onDialog<frmScanner>([](frmScanner* d) {
+        scannerDialog::readBarcodes(d);
+        scannerDialog::mapRow(d, QStringLiteral("Given"), QStringLiteral("First Name"));
+        QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+    });
+    QTest::keyClick(w->jIDScanPanel1->cmdScannerSetup, Qt::Key_Space);
+    // The mapping is the group's; the page source is this desk's, and it
+    // has none yet.
+    modScannerScanShell::setDocumentSource(QString());
+    modApp::getRegistryDB()->setValue(QStringLiteral("IDScannerSource"), QString());
+
+    QString device;
+    onDialog<frmScanner>([&](frmScanner* d) {
+        WAIT_FOR_TRUE(d->lblDetectedDeviceName->isVisible());
+        device = d->cboDevice->currentText();
+        QTest::keyClick(d, Qt::Key_Escape);
+    });
+    QTest::keyClick(w->jIDScanPanel1->cmdScannerSetup, Qt::Key_Space);
+    EXPECT_EQ(device, QStringLiteral("Image File..."));
+
+    modMessageBox::recorder().clear();
+    bool asked = false;
+    onDialog<frmCommonDialog>([&](frmCommonDialog*) {
+        asked = true;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), card);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    QTest::keyClick(w->jIDScanPanel1->cmdScanDocument, Qt::Key_Space);
+    EXPECT_TRUE(asked) << "Scan did not ask for the image file";
+    EXPECT_TRUE(shown().empty()) << shown().front().text.toStdString();
+    ASSERT_EQ(w->edtRecords->getRecordAction(), jDBEditor::ActionAdd);
+    EXPECT_EQ(w->edtRecords->jRecordData1->jrmRecordsControl->entry(QStringLiteral("Given"))->text(),
+              QStringLiteral("ANDREW"));
+    EXPECT_EQ(modScannerScanShell::getDocumentSource(), card) << "kept, as OK there keeps it";
+    w->edtRecords->executeCancel();
 }
 
 // A clerk may add visitors but not configure the company: the scanner

@@ -1,5 +1,7 @@
 #include "windows/scan/frmScanner.h"
 
+#include "core/helpers/modOffThread.h"
+
 #include "data/attributes/clsZDOColumnAttributesList.h"
 #include "data/session/clsZDORecordView.h"
 #include "data/types/modADODataTypes.h"
@@ -195,6 +197,15 @@ namespace {
 const QString kSourceKey = QStringLiteral("IDScannerSource");
 const QString kBrowse = QStringLiteral("browse");
 
+// The image file pages are read from, as the device list's "Image File..."
+// asks for it; empty when none is chosen.
+QString browseForImageSource()
+{
+    return modCommonDialog::browseForFile(
+        modL10::getLocalizedString(QStringLiteral("Select Image...")), QString(),
+        modL10::getLocalizedString(QStringLiteral("Images")) + QStringLiteral("|*.png;*.jpg;*.jpeg;*.bmp;*.tif;*.tiff"));
+}
+
 } // namespace
 
 namespace {
@@ -283,9 +294,7 @@ void frmScanner::cboDevice_Click()
         m_deviceIndex = cboDevice->currentIndex();
         return;
     }
-    const QString path = modCommonDialog::browseForFile(
-        modL10::getLocalizedString(QStringLiteral("Select Image...")), QString(),
-        modL10::getLocalizedString(QStringLiteral("Images")) + QStringLiteral("|*.png;*.jpg;*.jpeg;*.bmp;*.tif;*.tiff"));
+    const QString path = browseForImageSource();
     if (path.isEmpty()) {
         cboDevice->setCurrentIndex(m_deviceIndex);
         return;
@@ -548,6 +557,24 @@ void applyStoredDocumentSource()
         return;
     if (const auto registry = modApp::getRegistryDB())
         modScannerScanShell::setDocumentSource(registry->getValue(kSourceKey));
+}
+
+bool chooseImageFileWhereNoScanner()
+{
+    if (!modScannerScanShell::getDocumentSource().isEmpty())
+        return true;
+    // Looking for scanners can take seconds: off the window's thread.
+    bool found = false;
+    modOffThread::runAndWait([&found] { found = !saneScanner::listDevices().empty(); });
+    if (found)
+        return true;
+    const QString path = browseForImageSource();
+    if (path.isEmpty())
+        return false;
+    modScannerScanShell::setDocumentSource(path);
+    if (const auto registry = modApp::getRegistryDB())
+        registry->setValue(kSourceKey, path);
+    return true;
 }
 
 } // namespace modScanDialogs

@@ -91,4 +91,9 @@ namespace modScanDialogs {
 // Gives the driver the page source this desk chose last (kept in the local
 // settings store), when it has none yet.
 void applyStoredDocumentSource();
+// Where no page source is chosen and no scanner is found, Scanner
+// Configuration shows "Image File..." as the device: Scan then asks for the
+// file as that entry does, and keeps it as OK there would. False when the
+// user gives no file (nothing is to be scanned).
+bool chooseImageFileWhereNoScanner();
 } // namespace modScanDialogs

@@ -121,6 +121,8 @@ void jIDScanPanel::cmdScanDocument_Click()
     if (!modScannerScanShell::isScanShellReady())
         return;
     modScanDialogs::applyStoredDocumentSource();
+    if (!modScanDialogs::chooseImageFileWhereNoScanner())
+        return;
     m_scanning = true;
     // The scan fills the record being added or changed, else a new one
     // (the editor checks the right to add).
