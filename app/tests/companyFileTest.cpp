@@ -15,6 +15,8 @@
 #include "core/files/modRegularFile.h"
 
 #include <QDir>
+#include <QScopeGuard>
+#include <QProcess>
 #include <sys/stat.h>
 
 namespace {
@@ -308,6 +310,57 @@ TEST_F(CompanyFile, OpeningACompanyWithAccountsAsksForALoginAndCancelClosesIt)
             EXPECT_EQ(w->stkMain->currentWidget(), static_cast<QWidget*>(w->jCompanyForm1));
         }
     }
+}
+
+// A company file that cannot be written (write-protected with chattr +i, as
+// root cannot write it either) is not opened: File > Open says that the
+// file cannot be written, asks for no log-on and tells no refused account,
+// and the company open before stays open and remembered.
+TEST_F(CompanyFile, ACompanyFileThatCannotBeWrittenIsToldSoAndNotOpened)
+{
+    frmHalvern* w = start();
+    ASSERT_TRUE(w);
+    const QString sample = modFilePathsCommon::getAdminDBPath();
+    const QString locked = appData() + QStringLiteral("/Locked.kvn");
+    ASSERT_TRUE(QFile::copy(modFilePathsCommon::getMasterCompanyFilePath(), locked));
+    QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner);
+    runSql(locked, {QStringLiteral(R"(UPDATE accUser SET "Password" = ? WHERE UserName = 'Administrator')")},
+           {{modPasswordHash::hashPassword(QStringLiteral("secret"))}});
+    const auto chattr = [&locked](const char* flag) {
+        return QProcess::execute(QStringLiteral("chattr"), {QString::fromLatin1(flag), locked}) == 0;
+    };
+    if (!chattr("+i"))
+        GTEST_SKIP() << "chattr +i is not available here";
+    const auto unlock = qScopeGuard([&] { chattr("-i"); });
+    {
+        QFile probe(locked);
+        if (probe.open(QIODevice::ReadWrite))
+            GTEST_SKIP() << "the write-protected file can still be written here";
+    }
+    int logins = 0;
+    m_login.stop();
+    QObject::disconnect(&m_login, nullptr, nullptr, nullptr);
+    QObject::connect(&m_login, &QTimer::timeout, [&logins] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<frmLogin*>(top); dialog && dialog->isVisible()) {
+                ++logins;
+                dialog->txtUserName->setText(QStringLiteral("Administrator"));
+                dialog->txtPassword->setText(QStringLiteral("secret"));
+                dialog->cmdOK->click();
+            }
+    });
+    m_login.start();
+    modMessageBox::recorder().clear();
+    modFileCompany::setBrowser({[locked] { return locked; }, {}, {}, {}});
+    w->mnuOpenCompany->trigger();
+    m_login.stop();
+    EXPECT_EQ(logins, 0);
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_TRUE(shown().front().text.contains(QStringLiteral("cannot be written"))) << shown().front().text.toStdString();
+    EXPECT_TRUE(shown().front().text.contains(locked)) << shown().front().text.toStdString();
+    EXPECT_EQ(loadedPath(), sample);
+    EXPECT_EQ(modFilePathsCommon::getAdminDBPath(), sample);
+    EXPECT_FALSE(modApp::getAdminAccUser()->isBlank());
 }
 
 // The logged-in user goes on in a company where the same user name has no

@@ -203,11 +203,15 @@ bool clsAppDatabases::loadValidAdminDatabaseFile()
                 if (known && code > 0)
                     modL10::openLanguageDatabase(code);
             }
-            // A folder, a device or a pipe is named for what it is.
+            // A folder, a device or a pipe is named for what it is, and so
+            // is a company file the load gave a reason for (one that cannot
+            // be written).
             const QString path = modFilePathsCommon::getAdminDBPath();
             const modRegularFile::Status status = modRegularFile::check(path);
             const bool another = status == modRegularFile::Status::NotRegular
                 ? modMSGReliability::confirmChooseAnotherCompanyFile(modRegularFile::message(status, path))
+                : !m_admin->lastLoadError().isEmpty()
+                ? modMSGReliability::confirmChooseAnotherCompanyFile(m_admin->lastLoadError())
                 : modMessages::confirmInvalidCompanyFile(path);
             if (!another)
                 return false;

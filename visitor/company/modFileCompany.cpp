@@ -36,6 +36,7 @@
 
 #include <sqlite3.h>
 #include <cstdio>
+#include <unistd.h>
 
 namespace modFileCompany {
 namespace {
@@ -104,6 +105,16 @@ bool isLockText(const QString& text)
         return false;
     return text.contains(QLatin1String("locked"), Qt::CaseInsensitive)
         || text.contains(QLatin1String("busy"), Qt::CaseInsensitive);
+}
+
+// The file and its folder (where the engine keeps its journal) may be
+// written by this user.
+bool canBeWritten(const QString& path)
+{
+    const QFileInfo file(path);
+    const QByteArray name = QFile::encodeName(file.absoluteFilePath());
+    const QByteArray folder = QFile::encodeName(file.absolutePath());
+    return ::access(name.constData(), W_OK) == 0 && ::access(folder.constData(), W_OK) == 0;
 }
 
 bool hasCompanyTables(const clsDBSession& session)
@@ -284,6 +295,17 @@ DBSessionPtr openCompanySession(const QString& path, bool exclusive, QString* er
         return finish(nullptr);
     }
     const bool server = isCompanyServerFile(path);
+    // A company file is written from the first log-on on (accounts, logs,
+    // preferences): one that cannot be written (write-protected, or on a
+    // share mounted read-only) is not opened, and the user is told why
+    // rather than refused at the log-on as if the password were wrong.
+    if (!server && !canBeWritten(path)) {
+        why = modL10::getLocalizedString(
+            QStringLiteral("The company file {%s} cannot be written, so it is not opened. Check that you may write the "
+                           "file and its folder."),
+            {QDir::toNativeSeparators(path)});
+        return finish(nullptr);
+    }
     DBSessionPtr session;
     if (server) {
         session = modCompanyServerFile::openSession(path, &why);
