@@ -106,6 +106,40 @@ protected:
     }
 };
 
+// A receptionist who may only check people in and out leaves the desk with
+// Ctrl+W after a day's work (a visitor checked in, the Records and Logs tabs
+// looked at): no box says the preferences could not be saved, and what is
+// the receptionist's own (the desk's last group) is kept.
+TEST_F(AdminWindows, AReceptionistLeavesTheDeskWithoutABoxAboutPreferences)
+{
+    modFirstUseDialogs::setWanted(false);
+    const auto wanted = qScopeGuard([] { modFirstUseDialogs::setWanted(true); });
+    frmHalvern* w = startLobbyDesk({QStringLiteral("CREATE TABLE Visitors (CardID TEXT, Name TEXT)"),
+                                    QStringLiteral("INSERT INTO Visitors VALUES ('7', 'Ada')")},
+                                   true);
+    ASSERT_TRUE(w);
+    ASSERT_NO_FATAL_FAILURE(logInAs(w, QStringLiteral("frontdesk"), QStringLiteral("Receptionists"),
+                                    {Role::TrackPeople, Role::ViewLocalLog}, QStringLiteral("r-pass")));
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    w->selectTab(frmHalvern::PersonInOut);
+    scan(w, QStringLiteral("7"));
+    QTest::mouseClick(w->cmdCheckIn, Qt::LeftButton);
+    for (int tab : {frmHalvern::PersonRecords, frmHalvern::PersonLogs, frmHalvern::PersonInOut})
+        if (w->isTabAvailable(tab))
+            w->selectTab(tab);
+    modMessageBox::recorder().clear();
+    QPointer<frmHalvern> desk(w);
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w, Qt::Key_W, Qt::ControlModifier);
+    WAIT_FOR_TRUE(!desk || !desk->isVisible());
+    // The program ends as it does once its last window closed.
+    modMainCommon::shutdown(QString());
+    for (const auto& box : shown())
+        EXPECT_FALSE(box.text.contains(QStringLiteral("preferences"), Qt::CaseInsensitive)) << box.text.toStdString();
+}
+
 TEST_F(AdminWindows, LocationsAreAddedChangedAndDeletedFromCompanySetup)
 {
     frmHalvern* w = start();
