@@ -4,6 +4,8 @@
 // opening, cancelling, a refused or a failed Save store nothing.
 #include "app/tests/halvernTestSupport.h"
 #include "testsupport/damagedContainer.h"
+#include "widgets/datetime/jTime.h"
+#include "widgets/datetime/modDate.h"
 #include "windows/desk/frmCompanyLocalSettings.h"
 #include "windows/logs/frmAdminLogDefinition.h"
 #include "windows/logs/jLogDateRange.h"
@@ -16,6 +18,7 @@
 #include "shell/preferences/clsAppPrds.h"
 #include "shell/databases/infLoginAccounts.h"
 
+#include <QComboBox>
 #include <QGroupBox>
 #include <QListWidget>
 #include <QRadioButton>
@@ -25,6 +28,19 @@
 #include <QTimeEdit>
 
 namespace {
+
+// The time the time box holds; invalid when it holds none.
+QTime timeIn(const jTime* box)
+{
+    rt::OleDate value;
+    return modDate::readDateTime(box->getTime(), value) ? value.toDateTime().time() : QTime();
+}
+
+// A time as a time box shows it, in the user's language.
+QString shownTime(QTime time)
+{
+    return modDate::getTimeText(QVariant(time));
+}
 
 class LocalSettings : public HalvernProgram {
 protected:
@@ -225,6 +241,25 @@ TEST_F(LocalSettings, EachControlIsStoredInTheLocationsPreferences)
              EXPECT_TRUE(hv(r)->getEnableCheckOut());
              EXPECT_TRUE(hv(r)->getEnableAutoCheckOut());
              EXPECT_EQ(hv(r)->getAutoCheckOutTime().toDateTime().time(), QTime(18, 30));
+         }},
+        {"automatic check-out at a whole hour chosen from the time box's list by keyboard",
+         [](frmCompanyLocalSettings* d) {
+             d->chkEnableCheckOut->click();
+             d->chkEnableAutoCheckOut->click();
+             QComboBox* hours = d->jTime_AutoCheckOut->cboTime;
+             ASSERT_EQ(hours->count(), 24);
+             EXPECT_EQ(hours->itemText(0), QStringLiteral("12:00 AM"));
+             EXPECT_EQ(hours->itemText(12), QStringLiteral("12:00 PM"));
+             EXPECT_EQ(hours->itemText(23), QStringLiteral("11:00 PM"));
+             hours->setFocus();
+             // From no entry chosen down to the fourteenth, "01:00 PM".
+             for (int i = 0; i < 14; ++i)
+                 QTest::keyClick(hours, Qt::Key_Down);
+             EXPECT_EQ(hours->currentText(), shownTime(QTime(13, 0)));
+         },
+         [hv](const clsAdminPrdLocal& r) {
+             EXPECT_TRUE(hv(r)->getEnableAutoCheckOut());
+             EXPECT_EQ(hv(r)->getAutoCheckOutTime().toDateTime().time(), QTime(13, 0));
          }},
         {"clearing check-out clears the automatic check-out",
          [](frmCompanyLocalSettings* d) {
@@ -550,14 +585,15 @@ TEST_F(LocalSettings, NumberAndTimeBoxesTakeTypedValuesByKeyboardAlone)
         QTest::keyClick(d->chkEnableCheckOut, Qt::Key_Space);
         tabTo(d, d->chkEnableAutoCheckOut);
         QTest::keyClick(d->chkEnableAutoCheckOut, Qt::Key_Space);
-        typeInto(d, d->jTime_AutoCheckOut, QStringLiteral("173045"));
-        // Shift+Tab back into the box selects its last part (the seconds).
+        typeInto(d, d->jTime_AutoCheckOut->cboTime, QStringLiteral("173045"));
+        // Shift+Tab back into the box selects what it shows: typing
+        // replaces it.
         tabTo(d, d->chkEnableManualCheckIn);
-        EXPECT_EQ(d->jTime_AutoCheckOut->time(), QTime(17, 30, 45));
+        EXPECT_EQ(timeIn(d->jTime_AutoCheckOut), QTime(17, 30, 45));
         QTest::keyClick(d->chkEnableManualCheckIn, Qt::Key_Backtab);
-        ASSERT_EQ(QApplication::focusWidget(), d->jTime_AutoCheckOut);
-        QTest::keyClicks(d->jTime_AutoCheckOut, QStringLiteral("10"));
-        EXPECT_EQ(d->jTime_AutoCheckOut->time(), QTime(17, 30, 10));
+        ASSERT_EQ(QApplication::focusWidget(), d->jTime_AutoCheckOut->cboTime);
+        QTest::keyClicks(d->jTime_AutoCheckOut->cboTime, QStringLiteral("173010"));
+        EXPECT_EQ(d->jTime_AutoCheckOut->cboTime->currentText(), QStringLiteral("173010"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         EXPECT_FALSE(d->isVisible());
     });
@@ -582,7 +618,7 @@ TEST_F(LocalSettings, ATimeOrDateTypedWholeIsTakenWholeOrRefused)
     useDialog([&](frmCompanyLocalSettings* d) {
         ASSERT_NO_FATAL_FAILURE(toCheckInOutPage(d));
         ASSERT_NO_FATAL_FAILURE(tickAutoCheckOut(d));
-        tabTo(d, d->jTime_AutoCheckOut);
+        tabTo(d, d->jTime_AutoCheckOut->cboTime);
         d->jTime_AutoCheckOut->setTime(QTime(23, 0, 0));
         // Refused: the message names what was typed; Enter does not close
         // the window and the box shows its value again.
@@ -598,8 +634,8 @@ TEST_F(LocalSettings, ATimeOrDateTypedWholeIsTakenWholeOrRefused)
             WAIT_FOR_TRUE(!box.shown().empty());
             EXPECT_TRUE(box.last().text.contains(QString::fromUtf8(c.typed))) << box.last().text.toStdString();
             EXPECT_TRUE(d->isVisible());
-            EXPECT_EQ(d->jTime_AutoCheckOut->time(), QTime(23, 0, 0));
-            EXPECT_EQ(d->jTime_AutoCheckOut->text(), QStringLiteral("23:00:00"));
+            EXPECT_EQ(timeIn(d->jTime_AutoCheckOut), QTime(23, 0, 0));
+            EXPECT_EQ(d->jTime_AutoCheckOut->cboTime->currentText(), shownTime(QTime(23, 0, 0)));
         }
         box.clear();
         typeWhole(d->jTime_AutoCheckOut, QStringLiteral("17:56:00"));
@@ -692,7 +728,7 @@ TEST_F(LocalSettings, ATimeTypedKeyByKeyIsTheTimeTypedWholeOrInPart)
             d->jTime_AutoCheckOut->setTime(QTime(23, 1, 2));
             tabTo(d, d->chkEnableAutoCheckOut);
             QTest::keyClick(d->chkEnableAutoCheckOut, Qt::Key_Tab);
-            ASSERT_EQ(QApplication::focusWidget(), d->jTime_AutoCheckOut);
+            ASSERT_EQ(QApplication::focusWidget(), d->jTime_AutoCheckOut->cboTime);
             if (c.selectAll)
                 QTest::keyClick(d->jTime_AutoCheckOut, Qt::Key_A, Qt::ControlModifier);
             box.clear();
@@ -703,14 +739,14 @@ TEST_F(LocalSettings, ATimeTypedKeyByKeyIsTheTimeTypedWholeOrInPart)
                 ASSERT_TRUE(box.shown().empty()) << "after \"" << typed.left(i + 1).toStdString() << "\": "
                                                  << box.last().text.toStdString();
                 // What was typed stands in the box as typed.
-                EXPECT_EQ(d->jTime_AutoCheckOut->text(), typed.left(i + 1));
+                EXPECT_EQ(d->jTime_AutoCheckOut->cboTime->currentText(), typed.left(i + 1));
             }
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCoreApplication::processEvents();
-            EXPECT_NE(QApplication::focusWidget(), d->jTime_AutoCheckOut);
+            EXPECT_NE(QApplication::focusWidget(), d->jTime_AutoCheckOut->cboTime);
             EXPECT_TRUE(box.shown().empty()) << box.last().text.toStdString();
-            EXPECT_EQ(d->jTime_AutoCheckOut->time(), c.time);
-            EXPECT_EQ(d->jTime_AutoCheckOut->text(), c.time.toString(d->jTime_AutoCheckOut->displayFormat()));
+            EXPECT_EQ(timeIn(d->jTime_AutoCheckOut), c.time);
+            EXPECT_EQ(d->jTime_AutoCheckOut->cboTime->currentText(), shownTime(c.time));
         }
         // Typed and confirmed with Enter, the time is saved as typed.
         tabTo(d, d->chkEnableAutoCheckOut);

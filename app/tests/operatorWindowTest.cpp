@@ -1496,7 +1496,7 @@ TEST_F(OperatorWindow, TheListShowsColumnsInTheirDisplayFormat)
     ASSERT_GE(born, 0);
     const jRecordItem* item = editor->jRecordData1->jrvRecordsControl->item(QStringLiteral("Born"));
     ASSERT_TRUE(item && item->widget());
-    const QString form = item->widget()->property("text").toString();
+    const QString form = item->getText();
     EXPECT_NE(form, QStringLiteral("1985-03-14"));
     for (int row = 0; row < 3; ++row)
         EXPECT_EQ(list->index(row, born).data().toString(), form) << row;

@@ -1,6 +1,8 @@
 #include "records/forms/jRecordItem.h"
 
 #include "data/format/clsDBColumnFormatBinary.h"
+#include "data/format/clsDBColumnFormatDateTime.h"
+#include "data/format/clsDBColumnFormatText.h"
 #include "data/format/modZDOValueFormat.h"
 #include "data/types/modADODataTypes.h"
 #include "objects/images/modDBPicture.h"
@@ -11,6 +13,9 @@
 #include "texts/modL10.h"
 #include "widgets/controls/jDataLabel.h"
 #include "widgets/controls/jFilteredText.h"
+#include "widgets/datetime/jDate.h"
+#include "widgets/datetime/jDateTime.h"
+#include "widgets/datetime/jTime.h"
 #include "widgets/datetime/modDate.h"
 
 #include <QCheckBox>
@@ -124,6 +129,8 @@ bool jRecordItem::isOpen() const
 
 void jRecordItem::settleEntry() const
 {
+    if (jDateTime1 && jDateTime1->getLocked() == isOpen())
+        jDateTime1->setLocked(!isOpen());
     if (jftRecord && jftRecord->txtFilter->isReadOnly() == isOpen())
         jftRecord->txtFilter->setReadOnly(!isOpen());
 }
@@ -131,6 +138,9 @@ void jRecordItem::settleEntry() const
 QLineEdit* jRecordItem::entry() const
 {
     settleEntry();
+    if (jDateTime1)
+        return modDate::isDateShownForKind(jDateTime1->getDateTimeOption()) ? jDateTime1->jDate1->txtDate
+                                                                             : jDateTime1->jTime1->cboTime->lineEdit();
     return jftRecord ? jftRecord->txtFilter : nullptr;
 }
 
@@ -212,6 +222,13 @@ void jRecordItem::initializeUI(const QString& column, std::shared_ptr<const clsZ
         setSoleInput(box);
         return;
     }
+    if (!modADODataTypes::isNumericDataType(type)
+        && (modADODataTypes::isDateTimeDataType(type)
+            || (entry == clsZDOColumnAttributes::EntryDateTime && attributes.getColumnFormatObject()))) {
+        m_kind = Kind::DateTime;
+        initializeDateTimeOption();
+        return;
+    }
     jftRecord = new jFilteredText(m_form);
     jftRecord->txtFilter->setObjectName(QStringLiteral("txtField_") + column);
     if (modADODataTypes::isNumericDataType(type) && type != kUnsupportedType) {
@@ -220,10 +237,7 @@ void jRecordItem::initializeUI(const QString& column, std::shared_ptr<const clsZ
         jftRecord->setFilterType(m_showFormatted ? kFilterAnyText : numberFilter(type));
     } else {
         jftRecord->setFilterType(kFilterAnyText);
-        if (modADODataTypes::isDateTimeDataType(type)
-            || (entry == clsZDOColumnAttributes::EntryDateTime && attributes.getColumnFormatObject()))
-            m_kind = Kind::DateTime;
-        else if (entry == clsZDOColumnAttributes::EntryImagePath)
+        if (entry == clsZDOColumnAttributes::EntryImagePath)
             m_kind = Kind::ImagePath;
     }
     // Setting a length lays the (empty) text out again: only when it differs.
@@ -258,6 +272,56 @@ void jRecordItem::initializeUI(const QString& column, std::shared_ptr<const clsZ
     grid()->addWidget(cmdImagePath, 0, kInputColumn + 1);
 }
 
+void jRecordItem::initializeDateTimeOption()
+{
+    const clsZDOColumnAttributes& attributes = *m_attributes;
+    const int32_t type = attributes.getColumnType();
+    // A date/time column's own format, or the date/time part of a text
+    // column's format when that column is entered as a date.
+    const clsDBColumnFormatDateTime* format = nullptr;
+    if (modADODataTypes::isDateTimeDataType(type))
+        format = dynamic_cast<const clsDBColumnFormatDateTime*>(attributes.getColumnFormatObject());
+    else if (auto* text = dynamic_cast<clsDBColumnFormatText*>(attributes.getColumnFormatObject());
+             text && text->getFormattingEnabled()
+             && attributes.getDataEntryType() == clsZDOColumnAttributes::EntryDateTime)
+        format = text->getDateTimeFormatting();
+    int32_t option = type == 133 ? modDate::kDateTimeKindDate
+        : type == 134            ? modDate::kDateTimeKindTime
+                                 : modDate::kDateTimeKindBoth;
+    if (format && format->getFormattingEnabled())
+        option = format->getDateTimeOption();
+    jDateTime1 = new jDateTime(m_form);
+    jDateTime1->setObjectName(QStringLiteral("dtField_") + m_column);
+    // The date box is the column's entry box, named as the text boxes are.
+    jDateTime1->jDate1->txtDate->setObjectName(QStringLiteral("txtField_") + m_column);
+    jDateTime1->setDateTimeOption(option);
+    jDateTime1->setLocked(true);
+    const auto edited = [this] {
+        m_modified = true;
+        showNotice({});
+        tick();
+        emit changed();
+    };
+    connect(jDateTime1, &jDateTime::dateTimeChanged, this, edited);
+    connect(jDateTime1->jDate1->txtDate, &QLineEdit::textEdited, this, edited);
+    connect(jDateTime1->jTime1->cboTime->lineEdit(), &QLineEdit::textEdited, this, edited);
+    // Leaving a part says at once why what was typed cannot be stored.
+    connect(jDateTime1->jDate1->txtDate, &QLineEdit::editingFinished, this, [this] { checkEntry(); });
+    connect(jDateTime1->jTime1->cboTime->lineEdit(), &QLineEdit::editingFinished, this, [this] { checkEntry(); });
+    setSoleInput(jDateTime1);
+}
+
+QString jRecordItem::dateTimeText() const
+{
+    const int32_t kind = jDateTime1->getDateTimeOption();
+    QStringList parts;
+    if (modDate::isDateShownForKind(kind))
+        parts << jDateTime1->jDate1->txtDate->text().trimmed();
+    if (modDate::isTimeShownForKind(kind))
+        parts << jDateTime1->jTime1->cboTime->currentText().trimmed();
+    return parts.join(u' ').trimmed();
+}
+
 QString jRecordItem::getCaption() const
 {
     return m_attributes->getColumnName().isEmpty() || m_attributes->getCaption().trimmed().isEmpty()
@@ -269,6 +333,10 @@ QWidget* jRecordItem::focusInput() const
 {
     if (picRecord)
         return picRecord->imgPicture;
+    if (jDateTime1)
+        return modDate::isDateShownForKind(jDateTime1->getDateTimeOption())
+            ? static_cast<QWidget*>(jDateTime1->jDate1->txtDate)
+            : jDateTime1->jTime1->cboTime;
     if (cboDropDownList)
         return cboDropDownList;
     if (cboDropDownCombo)
@@ -330,6 +398,11 @@ void jRecordItem::showNotice(const QString& text)
 
 QString jRecordItem::checkEntry()
 {
+    if (jDateTime1 && isOpen() && jDateTime1->isEnabled()) {
+        const modRecordEntry::Refusal r = modRecordEntry::checkText(m_attributes->getColumnType(), getText());
+        showRefusal(modRecordEntry::refusalText(r, m_attributes->getColumnType(), getCaption()));
+        return m_refusal;
+    }
     // Only what the user can still change is checked: a read-only item
     // shows what is stored.
     if (!jftRecord || !isOpen() || !jftRecord->isEnabled()) {
@@ -356,6 +429,8 @@ void jRecordItem::setPlaceholder(const QString& text)
     m_placeholder = text;
     if (jftRecord)
         jftRecord->txtFilter->setPlaceholderText(text);
+    if (jDateTime1)
+        jDateTime1->jDate1->txtDate->setPlaceholderText(text);
     if (cboDropDownCombo && cboDropDownCombo->lineEdit())
         cboDropDownCombo->lineEdit()->setPlaceholderText(text);
     if (cboDropDownList)
@@ -416,6 +491,23 @@ void jRecordItem::showValue(const QVariant& value)
         const QString text = displayText(value);
         cboDropDownCombo->setCurrentIndex(cboDropDownCombo->findText(text, Qt::MatchExactly));
         cboDropDownCombo->setEditText(text);
+        break;
+    }
+    case Kind::DateTime: {
+        const QSignalBlocker block(jDateTime1);
+        const QVariant shown = value.typeId() == QMetaType::QByteArray ? QVariant() : value;
+        // An item only looked at shows the value in the column's display
+        // format, whole in the date box.
+        if (m_showFormatted) {
+            jDateTime1->setDateTimeOption(modDate::kDateTimeKindDate);
+            jDateTime1->jDate1->txtDate->setText(m_attributes->getFormattedData(displayText(shown)));
+            break;
+        }
+        jDateTime1->setValue(shown);
+        // A stored text that reads as no date is shown as it is, never as
+        // an empty box a save would empty.
+        if (const QString text = displayText(shown); !text.isEmpty() && modDate::isEmptyValue(jDateTime1->getValue()))
+            jDateTime1->jDate1->txtDate->setText(text);
         break;
     }
     default:
@@ -495,6 +587,17 @@ bool jRecordItem::setText(const QString& text)
         break;
     }
     case Kind::DropDownCombo: cboDropDownCombo->setEditText(text); break;
+    case Kind::DateTime: {
+        const modRecordEntry::Refusal r = modRecordEntry::checkText(type, text);
+        if (r != modRecordEntry::Refusal::Accepted) {
+            showNotice(modRecordEntry::refusalText(r, type, getCaption()));
+            return false;
+        }
+        jDateTime1->setValue(text);
+        if (!text.trimmed().isEmpty() && modDate::isEmptyValue(jDateTime1->getValue()))
+            jDateTime1->jDate1->txtDate->setText(text);
+        break;
+    }
     default: {
         const modRecordEntry::Refusal r = modRecordEntry::checkText(type, text);
         if (r != modRecordEntry::Refusal::Accepted) {
@@ -520,6 +623,8 @@ QString jRecordItem::getText() const
         return cboDropDownList->currentText();
     if (cboDropDownCombo)
         return cboDropDownCombo->currentText();
+    if (jDateTime1)
+        return dateTimeText();
     return jftRecord ? jftRecord->getText() : QString();
 }
 
@@ -561,6 +666,8 @@ bool jRecordItem::isModified() const
 {
     if (picRecord)
         return picRecord->isModified();
+    if (jDateTime1)
+        return m_modified;
     if (jftRecord)
         return jftRecord->txtFilter->isModified();
     return m_modified;
@@ -615,7 +722,7 @@ void jRecordItem::refreshEnabled()
     // Qt announces every change of it to accessibility, which a hidden
     // form of many columns would pay for box by box, often only to undo it
     // when the form opens for editing.
-    if (jftRecord && jftRecord->isVisible())
+    if ((jftRecord && jftRecord->isVisible()) || jDateTime1)
         settleEntry();
     for (QComboBox* box : {cboDropDownList, cboDropDownCombo})
         if (box)

@@ -29,6 +29,7 @@ class QLineEdit;
 class QPushButton;
 class QWidget;
 class clsDropDownListProperties;
+class jDateTime;
 class jFilteredText;
 class jPictureEntry;
 
@@ -122,6 +123,9 @@ public:
     // Made when the tick is first shown.
     QCheckBox* chkUpdateField = nullptr;
     jFilteredText* jftRecord = nullptr;
+    // The date and the time of a date/time column (or a text column entered
+    // as one), with the calendar; the parts the column's format shows.
+    jDateTime* jDateTime1 = nullptr;
     QComboBox* cboDropDownList = nullptr;
     QComboBox* cboDropDownCombo = nullptr;
     QPushButton* cmdImagePath = nullptr;
@@ -155,6 +159,10 @@ private:
     // On leaving the entry box of a column that saves formatted data.
     void replaceWithFormattedText();
     void fillList(QComboBox* box);
+    // Builds jDateTime1 with the parts the column shows.
+    void initializeDateTimeOption();
+    // What the date/time input shows, its shown parts joined by a blank.
+    QString dateTimeText() const;
     // Shows a text in the empty input that is not a value.
     void setPlaceholder(const QString& text);
 

@@ -1,7 +1,9 @@
 #include "widgets/datetime/jDate.h"
 
+#include "core/helpers/modLocale.h"
 #include "graphics/modColor.h"
 #include "platform/gdi/gdiColor.h"
+#include "texts/modL10.h"
 #include "widgets/controls/modBasicControls.h"
 #include "widgets/controls/modTwips.h"
 #include "widgets/datetime/frmDateSelector.h"
@@ -9,6 +11,7 @@
 
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QLocale>
 #include <QStyle>
 #include <QTimer>
 #include <QToolButton>
@@ -28,6 +31,7 @@ jDate::jDate(QWidget* parent) : QWidget(parent)
 {
     txtDate = new QLineEdit(this);
     txtDate->setObjectName(QStringLiteral("txtDate"));
+    modL10::setDoNotTranslate(txtDate);
     txtDate->installEventFilter(this);
     cmdSelectDate = new QToolButton(this);
     cmdSelectDate->setObjectName(QStringLiteral("cmdSelectDate"));
@@ -51,6 +55,10 @@ void jDate::setEnabledState(bool enabled)
 void jDate::setDate(const QVariant& value)
 {
     m_value = modDate::getShortDateText(value);
+    // The locale's short form with the year whole: no date shown reads as
+    // another century's.
+    if (rt::OleDate date; !modDate::isEmptyValue(m_value) && modDate::readDateTime(m_value, date))
+        m_value = modLocale::shortDate(QLocale(), date.date());
     txtDate->setText(m_value.toString());
 }
 
@@ -92,8 +100,15 @@ void jDate::setFontAttributes(bool bold, bool italic)
 
 void jDate::txtDate_LostFocus()
 {
-    const QString before = modDate::getDateText(m_value);
-    setDate(txtDate->text());
+    // The stored value as the box shows it.
+    const QString before = m_value.toString();
+    const QString typed = txtDate->text();
+    setDate(typed);
+    // A text that is no date leaves the value empty but stays in the box,
+    // so that the host can say why it cannot be taken: typing is never
+    // thrown away unseen.
+    if (modDate::isEmptyValue(m_value) && !typed.trimmed().isEmpty())
+        txtDate->setText(typed);
     if (txtDate->text() != before)
         emit dateTimeChanged();
 }

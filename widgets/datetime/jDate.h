@@ -2,7 +2,8 @@
 // A date box with a calendar button at its right. The value is the empty
 // value or the short-date text of a date; leaving the box reads what was
 // typed, and dateTimeChanged follows a change made by the user or the
-// calendar (never one made by setDate).
+// calendar (never one made by setDate). A typed text that is no date
+// leaves the value empty and stays in the box for the host to refuse.
 #include <QVariant>
 #include <QVariantMap>
 #include <QWidget>

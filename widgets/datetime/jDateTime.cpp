@@ -7,6 +7,9 @@
 #include "widgets/datetime/jTime.h"
 #include "widgets/datetime/modDate.h"
 
+#include <QKeyEvent>
+#include <QLineEdit>
+
 jDateTime::jDateTime(QWidget* parent) : QWidget(parent)
 {
     jDate1 = new jDate(this);
@@ -15,6 +18,8 @@ jDateTime::jDateTime(QWidget* parent) : QWidget(parent)
     jTime1->setObjectName(QStringLiteral("jTime1"));
     connect(jDate1, &jDate::dateTimeChanged, this, &jDateTime::dateTimeChanged);
     connect(jTime1, &jTime::dateTimeChanged, this, &jDateTime::dateTimeChanged);
+    // Seen before the date box reads its text (which keeps the date alone).
+    jDate1->txtDate->installEventFilter(this);
     setFixedHeight(modTwips::toPixels(kHeightTwips));
     setMinimumWidth(modTwips::toPixels(kMinimumWidthTwips));
     resize(modTwips::toPixels(kMinimumWidthTwips), modTwips::toPixels(kHeightTwips));
@@ -46,6 +51,24 @@ QVariant jDateTime::getValue() const
         text += modDate::getTimeText(jTime1->getTime());
     }
     return modDate::getDateTimeValue(text);
+}
+
+bool jDateTime::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool leaving = event->type() == QEvent::FocusOut
+        || (event->type() == QEvent::KeyPress
+            && (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return
+                || static_cast<QKeyEvent*>(event)->key() == Qt::Key_Enter));
+    if (watched == jDate1->txtDate && leaving && m_showDate && m_showTime) {
+        const QString typed = jDate1->txtDate->text();
+        if (modDate::hasDatePart(typed) && modDate::hasTimePart(typed)) {
+            const QString before = modDate::getTimeText(jTime1->getTime());
+            jTime1->setTime(typed);
+            if (modDate::getTimeText(jTime1->getTime()) != before)
+                emit dateTimeChanged();
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void jDateTime::setDateTimeOption(int32_t kind)

@@ -1,7 +1,8 @@
 #pragma once
 // A date part and a time part side by side; the date-time kind (0 both,
 // 1 date only, 2 time only) decides which is shown. getValue combines the
-// shown parts into one date-time value.
+// shown parts into one date-time value. A date and a time typed together
+// into the date box, both parts shown, fill both parts.
 #include <QVariant>
 #include <QVariantMap>
 #include <QWidget>
@@ -44,6 +45,7 @@ signals:
     void dateTimeChanged();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

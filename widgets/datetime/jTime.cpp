@@ -3,11 +3,18 @@
 #include "graphics/modColor.h"
 #include "platform/gdi/gdiColor.h"
 #include "widgets/controls/modTwips.h"
+#include "texts/infMessageBox.h"
+#include "texts/modCLShare.h"
+#include "texts/modL10.h"
 #include "widgets/datetime/modDate.h"
 
 #include <QComboBox>
 #include <QEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QRegularExpression>
+#include <QTimer>
 
 namespace {
 
@@ -34,13 +41,18 @@ jTime::jTime(QWidget* parent) : QWidget(parent)
 {
     cboTime = new QComboBox(this);
     cboTime->setObjectName(QStringLiteral("cboTime"));
+    // The hours are fixed texts, and what the box shows is a value.
+    modL10::setDoNotTranslate(cboTime);
     cboTime->setEditable(true);
     cboTime->setInsertPolicy(QComboBox::NoInsert);
+    // What is typed stands as typed: the list never completes it.
+    cboTime->setCompleter(nullptr);
     cboTime->addItems(hourEntries());
     cboTime->setCurrentIndex(-1);
     cboTime->setEditText(QString());
     cboTime->installEventFilter(this);
     cboTime->lineEdit()->installEventFilter(this);
+    setFocusProxy(cboTime);
     connect(cboTime, &QComboBox::activated, this, &jTime::cboTime_LostFocus);
     connect(cboTime->lineEdit(), &QLineEdit::editingFinished, this, &jTime::cboTime_LostFocus);
     setFixedHeight(modTwips::toPixels(kHeightTwips));
@@ -96,18 +108,104 @@ void jTime::setFontAttributes(bool bold, bool italic)
     cboTime->setFont(font);
 }
 
-void jTime::cboTime_LostFocus()
+bool jTime::readTypedTime(const QString& text, QVariant& value)
+{
+    const QString typed = text.trimmed();
+    value = QVariant();
+    if (typed.isEmpty())
+        return true;
+    const QVariant read = modDate::getTimeValue(typed);
+    if (!modDate::isEmptyValue(read)) {
+        value = read;
+        return true;
+    }
+    // Parts without their leading zeros ("7:5:9"), or digits alone: the
+    // hours (one or two digits), then two for the minutes and two for the
+    // seconds.
+    static const QRegularExpression parts(QStringLiteral("^(\\d{1,2})(?::(\\d{1,2}))?(?::(\\d{1,2}))?$"));
+    static const QRegularExpression digits(QStringLiteral("^\\d{1,6}$"));
+    int hours = 0, minutes = 0, seconds = 0;
+    if (const QRegularExpressionMatch m = parts.match(typed); m.hasMatch() && typed.contains(u':')) {
+        hours = m.captured(1).toInt();
+        minutes = m.captured(2).toInt();
+        seconds = m.captured(3).toInt();
+    } else if (digits.match(typed).hasMatch()) {
+        const qsizetype hourDigits = 2 - typed.size() % 2;
+        hours = typed.left(hourDigits).toInt();
+        minutes = typed.size() > hourDigits ? typed.mid(hourDigits, 2).toInt() : 0;
+        seconds = typed.size() > hourDigits + 2 ? typed.mid(hourDigits + 2, 2).toInt() : 0;
+    } else {
+        return false;
+    }
+    const QTime time(hours, minutes, seconds);
+    if (!time.isValid())
+        return false;
+    value = modDate::getTimeValue(QVariant(time));
+    return true;
+}
+
+bool jTime::takeTyped()
 {
     const QString before = modDate::getTimeText(m_value);
-    setTime(cboTime->currentText());
+    const QString typed = cboTime->currentText();
+    // A locked box keeps its value, whatever its list was made to show.
+    if (getLocked()) {
+        if (typed != before)
+            cboTime->setEditText(before);
+        return true;
+    }
+    QVariant value;
+    if (!readTypedTime(typed, value)) {
+        cboTime->setEditText(before);
+        // Told once the focus has settled: the box may be losing it to the
+        // control the user went to.
+        const QString example = modDate::getTimeText(QVariant(QTime(17, 30, 0)));
+        QTimer::singleShot(0, this, [typed, example] {
+            modCLShare::showMessage(
+                QStringLiteral("\"{%s}\" cannot be taken as it was typed. Type it in the form {%s}, for example {%s}."),
+                mb::OKOnly | mb::Exclamation, QString(), true, {typed, modDate::timeBoxFormat(), example});
+        });
+        return false;
+    }
+    setTime(value);
     if (cboTime->currentText() != before)
         emit dateTimeChanged();
+    return true;
+}
+
+void jTime::cboTime_LostFocus()
+{
+    takeTyped();
+}
+
+bool jTime::event(QEvent* event)
+{
+    // A key given to the control itself goes to its box; one the box
+    // passed on goes on to the window.
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::ShortcutOverride)
+        && event != m_boxKey) {
+        QCoreApplication::sendEvent(cboTime, event);
+        return type != QEvent::ShortcutOverride || event->isAccepted();
+    }
+    return QWidget::event(event);
 }
 
 bool jTime::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusOut && (watched == cboTime || watched == cboTime->lineEdit()))
-        cboTime_LostFocus();
+    if (watched == cboTime || watched == cboTime->lineEdit()) {
+        if (event->type() == QEvent::FocusOut) {
+            cboTime_LostFocus();
+        } else if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease
+                   || event->type() == QEvent::ShortcutOverride) {
+            m_boxKey = event;
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            // A refused time keeps Enter from the window's default button.
+            if (event->type() == QEvent::KeyPress && (key == Qt::Key_Return || key == Qt::Key_Enter)
+                && !takeTyped())
+                return true;
+        }
+    }
     return QWidget::eventFilter(watched, event);
 }
 

@@ -21,6 +21,8 @@
 #include "visitor/settings/clsOptionsCalendar.h"
 #include "visitor/store/modVisitorStores.h"
 #include "widgets/kit/clsDialogButtons.h"
+#include "widgets/datetime/jTime.h"
+#include "widgets/datetime/modDate.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -33,7 +35,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QTimeEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -197,9 +198,8 @@ frmCompanyLocalSettings::frmCompanyLocalSettings(QWidget* parent)
         grid->addWidget(chkEnableCheckOut, r++, 0, 1, 4);
         chkEnableAutoCheckOut = new QCheckBox(QStringLiteral("Auto check out everyone at:"), page);
         chkEnableAutoCheckOut->setObjectName(QStringLiteral("chkEnableAutoCheckOut"));
-        jTime_AutoCheckOut = new QTimeEdit(page);
+        jTime_AutoCheckOut = new jTime(page);
         jTime_AutoCheckOut->setObjectName(QStringLiteral("jTime_AutoCheckOut"));
-        jTime_AutoCheckOut->setDisplayFormat(QStringLiteral("HH:mm:ss"));
         grid->addWidget(chkEnableAutoCheckOut, r, 1);
         grid->addWidget(jTime_AutoCheckOut, r++, 2, 1, 2);
 
@@ -366,7 +366,7 @@ void frmCompanyLocalSettings::loadLocationSettings(int32_t locationID)
         jSpinAutoCheckInOutDelay->setValue(secondsOfDelay(o->getAutoCheckInOutDelay()));
         chkEnableCheckOut->setChecked(o->getEnableCheckOut());
         chkEnableAutoCheckOut->setChecked(o->getEnableAutoCheckOut());
-        jTime_AutoCheckOut->setTime(o->getAutoCheckOutTime().toDateTime().time());
+        jTime_AutoCheckOut->setTime(QVariant::fromValue(o->getAutoCheckOutTime()));
         chkEnableManualCheckIn->setChecked(o->getEnableManualCheckIn());
         if (chkEnableCheckInOutTimeout->isChecked()) {
             if (o->getTimeoutAction() == 1)
@@ -536,8 +536,9 @@ void frmCompanyLocalSettings::readControls(clsAdminPrdLocal& record)
         o->setAutoCheckInOutDelay(jSpinAutoCheckInOutDelay->value() * 1000);
         o->setEnableCheckOut(chkEnableCheckOut->isChecked());
         o->setEnableAutoCheckOut(chkEnableAutoCheckOut->isChecked());
-        o->setAutoCheckOutTime(
-            rt::OleDate::fromDateTime(QDateTime(QDate(1899, 12, 30), jTime_AutoCheckOut->time())));
+        // A box left empty keeps the time stored before.
+        if (rt::OleDate time; modDate::readDateTime(jTime_AutoCheckOut->getTime(), time))
+            o->setAutoCheckOutTime(time);
         o->setEnableManualCheckIn(chkEnableManualCheckIn->isChecked());
         o->setEnableAutoAcknowledge(chkAutoAcknowledge->isChecked());
         o->setAutoAcknowledgeDelay(jspinAutoAcknowledgeDelay->value() * 1000);

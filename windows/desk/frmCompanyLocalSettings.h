@@ -22,9 +22,9 @@ class QPushButton;
 class QRadioButton;
 class QScrollArea;
 class QSpinBox;
-class QTimeEdit;
 class clsAdminPrdLocal;
 class clsEventQueue;
+class jTime;
 class jWeekdaySettings;
 
 class frmCompanyLocalSettings : public QDialog {
@@ -62,7 +62,8 @@ public:
     QSpinBox* jSpinSubmitDelay = nullptr;
     QCheckBox* chkEnableCheckOut = nullptr;
     QCheckBox* chkEnableAutoCheckOut = nullptr;
-    QTimeEdit* jTime_AutoCheckOut = nullptr;
+    // Offers the whole hours; any time of day may be typed.
+    jTime* jTime_AutoCheckOut = nullptr;
     QCheckBox* chkEnableManualCheckIn = nullptr;
     QCheckBox* chkEnableCheckInOutTimeout = nullptr;
     QLabel* lblTimeoutDelay = nullptr;

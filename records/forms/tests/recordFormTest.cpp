@@ -31,9 +31,15 @@
 #include "testsupport/fakeShellServices.h"
 #include "texts/clsRecordingMessageBox.h"
 #include "widgets/controls/jFilteredText.h"
+#include "widgets/datetime/frmDateSelector.h"
+#include "widgets/datetime/jDate.h"
+#include "widgets/datetime/jDateTime.h"
+#include "widgets/datetime/jTime.h"
+#include "widgets/datetime/modDate.h"
 
 #include <QApplication>
 #include <QBuffer>
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -348,6 +354,53 @@ TEST_F(RecordForm, EachColumnGetsTheInputOfItsTypeAndEntry)
     EXPECT_EQ(item("town")->kind(), jRecordItem::Kind::DropDownCombo);
     EXPECT_EQ(item("photo")->kind(), jRecordItem::Kind::Picture);
     EXPECT_EQ(item("colour")->cboDropDownList->count(), 2);
+}
+
+// A date column gets the date box with its calendar, a date and time
+// column both parts: the calendar's date and a date and time typed into
+// the date box are stored as the engine's dates.
+TEST_F(RecordForm, DateColumnsTakeTheCalendarsDateAndATypedDateAndTime)
+{
+    exec(db.desk, QStringLiteral("ALTER TABLE people ADD COLUMN born DATE"));
+    attributes.push_back(column(QStringLiteral("born"), "133"));
+    attributes.push_back(column(QStringLiteral("seen"), "135"));
+    open();
+    editor->executeAdd();
+    QTest::keyClicks(editor->jRecordData1->jrmRecordsControl->entry(QStringLiteral("name")), QStringLiteral("Dated"));
+    jRecordItem* born = item("born");
+    jRecordItem* seen = item("seen");
+    ASSERT_TRUE(born->jDateTime1 && seen->jDateTime1);
+    EXPECT_EQ(born->kind(), jRecordItem::Kind::DateTime);
+    EXPECT_FALSE(born->jDateTime1->jDate1->isHidden());
+    EXPECT_TRUE(born->jDateTime1->jTime1->isHidden());
+    EXPECT_FALSE(seen->jDateTime1->jDate1->isHidden() || seen->jDateTime1->jTime1->isHidden());
+    EXPECT_TRUE(born->jDateTime1->jDate1->cmdSelectDate->isEnabled());
+    bool chosen = false;
+    QTimer::singleShot(0, [&] {
+        auto* selector = qobject_cast<frmDateSelector*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(selector);
+        selector->Calendar1->setSelectedDate(QDate(2004, 1, 5));
+        QTest::mouseClick(selector->cmdOK, Qt::LeftButton);
+        chosen = true;
+    });
+    QTest::mouseClick(born->jDateTime1->jDate1->cmdSelectDate, Qt::LeftButton);
+    ASSERT_TRUE(chosen);
+    EXPECT_TRUE(born->isModified());
+
+    QLineEdit* seenBox = editor->jRecordData1->jrmRecordsControl->entry(QStringLiteral("seen"));
+    ASSERT_EQ(seenBox, seen->jDateTime1->jDate1->txtDate);
+    const QString typed = modDate::defaultText(rt::OleDate::fromDateTime(QDateTime(QDate(2024, 3, 1), QTime(14, 30))));
+    seenBox->setFocus();
+    QTest::keyClicks(seenBox, typed);
+    QTest::keyClick(seenBox, Qt::Key_Return);
+    EXPECT_EQ(seenBox->text(), modDate::shortDateText(rt::OleDate::fromDate(QDate(2024, 3, 1))));
+    EXPECT_EQ(seen->jDateTime1->jTime1->cboTime->currentText(),
+              modDate::getTimeText(QVariant(QTime(14, 30))));
+    ASSERT_TRUE(editor->executeSave()) << typed.toStdString();
+    EXPECT_EQ(scalar(db.desk, QStringLiteral("SELECT CAST(born AS TEXT) FROM people WHERE name = 'Dated'")).toString(),
+              QStringLiteral("2004-01-05"));
+    EXPECT_EQ(scalar(db.desk, QStringLiteral("SELECT CAST(seen AS TEXT) FROM people WHERE name = 'Dated'")).toString(),
+              QStringLiteral("2024-03-01 14:30:00"));
 }
 
 // Browsing builds only the view control's items. The modify control keeps

@@ -195,7 +195,7 @@ TEST_F(Locale, DateBoxReadsTypedDatesAndTheCalendar)
         date->txtDate->setFocus();
         QTest::keyClicks(date->txtDate, QString::fromLatin1(typed));
         QTest::keyClick(date->txtDate, Qt::Key_Return);
-        EXPECT_EQ(date->txtDate->text(), QStringLiteral("1/5/04"));
+        EXPECT_EQ(date->txtDate->text(), QStringLiteral("1/5/2004"));
         EXPECT_EQ(changed.count(), 1);
         QTest::keyClick(date->txtDate, Qt::Key_Return);
         date->txtDate_LostFocus();
@@ -210,7 +210,7 @@ TEST_F(Locale, DateBoxReadsTypedDatesAndTheCalendar)
         d->findChild<QCalendarWidget*>()->setSelectedDate(QDate(2010, 3, 3));
     });
     QTest::mouseClick(date->cmdSelectDate, Qt::LeftButton);
-    EXPECT_EQ(date->txtDate->text(), QStringLiteral("1/5/04"));
+    EXPECT_EQ(date->txtDate->text(), QStringLiteral("1/5/2004"));
     EXPECT_EQ(changed.count(), 0);
     answerNextDialog("cmdOK");
     QTest::mouseClick(date->cmdSelectDate, Qt::LeftButton);
@@ -223,14 +223,15 @@ TEST_F(Locale, DateBoxReadsTypedDatesAndTheCalendar)
     });
     QTest::mouseClick(date->cmdSelectDate, Qt::LeftButton);
 
-    // Garbage empties a filled box and reports it.
+    // Garbage empties the value of a filled box and reports it; the text
+    // stays in the box for the host to refuse, never thrown away unseen.
     QApplication::setActiveWindow(&host);
     date->setDate(ole(day(2004, 1, 5)));
     changed.clear();
     date->txtDate->selectAll();
     QTest::keyClicks(date->txtDate, "not a date");
     QTest::keyClick(date->txtDate, Qt::Key_Return);
-    EXPECT_EQ(date->txtDate->text(), QString());
+    EXPECT_EQ(date->txtDate->text(), QStringLiteral("not a date"));
     EXPECT_FALSE(date->getDate().isValid());
     EXPECT_EQ(changed.count(), 1);
 
