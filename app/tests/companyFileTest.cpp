@@ -343,7 +343,11 @@ TEST_F(CompanyFile, ACompanyFileThatCannotBeWrittenIsToldSoAndNotOpened)
     QObject::connect(&m_login, &QTimer::timeout, [&logins] {
         for (QWidget* top : QApplication::topLevelWidgets())
             if (auto* dialog = qobject_cast<frmLogin*>(top); dialog && dialog->isVisible()) {
-                ++logins;
+                // The right password once; a log-on asked again is given up.
+                if (logins++ > 0) {
+                    dialog->cmdCancel->click();
+                    continue;
+                }
                 dialog->txtUserName->setText(QStringLiteral("Administrator"));
                 dialog->txtPassword->setText(QStringLiteral("secret"));
                 dialog->cmdOK->click();
