@@ -5,7 +5,7 @@
 #include "platform/gdi/gdiSurface.h"
 #include "platform/runtime/rtError.h"
 
-#include <QWidget>
+#include <QWindow>
 
 clsClipControl::~clsClipControl()
 {
@@ -54,7 +54,7 @@ bool clsClipControl::setClipRegion(gdi::Surface* dc, const clsRegion& region, cl
     return true;
 }
 
-bool clsClipControl::setClipRegion(QWidget* window, const clsRegion& region, clsRegion::CombineMode combineMode)
+bool clsClipControl::setClipRegion(QWindow* window, const clsRegion& region, clsRegion::CombineMode combineMode)
 {
     restoreClipRegion();
     if (!window || !region.isValid())
@@ -78,7 +78,7 @@ void clsClipControl::restoreClipRegion()
                 if (m_saved)
                     m_window->setMask(*m_saved);
                 else
-                    m_window->clearMask();
+                    m_window->setMask(QRegion());
             }
         } else if (m_dc) {
             m_dc->selectClipRegion(m_saved);

@@ -15,7 +15,7 @@
 #include <optional>
 
 class clsScaleSurface;
-class QWidget;
+class QWindow;
 
 namespace gdi {
 class Surface;
@@ -42,7 +42,7 @@ public:
     // region is reported and answers False.
     bool setClipRegion(gdi::Surface* dc, const clsRegion& region, clsRegion::CombineMode combineMode);
     // The same on a window's mask, in the window's coordinates.
-    bool setClipRegion(QWidget* window, const clsRegion& region, clsRegion::CombineMode combineMode);
+    bool setClipRegion(QWindow* window, const clsRegion& region, clsRegion::CombineMode combineMode);
     // Puts the saved clip back (no clip when there was none) unless it equals
     // the one set; then forgets target and regions. Harmless when nothing is
     // set.
@@ -62,7 +62,7 @@ private:
     bool combineWithSaved(const clsRegion& region, clsRegion::CombineMode combineMode);
 
     gdi::Surface* m_dc = nullptr;
-    QPointer<QWidget> m_window;
+    QPointer<QWindow> m_window;
     int32_t m_target = ctDeviceContext;
     std::optional<QRegion> m_saved;
     std::optional<QRegion> m_regionSet;

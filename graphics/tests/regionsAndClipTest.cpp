@@ -11,6 +11,7 @@
 
 #include <QImage>
 #include <QWidget>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace {
@@ -233,7 +234,7 @@ TEST_F(ClipControl, MovesTheClipInForceButRestoresTheSavedOne)
 // never moved as a device clip is.
 TEST_F(ClipControl, WindowTargetSetsAndRestoresTheMask)
 {
-    QWidget window;
+    QWindow window;
     window.resize(100, 80);
     {
         clsClipControl clip;
@@ -259,7 +260,7 @@ TEST_F(ClipControl, WindowTargetSetsAndRestoresTheMask)
         clip.restoreClipRegion();
         EXPECT_TRUE(clip.setClipRegion(&window, clsRegion::rectangle(60, 60, 90, 70), clsRegion::rgnCopy));
         EXPECT_EQ(window.mask().boundingRect(), QRect(60, 60, 30, 10));
-        EXPECT_FALSE(clip.setClipRegion(static_cast<QWidget*>(nullptr), clsRegion::rectangle(0, 0, 1, 1),
+        EXPECT_FALSE(clip.setClipRegion(static_cast<QWindow*>(nullptr), clsRegion::rectangle(0, 0, 1, 1),
                                         clsRegion::rgnAnd));
         EXPECT_EQ(window.mask().boundingRect(), QRect(0, 0, 30, 30));
     }
