@@ -106,8 +106,8 @@ protected:
     }
 };
 
-// A receptionist who may only check people in and out leaves the desk with
-// Ctrl+W after a day's work (a visitor checked in, the Records and Logs tabs
+// A receptionist (check-in, equipment, records added and changed, printing,
+// this desk's log) leaves the desk with Ctrl+W after a day's work (a visitor checked in, the Records and Logs tabs
 // looked at): no box says the preferences could not be saved, and what is
 // the receptionist's own (the desk's last group) is kept.
 TEST_F(AdminWindows, AReceptionistLeavesTheDeskWithoutABoxAboutPreferences)
@@ -119,7 +119,9 @@ TEST_F(AdminWindows, AReceptionistLeavesTheDeskWithoutABoxAboutPreferences)
                                    true);
     ASSERT_TRUE(w);
     ASSERT_NO_FATAL_FAILURE(logInAs(w, QStringLiteral("frontdesk"), QStringLiteral("Receptionists"),
-                                    {Role::TrackPeople, Role::ViewLocalLog}, QStringLiteral("r-pass")));
+                                    {Role::TrackPeople, Role::TrackEquipment, Role::Add, Role::Modify, Role::Print,
+                                     Role::ViewLocalLog},
+                                    QStringLiteral("r-pass")));
     w->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
     w->selectTab(frmHalvern::PersonInOut);
