@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QSqlQuery>
 #include <QTemporaryFile>
 
 #include <sys/stat.h>
@@ -37,6 +38,15 @@ std::shared_ptr<ado::Connection> openInTransaction(const QString& path, bool cre
         error = modDatabaseErrors::openFailure(*connection).text;
         return nullptr;
     }
+    // The file is one being made under a name nothing else opens, and it
+    // takes its real name only once it is whole: its commit need not wait
+    // for the disk (a file cut short by a crash is never taken for the
+    // database), nor its journal be a file of its own. Neither changes
+    // what the file holds.
+    QSqlQuery pragma(connection->database());
+    pragma.exec(QStringLiteral("PRAGMA synchronous = OFF"));
+    pragma.exec(QStringLiteral("PRAGMA journal_mode = MEMORY"));
+    pragma.finish();
     if (!connection->beginTransaction()) {
         error = connection->lastError();
         return nullptr;

@@ -14,7 +14,8 @@ namespace modSeedDatabase {
 
 // The SQLite file at path (made where create is true) opened with a
 // transaction begun; none, with the engine's text in error, when either
-// fails.
+// fails. For a file being made under a temporary name: its commit does not
+// wait for the disk and its journal is kept in memory.
 std::shared_ptr<ado::Connection> openInTransaction(const QString& path, bool create, QString& error);
 
 // Splits a script into its statements at ";" outside quotes, identifiers
