@@ -16,6 +16,7 @@
 #include "images/idscan/modScannerScanShell.h"
 #include "images/idscan/tests/idDocumentFixtures.h"
 #include "records/editor/jDBEditor.h"
+#include "visitor/company/clsPGKeyFields.h"
 #include "platform/scanner/saneScanner.h"
 #include "shell/filedialogs/frmCommonDialog.h"
 #include "records/editor/jPictureEntry.h"
@@ -30,6 +31,7 @@
 #include "widgets/controls/jColorLabel.h"
 #include "visitor/store/modVisitorStores.h"
 
+#include <QBuffer>
 #include <QListWidget>
 #include <QMenu>
 #include <QTableWidget>
@@ -363,6 +365,43 @@ TEST_F(ScanningDesk, WithNoScannerFoundScanUsesTheImageFileTheConfigurationShows
               QStringLiteral("ANDREW"));
     EXPECT_EQ(modScannerScanShell::getDocumentSource(), card) << "kept, as OK there keeps it";
     w->edtRecords->executeCancel();
+}
+
+// A card scanned on the Check In/Out page presents the person as the
+// group's key fields name them, beside the record's picture: the table's
+// own row number is no part of the line.
+TEST_F(ScanningDesk, TheCheckInPagePresentsTheNamesAndThePictureOfTheRecord)
+{
+    frmHalvern* w = openDesk();
+    ASSERT_TRUE(w);
+    QImage portrait(40, 50, QImage::Format_RGB32);
+    portrait.fill(QColor(140, 110, 90));
+    QByteArray png;
+    QBuffer buffer(&png);
+    ASSERT_TRUE(buffer.open(QIODevice::WriteOnly) && portrait.save(&buffer, "PNG"));
+    runSql(guests, {QStringLiteral("DROP TABLE Guests"),
+                    QStringLiteral("CREATE TABLE Guests (Nr INTEGER PRIMARY KEY, CardID TEXT, Given TEXT, Family TEXT, "
+                                   "Born TEXT, Portrait BLOB, Page BLOB)"),
+                    QStringLiteral("INSERT INTO Guests (Nr, CardID, Given, Family, Portrait) VALUES (1, 'V1001', 'Anna', "
+                                   "'Eriksson', ?)")},
+           {{}, {}, {png}});
+    clsPGKeyFields keys;
+    keys.setKeyField(clsPGKeyFields::ID, QStringLiteral("CardID"));
+    keys.setKeyField(clsPGKeyFields::FirstName, QStringLiteral("Given"));
+    keys.setKeyField(clsPGKeyFields::LastName, QStringLiteral("Family"));
+    runSql(company, {QStringLiteral("UPDATE resCardSource SET Contents = ? WHERE ID = 3")},
+           {{clsCardholderGroupBinding::writeKeyFields(keys).toUtf8()}});
+    w->reloadUI();
+    w->selectTab(frmHalvern::PersonInOut);
+    w->txtScan->setFocus();
+    QTest::keyClicks(w->txtScan, QStringLiteral("V1001"));
+    QTest::keyClick(w->txtScan, Qt::Key_Return);
+    ASSERT_TRUE(w->cmdCheckIn->isEnabled());
+    EXPECT_EQ(w->lblCardholder->text(), QStringLiteral("V1001  Anna  Eriksson"));
+    ASSERT_TRUE(w->picCardholder);
+    EXPECT_FALSE(w->picCardholder->isHidden());
+    EXPECT_FALSE(w->picCardholder->pixmap().isNull());
+    QTest::keyClick(w->cmdCancelCheckIn, Qt::Key_Escape);
 }
 
 // A clerk may add visitors but not configure the company: the scanner

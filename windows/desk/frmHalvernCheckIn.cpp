@@ -18,17 +18,62 @@
 #include "texts/modMSGDB.h"
 #include "texts/modMessages.h"
 #include "records/editor/jDBEditor.h"
+#include "core/container/modPictureFile.h"
+#include "visitor/company/clsPGKeyFields.h"
 #include "visitor/company/modCompanyRights.h"
 #include "visitor/company/modFileCompany.h"
 
 #include <iterator>
 #include <QStatusBar>
+#include <QPixmap>
+#include <algorithm>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 using modDeskOptions::hvLocal;
+
+
+namespace {
+
+// Shows the found cardholder on the Check In/Out page: the card ID and the
+// person's name as the group's key fields name its columns (a group that
+// names none shows the first text columns, never a number of the table's
+// own: a row number is no part of the person), beside the record's
+// picture, the first column whose bytes are one.
+void presentCardholder(const clsCardholderGroupBinding& group, const QString& id, QLabel* lblCardholder,
+                       QLabel* picCardholder)
+{
+    const infZDORecordset* record = group.getRecordset();
+    QStringList shown{id};
+    const clsPGKeyFields& keys = group.getKeyFields();
+    for (const int32_t role : {clsPGKeyFields::FirstName, clsPGKeyFields::LastName})
+        if (const QString column = keys.getKeyField(role); !column.isEmpty())
+            shown << group.getFieldText(column);
+    if (shown.size() == 1)
+        for (const QString& column : record->getFieldNames())
+            if (column != group.getIDField() && shown.size() < 4
+                && record->getFieldValue(column).typeId() == QMetaType::QString)
+                shown << group.getFieldText(column);
+    lblCardholder->setText(shown.join(QStringLiteral("  ")));
+    const int side = std::max(lblCardholder->fontMetrics().height() * 4, 64);
+    for (const QString& column : record->getFieldNames()) {
+        const QVariant value = record->getFieldValue(column);
+        if (value.typeId() != QMetaType::QByteArray || value.toByteArray().isEmpty())
+            continue;
+        const modPictureFile::Picture picture =
+            modPictureFile::loadPictureBytesToFit(value.toByteArray(), QSize(side, side), nullptr);
+        if (picture && !picture->isNull()) {
+            picCardholder->setPixmap(
+                QPixmap::fromImage(picture->scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+            picCardholder->show();
+            break;
+        }
+    }
+}
+
+} // namespace
 
 void frmHalvern::enableCheckInCommands()
 {
@@ -70,6 +115,10 @@ void frmHalvern::clearCardholder()
     m_checkIn->clearPresented();
     if (lblCardholder)
         lblCardholder->clear();
+    if (picCardholder) {
+        picCardholder->clear();
+        picCardholder->hide();
+    }
     // With nobody presented neither command is chosen: none stays bold
     // (and wider) after the visit is recorded or dropped.
     if (cmdCheckIn && cmdCheckOut)
@@ -166,13 +215,7 @@ void frmHalvern::txtScan_Submit()
         refuseScan(modL10::getLocalizedString(QStringLiteral("Not a valid Cardholder ID.")));
         return;
     }
-    QStringList shown{id};
-    // A few columns name the person; a picture or other bytes are no text.
-    for (const QString& column : m_group->getRecordset()->getFieldNames())
-        if (column != m_group->getIDField() && shown.size() < 4
-            && m_group->getRecordset()->getFieldValue(column).typeId() != QMetaType::QByteArray)
-            shown << m_group->getFieldText(column);
-    lblCardholder->setText(shown.join(QStringLiteral("  ")));
+    presentCardholder(*m_group, id, lblCardholder, picCardholder);
     // The flow offers the command for the cardholder's state and runs the
     // workstation's timeout action.
     m_checkIn->present(id);

@@ -27,7 +27,13 @@ jHVCheckInView::jHVCheckInView(QWidget* window)
     // A long value of the record never widens the window.
     lblCardholder->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     modL10::setDoNotTranslate(lblCardholder);
-    layout->addWidget(lblCardholder);
+    picCardholder = new QLabel(this);
+    picCardholder->setObjectName(QStringLiteral("picCardholder"));
+    picCardholder->hide();
+    auto* presented = new QHBoxLayout;
+    presented->addWidget(picCardholder);
+    presented->addWidget(lblCardholder, 1);
+    layout->addLayout(presented);
 
     // The Comments box and the three buttons of a presented cardholder.
     fraCheckInOutButtons = new QWidget(this);

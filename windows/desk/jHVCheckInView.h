@@ -19,6 +19,8 @@ struct DeskCheckInControls {
     QLineEdit* txtScan = nullptr;
     QLabel* lblScanMessage = nullptr;
     QLabel* lblCardholder = nullptr;
+    // The presented cardholder's picture, where the record holds one.
+    QLabel* picCardholder = nullptr;
     QWidget* fraCheckInOutButtons = nullptr;
     QGroupBox* fraComments = nullptr;
     QLineEdit* txtComments = nullptr;
