@@ -648,6 +648,37 @@ bool drawPlacedGlyphs(QPainter& painter, const QString& text, const QVector<int3
     return true;
 }
 
+// Whether a character takes its shape from the ones around it: a mark, a
+// joiner, or a letter of a script whose letters join or reorder
+// (Devanagari, Arabic, Thai, ...). Text holding one is shaped whole.
+bool needsShaping(QChar c)
+{
+    if (c.isMark() || c.unicode() == 0x200C || c.unicode() == 0x200D || c.isSurrogate())
+        return true;
+    switch (c.script()) {
+    case QChar::Script_Common:
+    case QChar::Script_Inherited:
+    case QChar::Script_Latin:
+    case QChar::Script_Greek:
+    case QChar::Script_Cyrillic:
+    case QChar::Script_Armenian:
+    case QChar::Script_Georgian:
+    case QChar::Script_Han:
+    case QChar::Script_Hiragana:
+    case QChar::Script_Katakana:
+    case QChar::Script_Bopomofo:
+    case QChar::Script_Hangul:
+        return false;
+    default:
+        return true;
+    }
+}
+
+bool needsShaping(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return needsShaping(c); });
+}
+
 double alignX(int32_t align, double width)
 {
     if ((align & taCenter) == taCenter)
@@ -719,6 +750,18 @@ bool Surface::extTextOut(int32_t x, int32_t y, const QString& text, const QVecto
     beginText(x, y, l.spec.angleDegrees, QRectF(dx, by - l.ascent, width, l.ascent + l.descent), !text.isEmpty());
     m_painter->setFont(l.spec.font);
     m_painter->setPen(toQColor(m_textColor));
+    // Characters that shape each other are drawn as the whole text, its
+    // shaped width brought to the sum of the advances, as the screen draws
+    // them; one by one each would stand alone (a virama's dotted circle).
+    if (needsShaping(text)) {
+        const double shaped = QFontMetricsF(l.spec.font, m_painter->device()).horizontalAdvance(text);
+        const double xScale = l.spec.xScale > 0.0 ? l.spec.xScale : 1.0;
+        m_painter->translate(dx, by);
+        m_painter->scale(shaped > 0.0 && width > 0.0 ? width / shaped : xScale, 1.0);
+        m_painter->drawText(QPointF(0, 0), text);
+        m_painter->restore();
+        return true;
+    }
     if (drawPlacedGlyphs(*m_painter, text, advances, dx, by, l.spec.xScale)) {
         m_painter->restore();
         return true;
