@@ -190,8 +190,11 @@ bool Recordset::open(std::shared_ptr<Connection> connection, const QString& sql,
         if (const QString alias = rowidAlias(*connection, table);
             !alias.isEmpty() && withIdentity(d_quoted(*connection, table, alias), alias))
             return true;
-        // Rows of several tables (a join) are numbered as the caller said.
-        if (!m_placeNumbering.isEmpty() && withIdentity(m_placeNumbering + placed, kPlaceColumn))
+        // Rows of several tables (a join) are numbered as the caller said,
+        // a view's rows in the fixed order the record list numbers them by.
+        const QString numbering = m_placeNumbering.isEmpty() ? placeNumbering(*connection, table, d.quote(table))
+                                                             : m_placeNumbering;
+        if (!numbering.isEmpty() && withIdentity(numbering + placed, kPlaceColumn))
             return true;
         return asItStands();
     }

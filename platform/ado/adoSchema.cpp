@@ -336,7 +336,10 @@ QString rowNumberOver(const QStringList& order)
 
 QString placeNumbering(const Connection& connection, const QString& table, const QString& qualifier)
 {
-    if (!connection.isOpen() || connection.driver() == Driver::SQLite || table.isEmpty())
+    if (!connection.isOpen() || table.isEmpty())
+        return {};
+    // An SQLite table names its rows by rowid; a view has none.
+    if (connection.driver() == Driver::SQLite && !views(connection).contains(table, Qt::CaseInsensitive))
         return {};
     QStringList order;
     return numberingTerms(connection, table, qualifier, order) ? rowNumberOver(order) : QString();
