@@ -134,6 +134,26 @@ public:
     using QProxyStyle::polish;
     using QProxyStyle::unpolish;
 
+    // A heading's sort arrow points up over a list in ascending order and
+    // down over one in descending order. The header hands the style an
+    // ascending order as "sort down", which the base style draws pointing
+    // down on this platform, so a list of 100 down to 1 showed an arrow
+    // pointing up.
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        const auto* header = element == PE_IndicatorHeaderArrow ? qstyleoption_cast<const QStyleOptionHeader*>(option)
+                                                                 : nullptr;
+        if (!header || header->sortIndicator == QStyleOptionHeader::None) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        QStyleOptionHeader turned(*header);
+        turned.sortIndicator = header->sortIndicator == QStyleOptionHeader::SortDown ? QStyleOptionHeader::SortUp
+                                                                                    : QStyleOptionHeader::SortDown;
+        QProxyStyle::drawPrimitive(element, &turned, painter, widget);
+    }
+
     // A list or tree shows its focus on its current row; an empty one has
     // none, so its whole frame is drawn dotted in the text's colour, as a
     // focused row's frame is (clsFocusFramedRows), while it has the focus.

@@ -24,7 +24,8 @@ QIcon deferred(std::function<QIcon()> make);
 // every window it draws the focus of the control that has it from the
 // window's opening, not only once a key has moved it, and an empty list's
 // frame shows that the list has it; a password box masks each character
-// with "*"; a label, button or frame showing an access key is drawn
+// with "*"; a heading's sort arrow points up over an ascending order and
+// down over a descending one; a label, button or frame showing an access key is drawn
 // without kerning, so it is drawn as wide as it is measured. wrapStyle
 // gives such a
 // style around base (which it then owns).
