@@ -11,3 +11,9 @@ if(TARGET test_data)
   target_link_libraries(test_data PRIVATE ${QUILLORY_SHP_LIBRARY})
   target_compile_definitions(test_data PRIVATE QUILLORY_DATA_FIXTURES="${CMAKE_SOURCE_DIR}/data/tests/fixtures")
 endif()
+# Office Open XML workbooks (.xlsx) are zip archives, opened with libzip
+# (in quillory-decoder, and in the data layer's tests and fuzz targets).
+find_library(QUILLORY_ZIP_LIBRARY NAMES zip REQUIRED)
+find_path(QUILLORY_ZIP_INCLUDE_DIR NAMES zip.h REQUIRED)
+target_link_libraries(q_data PUBLIC ${QUILLORY_ZIP_LIBRARY})
+target_include_directories(q_data PUBLIC ${QUILLORY_ZIP_INCLUDE_DIR})

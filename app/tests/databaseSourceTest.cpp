@@ -694,7 +694,7 @@ TEST_F(DatabaseSource, OkRefusesAMissingFileAWrongExtensionAndAMissingTable)
 {
     frmOUDoc* w = newCard();
     ASSERT_TRUE(w);
-    QFile::copy(sqlite, dir.filePath(QStringLiteral("people.xlsx")));
+    QFile::copy(sqlite, dir.filePath(QStringLiteral("people.ods")));
     struct Case {
         const char* name;
         int32_t type;
@@ -705,7 +705,7 @@ TEST_F(DatabaseSource, OkRefusesAMissingFileAWrongExtensionAndAMissingTable)
         {"empty path", 1, QString(), "complete file path"},
         {"missing file", 1, dir.filePath(QStringLiteral("nobody.mdb")), "File not found"},
         {"missing folder", 3, dir.filePath(QStringLiteral("no/where.csv")), "Invalid path"},
-        {"wrong extension", 2, dir.filePath(QStringLiteral("people.xlsx")), "Invalid file extension"},
+        {"wrong extension", 2, dir.filePath(QStringLiteral("people.ods")), "Invalid file extension"},
         {"no table chosen", 1, sqlite, "select a Table"},
     };
     for (const Case& c : cases) {
@@ -837,6 +837,7 @@ TEST_F(DatabaseSource, BrowseOffersTheFileKindsInTheLanguage)
         int32_t kind;
         QStringList descriptions;
     } cases[] = {
+        {2, {QStringLiteral("Microsoft Excel Workbook (*.xls, *.xlsx)")}},
         {3, {QStringLiteral("Text File (*.txt,*.csv,*.tab)"), QStringLiteral("All files (*.*)")}},
         {4, {QStringLiteral("dBASE File (*.dbf)")}},
         {5,
@@ -873,6 +874,8 @@ TEST_F(DatabaseSource, BrowseOffersTheFileKindsInTheLanguage)
             descriptions << shown(filter);
         EXPECT_EQ(descriptions, expected) << cases[i].kind;
     }
+    // Both kinds of Excel workbook are offered.
+    EXPECT_TRUE(offered[0].join(u' ').contains(QLatin1String("*.xlsx"))) << offered[0].join(u'|').toStdString();
 }
 
 // SQLite has its own entry, whose Browse offers SQLite files; the choice is

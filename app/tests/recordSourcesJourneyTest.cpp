@@ -51,9 +51,12 @@
 #include "texts/modMSGDB.h"
 #include "texts/modServices.h"
 #include "testsupport/pdfPages.h"
+#include "testsupport/zipArchive.h"
 #include "widgets/controls/jMessage.h"
 
 #include <QComboBox>
+#include <QDate>
+#include <QHash>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -419,6 +422,102 @@ TEST_F(RecordSourcesJourney, AnExcelWorkbook)
     ASSERT_TRUE(QFile::copy(QStringLiteral(QUILLORY_SOURCE_DIR "/data/tests/fixtures/people.xls"), book));
     runJourney({"excel", 2, book, QStringLiteral("People$"), true, QStringLiteral("Zoë Ødegård")}, QStringLiteral("Name"),
                QString());
+}
+
+// An .xlsx workbook, written here part by part as the format lays it out:
+// shared strings (one of rich-text runs), an inline string, a number
+// column, a column of dates by a custom format, an empty cell and a second
+// sheet. Each sheet is a table, read only, its first row naming the
+// columns; names with accents and in Hindi arrive whole.
+void writeXlsx(const QString& path, const std::vector<std::pair<QByteArray, QByteArray>>& parts)
+{
+    const QByteArray archive = testsupport::zipArchive(parts);
+    ASSERT_FALSE(archive.isEmpty());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(archive), archive.size());
+}
+
+TEST_F(RecordSourcesJourney, AnXlsxWorkbook)
+{
+    const QByteArray rels = R"(<?xml version="1.0" encoding="UTF-8"?>
+<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">
+<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" Target="xl/workbook.xml"/>
+</Relationships>)";
+    const QByteArray workbook = R"(<?xml version="1.0" encoding="UTF-8"?>
+<workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships">
+<workbookPr/><sheets><sheet name="People" sheetId="1" r:id="rId1"/><sheet name="Visits" sheetId="2" r:id="rId2"/></sheets>
+</workbook>)";
+    const QByteArray workbookRels = R"(<?xml version="1.0" encoding="UTF-8"?>
+<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">
+<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet" Target="worksheets/sheet1.xml"/>
+<Relationship Id="rId2" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet" Target="/xl/worksheets/sheet2.xml"/>
+<Relationship Id="rId3" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/sharedStrings" Target="sharedStrings.xml"/>
+<Relationship Id="rId4" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles" Target="styles.xml"/>
+</Relationships>)";
+    const QByteArray strings = R"(<?xml version="1.0" encoding="UTF-8"?>
+<sst xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" count="5" uniqueCount="5">
+<si><t>Name</t></si><si><t>Badge</t></si><si><t>Born</t></si>
+<si><r><t>Zoë </t></r><r><rPr><b/></rPr><t>Ødegård</t></r></si>
+<si><t>प्रिया शर्मा</t></si>
+</sst>)";
+    // Style 1 is a day/month/year format of the workbook's own, style 2 a
+    // number with a quoted word whose letters are no date.
+    const QByteArray styles = R"(<?xml version="1.0" encoding="UTF-8"?>
+<styleSheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main">
+<numFmts count="2"><numFmt numFmtId="164" formatCode="dd/mm/yyyy"/><numFmt numFmtId="165" formatCode="0.0 &quot;days&quot;"/></numFmts>
+<cellXfs count="3"><xf numFmtId="0"/><xf numFmtId="164" applyNumberFormat="1"/><xf numFmtId="165" applyNumberFormat="1"/></cellXfs>
+</styleSheet>)";
+    const QByteArray people = R"(<?xml version="1.0" encoding="UTF-8"?>
+<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>
+<row r="1"><c r="A1" t="s"><v>0</v></c><c r="B1" t="s"><v>1</v></c><c r="C1" t="s"><v>2</v></c><c r="D1" t="inlineStr"><is><t>Note</t></is></c></row>
+<row r="2"><c r="A2" t="s"><v>3</v></c><c r="B2" s="2"><v>7</v></c><c r="C2" s="1"><v>32874</v></c><c r="D2" t="inlineStr"><is><t>VIP</t></is></c></row>
+<row r="3"><c r="A3" t="s"><v>4</v></c><c r="B3" s="2"><v>12.5</v></c><c r="C3" s="1"><v>31242</v></c><c r="D3" s="1"/></row>
+</sheetData></worksheet>)";
+    const QByteArray visits = R"(<?xml version="1.0" encoding="UTF-8"?>
+<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>
+<row r="1"><c r="A1" t="inlineStr"><is><t>Visitor</t></is></c></row>
+<row r="2"><c r="A2" t="str"><v>Émile Zola</v></c></row>
+</sheetData></worksheet>)";
+    const QString book = dir.filePath(QStringLiteral("people.xlsx"));
+    writeXlsx(book, {{"[Content_Types].xml", QByteArray("<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\"/>")},
+                     {"_rels/.rels", rels},
+                     {"xl/workbook.xml", workbook},
+                     {"xl/_rels/workbook.xml.rels", workbookRels},
+                     {"xl/sharedStrings.xml", strings},
+                     {"xl/styles.xml", styles},
+                     {"xl/worksheets/sheet1.xml", people},
+                     {"xl/worksheets/sheet2.xml", visits}});
+    runJourney({"xlsx", 2, book, QStringLiteral("People$"), true, QStringLiteral("Zoë Ødegård")}, QStringLiteral("Name"),
+               QString());
+    frmOUDoc* w = main->activeDocumentWindow();
+    ASSERT_TRUE(w);
+    infZDORecordset* rows = sessionOf(w)->getRecordset();
+    ASSERT_TRUE(rows && rows->isRecordsetOpen());
+    EXPECT_EQ(rows->getFieldNames(),
+              (QStringList{QStringLiteral("Name"), QStringLiteral("Badge"), QStringLiteral("Born"), QStringLiteral("Note")}));
+    struct Person {
+        QVariant badge, born, note;
+    };
+    QHash<QString, Person> read;
+    for (bool at = rows->moveToFirstRecord(); at && !rows->isEOF(); at = rows->moveToNextRecord())
+        read.insert(rows->getFieldValue(QStringLiteral("Name")).toString(),
+                    {rows->getFieldValue(QStringLiteral("Badge")), rows->getFieldValue(QStringLiteral("Born")),
+                     rows->getFieldValue(QStringLiteral("Note"))});
+    ASSERT_EQ(read.size(), 2) << read.keys().join(u'|').toStdString();
+    const QString hindi = QStringLiteral("प्रिया शर्मा");
+    ASSERT_TRUE(read.contains(QStringLiteral("Zoë Ødegård")) && read.contains(hindi));
+    EXPECT_EQ(read[QStringLiteral("Zoë Ødegård")].badge.toDouble(), 7.0);
+    EXPECT_EQ(read[hindi].badge.toDouble(), 12.5);
+    EXPECT_EQ(read[QStringLiteral("Zoë Ødegård")].born.toDate(), QDate(1990, 1, 1));
+    EXPECT_EQ(read[hindi].born.toDate(), QDate(1985, 7, 14));
+    EXPECT_EQ(read[QStringLiteral("Zoë Ødegård")].note.toString(), QStringLiteral("VIP"));
+    // The styled cell without a value is empty, and no date.
+    EXPECT_TRUE(read[hindi].note.isNull() || read[hindi].note.toString().isEmpty()) << read[hindi].note.toString().toStdString();
+
+    // The second sheet is a table of its own.
+    runJourney({"xlsx visits", 2, book, QStringLiteral("Visits$"), true, QStringLiteral("Émile Zola")},
+               QStringLiteral("Visitor"), QString());
 }
 
 // Entered values the column cannot hold are refused where they are

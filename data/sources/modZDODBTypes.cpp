@@ -61,7 +61,8 @@ QString englishFileFilter(int32_t type)
 {
     switch (type) {
     case 1: return getDBTypeName(1) + QStringLiteral("|*.mdb");
-    case 2: return QStringLiteral("Microsoft Excel (*.xls)|*.xls");
+    // Both the older workbooks and the Office Open XML ones (.xlsx).
+    case 2: return QStringLiteral("Microsoft Excel Workbook (*.xls, *.xlsx)|*.xls;*.xlsx");
     case 3: return modZDODBTypeText::getFileFilter();
     case 4: return QStringLiteral("dBASE File (*.dbf)|*.dbf");
     case 5: return modZDODBTypeFoxpro::getFileFilter();

@@ -1403,8 +1403,9 @@ bool importDbfFile(const QString& path, ado::Connection& target, QString* error)
 
 bool importXlsFile(const QString& path, ado::Connection& target, QString* error)
 {
-    // FreeXL reads the workbook in the decoder's child process: a damaged
-    // workbook can make it read out of bounds or never finish.
+    // FreeXL (.xls) or the .xlsx reader reads the workbook in the decoder's
+    // child process: a damaged workbook can make a reader read out of
+    // bounds, never finish or ask for more memory than a file should.
     const modRegularFile::Status status = modRegularFile::check(path);
     if (status == modRegularFile::Status::NotRegular) {
         if (error)

@@ -1,7 +1,8 @@
 #pragma once
 // Reads the file sources into a database, so one SQL engine serves their
 // filters, sorts and joins: a text file as its schema.ini describes it, a
-// dBASE/FoxPro table (shapelib), the sheets of an Excel workbook (FreeXL)
+// dBASE/FoxPro table (shapelib), the sheets of an Excel workbook (FreeXL
+// for .xls, libzip and Qt's XML reader for .xlsx)
 // and the tables of an Access file (mdbtools). The sources are read only;
 // nothing is written back to the files.
 //
@@ -40,7 +41,8 @@ bool scanTextFileColumns(const QString& path, clsZDOXColumnList& columns, QStrin
 bool importTextFile(const QString& path, ado::Connection& target, QString* error);
 // The table is named after the file without its extension.
 bool importDbfFile(const QString& path, ado::Connection& target, QString* error);
-// One table per sheet, named after the sheet with "$" appended.
+// One table per sheet, named after the sheet with "$" appended; an .xls
+// or an .xlsx workbook, told by its content.
 bool importXlsFile(const QString& path, ado::Connection& target, QString* error);
 // The same from the decoder child's answer for the workbook at path (see
 // programs/decoder): a damaged answer is a file that cannot be read.

@@ -4,7 +4,8 @@
 //     input, its SVG on standard output.
 // quillory-decoder [--cpu-seconds N] xls PATH : the worksheets of an Excel
 //     workbook on standard output, as the reader in the data layer expects
-//     them (modZDOFileImport).
+//     them (modZDOFileImport): an .xls workbook through FreeXL, or, when
+//     the file is a zip archive, an .xlsx workbook (modZDOXlsxWorkbook).
 // Before it reads anything the decoder limits itself: N seconds of CPU
 // time (when given), no core file, and an address space of 768 MB (a
 // decoder built with the address sanitizer cannot have one). A library
@@ -15,6 +16,8 @@
 #include <QDataStream>
 #include <QFile>
 #include <QString>
+
+#include "data/sources/modZDOXlsxWorkbook.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -185,8 +188,28 @@ void usedExtent(const void* handle, unsigned rows, unsigned short cols, unsigned
         }
 }
 
+// The sheets of an .xlsx workbook, bounded as its reader bounds them.
+int xlsxSheets(const char* path)
+{
+    QFile out;
+    if (!out.open(stdout, QIODevice::WriteOnly))
+        return kDamaged;
+    if (!modZDOXlsxWorkbook::writeSheets(QFile::decodeName(path), out))
+        return kDamaged;
+    out.close();
+    return std::fflush(stdout) == 0 ? kRead : kDamaged;
+}
+
 int xlsSheets(const char* path)
 {
+    {
+        // A workbook is told by its content, whatever its name says.
+        QFile in(QFile::decodeName(path));
+        if (!in.open(QIODevice::ReadOnly))
+            return kDamaged;
+        if (modZDOXlsxWorkbook::looksLikeZip(in.read(4)))
+            return xlsxSheets(path);
+    }
     const void* h = nullptr;
     if (freexl_open(path, &h) != FREEXL_OK) {
         freexl_close(h);
@@ -249,7 +272,7 @@ int main(int argc, char** argv)
         return xlsSheets(argv[2]);
     std::fputs("usage: quillory-decoder [--cpu-seconds N] wmf < picture.wmf\n"
                "       quillory-decoder [--cpu-seconds N] emf < picture.emf\n"
-               "       quillory-decoder [--cpu-seconds N] xls workbook.xls\n",
+               "       quillory-decoder [--cpu-seconds N] xls workbook.xls|workbook.xlsx\n",
                stderr);
     return kUsage;
 }

@@ -626,7 +626,7 @@ bool dOZSession::validDBSource()
     // Access files are SQLite files here: the usual SQLite names pass too.
     case 1: valid = isValidDBFile(txtLocation(getSelectedEntry()), {QStringLiteral("mdb"), QStringLiteral("db"),
                                                    QStringLiteral("sqlite"), QStringLiteral("sqlite3"), QStringLiteral("db3")}); break;
-    case 2: valid = isValidDBFile(txtLocation(2), {QStringLiteral("xls")}); break;
+    case 2: valid = isValidDBFile(txtLocation(2), {QStringLiteral("xls"), QStringLiteral("xlsx")}); break;
     case 3: valid = isValidDBFile(txtLocation(3), {}); break;
     case 4: valid = isValidDBFile(txtLocation(4), {QStringLiteral("dbf")}); break;
     case 5: valid = validFoxproSource(); break;
