@@ -3,6 +3,7 @@
 // once: every kind of stored value (numbers, reals, Null, empty and quoted
 // texts, a formula, blobs, non-Latin text), the first row and the rest.
 #include "windows/logs/clsLogExport.h"
+#include "windows/logs/modLogCells.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -70,12 +71,13 @@ protected:
             QVariantList row;
             for (int k : kept) {
                 // A date column's stored ISO text is written as the date it
-                // holds, as every date of an export is; other text as it is.
+                // holds, in the one form every date of an export takes;
+                // other text as it is.
                 const QVariant v = q.value(k);
                 const QDateTime when = columns[k].type == 135 && v.typeId() == QMetaType::QString
                     ? QDateTime::fromString(v.toString(), Qt::ISODateWithMs)
                     : QDateTime();
-                row << (when.isValid() ? QVariant(when) : v);
+                row << (when.isValid() ? QVariant(modLogCells::exportedDate(when)) : v);
             }
             rows << row;
         }
