@@ -3,6 +3,7 @@
 #include "platform/ado/adoSQLiteQuery.h"
 #include "platform/ado/adoSqlDrivers.h"
 #include "platform/runtime/rtAppData.h"
+#include "platform/runtime/rtFileCopy.h"
 
 #include "texts/languageSeedRows.h"
 
@@ -194,17 +195,13 @@ bool copyMadeDatabase(const QString& temp)
 {
 #ifdef QUILLORY_MADE_LANGUAGE_DATABASE
     // Its bytes are written into a new file, which gets the mode any new
-    // file of the program gets (a copy would take the made file's).
+    // file of the program gets (a copy would take the made file's); they go
+    // from file to file within the system.
+    constexpr int64_t kMaxMadeSize = 256 * 1024 * 1024;
     QFile source(QStringLiteral(QUILLORY_MADE_LANGUAGE_DATABASE));
     if (!QFileInfo(source.fileName()).isFile() || !source.open(QIODevice::ReadOnly))
         return false;
-    const QByteArray bytes = source.readAll();
-    QFile target(temp);
-    if (bytes.isEmpty() || !target.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    const bool written = target.write(bytes) == bytes.size() && target.flush();
-    target.close();
-    if (!written) {
+    if (rt::copyInto(source.handle(), temp, kMaxMadeSize) <= 0) {
         QFile::remove(temp);
         return false;
     }

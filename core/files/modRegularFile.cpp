@@ -1,5 +1,7 @@
 #include "core/files/modRegularFile.h"
 
+#include "platform/runtime/rtFileCopy.h"
+
 #include "texts/modCatalogue.h"
 #include "texts/modMSGReliabilityKeys.h"
 #include "texts/modZDOTextsKeys.h"
@@ -118,6 +120,24 @@ Status read(const QString& path, int64_t limit, QByteArray& bytes)
     buffer.resize(got);
     bytes = std::move(buffer);
     return Status::Opened;
+}
+
+bool copy(const QString& source, int64_t limit, const QString& target)
+{
+    QFile in;
+    if (open(in, source) != Status::Opened)
+        return false;
+    if (in.size() > limit) {
+        remember(Status::TooLarge, source, limit);
+        return false;
+    }
+    if (rt::copyInto(in.handle(), QFile::decodeName(nativePath(target)), limit) >= 0)
+        return true;
+    // Read past the limit (a file that grew, or states less than it
+    // holds), rather than a target that could not be written.
+    if (::lseek(in.handle(), 0, SEEK_CUR) > limit)
+        remember(Status::TooLarge, source, limit);
+    return false;
 }
 
 QString message(Status status, const QString& path, int64_t limit)

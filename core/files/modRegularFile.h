@@ -23,6 +23,14 @@ Status open(QFile& file, const QString& path);
 // reads as Opened with no bytes).
 Status read(const QString& path, int64_t limit, QByteArray& bytes);
 
+// Copies the whole file at source (opened as open does, at most limit
+// bytes) into the file at target, made anew or emptied, with the mode any
+// new file of the program gets (not the source's); the bytes go from file
+// to file within the system where it can. True when every byte was written.
+// A refused source gives false with its status in lastStatus(); a target
+// that could not be written whole is left empty.
+bool copy(const QString& source, int64_t limit, const QString& target);
+
 // Missing and Unreadable are told apart from NotRegular without opening.
 Status check(const QString& path);
 

@@ -151,18 +151,11 @@ bool copyMadeDatabase(const QString& seedPath, const QByteArray& seedStamp, cons
     const QString made = madeDatabaseOf(seedPath, seedStamp, script);
     if (made.isEmpty())
         return false;
-    QByteArray bytes;
-    if (modRegularFile::read(made, kMaxMadeSize, bytes) != modRegularFile::Status::Opened || bytes.isEmpty())
-        return false;
-    QFile out(tempPath);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    const bool written = out.write(bytes) == bytes.size() && out.flush();
-    out.close();
     // A copy cut short leaves the file empty for the seed to be run.
-    if (!written)
-        QFile::resize(tempPath, 0);
-    return written;
+    if (modRegularFile::copy(made, kMaxMadeSize, tempPath) && QFileInfo(tempPath).size() > 0)
+        return true;
+    QFile::resize(tempPath, 0);
+    return false;
 }
 
 // The files made in this run (madeInThisRun).

@@ -61,4 +61,65 @@ TEST(RegularFile, ReadsUpToTheLimitAndRefusesWhatIsNoRegularFile)
     EXPECT_TRUE(modRegularFile::message(Status::Opened, pipe).isEmpty());
 }
 
+TEST(RegularFile, CopiesUpToTheLimitIntoANewFileOfTheProgramsMode)
+{
+    QTemporaryDir dir;
+    const QString big = dir.filePath(QStringLiteral("big.bin"));
+    QByteArray bytes;
+    for (int i = 0; i < 300000; ++i)
+        bytes.append(char(i * 7));
+    {
+        QFile f(big);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    // The source may be read-only; the copy is the program's to write.
+    ASSERT_EQ(::chmod(QFile::encodeName(big).constData(), 0444), 0);
+    const QString target = dir.filePath(QStringLiteral("copy.bin"));
+
+    struct Case {
+        const char* name;
+        QString source;
+        int64_t limit;
+        bool copied;
+        QByteArray expected; // the target's bytes afterwards
+        Status status;       // lastStatus() after a refused source
+    };
+    const Case cases[] = {
+        {"whole, over one left there before", big, bytes.size(), true, bytes, Status::Opened},
+        {"one byte over the limit", big, bytes.size() - 1, false, "left over", Status::TooLarge},
+        {"a size of 0 that holds more", QStringLiteral("/proc/self/status"), 8, false, QByteArray(), Status::TooLarge},
+        {"a device", QStringLiteral("/dev/zero"), 100, false, "left over", Status::NotRegular},
+        {"missing", dir.filePath(QStringLiteral("none")), 100, false, "left over", Status::Missing},
+    };
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            QFile f(target);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write("left over");
+        }
+        EXPECT_EQ(modRegularFile::copy(c.source, c.limit, target), c.copied);
+        QFile f(target);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(f.readAll() == c.expected);
+        if (!c.copied && c.status != Status::Opened) {
+            EXPECT_EQ(modRegularFile::lastStatus(), c.status);
+        }
+    }
+    // What /proc holds beyond its stated size is copied whole within a limit.
+    ASSERT_TRUE(modRegularFile::copy(QStringLiteral("/proc/self/status"), 1 << 20, target));
+    QFile status(target);
+    ASSERT_TRUE(status.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(status.readAll().startsWith("Name:"));
+    // A new file gets the mode any new file gets, not the source's.
+    const QString made = dir.filePath(QStringLiteral("made.bin"));
+    ASSERT_TRUE(modRegularFile::copy(big, bytes.size(), made));
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(made).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0666 & ~mask);
+}
+
 } // namespace
