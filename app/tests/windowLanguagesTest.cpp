@@ -104,6 +104,7 @@
 #include "templates/pagesetup/frmContinuousFeed.h"
 #include "designer/layers/frmPrintability.h"
 #include "windows/print/frmZDOSelectRecords.h"
+#include "widgets/controls/jElidedLabel.h"
 #include "widgets/controls/jTextbox.h"
 #include "windows/report/frmReportPrint.h"
 #include "windows/operator/frmHistory.h"
@@ -1215,6 +1216,14 @@ private:
                 faults << name(l, text) + QStringLiteral(" shows its shortcut marker: the label has no buddy");
             else if (l->buddy() && !takesFocus(l->buddy()))
                 faults << name(l, text) + QStringLiteral(" has a buddy that cannot take the focus");
+        }
+        // A status line that elides on purpose (its words come from outside
+        // and must not widen the window) shows its beginning and an
+        // ellipsis, and its whole text as its tooltip.
+        if (const auto* line = qobject_cast<const jElidedLabel*>(l)) {
+            if (line->toolTip() != text)
+                faults << name(l, text) + QStringLiteral(" is elided without its whole text as its tooltip");
+            return;
         }
         if (l->wordWrap()) {
             const int needs = l->heightForWidth(l->width());
