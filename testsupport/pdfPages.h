@@ -1,6 +1,7 @@
 #pragma once
 // The text of each page of a PDF file, as poppler's pdftotext lays it out
 // (empty when the tool is missing or the file cannot be read).
+#include <QDir>
 #include <QImage>
 #include <QList>
 #include <QProcess>
@@ -9,6 +10,9 @@
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
+
+#include <algorithm>
+#include <vector>
 
 inline QStringList pdfPageTexts(const QString& pdf)
 {
@@ -76,4 +80,25 @@ inline QImage pdfPicture(const QString& pdf)
                                          QStringLiteral("-singlefile"), QStringLiteral("-png"), pdf, stem});
     p.waitForFinished(120000);
     return QImage(stem + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+}
+
+// Every page of a PDF file rasterised by poppler's pdftoppm at 300 dots an inch (in grey
+// when asked), written into folder, in page order; *finished tells whether
+// the tool ended in time.
+inline std::vector<QImage> pdfPageImages(const QString& pdf, const QString& folder, bool grey, bool* finished)
+{
+    QStringList arguments{QStringLiteral("-r"), QStringLiteral("300"), pdf, folder + QStringLiteral("/page")};
+    if (grey)
+        arguments.prepend(QStringLiteral("-gray"));
+    QProcess p;
+    p.start(QStringLiteral("pdftoppm"), arguments);
+    *finished = p.waitForFinished(120000);
+    QStringList files = QDir(folder).entryList({grey ? QStringLiteral("page-*.pgm") : QStringLiteral("page-*.ppm")}, QDir::Files);
+    std::sort(files.begin(), files.end(), [](const QString& a, const QString& b) {
+        return a.section(u'-', 1).section(u'.', 0, 0).toInt() < b.section(u'-', 1).section(u'.', 0, 0).toInt();
+    });
+    std::vector<QImage> pages;
+    for (const QString& f : files)
+        pages.push_back(QImage(QDir(folder).filePath(f)));
+    return pages;
 }

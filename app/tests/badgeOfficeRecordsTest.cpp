@@ -103,16 +103,9 @@ QString decodeOnCard(const QImage& sheet, ZXing::BarcodeFormat format)
 // Every page of the PDF rasterised by poppler at 300 dots an inch, in order.
 std::vector<QImage> pagesOf(const QString& pdf, const QString& folder)
 {
-    QProcess p;
-    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("300"), pdf, folder + QStringLiteral("/page")});
-    EXPECT_TRUE(p.waitForFinished(120000));
-    QStringList files = QDir(folder).entryList({QStringLiteral("page-*.ppm")}, QDir::Files);
-    std::sort(files.begin(), files.end(), [](const QString& a, const QString& b) {
-        return a.section(u'-', 1).section(u'.', 0, 0).toInt() < b.section(u'-', 1).section(u'.', 0, 0).toInt();
-    });
-    std::vector<QImage> pages;
-    for (const QString& f : files)
-        pages.push_back(QImage(QDir(folder).filePath(f)));
+    bool finished = false;
+    std::vector<QImage> pages = pdfPageImages(pdf, folder, false, &finished);
+    EXPECT_TRUE(finished);
     return pages;
 }
 

@@ -139,17 +139,9 @@ QString decode(const QImage& picture, ZXing::BarcodeFormat format)
 // Every page of the PDF rasterised by poppler, in page order.
 std::vector<QImage> pagesOf(const QString& pdf, const QString& folder)
 {
-    QProcess p;
-    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-gray"), QStringLiteral("-r"), QStringLiteral("300"), pdf,
-                                         folder + QStringLiteral("/page")});
-    EXPECT_TRUE(p.waitForFinished(120000));
-    QStringList files = QDir(folder).entryList({QStringLiteral("page-*.pgm")}, QDir::Files);
-    std::sort(files.begin(), files.end(), [](const QString& a, const QString& b) {
-        return a.section(u'-', 1).section(u'.', 0, 0).toInt() < b.section(u'-', 1).section(u'.', 0, 0).toInt();
-    });
-    std::vector<QImage> pages;
-    for (const QString& f : files)
-        pages.push_back(QImage(QDir(folder).filePath(f)));
+    bool finished = false;
+    std::vector<QImage> pages = pdfPageImages(pdf, folder, true, &finished);
+    EXPECT_TRUE(finished);
     return pages;
 }
 
