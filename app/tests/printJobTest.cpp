@@ -3803,17 +3803,24 @@ QList<QImage> renderedLabels(const QString& zpl, int widthDots, int heightDots, 
     return labels;
 }
 
-// The texts of the Interleaved 2 of 5 symbols on a label.
-QStringList itfSymbols(const QImage& label)
+// The texts of the symbols of that kind in a grey picture.
+QStringList symbolsIn(const QImage& grey, ZXing::BarcodeFormat format)
 {
     ZXing::DecodeHints hints;
-    hints.setFormats(ZXing::BarcodeFormat::ITF);
-    const ZXing::ImageView view(label.constBits(), label.width(), label.height(), ZXing::ImageFormat::Lum,
-                                static_cast<int>(label.bytesPerLine()));
+    hints.setFormats(format);
+    hints.setTryHarder(true);
+    const ZXing::ImageView view(grey.constBits(), grey.width(), grey.height(), ZXing::ImageFormat::Lum,
+                                static_cast<int>(grey.bytesPerLine()));
     QStringList texts;
     for (const ZXing::Result& r : ZXing::ReadBarcodes(view, hints))
         texts << QString::fromStdString(r.text());
     return texts;
+}
+
+// The texts of the Interleaved 2 of 5 symbols on a label.
+QStringList itfSymbols(const QImage& label)
+{
+    return symbolsIn(label, ZXing::BarcodeFormat::ITF);
 }
 
 } // namespace
@@ -3887,6 +3894,142 @@ TEST_P(PrintJobInLanguage, ALabelJobTheDiskCannotTakeSaysWhy)
                                      u"The file \"{%s}\" cannot be written: {%s}", {zpl, why}))})
                   .toStdString());
     EXPECT_FALSE(QFile::exists(zpl));
+}
+
+namespace {
+
+// A 2D symbol of the record's last name, at the label's top left.
+void addNameSymbol(clsDesign& design, int32_t codeType)
+{
+    clsBarcode2d symbol;
+    symbol.setCodeType(codeType);
+    symbol.setModuleWidth(15);
+    symbol.setNumOfDataCodewordColsOption(1);
+    symbol.setNumOfDataCodewordCols(4);
+    clsCompositeField composite;
+    composite.setCompositeText(QStringLiteral("<<Last>>"));
+    composite.getVFList()->addVariableField(QStringLiteral("Last"), column(QStringLiteral("Last")));
+    symbol.setCompositeField(&composite);
+    symbol.setLeft(200);
+    symbol.setTop(200);
+    addObject(design, 0, infDesignObject::otBarcode2d, symbol);
+}
+
+// The texts the symbols of that kind on a label read as. The label holds
+// one symbol of that kind, in its top half.
+QStringList symbolTexts(const QImage& label, ZXing::BarcodeFormat format)
+{
+    // Its inked dots alone, on a white ground wide enough for every quiet
+    // zone: the reader finds a small Data Matrix there, not in a whole label.
+    QRect ink;
+    for (int y = 0; y < label.height() / 2; ++y)
+        for (int x = 0; x < label.width(); ++x)
+            if (qGray(label.pixel(x, y)) < 128)
+                ink = ink.united(QRect(x, y, 1, 1));
+    QImage ground(ink.width() + 80, ink.height() + 80, QImage::Format_Grayscale8);
+    ground.fill(255);
+    {
+        QPainter p(&ground);
+        p.drawImage(QPoint(40, 40), label.copy(ink));
+    }
+    return symbolsIn(ground, format);
+}
+
+// The text of each field of a job that follows "^FH\^FD": its escapes
+// read as bytes, the bytes as UTF-8 where "^CI28" stands before the field.
+QStringList fieldTexts(const QByteArray& job)
+{
+    QStringList texts;
+    bool utf8 = false;
+    for (qsizetype at = 0; at < job.size();) {
+        const qsizetype ci = job.indexOf("^CI", at);
+        const qsizetype fd = job.indexOf("^FH\\^FD", at);
+        if (fd < 0)
+            break;
+        if (ci >= 0 && ci < fd) {
+            utf8 = job.mid(ci + 3, 2) == "28";
+            at = ci + 3;
+            continue;
+        }
+        const qsizetype end = job.indexOf("^FS", fd);
+        const QByteArray escaped = job.mid(fd + 7, end - fd - 7);
+        QByteArray bytes;
+        for (qsizetype i = 0; i < escaped.size(); ++i)
+            if (escaped[i] == '\\' && i + 2 < escaped.size()) {
+                bytes += char(escaped.mid(i + 1, 2).toInt(nullptr, 16));
+                i += 2;
+            } else {
+                bytes += escaped[i];
+            }
+        texts << (utf8 ? QString::fromUtf8(bytes) : QString::fromLatin1(bytes));
+        at = end;
+    }
+    return texts;
+}
+
+} // namespace
+
+// A label printer's PDF417 and Data Matrix symbols carry names in any
+// script as the records hold them: the job says the field's bytes are
+// UTF-8, the renderer draws them and a reader reads the names back; the
+// field after them is read in the printer's own code page again.
+TEST_F(PrintJob, LabelSymbolsCarryNamesOfEveryScriptAsTheRecordsHoldThem)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("node")).isEmpty())
+        GTEST_SKIP() << "node is not installed; scripts/setup installs it with the ZPL renderer";
+    const QStringList names = {QStringLiteral("\u0141ukasz \u0160\u0165astn\u00FD"),
+                               QStringLiteral("\u092A\u094D\u0930\u093F\u092F\u0902\u0915\u093E "
+                                              "\u0936\u0930\u094D\u092E\u093E"),
+                               // Latin-1: the renderer's Data Matrix takes it (its encoder
+                               // mis-encodes a few such texts, "Zo\u00EB M\u00FCller" among them).
+                               QStringLiteral("Ren\u00E9e Dubois")};
+    database = makeCardholders(dir, int(names.size()));
+    for (qsizetype i = 0; i < names.size(); ++i)
+        runOn(database, {QStringLiteral("UPDATE Cardholders SET Last = '%1' WHERE ID = %2").arg(names[i]).arg(i + 1)});
+    const struct {
+        int32_t codeType;
+        ZXing::BarcodeFormat format;
+        // The renderer's Data Matrix takes Latin-1 text only.
+        qsizetype rendered;
+    } kinds[] = {{0, ZXing::BarcodeFormat::PDF417, 0}, {1, ZXing::BarcodeFormat::DataMatrix, 2}};
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.codeType);
+        modMessageBox::recorder().clear();
+        auto document = cardBoundTo(database);
+        clsDesign& design = *clsCollDesigns::ofDocument(*document)->getCurrentDesign();
+        addNameSymbol(design, kind.codeType);
+        // A Code 128 after the symbol: its field is read in the printer's
+        // code page, not as UTF-8.
+        addCode128(design, 0, 200, 1500, 2500, QStringLiteral("ID <<ID>>"), {{QStringLiteral("ID"), column(QStringLiteral("ID"))}});
+        const QString zpl = dir.filePath(QStringLiteral("names-%1.zpl").arg(kind.codeType));
+        toLabelPrinter(*document, zpl);
+        selectAll(*document, int(names.size()));
+        clsPrintEngine engine;
+        EXPECT_TRUE(engine.printPages(document, 1, 99, PrintSide::front, false, 203, false, false));
+        EXPECT_TRUE(shown().empty()) << shown().front().text.toStdString();
+        // The job's fields, label by label: the name, then the Code 128's data.
+        QFile file(zpl);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QStringList expected;
+        for (qsizetype i = 0; i < names.size(); ++i)
+            expected << names[i] << QStringLiteral(">:ID %1").arg(i + 1); // ">:": Code 128 subset B
+        EXPECT_EQ(fieldTexts(file.readAll()).join(u'|').toStdString(), expected.join(u'|').toStdString());
+        if (kind.rendered >= names.size())
+            continue;
+        // Only the labels the renderer can draw: a job of them alone.
+        auto drawn = cardBoundTo(database);
+        addNameSymbol(*clsCollDesigns::ofDocument(*drawn)->getCurrentDesign(), kind.codeType);
+        toLabelPrinter(*drawn, zpl);
+        const auto records = drawn->getSessionRecordset();
+        records->getSelectionList()->clear();
+        records->getSelectionList()->addRange(int32_t(kind.rendered) + 1, int32_t(names.size()));
+        clsPrintEngine again;
+        EXPECT_TRUE(again.printPages(drawn, 1, 99, PrintSide::front, false, 203, false, false));
+        const QList<QImage> labels = renderedLabels(zpl, 685, 431, dir.path());
+        ASSERT_EQ(labels.size(), names.size() - kind.rendered);
+        for (qsizetype i = 0; i < labels.size(); ++i)
+            EXPECT_EQ(symbolTexts(labels[i], kind.format), QStringList{names[kind.rendered + i]}) << i;
+    }
 }
 
 // A card printed as a picture at a resolution too fine for any picture to

@@ -122,13 +122,37 @@ QByteArray symbologyCommand(const clsBarcode& b, QByteArray& data, const QByteAr
     }
 }
 
-QByteArray escaped2dData(const QString& data, bool& ok)
+// Whether a text holds a character past ASCII.
+bool isBeyondAscii(const QString& text)
 {
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() > 127; });
+}
+
+// The bytes of a 2D symbol's field. ASCII text goes as it stands; any other
+// goes as its UTF-8 bytes (utf8 set), which the field announces with ^CI28:
+// in the printer's own code page a byte past 127 is another character than
+// the text's, and most characters have none.
+QByteArray escaped2dData(const QString& data, bool& ok, bool& utf8)
+{
+    const QString text = replaceTags(data);
     QByteArray bytes;
-    ok = toBytes(replaceTags(data), bytes);
+    utf8 = isBeyondAscii(text);
+    if (utf8) {
+        bytes = text.toUtf8();
+        ok = true;
+    } else {
+        ok = toBytes(text, bytes);
+    }
     // A CR LF pair of the data is one line end, sent as CR.
     bytes.replace("\r\n", "\r");
     return bytes;
+}
+
+// The field of a 2D symbol, with the code page of UTF-8 data around it: the
+// fields after it are read in the printer's own code page again.
+QByteArray inCodePage(const QByteArray& field, bool utf8)
+{
+    return utf8 ? "^CI28" + field + "^CI0" : field;
 }
 
 } // namespace
@@ -384,7 +408,8 @@ QByteArray barcode2dCommand(const clsBarcode2d& b, const QString& data, int32_t 
     if (type != 0 && type != 1)
         return {};
     bool ok = false;
-    const QByteArray bytes = escaped2dData(data, ok);
+    bool utf8 = false;
+    const QByteArray bytes = escaped2dData(data, ok, utf8);
     if (!ok)
         return {};
     // The symbol's own top-left corner: its quiet zone lies inside the box
@@ -402,11 +427,12 @@ QByteArray barcode2dCommand(const clsBarcode2d& b, const QString& data, int32_t 
                                    ? b.getRowHeight()
                                    : b.getRowHeight() * b.getRowHeightInModules();
         const int64_t rowHeight = std::clamp<int64_t>(dots(rowMils, dpi), 1, 32000);
-        return "^FO" + num(x) + "," + num(y) + "^BY" + num(m) + "^B7" + o + "," + num(rowHeight) + "," +
-               num(pdf->getEccLevel()) + "," + num(b.getNumOfDataCodewordCols()) + "," +
-               (b.getNumOfDataCodewordRows() > 0 ? num(b.getNumOfDataCodewordRows()) : QByteArray()) + "," +
-               yn(pdf->isTruncated()) +
-               fieldData(bytes, true) + kCrlf;
+        return inCodePage("^FO" + num(x) + "," + num(y) + "^BY" + num(m) + "^B7" + o + "," + num(rowHeight) + "," +
+                              num(pdf->getEccLevel()) + "," + num(b.getNumOfDataCodewordCols()) + "," +
+                              (b.getNumOfDataCodewordRows() > 0 ? num(b.getNumOfDataCodewordRows()) : QByteArray()) +
+                              "," + yn(pdf->isTruncated()) + fieldData(bytes, true),
+                          utf8) +
+               kCrlf;
     }
     // Data Matrix reads an escape character in its data (a tilde unless
     // named); data holding a tilde or an underscore names one it does not
@@ -430,8 +456,10 @@ QByteArray barcode2dCommand(const clsBarcode2d& b, const QString& data, int32_t 
     const QByteArray shape = rows != columns ? QByteArray(",2") : QByteArray();
     if (escape.isEmpty() && !shape.isEmpty())
         escape = ",";
-    return "^FO" + num(x) + "," + num(y) + "^BX" + o + "," + num(m) + ",200," + num(columns) + "," + num(rows) +
-           ",6" + escape + shape + fieldData(bytes, true) + kCrlf;
+    return inCodePage("^FO" + num(x) + "," + num(y) + "^BX" + o + "," + num(m) + ",200," + num(columns) + "," +
+                          num(rows) + ",6" + escape + shape + fieldData(bytes, true),
+                      utf8) +
+           kCrlf;
 }
 
 bool writeBarcode(clsDrawContext& context, clsBarcode& barcode)

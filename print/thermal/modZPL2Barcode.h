@@ -58,7 +58,8 @@ QByteArray barcodeCommand(const clsBarcode& barcode, const QString& data, int32_
 QByteArray barcodeCommand(const clsBarcode& barcode, const QString& data,
                           const modThermalLayout::LinearLayout& layout);
 // The PDF417 or Data Matrix field of a 2D barcode with the given data;
-// empty for another code type or data without a byte of the code page.
+// empty for another code type. Data past ASCII goes as its UTF-8 bytes
+// between "^CI28" and "^CI0".
 QByteArray barcode2dCommand(const clsBarcode2d& barcode, const QString& data, int32_t dpi);
 
 // Into the context's open job. A barcode the printer has no command for
