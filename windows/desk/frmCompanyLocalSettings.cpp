@@ -173,9 +173,14 @@ frmCompanyLocalSettings::frmCompanyLocalSettings(QWidget* parent)
         row->addWidget(cboStartupTab, 1);
         box->addLayout(row);
         box->addStretch(1);
-        for (QCheckBox* c : {chkShowPersonInOut, chkShowPersonRecords, chkShowPersonLogs, chkShowEquipmentInOut,
-                             chkShowEquipmentRecords, chkShowEquipmentLogs})
-            connect(c, &QCheckBox::clicked, this, &frmCompanyLocalSettings::chkShowBox_Click);
+        connect(chkShowPersonInOut, &QCheckBox::clicked, this, &frmCompanyLocalSettings::chkShowPersonInOut_Click);
+        connect(chkShowPersonRecords, &QCheckBox::clicked, this, &frmCompanyLocalSettings::chkShowPersonRecords_Click);
+        connect(chkShowPersonLogs, &QCheckBox::clicked, this, &frmCompanyLocalSettings::chkShowPersonLogs_Click);
+        connect(chkShowEquipmentInOut, &QCheckBox::clicked, this,
+                &frmCompanyLocalSettings::chkShowEquipmentInOut_Click);
+        connect(chkShowEquipmentRecords, &QCheckBox::clicked, this,
+                &frmCompanyLocalSettings::chkShowEquipmentRecords_Click);
+        connect(chkShowEquipmentLogs, &QCheckBox::clicked, this, &frmCompanyLocalSettings::chkShowEquipmentLogs_Click);
     }
 
     // Check-in and check-out.
@@ -451,7 +456,7 @@ void frmCompanyLocalSettings::cboCurrentLocation_Click()
     loadLocationSettings(cboCurrentLocation->currentData().toInt());
 }
 
-void frmCompanyLocalSettings::chkShowBox_Click()
+void frmCompanyLocalSettings::showBoxClicked()
 {
     if (m_events->areEventsLocked())
         return;

@@ -92,7 +92,13 @@ public:
 public slots:
     void lsvCategories_ItemClick();
     void cboCurrentLocation_Click();
-    void chkShowBox_Click();
+    // Each show box keeps the start screen list to the screens shown.
+    void chkShowPersonInOut_Click() { showBoxClicked(); }
+    void chkShowPersonRecords_Click() { showBoxClicked(); }
+    void chkShowPersonLogs_Click() { showBoxClicked(); }
+    void chkShowEquipmentInOut_Click() { showBoxClicked(); }
+    void chkShowEquipmentRecords_Click() { showBoxClicked(); }
+    void chkShowEquipmentLogs_Click() { showBoxClicked(); }
     void chkEnableCheckOut_Click();
     void chkEnableCheckInOutTimeout_Click();
     void chkAutoAcknowledge_Click();
@@ -101,6 +107,7 @@ public slots:
     void cmdHelp_Click();
 
 private:
+    void showBoxClicked();
     void loadLocationSettings(int32_t locationID);
     void fillStartupTabs();
     void selectStartupTab(int32_t tab);
