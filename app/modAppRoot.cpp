@@ -5,6 +5,8 @@
 #include "app/clsAccessRights.h"
 #include "app/clsPendingLayers.h"
 #include "app/frmDatabasePassword.h"
+#include "platform/ado/adoServerWait.h"
+#include "widgets/progress/frmServerWait.h"
 #include "app/clsZDOConnectPrompt.h"
 #include "core/taggedtext/modOldDocumentHooks.h"
 #include "app/clsDesignerHost.h"
@@ -168,6 +170,9 @@ void installServices(std::function<QWidget*()> mainWindow)
     Service<infConditionFilterDialog>::install(std::make_shared<clsConditionFilterDialog>());
     Service<infCompanyDialogs>::install(std::make_shared<clsCompanyDialogs>());
     Service<infReplaceFilesDialog>::install(std::make_shared<clsReplaceFilesDialog>());
+    // A database server's call that waits keeps the windows painted and
+    // offers to give up waiting.
+    ado::serverWait::setHost(&frmServerWait::waitFor);
     // Number, date and time boxes take typed values in every window.
     clsEntryBoxKeys::install(QCoreApplication::instance());
     // Every button's access key acts at once, in every window.

@@ -14,7 +14,9 @@
 #include "widgets/controls/jElidedLabel.h"
 #include "platform/ado/adoCommand.h"
 #include "platform/ado/adoConnection.h"
+#include "platform/ado/adoRoundTripGuard.h"
 #include "testsupport/tempPostgres.h"
+#include "testsupport/thawLater.h"
 #include "platform/ado/adoConnectionString.h"
 #include "app/frmDatabasePassword.h"
 #include "shell/databases/modDatabaseSecrets.h"
@@ -31,6 +33,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPointer>
 #include <QTabBar>
 #include <QToolButton>
 #include <atomic>
@@ -637,6 +640,100 @@ TEST_F(PostgresDesk, ACheckInOnAFrozenServerIsToldWithinSecondsAndTheDeskCarries
     WAIT_FOR_TRUE_WITH_TIMEOUT(connection->isHidden(), 60000);
     scan(w, QStringLiteral("7"));
     EXPECT_TRUE(w->cmdCheckIn->isDefault() || w->cmdCheckOut->isDefault());
+    closeSharedCompany();
+}
+
+// What happens in the program's windows while a call to the server waits:
+// when the box that says so shows, the desk is asked to paint itself, and
+// once it has painted, the box is answered with the key given.
+class ServerWaitWatch : public QObject {
+public:
+    ServerWaitWatch(QWidget* desk, int key) : m_desk(desk), m_key(key) { m_clock.start(); }
+
+    qint64 boxShownAfterMs = -1;
+    bool deskPaintedBeside = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && !m_box && watched->objectName() == QLatin1String("frmServerWait")) {
+            m_box = qobject_cast<QWidget*>(watched);
+            boxShownAfterMs = m_clock.elapsed();
+            m_desk->update();
+        } else if (event->type() == QEvent::Paint && m_box && !deskPaintedBeside && watched == m_desk) {
+            deskPaintedBeside = true;
+            QMetaObject::invokeMethod(
+                m_box, [box = m_box, key = m_key] { QTest::keyClick(box, Qt::Key(key)); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    QWidget* m_desk;
+    int m_key;
+    QElapsedTimer m_clock;
+    QPointer<QWidget> m_box;
+};
+
+// A check-in on a frozen company server keeps the desk painted: within
+// moments a box says the desk waits for the server, and giving up there
+// (Enter) hands the desk back at once, long before the
+// connection's round-trip bound, telling the receptionist that nothing was
+// changed. Once the server answers again the same visitor checks in, and
+// the log holds that check-in once.
+TEST_F(PostgresDesk, ACheckInWaitingOnAFrozenServerShowsTheWaitAndCanBeGivenUp)
+{
+    TempPostgres server(TempPostgres::Setup::AsDeployed);
+    QString why;
+    if (!server.start(&why))
+        GTEST_SKIP() << why.toStdString();
+    std::shared_ptr<clsDBSession> session;
+    QString serverFile;
+    frmHalvern* w = openDeskWithCardSevenScanned(server, session, serverFile);
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(w->cmdCheckIn->isDefault());
+    QLabel* connection = w->findChild<QLabel*>(QStringLiteral("lblConnection"));
+    ASSERT_TRUE(connection);
+    const uint64_t cutsBefore = ado::roundTripGuard::cutCount();
+
+    ASSERT_TRUE(server.freeze());
+    modMessageBox::recorder().clear();
+    ServerWaitWatch watch(w, Qt::Key_Return);
+    qApp->installEventFilter(&watch);
+    QElapsedTimer clock;
+    clock.start();
+    {
+        // However the test goes, the server goes on well after the
+        // bound: the check-in never waits for ever.
+        const ThawLater watchdog(server, 60000);
+        QTest::keyClick(w->cmdCheckIn, Qt::Key_Space);
+    }
+    const qint64 handedBack = clock.elapsed();
+    qApp->removeEventFilter(&watch);
+    ASSERT_GE(watch.boxShownAfterMs, 0) << "no box told the wait";
+    EXPECT_LT(watch.boxShownAfterMs, ado::Connection::defaultRoundTripTimeoutMs());
+    EXPECT_TRUE(watch.deskPaintedBeside);
+    // Given up, not cut by the round-trip bound.
+    EXPECT_EQ(ado::roundTripGuard::cutCount(), cutsBefore);
+    EXPECT_LT(handedBack, ado::Connection::defaultRoundTripTimeoutMs());
+    EXPECT_FALSE(w->findChild<QWidget*>(QStringLiteral("frmServerWait")));
+    ASSERT_FALSE(modMessageBox::recorder().shown().empty());
+    const QString told = modMessageBox::recorder().last().text;
+    EXPECT_TRUE(told.contains(QStringLiteral("does not answer"))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("Nothing was changed"))) << told.toStdString();
+    EXPECT_NE(w->lblScanMessage->text(), QStringLiteral("Access Granted"));
+    WAIT_FOR_TRUE(!connection->isHidden());
+    QTest::mouseClick(w->cmdCancelCheckIn, Qt::LeftButton);
+
+    server.thaw();
+    WAIT_FOR_TRUE_WITH_TIMEOUT(connection->isHidden(), 60000);
+    scan(w, QStringLiteral("7"));
+    ASSERT_TRUE(w->cmdCheckIn->isDefault());
+    QTest::keyClick(w->cmdCheckIn, Qt::Key_Space);
+    EXPECT_EQ(w->lblScanMessage->text(), QStringLiteral("Access Granted"));
+    EXPECT_EQ(lines(*session, QStringLiteral("SELECT ActionID, ResultID, CardHolderID FROM logPerson "
+                                             "WHERE ActionID <> 10 ORDER BY ID")),
+              QStringList{QStringLiteral("4|1|7")});
     closeSharedCompany();
 }
 

@@ -1,10 +1,12 @@
 #include "platform/ado/adoConnection.h"
 
+#include "platform/ado/adoBusyDatabase.h"
 #include "platform/ado/adoCaseFold.h"
 #include "platform/ado/adoConnectionString.h"
 #include "platform/ado/adoPgCursor.h"
 #include "platform/ado/adoRoundTripGuard.h"
 #include "platform/ado/adoSchema.h"
+#include "platform/ado/adoServerWait.h"
 #include "platform/ado/adoSQLiteQuery.h"
 #include "platform/ado/adoSqlDrivers.h"
 #include "platform/runtime/modLoadableModules.h"
@@ -167,9 +169,13 @@ Connection::~Connection()
 
 QSqlDatabase Connection::database() const
 {
+    if (waitsOnServer())
+        return busyDatabase();
     // One look-up: a name not registered gives an invalid database.
     return QSqlDatabase::database(m_name, false);
 }
+
+bool Connection::waitsOnServer() const { return serverWait::isWaitingOn(m_serverSocket); }
 
 bool Connection::isOpen() const { return database().isOpen(); }
 
@@ -383,6 +389,11 @@ bool Connection::serverAnswers(int timeoutMs) const { return roundTripGuard::ans
 
 void Connection::close()
 {
+    // Asked by work an event started while this connection's call waits:
+    // the call still uses the connection.
+    if (waitsOnServer())
+        return;
+    m_serverSocket = -1;
     // The watch goes before the socket it looks at is closed.
     roundTripGuard::unwatch(m_roundTripWatch);
     m_roundTripWatch = 0;
@@ -414,6 +425,8 @@ void Connection::close()
 
 bool Connection::open(const QString& connectionString, const QString& password)
 {
+    if (waitsOnServer())
+        return m_error.fail(errNotOpen, busyDatabaseText());
     close();
     m_error.clear();
     m_dialect = Dialect();
@@ -504,6 +517,7 @@ bool Connection::open(const QString& connectionString, const QString& password)
             if (ok) {
                 const int socket = postgresSocket(db);
                 m_serverPeer = roundTripGuard::peerOf(socket);
+                m_serverSocket = socket;
                 m_roundTripWatch = roundTripGuard::watch(socket, m_roundTripTimeoutMs, m_statementTimeoutMs);
             }
         }
@@ -712,6 +726,8 @@ bool Connection::changeTransaction(bool inTransaction, bool (QSqlDatabase::*chan
     // connection the server dropped (or a rollback the server refused)
     // leaves none open, so the caller's next statements may connect again.
     const bool ending = inTransaction && change == &QSqlDatabase::rollback;
+    if (waitsOnServer())
+        return m_error.fail(errProvider, busyDatabaseText());
     if (!isOpen()) {
         if (inTransaction)
             m_inTransaction = false;

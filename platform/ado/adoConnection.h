@@ -86,7 +86,18 @@ public:
     bool isReadOnly() const { return m_readOnly; }
     // The unique Qt connection name of this object.
     QString connectionName() const { return m_name; }
+    // The connection's database; while a call of this thread waits on the
+    // connection's server (adoServerWait.h), one that refuses every
+    // statement as a server that does not answer (adoBusyDatabase.h).
     QSqlDatabase database() const;
+    // A call of this thread waits on the connection's server: the
+    // connection is not closed, opened again or told to end a transaction
+    // meanwhile (open and the transaction's changes fail, close does
+    // nothing: the waiting call's own outcome tells what became of it).
+    bool waitsOnServer() const;
+    // The server's address the PostgreSQL connection was opened to (kept
+    // once closed); unknown for other connections.
+    roundTripGuard::Peer serverPeer() const { return m_serverPeer; }
     // A second connection to the same database, opened as this one was
     // (the same string and password), for a query that goes on reading
     // while this one runs others; nullptr, with the error in *error, when
@@ -189,6 +200,8 @@ private:
     // and the server's address it was opened to (kept once closed).
     uint64_t m_roundTripWatch = 0;
     roundTripGuard::Peer m_serverPeer;
+    // The PostgreSQL connection's socket while open (-1: none).
+    int m_serverSocket = -1;
     // The client library's keywords and values this PostgreSQL connection
     // was opened with, the password aside.
     std::vector<std::pair<QByteArray, QByteArray>> m_serverParameters;

@@ -1,5 +1,7 @@
 #include "platform/ado/adoRoundTripGuard.h"
 
+#include "platform/ado/adoServerWait.h"
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -374,6 +376,21 @@ private:
 
 thread_local int WaitingCall::t_depth = 0;
 
+// Makes a call that may wait on the server, its connection marked waiting
+// for as long as it lasts; from the window thread, on the worker that
+// keeps that thread free (serverWait).
+template <class Call>
+auto waitingOnServer(PGconn* conn, Call call) -> decltype(call())
+{
+    static const auto socketOf = clientLibrary<int (*)(const PGconn*)>("PQsocket");
+    decltype(call()) result{};
+    serverWait::run(conn && socketOf ? socketOf(conn) : -1, conn, [&] {
+        const WaitingCall waiting(conn);
+        result = call();
+    });
+    return result;
+}
+
 } // namespace
 
 } // namespace ado::roundTripGuard
@@ -386,15 +403,15 @@ thread_local int WaitingCall::t_depth = 0;
 // watcher bounds the wait whatever the socket shows: a reply begun in the
 // same millisecond as the request, a request the server read before it
 // stopped. A call that will not wait (its rows already read) marks
-// nothing. The walk's cursor calls the library itself and marks its own
-// waits.
+// nothing. Made on a program's window thread, such a call runs on a worker
+// while the window stays painted (adoServerWait.h). The walk's cursor calls
+// the library itself and marks its own waits.
 extern "C" {
 
 PGresult* PQexec(PGconn* conn, const char* query)
 {
     static const auto call = ado::roundTripGuard::clientLibrary<PGresult* (*)(PGconn*, const char*)>("PQexec");
-    const ado::roundTripGuard::WaitingCall waiting(conn);
-    return call ? call(conn, query) : nullptr;
+    return call ? ado::roundTripGuard::waitingOnServer(conn, [&] { return call(conn, query); }) : nullptr;
 }
 
 PGresult* PQgetResult(PGconn* conn)
@@ -405,8 +422,7 @@ PGresult* PQgetResult(PGconn* conn)
         return nullptr;
     if (!isBusy || isBusy(conn) == 0)
         return call(conn);
-    const ado::roundTripGuard::WaitingCall waiting(conn);
-    return call(conn);
+    return ado::roundTripGuard::waitingOnServer(conn, [&] { return call(conn); });
 }
 
 PGresult* PQexecParams(PGconn* conn, const char* command, int nParams, const Oid* paramTypes,
@@ -415,8 +431,11 @@ PGresult* PQexecParams(PGconn* conn, const char* command, int nParams, const Oid
 {
     static const auto call = ado::roundTripGuard::clientLibrary<PGresult* (*)(
         PGconn*, const char*, int, const Oid*, const char* const*, const int*, const int*, int)>("PQexecParams");
-    const ado::roundTripGuard::WaitingCall waiting(conn);
-    return call ? call(conn, command, nParams, paramTypes, paramValues, paramLengths, paramFormats, resultFormat)
+    return call ? ado::roundTripGuard::waitingOnServer(conn,
+                                                       [&] {
+                                                           return call(conn, command, nParams, paramTypes, paramValues,
+                                                                       paramLengths, paramFormats, resultFormat);
+                                                       })
                 : nullptr;
 }
 
@@ -425,8 +444,9 @@ PGresult* PQprepare(PGconn* conn, const char* stmtName, const char* query, int n
     static const auto call =
         ado::roundTripGuard::clientLibrary<PGresult* (*)(PGconn*, const char*, const char*, int, const Oid*)>(
             "PQprepare");
-    const ado::roundTripGuard::WaitingCall waiting(conn);
-    return call ? call(conn, stmtName, query, nParams, paramTypes) : nullptr;
+    return call ? ado::roundTripGuard::waitingOnServer(
+                      conn, [&] { return call(conn, stmtName, query, nParams, paramTypes); })
+                : nullptr;
 }
 
 PGresult* PQexecPrepared(PGconn* conn, const char* stmtName, int nParams, const char* const* paramValues,
@@ -434,8 +454,12 @@ PGresult* PQexecPrepared(PGconn* conn, const char* stmtName, int nParams, const 
 {
     static const auto call = ado::roundTripGuard::clientLibrary<PGresult* (*)(
         PGconn*, const char*, int, const char* const*, const int*, const int*, int)>("PQexecPrepared");
-    const ado::roundTripGuard::WaitingCall waiting(conn);
-    return call ? call(conn, stmtName, nParams, paramValues, paramLengths, paramFormats, resultFormat) : nullptr;
+    return call ? ado::roundTripGuard::waitingOnServer(conn,
+                                                       [&] {
+                                                           return call(conn, stmtName, nParams, paramValues,
+                                                                       paramLengths, paramFormats, resultFormat);
+                                                       })
+                : nullptr;
 }
 
 } // extern "C"

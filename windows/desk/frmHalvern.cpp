@@ -30,6 +30,7 @@
 #include "visitor/groups/modCardholderGroupStore.h"
 #include "visitor/logs/clsHistoryQuery.h"
 #include "visitor/company/modCompanyConnection.h"
+#include "platform/ado/adoServerWait.h"
 #include "dialogs/launcher/modDialogs.h"
 #include "windows/launcher/modWindowDialogs.h"
 #include "shell/preferences/clsOptionsHVLocal.h"
@@ -1137,29 +1138,44 @@ void frmHalvern::tmrConnection_Timer()
             lblConnection->setVisible(false);
         return;
     }
-    // Not in the middle of an attempt or a dialog: they find out for
-    // themselves, and a reload would pull the window from under them.
-    if (isCheckInBusy() || QApplication::activeModalWidget())
+    // Not in the middle of an attempt, a dialog or a wait on the server:
+    // they find out for themselves, and a reload would pull the window from
+    // under them.
+    const auto busy = [this] {
+        return isCheckInBusy() || QApplication::activeModalWidget() || ado::serverWait::isWaiting();
+    };
+    if (busy())
         return;
-    if (!modCompanyConnection::probe(*session)) {
-        const bool unreachable = session->isUnreachable();
-        session->readErrorMessage();
-        if (unreachable) {
-            m_companyUnreachable = true;
-            showConnectionState();
+    // The server is asked first, on a worker, whether it answers at all: one
+    // that has stopped answering (frozen, or behind a network that drops
+    // without a word) then never holds the window, and is given no
+    // statement until it answers again.
+    modCompanyConnection::askWhetherServerAnswers(*session, this, [this, busy](bool answered) {
+        clsDBSession* session = modCompanyQueries::companySession();
+        if (!session || !session->isServer() || busy())
+            return;
+        if (!answered)
+            modCompanyConnection::noteServerSilent(*session);
+        if (!answered || !modCompanyConnection::probe(*session)) {
+            const bool unreachable = session->isUnreachable();
+            session->readErrorMessage();
+            if (unreachable) {
+                m_companyUnreachable = true;
+                showConnectionState();
+            }
+            return;
         }
-        return;
-    }
-    if (m_companyUnreachable) {
-        m_companyUnreachable = false;
-        showConnectionState();
-        // A record being typed in the Records tab is kept: the desk then
-        // only offers its commands again.
-        if (!edtRecords || edtRecords->getRecordAction() == jDBEditor::ActionView)
-            reloadUI();
-        else
-            enableCommands();
-    }
+        if (m_companyUnreachable) {
+            m_companyUnreachable = false;
+            showConnectionState();
+            // A record being typed in the Records tab is kept: the desk then
+            // only offers its commands again.
+            if (!edtRecords || edtRecords->getRecordAction() == jDBEditor::ActionView)
+                reloadUI();
+            else
+                enableCommands();
+        }
+    });
 }
 
 void frmHalvern::showConnectionState()
