@@ -10,7 +10,8 @@
 // anchor's byte for byte. The first pass over each document is reported
 // apart from the passes that follow. Also reports the document text's size and
 // throughput, a save and open through a .kvq file, peak memory, how both
-// scale with the number of objects, and the growth of a whole open from a
+// scale with the number of objects, the open against the anchor at 1x, 4x
+// and 16x the objects and photos, and the growth of a whole open from a
 // .kvq file at 1x, 4x and 16x the objects and photos, each size in a
 // process of its own (Growth/document_open).
 #include "bench/benchAnchor.h"
@@ -35,6 +36,7 @@
 #include <benchmark/benchmark.h>
 #include <libdeflate.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <vector>
@@ -238,14 +240,36 @@ QByteArray saveToBuffer(const clsDocument& doc)
     return container.takeBuffer();
 }
 
+// The open as the program makes it (modDocumentFile): the text kept as
+// the bytes it unpacks to and read from them.
 bool openFromBuffer(clsDocument& doc, const QByteArray& bytes)
 {
     clsCompressedString container;
+    container.keepWindows1252Bytes();
     if (!container.readFromBuffer(bytes))
         return false;
-    const QString text = container.getUncompressedString();
+    const QByteArray text = container.windows1252Bytes();
     container = clsCompressedString();
-    return doc.readObject(text);
+    return doc.readWindows1252(text);
+}
+
+// One open of the container on each side, in the order given; the time of
+// ours. The opened document is freed after both are timed. Fails the sides
+// when ours did not open or the anchor did not give the text.
+double openBoth(Sides& sides, bool anchorFirst, const QByteArray& packed, const QByteArray& text)
+{
+    std::unique_ptr<clsDocument> ours;
+    QByteArray anchor;
+    bool opened = false;
+    const double t = sides.time(
+        anchorFirst,
+        [&] {
+            ours = std::make_unique<clsDocument>();
+            opened = openFromBuffer(*ours, packed);
+        },
+        [&] { anchor = libdeflateOpen(packed); });
+    sides.failed |= !opened || anchor != text;
+    return t;
 }
 
 // Each document's text as Windows-1252 bytes, for the anchor's side of a
@@ -307,17 +331,7 @@ void documentOpen(benchmark::State& state)
     int i = 0;
     for (auto _ : state) {
         const int k = i % kDocuments;
-        std::unique_ptr<clsDocument> ours;
-        QByteArray anchor;
-        bool opened = false;
-        state.SetIterationTime(sides.time(
-            i % 2 != 0,
-            [&] {
-                ours = std::make_unique<clsDocument>();
-                opened = openFromBuffer(*ours, packed[k]);
-            },
-            [&] { anchor = libdeflateOpen(packed[k]); }));
-        sides.failed |= !opened || anchor != bytes[k];
+        state.SetIterationTime(openBoth(sides, i % 2 != 0, packed[k], bytes[k]));
         ++i;
     }
     benchAnchor::sameOutput(state, !sides.failed, "an open failed");
@@ -346,17 +360,29 @@ void BM_DocumentSavePeak(benchmark::State& state)
 }
 BENCHMARK(BM_DocumentSavePeak)->Iterations(1);
 
+// The open's peak memory, the opened document included, and what the
+// open holds beyond the document it leaves (the peak less the document's
+// own memory), each over the bytes of the text (one per character as
+// stored): peak_per_text and beyond_document_per_text.
+void setOpenPeak(benchmark::State& state, const QByteArray& container, qsizetype textBytes)
+{
+    std::unique_ptr<clsDocument> doc;
+    double kept = 0;
+    const double peak = benchAnchor::peakBytes([&] {
+        const long before = benchAnchor::statusKb("VmRSS");
+        doc = std::make_unique<clsDocument>();
+        benchmark::DoNotOptimize(openFromBuffer(*doc, container));
+        kept = static_cast<double>(benchAnchor::statusKb("VmRSS") - before) * 1024.0;
+    });
+    benchAnchor::setPeak(state, peak, static_cast<double>(textBytes));
+    state.counters["beyond_document_per_text"] = std::max(0.0, peak - kept) / static_cast<double>(textBytes);
+}
+
 void BM_DocumentOpenPeak(benchmark::State& state)
 {
-    const QByteArray& container = containers().front();
-    const qsizetype size = texts().front().size();
-    const double peak = benchAnchor::peakBytes([&] {
-        clsDocument doc;
-        benchmark::DoNotOptimize(openFromBuffer(doc, container));
-    });
     for (auto _ : state)
-        benchmark::DoNotOptimize(peak);
-    benchAnchor::setPeak(state, peak, 2.0 * static_cast<double>(size));
+        benchmark::DoNotOptimize(state.iterations());
+    setOpenPeak(state, containers().front(), texts().front().size());
 }
 BENCHMARK(BM_DocumentOpenPeak)->Iterations(1);
 
@@ -416,6 +442,34 @@ const std::shared_ptr<clsDocument>& scaledDocument(int factor)
     }
     return doc;
 }
+
+// The whole open from the container against libdeflate inflating it, at
+// 1x, 4x and 16x the objects and photos, the sides alternating open by
+// open; and the open's memory as BM_DocumentOpenPeak gives it.
+void BM_DocumentOpenScaledAnchor(benchmark::State& state)
+{
+    const int factor = static_cast<int>(state.range(0));
+    const auto& doc = scaledDocument(factor);
+    const QByteArray bytes = textBytes(doc->writeObject());
+    const QByteArray packed = saveToBuffer(*doc);
+    setOpenPeak(state, packed, bytes.size());
+    Sides sides;
+    int i = 0;
+    for (auto _ : state) {
+        state.SetIterationTime(openBoth(sides, i % 2 != 0, packed, bytes));
+        ++i;
+    }
+    benchAnchor::sameOutput(state, !sides.failed, "an open failed");
+    benchAnchor::setRatio(state, "libdeflate_inflate", sides.ours, sides.anchor);
+    benchAnchor::setTarget(state, "libdeflate_inflate", 1.6);
+}
+BENCHMARK(BM_DocumentOpenScaledAnchor)
+    ->Arg(1)
+    ->Arg(4)
+    ->Arg(16)
+    ->Iterations(16)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_DocumentSaveScaling(benchmark::State& state)
 {

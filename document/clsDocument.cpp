@@ -14,6 +14,7 @@
 #include "data/session/clsZDOSession.h"
 #include "document/modDocumentHooks.h"
 #include "graphics/modColor.h"
+#include "platform/runtime/rtCodePage.h"
 #include "platform/runtime/rtError.h"
 #include "platform/runtime/rtMessage.h"
 #include "shell/startup/modProductBuildCommon.h"
@@ -163,7 +164,35 @@ bool clsDocument::readObject(const QString& buffer) { return readText(buffer, &b
 
 bool clsDocument::readObjectView(QStringView buffer) { return readText(buffer, nullptr); }
 
-bool clsDocument::readText(QStringView buffer, const QString* owner)
+bool clsDocument::readWindows1252(const QByteArray& bytes)
+{
+    std::optional<modBufferIO::HeldOutText> held = modBufferIO::HeldOutText::make(bytes);
+    if (!held || !findBlockDamage(held->text()).isEmpty())
+        return readObject(rt::cp1252::decode(bytes));
+    // Unknown classes are named once, even when the text is read twice.
+    const modClasses::clsUnknownClassReport unknownClasses;
+    const uint64_t damageBefore = modDamageReports::count();
+    const bool errorBefore = rt::hasError();
+    bool read = false;
+    int boxes = 0;
+    {
+        // A box the reading asks for (damage, an error) is shown by the
+        // whole reading below, answered by the user.
+        const modMessageBox::clsHeldBackBoxes heldBack;
+        read = readText(held->text(), &held->text(), &*held);
+        boxes = heldBack.count();
+    }
+    if (read && boxes == 0 && held->allTakenBack() && modDamageReports::count() == damageBefore) {
+        m_textSize = bytes.size();
+        return true;
+    }
+    if (!errorBefore)
+        rt::clearError();
+    held.reset();
+    return readObject(rt::cp1252::decode(bytes));
+}
+
+bool clsDocument::readText(QStringView buffer, const QString* owner, const modBufferIO::HeldOutText* held)
 {
     // A document naming classes this program does not know says so once.
     const modClasses::clsUnknownClassReport unknownClasses;
@@ -185,7 +214,11 @@ bool clsDocument::readText(QStringView buffer, const QString* owner)
     // The text stays as it is while it is read: its parts are found through
     // one index of its tags, and the large parts kept (pictures) share its
     // string's characters.
-    const modBufferIO::TextScope scope(text, owner ? *owner : QString());
+    std::optional<modBufferIO::TextScope> scope;
+    if (held && text.data() == held->text().constData() && text.size() == held->text().size())
+        scope.emplace(*held);
+    else
+        scope.emplace(text, owner ? *owner : QString());
     const auto block = [&](const PersistentPtr& m) { return modBufferIO::sizedBlockView(text, m->getSaveTag()); };
     if (!block(m_header) && !block(m_designs)) {
         // A reader that tells the user itself (a design kept in the company

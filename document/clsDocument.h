@@ -40,6 +40,12 @@ public:
     // unchanged.
     bool readObject(const QString& buffer) override;
     bool readObjectView(QStringView buffer) override;
+    // The same reading from the text's Windows-1252 bytes (as a container
+    // keeps them, see clsCompressedString::keepWindows1252Bytes): the packed
+    // data of large pictures is not widened but kept where it lies, the
+    // pictures sharing the bytes. A text whose held-out data another reader
+    // would see, or that is damaged, is read whole, as readObject reads it.
+    bool readWindows1252(const QByteArray& bytes);
     // A deep copy of every member and of zoom, path and caption.
     bool assignObject(const infPersistent& other) override;
 
@@ -137,7 +143,7 @@ public:
 private:
     // readObjectView of a text that lies in `owner` (when given): the parts
     // the members keep of it (pictures) share its characters.
-    bool readText(QStringView buffer, const QString* owner);
+    bool readText(QStringView buffer, const QString* owner, const modBufferIO::HeldOutText* held = nullptr);
     // The length of the text last read or written: the next save reserves
     // it at once, so the text is not moved as it grows.
     mutable qsizetype m_textSize = 0;

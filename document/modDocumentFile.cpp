@@ -92,11 +92,15 @@ bool openDocument(clsDocument& document, const QString& path)
             return false;
         }
         clsCompressedString container;
+        // A Windows-1252 text is read from its bytes as unpacked.
+        container.keepWindows1252Bytes();
         // A damaged container has reported itself already.
         if (!container.readFromFile(path))
             return false;
-        const QString text = container.getUncompressedString();
-        if (text.isEmpty()) {
+        const QByteArray bytes = container.windows1252Bytes();
+        const QString text = bytes.isNull() ? container.getUncompressedString() : QString();
+        container = clsCompressedString();
+        if (bytes.isNull() ? text.isEmpty() : bytes.isEmpty()) {
             modRegularFile::reportDamaged(path);
             return false;
         }
@@ -104,7 +108,7 @@ bool openDocument(clsDocument& document, const QString& path)
         // text that is no design is refused naming the file.
         const QString previousPath = document.getFilePath();
         document.setFilePath(path);
-        if (!document.readObject(text)) {
+        if (!(bytes.isNull() ? document.readObject(text) : document.readWindows1252(bytes))) {
             document.setFilePath(previousPath);
             return false;
         }

@@ -52,4 +52,21 @@ void setService(std::shared_ptr<infMessageBox> service);
 infMessageBox& service();
 // Installs the interactive Qt box (called by the programs at start-up).
 void useInteractiveBoxes();
+
+// While one lives on this thread, the boxes this thread would show are
+// counted and not shown, each answered by its default button: a reader
+// that may read a text twice reads it the first time so, and reads it
+// again for the user when a box was asked for. Scopes nest.
+class clsHeldBackBoxes {
+public:
+    clsHeldBackBoxes();
+    ~clsHeldBackBoxes();
+    clsHeldBackBoxes(const clsHeldBackBoxes&) = delete;
+    clsHeldBackBoxes& operator=(const clsHeldBackBoxes&) = delete;
+    // The boxes held back on this thread while this scope lived.
+    int count() const;
+
+private:
+    int m_before;
+};
 } // namespace modMessageBox

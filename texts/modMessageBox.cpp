@@ -61,6 +61,24 @@ std::shared_ptr<infMessageBox>& current()
     return s;
 }
 
+// The box of a thread holding its boxes back.
+class clsHeldBackBox : public infMessageBox {
+public:
+    int32_t show(const QString&, int32_t style, const QString&) override
+    {
+        ++held;
+        return mb::defaultResult(style);
+    }
+    int depth = 0;
+    int held = 0;
+};
+
+clsHeldBackBox& heldBack()
+{
+    thread_local clsHeldBackBox box;
+    return box;
+}
+
 } // namespace
 
 void setService(std::shared_ptr<infMessageBox> service)
@@ -68,7 +86,17 @@ void setService(std::shared_ptr<infMessageBox> service)
     current() = service ? std::move(service) : std::make_shared<clsRecordingMessageBox>();
 }
 
-infMessageBox& service() { return *current(); }
+infMessageBox& service()
+{
+    clsHeldBackBox& held = heldBack();
+    return held.depth > 0 ? static_cast<infMessageBox&>(held) : *current();
+}
+
+clsHeldBackBoxes::clsHeldBackBoxes() : m_before(heldBack().held) { ++heldBack().depth; }
+
+clsHeldBackBoxes::~clsHeldBackBoxes() { --heldBack().depth; }
+
+int clsHeldBackBoxes::count() const { return heldBack().held - m_before; }
 
 void useInteractiveBoxes() { setService(std::make_shared<clsQtMessageBox>()); }
 

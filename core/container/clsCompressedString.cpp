@@ -61,8 +61,18 @@ QByteArray container(uint32_t magic, const char* bytes, qsizetype n)
 
 } // namespace
 
+QString clsCompressedString::getUncompressedString() const
+{
+    return m_bytes.isNull() ? m_text : rt::cp1252::decode(m_bytes);
+}
+
 QByteArray clsCompressedString::writeToBuffer() const
 {
+    if (!m_bytes.isNull()) {
+        clsCompressedString widened;
+        widened.m_text = getUncompressedString();
+        return widened.writeToBuffer();
+    }
     try {
         const bool legacy = rt::cp1252::fits(m_text);
         const QByteArray bytes = legacy ? rt::cp1252::encode(m_text) : m_text.toUtf8();
@@ -74,6 +84,11 @@ QByteArray clsCompressedString::writeToBuffer() const
 
 QByteArray clsCompressedString::takeBuffer()
 {
+    if (!m_bytes.isNull()) {
+        QByteArray out = writeToBuffer();
+        m_bytes = QByteArray();
+        return out;
+    }
     QString text = std::move(m_text);
     m_text = QString();
     // A text shared with another string keeps its characters for it: it is
@@ -116,12 +131,19 @@ bool clsCompressedString::readFromBuffer(const QByteArray& data, bool quiet)
     try {
         const uint32_t magic = data.size() >= kHeaderSize ? longAt(data, 0) : 0;
         if (magic != kMagic && magic != kMagicUtf8) {
-            m_text = rt::cp1252::decode(data);
+            if (m_keepBytes) {
+                m_text = QString();
+                m_bytes = data.isNull() ? QByteArray("") : data;
+            } else {
+                m_text = rt::cp1252::decode(data);
+                m_bytes = QByteArray();
+            }
             return true;
         }
         const auto length = static_cast<int32_t>(longAt(data, 4));
         if (length == 0) {
             m_text.clear();
+            m_bytes = QByteArray();
             return true;
         }
         // The packed bytes are read where they lie, not copied first.
@@ -132,12 +154,21 @@ bool clsCompressedString::readFromBuffer(const QByteArray& data, bool quiet)
             // place, so they never need a buffer of their own.
             if (length < 0 || length > modCompression::plausibleUncompressedLength(packed.size()))
                 return reportDamaged(quiet);
+            if (m_keepBytes) {
+                QByteArray bytes(length, Qt::Uninitialized);
+                if (!modCompression::uncompressInto(bytes.data(), length, packed))
+                    return reportDamaged(quiet);
+                m_bytes = std::move(bytes);
+                m_text = QString();
+                return true;
+            }
             QString text(length, Qt::Uninitialized);
             char* upper = reinterpret_cast<char*>(text.data()) + length;
             if (!modCompression::uncompressInto(upper, length, packed))
                 return reportDamaged(quiet);
             rt::cp1252::decodeTo(upper, length, text.data());
             m_text = std::move(text);
+            m_bytes = QByteArray();
             return true;
         }
         QByteArray bytes;
@@ -148,6 +179,7 @@ bool clsCompressedString::readFromBuffer(const QByteArray& data, bool quiet)
         if (utf8.hasError())
             return reportDamaged(quiet);
         m_text = text;
+        m_bytes = QByteArray();
         return true;
     } catch (...) {
         rt::clearError();
@@ -172,11 +204,13 @@ bool clsCompressedString::readFromFile(const QString& path, bool quiet)
         const QByteArray bytes = modBasicFileOperations::readWebFileBytes(path);
         if (bytes.isEmpty()) {
             m_text.clear();
+            m_bytes = QByteArray();
             return true;
         }
         if (bytes.size() > modCompression::kMaxUncompressedLength) {
             modRegularFile::report(modRegularFile::Status::TooLarge, path, modCompression::kMaxUncompressedLength);
             m_text.clear();
+            m_bytes = QByteArray();
             return false;
         }
         return readBytes(bytes);
@@ -189,10 +223,12 @@ bool clsCompressedString::readFromFile(const QString& path, bool quiet)
     if (status == modRegularFile::Status::TooLarge || status == modRegularFile::Status::NotRegular) {
         modRegularFile::report(status, path, modCompression::kMaxUncompressedLength);
         m_text.clear();
+        m_bytes = QByteArray();
         return false;
     }
     if (bytes.isEmpty()) {
         m_text.clear();
+        m_bytes = QByteArray();
         return true;
     }
     return readBytes(bytes);

@@ -20,9 +20,16 @@ public:
     // Reported when a container is damaged ("Invalid file format").
     static constexpr int32_t kErrDamaged = 321;
 
-    QString getUncompressedString() const { return m_text; }
-    void setUncompressedString(const QString& text) { m_text = text; }
-    void setUncompressedString(QString&& text) { m_text = std::move(text); }
+    QString getUncompressedString() const;
+    void setUncompressedString(const QString& text) { m_text = text, m_bytes = QByteArray(); }
+    void setUncompressedString(QString&& text) { m_text = std::move(text), m_bytes = QByteArray(); }
+    // Asked before reading: a Windows-1252 text read is kept as its bytes,
+    // as unpacked (or as the plain file holds them), and not widened to
+    // characters; getUncompressedString widens them when asked.
+    void keepWindows1252Bytes() { m_keepBytes = true; }
+    // The bytes of a text kept so; null when the text read is not held as
+    // bytes (a UTF-8 container, or bytes not asked for).
+    const QByteArray& windows1252Bytes() const { return m_bytes; }
 
     // The container of the text; empty when it cannot be packed (zlib
     // failure, or a text above the size limit).
@@ -50,4 +57,6 @@ public:
 
 private:
     QString m_text;
+    QByteArray m_bytes;
+    bool m_keepBytes = false;
 };

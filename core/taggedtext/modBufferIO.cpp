@@ -48,6 +48,8 @@ struct LtIndex {
     // The string the text lies in, when the scope was given it and it owns
     // its characters (kept parts then share them); null otherwise.
     QString owner;
+    // The text's held-out content, when it is the text of a HeldOutText.
+    const HeldOutText* held = nullptr;
     bool built = false;
     std::vector<Distinct> distinct;
     // Open addressing over `distinct` (index + 1; 0 is a free slot), a
@@ -1048,6 +1050,20 @@ TextScope::TextScope(QStringView text)
     t_index = m_index;
 }
 
+TextScope::TextScope(const HeldOutText& held)
+{
+    // However short the text is, its kept parts must find what it holds out.
+    const QString& text = held.text();
+    if (t_index || text.size() > kMaxPosition)
+        return;
+    m_index = new LtIndex;
+    m_index->begin = reinterpret_cast<const char16_t*>(text.utf16());
+    m_index->end = m_index->begin + text.size();
+    m_index->owner = text;
+    m_index->held = &held;
+    t_index = m_index;
+}
+
 TextScope::TextScope(QStringView text, const QString& owner) : TextScope(text)
 {
     const auto* b = reinterpret_cast<const char16_t*>(owner.utf16());
@@ -1063,6 +1079,33 @@ KeptText keepText(QStringView part)
     // Small parts are copied: sharing them would keep the whole text alive
     // for a few characters.
     constexpr qsizetype kMinShared = 4096;
+    if (const LtIndex* index = t_index; index && index->held) {
+        const auto* b = reinterpret_cast<const char16_t*>(index->owner.utf16());
+        const auto* p = reinterpret_cast<const char16_t*>(part.utf16());
+        // The part as the bytes it stands for, shared with them, when it
+        // lies in one run of pieces with only held-out content between
+        // them (each then counted as taken back); else a copy.
+        const auto& pieces = index->held->m_pieces;
+        const qsizetype a = p - b;
+        const qsizetype e = a + part.size();
+        const auto after = [](qsizetype at, const HeldOutText::Piece& piece) { return at < piece.at; };
+        auto first = std::upper_bound(pieces.begin(), pieces.end(), a, after);
+        auto last = std::upper_bound(pieces.begin(), pieces.end(), std::max(a, e - 1), after);
+        if (p < b || p + part.size() > b + index->owner.size() || first == pieces.begin() || last == pieces.begin())
+            return KeptText(part.toString(), 0, part.size());
+        --first;
+        --last;
+        bool whole = a < first->at + first->size && e <= last->at + last->size;
+        for (auto q = first + 1; whole && q <= last; ++q)
+            whole = q->heldBefore;
+        const qsizetype from = first->from + (a - first->at);
+        const qsizetype to = last->from + (e - last->at);
+        if (!whole || (last == first && to - from < kMinShared))
+            return KeptText(part.toString(), 0, part.size());
+        for (auto q = first + 1; q <= last; ++q)
+            ++q->takenBack;
+        return KeptText(index->held->m_bytes, from, to - from);
+    }
     if (const LtIndex* index = t_index; index && !index->owner.isNull() && part.size() >= kMinShared) {
         const auto* b = reinterpret_cast<const char16_t*>(index->owner.utf16());
         const auto* p = reinterpret_cast<const char16_t*>(part.utf16());

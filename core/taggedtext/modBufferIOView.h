@@ -6,12 +6,14 @@
 // copying readers and writers of modBufferIO.
 #include "core/taggedtext/infPersistent.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringView>
 #include <QVariant>
 #include <optional>
 #include <utility>
+#include <vector>
 
 // Answered by the persistent classes that read views and append their
 // blocks in place (the containers of a document and the objects in them).
@@ -32,6 +34,7 @@ public:
 namespace modBufferIO {
 
 struct LtIndex;
+class HeldOutText;
 
 // While it lives, searches in views of the text (which must stay alive and
 // unchanged meanwhile) walk an index of its "<" characters, made on the
@@ -45,6 +48,10 @@ public:
     // reader keeps (keepText) then share the owner's characters instead of
     // copying them.
     TextScope(QStringView text, const QString& owner);
+    // As above, on the text of a HeldOutText (text() as both text and
+    // owner): a kept part that holds what was taken out of it is kept as
+    // the bytes it stands for, whatever the text's length.
+    explicit TextScope(const HeldOutText& held);
     ~TextScope();
     TextScope(const TextScope&) = delete;
     TextScope& operator=(const TextScope&) = delete;
@@ -56,18 +63,69 @@ private:
 // A part of a text kept after the text is read: the string of the text the
 // open scope was given (its characters shared, not copied) and the part's
 // place in it, or a copy of its own.
+// A part read from a HeldOutText may instead be kept as the Windows-1252
+// bytes of the text it was read from, one per character.
 class KeptText {
 public:
     KeptText() = default;
-    QStringView view() const { return QStringView(m_text).sliced(m_from, m_size); }
+    // The characters of a part kept as characters; empty for one kept as
+    // bytes (toString and appendTo give every part).
+    QStringView view() const { return m_bytes.isNull() ? QStringView(m_text).sliced(m_from, m_size) : QStringView(); }
     bool isEmpty() const { return m_size == 0; }
+    QString toString() const;
+    void appendTo(QString& out) const;
 
 private:
     friend KeptText keepText(QStringView part);
     KeptText(QString text, qsizetype from, qsizetype size) : m_text(std::move(text)), m_from(from), m_size(size) {}
+    KeptText(QByteArray bytes, qsizetype from, qsizetype size) : m_bytes(std::move(bytes)), m_from(from), m_size(size)
+    {
+    }
     QString m_text;
+    QByteArray m_bytes;
     qsizetype m_from = 0;
     qsizetype m_size = 0;
+};
+
+// A Windows-1252 text (a document as unpacked) made ready to be read with
+// the packed data of its large pictures left where it lies: text() is the
+// text widened to characters without the content of each large
+// <PicCompressedData> item of an <OriginalImage>, and with the stated size
+// of each sized block that held one lowered by what was taken out, so the
+// text's structure reads as the whole text's does. Under a TextScope on it,
+// keepText gives a part that held taken-out content as the bytes it stands
+// for (shared with bytes(), never copied). A reader that must read the
+// text exactly as the whole one checks allTakenBack() afterwards: false
+// when any taken-out content was not kept exactly once that way (read by
+// another reader, or not read at all), and the text must then be read
+// whole.
+class HeldOutText {
+public:
+    // Content of fewer bytes is left in the text.
+    static constexpr qsizetype kMinHeldOut = 64 * 1024;
+    // nullopt when nothing is held out, or when the text's sized blocks are
+    // not whole (the text is read whole, which tells the damage).
+    static std::optional<HeldOutText> make(QByteArray bytes);
+    const QString& text() const { return m_text; }
+    const QByteArray& bytes() const { return m_bytes; }
+    qsizetype heldOutCount() const;
+    bool allTakenBack() const;
+
+private:
+    friend KeptText keepText(QStringView part);
+    // Characters of the text copied from bytes; consecutive pieces are
+    // either contiguous in the text with content held out between them
+    // (heldBefore) or apart around a rewritten block size.
+    struct Piece {
+        qsizetype at;
+        qsizetype from;
+        qsizetype size;
+        bool heldBefore;
+        mutable int takenBack;
+    };
+    QByteArray m_bytes;
+    QString m_text;
+    std::vector<Piece> m_pieces;
 };
 
 // The part kept: shared with the string of the open scope's text when the

@@ -69,9 +69,11 @@ void clsImage::appendObject(QString& out) const
     modBufferIO::appendBoolean(out, u"MaintainAspect", m_maintainAspect);
     modBufferIO::appendValue(out, u"AllowedFormats", m_allowedFormats);
     modBufferIO::appendText(out, u"OriginalPath", m_originalPath);
-    if ((!m_pictureDecoded || m_picture == m_storedPicture) && m_hasStoredItem)
-        modBufferIO::appendElement(out, u"OriginalImage", m_storedPictureText.view());
-    else
+    if ((!m_pictureDecoded || m_picture == m_storedPicture) && m_hasStoredItem) {
+        modBufferIO::appendOpenTag(out, u"OriginalImage");
+        m_storedPictureText.appendTo(out);
+        modBufferIO::appendCloseTag(out, u"OriginalImage");
+    } else
         out += modBufferIO::writePicture(u"OriginalImage", toStored(m_picture));
     out += m_mask.writeObject();
     modBufferIO::appendCloseTag(out, tag);
@@ -150,8 +152,9 @@ const PicturePtr& clsImage::picture() const
         m_pictureDecoded = true;
         // The item's inner text as read: its own tags pair up inside it, so
         // it is what the item written back would give again.
-        m_picture = m_hasStoredItem ? fromStored(modBufferIO::readPicture(m_storedPictureText.view(), u"PictureData"))
-                                    : nullptr;
+        m_picture = m_hasStoredItem
+                        ? fromStored(modBufferIO::readPicture(m_storedPictureText.toString(), u"PictureData"))
+                        : nullptr;
         m_storedPicture = m_picture;
     }
     return m_picture;

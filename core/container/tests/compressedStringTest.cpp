@@ -473,3 +473,42 @@ TEST_F(CompressedString, PackingTheTextInPlaceGivesTheSameBytes)
     }
     EXPECT_TRUE(modMessageBox::recorder().shown().empty());
 }
+
+TEST_F(CompressedString, AWindows1252TextIsKeptAsItsBytesWhenAsked)
+{
+    const QString bytes = allByteValues();
+    const QString mixed = QStringLiteral("<NAME>\u0416 \u20AC</NAME>");
+    const QByteArray packed = modCompressedString::writeStringToBytes(bytes);
+    QByteArray corrupt = packed;
+    corrupt.truncate(corrupt.size() - 6);
+    struct Case {
+        const char* what;
+        QByteArray data;
+        bool read;
+        QString text;
+        bool asBytes;
+    };
+    const Case cases[] = {
+        {"a Windows-1252 container", packed, true, bytes, true},
+        {"plain text", QByteArray("\x80<DOC></DOC>"), true, QStringLiteral("\u20AC<DOC></DOC>"), true},
+        {"a UTF-8 container", modCompressedString::writeStringToBytes(mixed), true, mixed, false},
+        {"an empty container", header(clsCompressedString::kMagic, 0), true, QString(), false},
+        {"a damaged container", corrupt, false, QStringLiteral("before"), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        modMessageBox::recorder().clear();
+        clsCompressedString container;
+        container.setUncompressedString(QStringLiteral("before"));
+        container.keepWindows1252Bytes();
+        EXPECT_EQ(container.readFromBuffer(c.data), c.read);
+        EXPECT_EQ(container.getUncompressedString(), c.text);
+        EXPECT_EQ(container.windows1252Bytes().isNull(), !c.asBytes);
+        if (c.asBytes) {
+            EXPECT_EQ(container.windows1252Bytes(), rt::cp1252::encode(c.text));
+            // Packed again from its bytes, the same container.
+            EXPECT_EQ(container.writeToBuffer(), modCompressedString::writeStringToBytes(c.text));
+        }
+        EXPECT_EQ(modMessageBox::recorder().shown().size(), c.read ? 0u : 1u);
+    }
+}

@@ -3,6 +3,7 @@
 // search from the start finds, however the text is shaped.
 #include "core/taggedtext/modBufferIO.h"
 #include "core/taggedtext/modBufferIOView.h"
+#include "platform/runtime/rtCodePage.h"
 
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
@@ -221,4 +222,90 @@ TEST(TaggedValuesCollection, ManyEntriesRoundTrip)
     ASSERT_EQ(got.size(), 5000);
     EXPECT_EQ(got.front(), u"entry <0>");
     EXPECT_EQ(got.back(), u"entry <4999>");
+}
+
+namespace {
+
+// A document text of two sized blocks, the first holding a picture item
+// whose packed data is `data`, as Windows-1252 bytes.
+QString pictureDocumentText(const QString& data, const QString& item = u"OriginalImage"_qs)
+{
+    const QString image = u"<Image>"_qs + writeValue(u"Angle", 90) +
+                          writeElement(item, writeElement(u"PictureData", writeValue(u"PicOriginalSize", 7) +
+                                                                                writeText(u"PicCompressedData", data))) +
+                          u"</Image>\r\n"_qs;
+    return u"<Document>"_qs + writeSizedBlock(u"Designs", image) + writeSizedBlock(u"Other", u"<X>1</X>"_qs) +
+           u"</Document>\r\n"_qs;
+}
+
+QByteArray pictureDocument(const QString& data, const QString& item = u"OriginalImage"_qs)
+{
+    return rt::cp1252::encode(pictureDocumentText(data, item));
+}
+
+} // namespace
+
+TEST(TaggedTextIndex, HeldOutDataIsReadAsTheWholeTextAndKeptAsItsBytes)
+{
+    // Characters outside ASCII (e acute, the euro) in the data.
+    const QString data = QString(40000, QChar(0xE9)) + QString(40000, QChar(0x20AC)) + u"end"_qs;
+    const QString whole = pictureDocumentText(data);
+    const QByteArray bytes = rt::cp1252::encode(whole);
+    const auto held = HeldOutText::make(bytes);
+    ASSERT_TRUE(held);
+    EXPECT_EQ(held->heldOutCount(), 1);
+    EXPECT_LT(held->text().size(), 1000);
+    {
+        const TextScope scope(*held);
+        // The blocks are found by their sizes, rewritten for what was held out.
+        const auto designs = sizedBlockView(held->text(), u"Designs");
+        ASSERT_TRUE(designs);
+        EXPECT_EQ(readValue(*designs, u"Angle"), 90);
+        EXPECT_EQ(sizedBlockView(held->text(), u"Other").value(), QStringView(u"<X>1</X>"));
+        const KeptText kept = keepText(*elementView(*designs, u"OriginalImage"));
+        EXPECT_TRUE(kept.view().isEmpty()) << "kept as bytes";
+        EXPECT_EQ(kept.toString(), readElement(sizedBlockView(whole, u"Designs").value(), u"OriginalImage"));
+        QString out = u"<"_qs;
+        kept.appendTo(out);
+        EXPECT_EQ(out, u"<"_qs + kept.toString());
+        // A small part without held-out data is copied.
+        EXPECT_FALSE(keepText(*elementView(*designs, u"Angle")).view().isEmpty());
+    }
+    EXPECT_TRUE(held->allTakenBack());
+    EXPECT_EQ(held->bytes(), bytes);
+
+    // Held-out data nobody kept, or kept twice, must be read whole.
+    const auto unread = HeldOutText::make(bytes);
+    EXPECT_FALSE(unread->allTakenBack());
+    const auto twice = HeldOutText::make(bytes);
+    {
+        const TextScope scope(*twice);
+        const QStringView item = *elementView(twice->text(), u"OriginalImage");
+        keepText(item);
+        keepText(item);
+    }
+    EXPECT_FALSE(twice->allTakenBack());
+}
+
+TEST(TaggedTextIndex, TextsWithNothingToHoldOutOrBlocksNotWholeAreNotHeldOut)
+{
+    const QString large(80000, QLatin1Char('d'));
+    QByteArray cut = pictureDocument(large);
+    cut.truncate(cut.size() / 2);
+    QByteArray spaced = pictureDocument(large);
+    spaced.replace("<BlockSize>", "<BlockSize> ");
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } cases[] = {
+        {"small data", pictureDocument(QString(1000, QLatin1Char('d')))},
+        {"data of another item", pictureDocument(large, u"BackgroundImage"_qs)},
+        {"cut short", cut},
+        {"a size not in plain digits", spaced},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_FALSE(HeldOutText::make(c.bytes));
+    }
+    EXPECT_TRUE(HeldOutText::make(pictureDocument(large)));
 }

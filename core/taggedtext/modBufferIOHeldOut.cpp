@@ -1,0 +1,235 @@
+#include "core/taggedtext/modBufferIOView.h"
+
+#include "platform/runtime/rtCodePage.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string_view>
+
+namespace modBufferIO {
+
+namespace {
+
+constexpr std::string_view kData = "<PicCompressedData>";
+constexpr std::string_view kDataEnd = "</PicCompressedData>";
+constexpr std::string_view kItem = "<OriginalImage>";
+// A picture item's own items before its data ("<PictureData>", its
+// original and packed sizes) take a few dozen bytes.
+constexpr qsizetype kItemReach = 512;
+
+bool startsWith(const char* p, const char* e, std::string_view s)
+{
+    return e - p >= static_cast<qsizetype>(s.size()) && std::memcmp(p, s.data(), s.size()) == 0;
+}
+
+// [from, to) of the bytes.
+struct Span {
+    qsizetype from;
+    qsizetype to;
+};
+
+// The content of each large <PicCompressedData> item that opens within a
+// short reach of an <OriginalImage> tag: everything up to the next "<",
+// which must be the item's close tag. Found at the rate "<" is found, so
+// the data itself is passed over a vector at a time.
+std::vector<Span> largeData(const char* b, qsizetype n)
+{
+    std::vector<Span> found;
+    const char* e = b + n;
+    for (const char* p = b; (p = static_cast<const char*>(std::memchr(p, '<', static_cast<size_t>(e - p))));) {
+        if (!startsWith(p, e, kData)) {
+            ++p;
+            continue;
+        }
+        const char* from = p + kData.size();
+        const auto* to = static_cast<const char*>(std::memchr(from, '<', static_cast<size_t>(e - from)));
+        if (!to)
+            break;
+        const char* reach = std::max(b, p - kItemReach);
+        if (to - from >= HeldOutText::kMinHeldOut && startsWith(to, e, kDataEnd) &&
+            std::string_view(reach, static_cast<size_t>(p - reach)).rfind(kItem) != std::string_view::npos)
+            found.push_back({from - b, to - b});
+        p = to;
+    }
+    return found;
+}
+
+// A stated block size: decimal digits only, as every writer puts them.
+std::optional<qsizetype> blockSize(const char* p, qsizetype n)
+{
+    if (n <= 0 || n > 12)
+        return std::nullopt;
+    qsizetype v = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        if (p[i] < '0' || p[i] > '9')
+            return std::nullopt;
+        v = v * 10 + (p[i] - '0');
+    }
+    return v;
+}
+
+struct Block {
+    Span size;    // the digits of its size
+    Span content; // what the size counts
+};
+
+// The sized blocks of the text, walked as clsDocument::findBlockDamage
+// walks them; nullopt when they are not whole (or state their sizes in
+// any other form than plain digits).
+std::optional<std::vector<Block>> sizedBlocks(const char* b, qsizetype n)
+{
+    const std::string_view text(b, static_cast<size_t>(n));
+    std::vector<Block> blocks;
+    const size_t first = text.find("<BlockName>");
+    if (first == std::string_view::npos)
+        return blocks;
+    const size_t last = text.rfind("</Document>");
+    if (last == std::string_view::npos || last < first)
+        return std::nullopt;
+    size_t at = first;
+    const auto expect = [&](std::string_view tag) {
+        if (text.substr(at, tag.size()) != tag)
+            return false;
+        at += tag.size();
+        return true;
+    };
+    const auto upTo = [&](std::string_view tag, Span& value) {
+        const size_t stop = text.find(tag, at);
+        if (stop == std::string_view::npos || stop > last)
+            return false;
+        value = {static_cast<qsizetype>(at), static_cast<qsizetype>(stop)};
+        at = stop + tag.size();
+        return true;
+    };
+    while (at < last) {
+        Block block{};
+        Span name{};
+        if (!expect("<BlockName>") || !upTo("</BlockName>", name) || !expect("<BlockSize>") ||
+            !upTo("</BlockSize>", block.size))
+            return std::nullopt;
+        const auto size = blockSize(b + block.size.from, block.size.to - block.size.from);
+        if (!size || !expect("<Block>") || at + static_cast<size_t>(*size) > last)
+            return std::nullopt;
+        block.content = {static_cast<qsizetype>(at), static_cast<qsizetype>(at) + *size};
+        at += static_cast<size_t>(*size);
+        if (!expect("</Block>"))
+            return std::nullopt;
+        blocks.push_back(block);
+        while (at < last && (text[at] == '\r' || text[at] == '\n'))
+            ++at;
+    }
+    return blocks;
+}
+
+} // namespace
+
+std::optional<HeldOutText> HeldOutText::make(QByteArray bytes)
+{
+    const qsizetype n = bytes.size();
+    if (n < kMinHeldOut)
+        return std::nullopt;
+    // Kept parts share the bytes: they must be the array's own.
+    if (!bytes.data_ptr().isMutable())
+        bytes = QByteArray(bytes.constData(), n);
+    const char* b = bytes.constData();
+    const std::vector<Span> held = largeData(b, n);
+    if (held.empty())
+        return std::nullopt;
+    const auto blocks = sizedBlocks(b, n);
+    if (!blocks)
+        return std::nullopt;
+
+    // What changes, in text order: content taken out, and the size of each
+    // block that held some written anew.
+    struct Change {
+        Span span;
+        QString digits; // null: content taken out
+    };
+    std::vector<Change> changes;
+    auto h = held.begin();
+    for (const Block& block : *blocks) {
+        qsizetype taken = 0;
+        std::vector<Change> inside;
+        for (; h != held.end() && h->from < block.content.to; ++h) {
+            // Data that begins before the block or runs past its end means
+            // the sizes do not describe the text as its tags do.
+            if (h->from < block.content.from || h->to > block.content.to)
+                return std::nullopt;
+            taken += h->to - h->from;
+            inside.push_back({*h, QString()});
+        }
+        if (taken > 0)
+            changes.push_back({block.size, QString::number(block.content.to - block.content.from - taken)});
+        changes.insert(changes.end(), inside.begin(), inside.end());
+    }
+    // Data outside every block (a text without blocks) needs no size.
+    for (; h != held.end(); ++h)
+        changes.push_back({*h, QString()});
+    std::sort(changes.begin(), changes.end(),
+              [](const Change& x, const Change& y) { return x.span.from < y.span.from; });
+
+    qsizetype length = n;
+    for (const Change& c : changes)
+        length += c.digits.size() - (c.span.to - c.span.from);
+    HeldOutText out;
+    out.m_text = QString(length, Qt::Uninitialized);
+    QChar* t = out.m_text.data();
+    qsizetype at = 0;
+    qsizetype from = 0;
+    bool heldBefore = false;
+    const auto copy = [&](qsizetype to) {
+        if (to > from || heldBefore) {
+            out.m_pieces.push_back({at, from, to - from, heldBefore, 0});
+            rt::cp1252::decodeTo(b + from, to - from, t + at);
+            at += to - from;
+        }
+    };
+    for (const Change& c : changes) {
+        copy(c.span.from);
+        heldBefore = c.digits.isNull();
+        if (!heldBefore) {
+            std::copy(c.digits.cbegin(), c.digits.cend(), t + at);
+            at += c.digits.size();
+        }
+        from = c.span.to;
+    }
+    copy(n);
+    out.m_bytes = std::move(bytes);
+    return out;
+}
+
+qsizetype HeldOutText::heldOutCount() const
+{
+    return std::count_if(m_pieces.begin(), m_pieces.end(), [](const Piece& p) { return p.heldBefore; });
+}
+
+bool HeldOutText::allTakenBack() const
+{
+    return std::all_of(m_pieces.begin(), m_pieces.end(),
+                       [](const Piece& p) { return !p.heldBefore || p.takenBack == 1; });
+}
+
+QString KeptText::toString() const
+{
+    if (!m_bytes.isNull()) {
+        QString out(m_size, Qt::Uninitialized);
+        rt::cp1252::decodeTo(m_bytes.constData() + m_from, m_size, out.data());
+        return out;
+    }
+    if (m_from == 0 && m_size == m_text.size())
+        return m_text;
+    return m_text.sliced(m_from, m_size);
+}
+
+void KeptText::appendTo(QString& out) const
+{
+    if (m_bytes.isNull()) {
+        out.append(view());
+        return;
+    }
+    const qsizetype at = out.size();
+    out.resize(at + m_size);
+    rt::cp1252::decodeTo(m_bytes.constData() + m_from, m_size, out.data() + at);
+}
+
+} // namespace modBufferIO

@@ -1,0 +1,215 @@
+// A design with photos read from its Windows-1252 bytes, the photos' packed
+// data left where it lies: it must open exactly as its text read whole
+// opens, with names outside ASCII, with data only another reader sees, and
+// damaged.
+#include "core/container/clsCompressedString.h"
+#include "core/taggedtext/modBufferIO.h"
+#include "core/taggedtext/modBufferIOPicture.h"
+#include "core/taggedtext/modBufferIOView.h"
+#include "document/clsCollDesigns.h"
+#include "document/clsDocument.h"
+#include "document/modDocumentClasses.h"
+#include "document/modDocumentFile.h"
+#include "document/modDocumentRootClasses.h"
+#include "graphics/modColor.h"
+#include "objects/images/clsImage.h"
+#include "objects/modObjectsRegistration.h"
+#include "platform/runtime/rtCodePage.h"
+#include "texts/clsRecordingMessageBox.h"
+
+#include <QImage>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// Grain packs badly: its data stays far above what is held out.
+modPictureFile::Picture grain(uint32_t seed)
+{
+    auto image = std::make_shared<QImage>(160, 160, QImage::Format_RGB32);
+    uint32_t v = 2463534242u + seed * 7919u;
+    for (int y = 0; y < image->height(); ++y)
+        for (int x = 0; x < image->width(); ++x) {
+            v ^= v << 13, v ^= v >> 17, v ^= v << 5;
+            image->setPixel(x, y, v & 0xFFFFFF);
+        }
+    return image;
+}
+
+QString photo(const QString& name, uint32_t seed)
+{
+    return QStringLiteral("<Object><ObjectType>4</ObjectType>\r\n<ObjectName>%1</ObjectName>\r\n"
+                          "<Image><PhysicalBounds><X>%2</X>\r\n<Y>100</Y>\r\n<Width>900</Width>\r\n"
+                          "<Height>600</Height>\r\n</PhysicalBounds>\r\n")
+               .arg(name)
+               .arg(100 + 50 * seed) +
+           modBufferIO::writePicture(u"OriginalImage", grain(seed)) + QStringLiteral("</Image>\r\n</Object>\r\n");
+}
+
+QString box(const QString& name)
+{
+    return QStringLiteral("<Object><ObjectType>1</ObjectType>\r\n<ObjectName>%1</ObjectName>\r\n"
+                          "<Rectangle><BoundingBox><X>10</X>\r\n<Y>20</Y>\r\n<Width>300</Width>\r\n"
+                          "<Height>200</Height>\r\n</BoundingBox>\r\n</Rectangle>\r\n</Object>\r\n")
+        .arg(name);
+}
+
+// The text of a document holding the objects on one layer.
+QString documentText(const QStringList& objects)
+{
+    clsDocument doc;
+    const CollLayersPtr front = clsCollDesigns::ofDocument(doc)->getCurrentDesign()->getFrontLayers();
+    for (const QString& text : objects) {
+        auto object = std::make_shared<clsObject>();
+        object->readObject(text);
+        front->getLayerItem(1)->getObjects()->addObject(object);
+    }
+    return doc.writeObject();
+}
+
+std::vector<std::shared_ptr<clsImage>> images(const clsDocument& doc)
+{
+    std::vector<std::shared_ptr<clsImage>> found;
+    const auto objects = clsCollDesigns::ofDocument(doc)->getCurrentDesign()->getFrontLayers()->getLayerItem(1)->getObjects();
+    for (int32_t i = 1; i <= objects->getNumberOfObjects(); ++i)
+        if (auto image = std::dynamic_pointer_cast<clsImage>(objects->getObjectItem(i)->getObjectData()))
+            found.push_back(image);
+    return found;
+}
+
+class PhotoDocumentBytes : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        modColor::initializeReservedColors();
+        modDocumentRootClasses::registerClasses();
+        modDocumentClasses::registerClasses();
+        modObjectsRegistration::registerDesignObjects();
+        modMessageBox::recorder().clear();
+    }
+
+    // Reads the bytes both ways and expects the same document, the same
+    // boxes shown, and the same pictures once decoded. *kept tells
+    // whether the document read from the bytes kept its pictures in them.
+    static void expectSameAsWhole(const QByteArray& bytes, bool* kept)
+    {
+        modMessageBox::recorder().clear();
+        clsDocument whole;
+        const bool wholeRead = whole.readObject(rt::cp1252::decode(bytes));
+        const auto wholeShown = modMessageBox::recorder().shown().size();
+        modMessageBox::recorder().clear();
+        clsDocument fromBytes;
+        EXPECT_EQ(fromBytes.readWindows1252(bytes), wholeRead);
+        *kept = !bytes.isDetached();
+        EXPECT_EQ(modMessageBox::recorder().shown().size(), wholeShown);
+        EXPECT_EQ(fromBytes.isDamaged(), whole.isDamaged());
+        EXPECT_EQ(fromBytes.writeObject(), whole.writeObject());
+        const auto a = images(whole);
+        const auto b = images(fromBytes);
+        ASSERT_EQ(a.size(), b.size());
+        // Decoded, the pictures are the same, and damage is told alike.
+        for (size_t i = 0; i < a.size(); ++i) {
+            modMessageBox::recorder().clear();
+            const auto wholePicture = a[i]->getOriginalImage();
+            const auto shown = modMessageBox::recorder().shown().size();
+            modMessageBox::recorder().clear();
+            const auto picture = b[i]->getOriginalImage();
+            EXPECT_EQ(modMessageBox::recorder().shown().size(), shown);
+            ASSERT_EQ(static_cast<bool>(picture), static_cast<bool>(wholePicture));
+            if (wholePicture) {
+                EXPECT_EQ(picture->image(), wholePicture->image());
+            }
+        }
+        EXPECT_EQ(fromBytes.writeObject(), whole.writeObject());
+    }
+};
+
+} // namespace
+
+TEST_F(PhotoDocumentBytes, OpensAsItsWholeTextOpens)
+{
+    const QString names = QStringLiteral("M\u00FCller \u20AC \u00BD");
+    const QString twoPhotos = documentText({box(names), photo(names, 1), box(QStringLiteral("b")), photo(names, 2)});
+    // A photo object of a kind this program does not know keeps its text:
+    // its data is read by another reader, so the text is read whole.
+    QString unknownKind = documentText({photo(QStringLiteral("p"), 3), photo(QStringLiteral("q"), 4)});
+    const qsizetype kind = unknownKind.lastIndexOf(u"<ObjectType>4<");
+    unknownKind.replace(kind, 14, QStringLiteral("<ObjectType>9999<"));
+    // Its block's size counts the three characters more.
+    const qsizetype size = unknownKind.lastIndexOf(u"<BlockSize>", kind) + 11;
+    const qsizetype sizeEnd = unknownKind.indexOf(u'<', size);
+    unknownKind.replace(size, sizeEnd - size, QString::number(unknownKind.mid(size, sizeEnd - size).toLongLong() + 3));
+    struct Case {
+        const char* what;
+        QString text;
+        qsizetype heldOut;
+        bool keptInTheBytes;
+    };
+    const Case cases[] = {
+        {"two photos, names outside ASCII", twoPhotos, 2, true},
+        {"a photo in an object of an unknown kind", unknownKind, 2, false},
+        {"no photo", documentText({box(names)}), 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray bytes = rt::cp1252::encode(c.text);
+        {
+            const auto held = modBufferIO::HeldOutText::make(bytes);
+            EXPECT_EQ(held ? held->heldOutCount() : 0, c.heldOut);
+        }
+        bool kept = false;
+        expectSameAsWhole(bytes, &kept);
+        EXPECT_EQ(kept, c.keptInTheBytes);
+    }
+}
+
+TEST_F(PhotoDocumentBytes, DamagedTextsOpenAsTheirWholeTextsOpen)
+{
+    const QByteArray bytes = rt::cp1252::encode(documentText({photo(QStringLiteral("p"), 1), photo(QStringLiteral("q"), 2)}));
+    const qsizetype data = bytes.indexOf("<PicCompressedData>") + 19;
+    QByteArray cut = bytes.left(data + 1000);
+    QByteArray changedData = bytes;
+    for (qsizetype i = data + 5000; i < data + 5008; ++i)
+        changedData[i] = changedData[i] == 'A' ? 'B' : 'A';
+    QByteArray wrongSize = bytes;
+    const qsizetype size = wrongSize.lastIndexOf("<BlockSize>", data) + 11;
+    wrongSize[size] = wrongSize[size] == '1' ? '2' : '1';
+    // Data that does not unpack is told when its picture is first used:
+    // the text itself is whole.
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        bool keptInTheBytes;
+    } cases[] = {
+        {"cut short in a photo's data", cut, false},
+        {"a photo's data changed", changedData, true},
+        {"a block's size wrong", wrongSize, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray own(c.bytes.constData(), c.bytes.size());
+        bool kept = !c.keptInTheBytes;
+        expectSameAsWhole(own, &kept);
+        EXPECT_EQ(kept, c.keptInTheBytes);
+    }
+}
+
+TEST_F(PhotoDocumentBytes, AFileOpensFromItsBytes)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("photos.kvq"));
+    const QString text = documentText({photo(QStringLiteral("\u00E9t\u00E9"), 1), box(QStringLiteral("b"))});
+    clsCompressedString container;
+    container.setUncompressedString(text);
+    ASSERT_TRUE(container.writeToFile(path));
+    clsDocument whole;
+    ASSERT_TRUE(whole.readObject(text));
+    clsDocument opened;
+    ASSERT_TRUE(modDocumentFile::openDocument(opened, path));
+    EXPECT_EQ(opened.writeObject(), whole.writeObject());
+    ASSERT_EQ(images(opened).size(), 1u);
+    EXPECT_EQ(images(opened)[0]->getOriginalImage()->image(), images(whole)[0]->getOriginalImage()->image());
+    EXPECT_TRUE(modMessageBox::recorder().shown().empty());
+}
