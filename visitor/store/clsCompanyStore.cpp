@@ -54,6 +54,19 @@ QString prepareAndRun(QSqlQuery& q, const QSqlDatabase& db, const QString& sql, 
     return ado::sqlErrorText(q.lastError(), db);
 }
 
+// The server's SQLSTATE for a kept statement whose result no longer has
+// the shape it was prepared with ("cached plan must not change result
+// type").
+constexpr char kCachedPlanChanged[] = "0A000";
+
+// Whether a statement the store builds is a SELECT, which reads only.
+bool startsWithSelect(const QString& sql)
+{
+    const QStringView text = QStringView(sql).trimmed();
+    return text.startsWith(QLatin1StringView("SELECT"), Qt::CaseInsensitive)
+           && (text.size() == 6 || text.at(6).isSpace());
+}
+
 } // namespace
 
 DBSessionPtr clsCompanyStore::session() const
@@ -217,8 +230,22 @@ bool clsCompanyStore::run(const QString& sql, const QVariantList& values,
     // the next run on the connection: preparing it each time costs two more
     // trips to the server (PREPARE, and DEALLOCATE as the query goes), as
     // many as the statement itself. One that failed is not kept.
-    const bool keep = connection->driver() == ado::Driver::PostgreSQL;
+    // On SQLite a read that gives rows is kept too (compiling it costs as
+    // much as running it on a small table), once the connection has looked
+    // whether another one changed the schema: a kept statement must not
+    // run against tables whose shape changed under it. A SELECT then goes
+    // on inside the read that looked, so the file is locked once for both.
+    const bool sqlite = connection->driver() == ado::Driver::SQLite;
+    const bool select = sqlite && row && startsWithSelect(sql);
+    const bool keep = connection->driver() == ado::Driver::PostgreSQL || select;
+    struct LetReadGo {
+        ado::Connection& connection;
+        ~LetReadGo() { connection.letReadGo(); }
+    } letReadGo{*connection};
     for (int attempt = 0;; ++attempt) {
+        // Looked at again on a second attempt (it lets the first one's read go).
+        if (sqlite)
+            connection->readSchemaIfChanged(select);
         std::unique_ptr<QSqlQuery> kept = keep ? connection->takePrepared(sql) : nullptr;
         const bool prepared = kept != nullptr;
         if (!kept) {
@@ -230,6 +257,15 @@ bool clsCompanyStore::run(const QString& sql, const QVariantList& values,
         if (!error.isEmpty()) {
             if (attempt == 0 && mayTryAgain(error))
                 continue;
+            // A server statement kept from before another desk changed the
+            // shape of its table (an upgrade of the company's tables) is
+            // refused by the server; prepared again it reads the new shape.
+            // Inside a transaction the refusal has ended it: told as it is.
+            if (prepared && !connection->inTransaction()
+                && q.lastError().nativeErrorCode() == QLatin1String(kCachedPlanChanged)) {
+                --attempt;
+                continue;
+            }
             return failEngine(error);
         }
         if (row) {

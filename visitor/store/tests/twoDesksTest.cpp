@@ -116,3 +116,49 @@ TEST_P(TwoDesks, OnlyOneOfTwoOrEightDesksAddsTheSameUserOrChecksInTheSamePerson)
         EXPECT_EQ(desk->scalar(QStringLiteral("SELECT COUNT(*) FROM logPerson")).toInt(), 1 + count) << "no lost or extra row";
     }
 }
+
+// A desk keeps the statements it reads with from one read to the next:
+// another desk's check-in goes through meanwhile and is seen by the next
+// read, and a table whose shape another desk changed is read right.
+TEST_P(TwoDesks, ADeskKeepingItsReadsLetsAnotherDeskWriteAndReadsATableAnotherDeskChanged)
+{
+    addVisitorsLobbyAndDock();
+    storetest::Desk other(address);
+    const auto addRule = [](storetest::Desk& d, const QString& name, int32_t locationID) {
+        clsAdminResAccessRule rule;
+        rule.name = name;
+        rule.allowAccess = true;
+        clsAdminResScope scope;
+        scope.setCardSourceID(1);
+        scope.setLocationID(locationID);
+        EXPECT_TRUE(d.res->addAccessRule(rule, {scope})) << d.res->lastError().toStdString();
+        return rule.id;
+    };
+    const int32_t lobby = addRule(*desk, QStringLiteral("Lobby pass"), 1);
+    for (int round = 0; round < 2; ++round) {
+        const auto scopes = desk->res->getAccessRuleScopes(lobby);
+        ASSERT_TRUE(scopes && scopes->size() == 1);
+        EXPECT_EQ(scopes->first().getLocationID(), 1);
+        const auto open = desk->log->getCurrentCheckIn(1, QStringLiteral("V-7"));
+        ASSERT_TRUE(open);
+        EXPECT_TRUE(open->cardHolderID.isEmpty());
+    }
+
+    clsAdminLogPerson entry;
+    entry.action = LogAction::CheckIn;
+    entry.dateOfEvent = QDateTime::currentDateTime();
+    entry.cardSourceID = 1;
+    entry.cardHolderID = QStringLiteral("V-7");
+    ASSERT_TRUE(other.log->addPersonLogEntry(entry)) << other.log->lastError().toStdString();
+    const auto open = desk->log->getCurrentCheckIn(1, QStringLiteral("V-7"));
+    ASSERT_TRUE(open);
+    EXPECT_EQ(open->cardHolderID, QStringLiteral("V-7"));
+
+    ASSERT_TRUE(other.run(QStringLiteral("ALTER TABLE resAccessRuleScope ADD COLUMN Remark VARCHAR(20)")));
+    const int32_t dock = addRule(other, QStringLiteral("Dock pass"), 2);
+    for (const auto& [rule, location] : {std::pair{lobby, 1}, std::pair{dock, 2}}) {
+        const auto scopes = desk->res->getAccessRuleScopes(rule);
+        ASSERT_TRUE(scopes && scopes->size() == 1) << desk->res->lastError().toStdString();
+        EXPECT_EQ(scopes->first().getLocationID(), location);
+    }
+}
