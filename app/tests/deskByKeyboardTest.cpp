@@ -466,9 +466,14 @@ TEST_F(DeskByKeyboard, AnUnusedAltLetterTypesNothingInTheDesksBoxes)
         }
     }
     EXPECT_GE(tried, 4);
+    // From the card box, Alt+S submits the card typed; on the check-in
+    // panel that takes the box's place, Alt+M goes to the remark.
     w->selectTab(frmHalvern::PersonInOut);
     w->txtScan->setFocus();
-    QTest::keyClick(w->txtScan, Qt::Key_M, Qt::AltModifier);
+    QTest::keyClicks(w->txtScan, QStringLiteral("1"));
+    QTest::keyClick(w->txtScan, Qt::Key_S, Qt::AltModifier);
+    ASSERT_TRUE(w->fraCheckInOutButtons->isVisible());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_M, Qt::AltModifier);
     EXPECT_EQ(QApplication::focusWidget(), w->txtComments);
 }
 

@@ -91,6 +91,9 @@
 #include "records/list/clsRecordPageModel.h"
 #include "records/editor/jRecordData.h"
 #include "records/editor/jRecordModify.h"
+#include "records/editor/jRecordView.h"
+#include "records/editor/jDBFind.h"
+#include "records/editor/jDBNavigator.h"
 #include "windows/logs/clsLogReportModel.h"
 #include "windows/logs/frmAdminLogDefinition.h"
 #include "windows/logs/jAdminLogDefinitionList.h"
@@ -1246,6 +1249,73 @@ TEST_F(FrontDesk, TheTabsCarryTheirKeysAndAClickOnTheTabShownShowsItAfresh)
     EXPECT_EQ(w->focusWidget(), w->txtScan);
 }
 
+// A card found gives way from the scan screen to the check-in panel: the
+// cardholder's record in the record editor, only to be looked at (no
+// toolbar, no way to another record, the form greyed), with the remark
+// and the check-in commands; recording the visit or Esc brings the scan
+// screen back, and the window keeps its size. Each card shows its own
+// record as the table holds it now (another desk may have changed it).
+TEST_F(FrontDesk, AFoundCardShowsItsRecordInThePanelThatTakesTheScanScreensPlace)
+{
+    frmHalvern* w = openFrontDesk(true);
+    ASSERT_TRUE(w);
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    const QSize opened = w->size();
+    const auto scanScreenShows = [w, opened] {
+        EXPECT_TRUE(w->jHVScanScreen1->isVisible());
+        EXPECT_FALSE(w->fraCheckInOutButtons->isVisible());
+        EXPECT_FALSE(w->edtCheckIn && w->edtCheckIn->isVisible());
+        EXPECT_EQ(w->focusWidget(), w->txtScan);
+        EXPECT_EQ(w->size(), opened);
+    };
+    const auto panelShows = [w, opened](const char* cardID, const char* name) {
+        SCOPED_TRACE(cardID);
+        EXPECT_FALSE(w->jHVScanScreen1->isVisible());
+        EXPECT_TRUE(w->fraCheckInOutButtons->isVisible());
+        jDBEditor* e = w->edtCheckIn;
+        ASSERT_TRUE(e && e->isVisible());
+        EXPECT_TRUE(e->getShowForCheckIn());
+        EXPECT_EQ(e->getRecordAction(), jDBEditor::ActionView);
+        for (QWidget* hidden : {static_cast<QWidget*>(e->fraToolbar), static_cast<QWidget*>(e->jDBNavigator1),
+                                static_cast<QWidget*>(e->jDBFind1), static_cast<QWidget*>(e->jRecordList1)})
+            EXPECT_FALSE(hidden->isVisible()) << hidden->objectName().toStdString();
+        EXPECT_TRUE(e->jRecordData1->isVisible());
+        EXPECT_FALSE(e->jRecordData1->isEnabled());
+        const jRecordView* form = e->jRecordData1->jrvRecordsControl;
+        ASSERT_TRUE(form->entry(QStringLiteral("CardID")) && form->entry(QStringLiteral("Name")));
+        EXPECT_EQ(form->entry(QStringLiteral("CardID"))->text().toStdString(), cardID);
+        EXPECT_EQ(form->entry(QStringLiteral("Name"))->text().toStdString(), name);
+        EXPECT_EQ(w->size(), opened);
+    };
+    scanScreenShows();
+
+    w->txtScan->setFocus();
+    QTest::keyClicks(w->txtScan, QStringLiteral("7"));
+    QTest::keyClick(w->txtScan, Qt::Key_Return);
+    panelShows("7", "Ada");
+    ASSERT_EQ(w->focusWidget(), w->cmdCheckIn);
+    QTest::keyClick(w->focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(log(), std::string("4|1|7|1"));
+    scanScreenShows();
+
+    // Another desk renames the visitor meanwhile.
+    runSql(appData() + QStringLiteral("/visitors.db"), {QStringLiteral("UPDATE Visitors SET Name = 'Bond, James' WHERE CardID = '007'")});
+    QTest::keyClicks(w->txtScan, QStringLiteral("007"));
+    QTest::keyClick(w->txtScan, Qt::Key_Return);
+    panelShows("007", "Bond, James");
+    QTest::keyClick(w->focusWidget(), Qt::Key_Escape);
+    EXPECT_EQ(log(), std::string("4|1|7|1"));
+    scanScreenShows();
+
+    // A card that is not found leaves the scan screen up.
+    QTest::keyClicks(w->txtScan, QStringLiteral("70"));
+    QTest::keyClick(w->txtScan, Qt::Key_Return);
+    EXPECT_EQ(w->lblScanMessage->text(), QStringLiteral("Not a valid Cardholder ID."));
+    scanScreenShows();
+}
+
 } // namespace
 
 namespace {
@@ -1567,7 +1637,7 @@ TEST_F(FrontDesk, AScanChecksInOrOutByTheCardholdersStateOrCancelsAfterTheDelay)
     options->setAutoCheckInOutDelay(30);
     scan(w, QStringLiteral("007"));
     EXPECT_TRUE(w->cmdCheckIn->isDefault());
-    EXPECT_FALSE(w->lblCardholder->text().isEmpty());
+    EXPECT_EQ(presented(w, QStringLiteral("CardID")), QStringLiteral("007"));
     WAIT_FOR_EQ(w->lblScanMessage->text(), QStringLiteral("Access Granted"));
     EXPECT_EQ(log(), std::string("4|1|7|0\n5|1|7|0\n4|1|007|1"));
 
@@ -1575,7 +1645,7 @@ TEST_F(FrontDesk, AScanChecksInOrOutByTheCardholdersStateOrCancelsAfterTheDelay)
     options->setTimeoutAction(2);
     scan(w, QStringLiteral("007"));
     EXPECT_TRUE(w->cmdCheckOut->isDefault());
-    WAIT_FOR_TRUE(w->lblCardholder->text().isEmpty());
+    WAIT_FOR_TRUE(presented(w, QStringLiteral("CardID")).isEmpty());
     EXPECT_EQ(log(), std::string("4|1|7|0\n5|1|7|0\n4|1|007|1"));
 }
 
@@ -1625,7 +1695,7 @@ TEST_F(FrontDesk, AlertsWaitForAcknowledgementWhileScansQueue)
     EXPECT_EQ(log(), std::string("4|1|7|1"));
 
     // The queued card comes up next; its alert is cancelled.
-    WAIT_FOR_TRUE(w->lblCardholder->text().startsWith(QStringLiteral("007")));
+    WAIT_FOR_EQ(presented(w, QStringLiteral("CardID")), QStringLiteral("007"));
     QTest::mouseClick(w->cmdCheckIn, Qt::LeftButton);
     ASSERT_TRUE(w->jHVMessenger1->isWaiting());
     QTest::mouseClick(w->jHVMessenger1->cmdCancel, Qt::LeftButton);

@@ -16,6 +16,8 @@
 #include "images/idscan/modScannerScanShell.h"
 #include "images/idscan/tests/idDocumentFixtures.h"
 #include "records/editor/jDBEditor.h"
+#include "records/editor/jPictureEntry.h"
+#include "records/forms/jRecordItem.h"
 #include "visitor/company/clsPGKeyFields.h"
 #include "platform/scanner/saneScanner.h"
 #include "shell/filedialogs/frmCommonDialog.h"
@@ -80,7 +82,7 @@ TEST_F(ScanningDesk, ACardReaderThatStopsTypingChecksTheCardWithoutEnter)
     w->reloadUI();
     w->txtScan->clear();
     QTest::keyClicks(w->txtScan, QStringLiteral("7"));
-    WAIT_FOR_TRUE(w->lblCardholder->text().contains(QStringLiteral("Ada")));
+    WAIT_FOR_EQ(presented(w, QStringLiteral("Given")), QStringLiteral("Ada"));
     EXPECT_TRUE(w->cmdCheckIn->isEnabled());
 }
 
@@ -97,7 +99,7 @@ TEST_F(ScanningDesk, AMaskedCardIDShowsStarsAndTheRealIDIsChecked)
     EXPECT_EQ(w->txtScan->displayText(), QStringLiteral("*"));
     EXPECT_EQ(w->jHVScanScreen1->getText(), QStringLiteral("7"));
     QTest::keyClick(w->txtScan, Qt::Key_Return);
-    WAIT_FOR_TRUE(w->lblCardholder->text().contains(QStringLiteral("Ada")));
+    WAIT_FOR_EQ(presented(w, QStringLiteral("Given")), QStringLiteral("Ada"));
     modDeskOptions::hvLocal()->setMaskScanInput(false);
     w->reloadUI();
     QTest::keyClicks(w->txtScan, QStringLiteral("7"));
@@ -367,9 +369,10 @@ TEST_F(ScanningDesk, WithNoScannerFoundScanUsesTheImageFileTheConfigurationShows
     w->edtRecords->executeCancel();
 }
 
-// A card scanned on the Check In/Out page presents the person as the
-// group's key fields name them, beside the record's picture: the table's
-// own row number is no part of the line.
+// A card scanned on the Check In/Out page presents the person's record in
+// the record form, each value under its column's name and the picture as a
+// picture: the table's own row number is a named field of the record, not
+// a nameless number beside the card ID.
 TEST_F(ScanningDesk, TheCheckInPagePresentsTheNamesAndThePictureOfTheRecord)
 {
     frmHalvern* w = openDesk();
@@ -397,10 +400,16 @@ TEST_F(ScanningDesk, TheCheckInPagePresentsTheNamesAndThePictureOfTheRecord)
     QTest::keyClicks(w->txtScan, QStringLiteral("V1001"));
     QTest::keyClick(w->txtScan, Qt::Key_Return);
     ASSERT_TRUE(w->cmdCheckIn->isEnabled());
-    EXPECT_EQ(w->lblCardholder->text(), QStringLiteral("V1001  Anna  Eriksson"));
-    ASSERT_TRUE(w->picCardholder);
-    EXPECT_FALSE(w->picCardholder->isHidden());
-    EXPECT_FALSE(w->picCardholder->pixmap().isNull());
+    EXPECT_EQ(presented(w, QStringLiteral("CardID")), QStringLiteral("V1001"));
+    EXPECT_EQ(presented(w, QStringLiteral("Given")), QStringLiteral("Anna"));
+    EXPECT_EQ(presented(w, QStringLiteral("Family")), QStringLiteral("Eriksson"));
+    // The row number is the record's own field, named as the form names it.
+    EXPECT_EQ(presented(w, QStringLiteral("Nr")), QStringLiteral("1"));
+    jRecordItem* item = w->edtCheckIn->jRecordData1->jrvRecordsControl->item(QStringLiteral("Portrait"));
+    ASSERT_TRUE(item && item->picRecord);
+    const QLabel* picture = item->picRecord->imgRecord;
+    ASSERT_TRUE(picture && picture->isVisibleTo(w));
+    EXPECT_FALSE(picture->pixmap().isNull());
     QTest::keyClick(w->cmdCancelCheckIn, Qt::Key_Escape);
 }
 

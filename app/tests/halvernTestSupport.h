@@ -15,6 +15,7 @@
 #include "records/editor/jDBEditor.h"
 #include "records/editor/jRecordData.h"
 #include "records/editor/jRecordModify.h"
+#include "records/editor/jRecordView.h"
 #include "windows/equipment/jEquipmentTrackList.h"
 #include "windows/equipment/jEquipmentTracker.h"
 #include "data/session/clsZDORecordView.h"
@@ -349,6 +350,16 @@ protected:
         EXPECT_EQ(m->lblMessages->text().toStdString(), "All messages need to be acknowledged to complete the action.");
         QTest::mouseClick(m->cmdAlertAck, Qt::LeftButton);
         EXPECT_EQ(w->lblScanMessage->text().toStdString(), outcome);
+    }
+
+    // A field of the record the check-in panel presents; empty while the
+    // scan screen shows.
+    static QString presented(frmHalvern* w, const QString& column)
+    {
+        if (!w->edtCheckIn || w->fraCheckInRecord->isHidden())
+            return QString();
+        const QLineEdit* entry = w->edtCheckIn->jRecordData1->jrvRecordsControl->entry(column);
+        return entry ? entry->text() : QString();
     }
 
     static void scan(frmHalvern* w, const QString& cardID)

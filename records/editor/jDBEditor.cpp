@@ -338,7 +338,7 @@ void jDBEditor::keyPressEvent(QKeyEvent* event)
 {
     // F3 and Shift+F3 from the find box on the toolbar row, as from the
     // list; a record being entered is not searched from.
-    if (m_action == ActionView && jDBFind1->processFindKey(event))
+    if (m_action == ActionView && !m_forCheckIn && jDBFind1->processFindKey(event))
         return;
     // Esc that no entry took gives up the record being entered, as Cancel
     // does; while browsing it goes on to the host.
@@ -468,6 +468,15 @@ bool jDBEditor::initializeDBEditor(std::shared_ptr<clsKeyedTable> table, const R
     return true;
 }
 
+void jDBEditor::showForCheckIn(bool show)
+{
+    m_action = ActionView;
+    m_updateKeys.clear();
+    m_forCheckIn = show;
+    showCurrentInPanel();
+    refreshUI();
+}
+
 void jDBEditor::refreshUI()
 {
     const bool browsing = m_action == ActionView;
@@ -500,6 +509,10 @@ void jDBEditor::refreshUI()
     if (browsing)
         lblToolbarMessage->clear();
     lblToolbarMessage->setVisible(!browsing);
+    // For a check-in the record is only looked at: no command, no way to
+    // another record, and the form greyed.
+    fraToolbar->setVisible(!m_forCheckIn);
+    jRecordData1->setEnabled(!m_forCheckIn);
     if (bound) {
         // Every refresh while browsing opens the footnote again.
         lblFootnote->setText(browsing ? browseFootnote() : QString());
@@ -519,7 +532,7 @@ void jDBEditor::refreshBrowseControls()
 {
     // Hidden, not greyed, while a record is entered: the form alone shows
     // the record, and nothing moves to another record or view under it.
-    const bool browsing = m_action == ActionView;
+    const bool browsing = m_action == ActionView && !m_forCheckIn;
     jDBNavigator1->setVisible(browsing);
     jDBFind1->setVisible(browsing);
     dOZFilterChoiceSelection1->setVisible(browsing && m_table && m_table->isOpen()

@@ -100,6 +100,11 @@ public:
     bool findMatchingRecord(const QString& column, const QString& value, bool display);
     // Re-reads the count and the page (another desk may have changed it).
     void refreshRecordset();
+    // The check-in mode: the editor shows the current record alone, its
+    // form greyed, with no toolbar, no navigation and no list; whatever was
+    // being entered is left (the action becomes View).
+    void showForCheckIn(bool show);
+    bool getShowForCheckIn() const { return m_forCheckIn; }
 
     // The record list's action menu (a right click on the list); none is
     // shown when the user may neither add, delete nor print.
@@ -296,6 +301,7 @@ private:
     std::unique_ptr<infFlexGrid> m_listColumns;
     Rights m_rights;
     int32_t m_action = ActionView;
+    bool m_forCheckIn = false;
     // The records an update of several applies to, fixed when it started.
     QList<QVariant> m_updateKeys;
 };

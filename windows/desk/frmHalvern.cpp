@@ -324,6 +324,7 @@ QWidget* frmHalvern::buildRecordsView()
     // A record added, changed or deleted here is what the next card ID finds.
     connect(edtRecords, &jDBEditor::recordActionChanged, this, [this] {
         m_recordsEdited = true;
+        m_checkInGroupID = 0;
         refreshLookupButton();
     });
     // The Records, View, Person and Data menus follow the editor.
@@ -733,39 +734,51 @@ clsAdminAccRoles groupRoles(int32_t cardSourceID)
 
 } // namespace
 
-void frmHalvern::loadRecords()
+void frmHalvern::bindGroupRecords(jDBEditor* editor, bool forCheckIn)
 {
-    // Not built yet: the page reads the group when it is.
-    if (!edtRecords)
-        return;
     clsZDOSession* session = m_group && m_group->isLinked() ? m_group->getZDOSession() : nullptr;
     const auto table = session ? clsRecordsWindow::sessionTable(session) : nullptr;
     // The editor checks these rights again inside each action. They are the
     // user's roles for this group: those of the user groups that may use
-    // it, and nothing when they cannot be read.
-    const clsAdminAccRoles roles = groupRoles(m_group ? m_group->getID() : 0);
+    // it, and nothing when they cannot be read. A record shown for a
+    // check-in is only looked at.
     jDBEditor::Rights rights;
-    rights.allowAdd = modAdminAccRoles::getAllowAdd() && roles.isAllowed(Role::Add);
-    rights.allowModify = modAdminAccRoles::getAllowModify() && roles.isAllowed(Role::Modify);
-    rights.allowDelete = modAdminAccRoles::getAllowDelete() && roles.isAllowed(Role::Delete);
-    rights.allowPrint = modAdminAccRoles::getAllowPrint() && roles.isAllowed(Role::Print);
-    m_mayEnterRecords = rights.allowAdd || rights.allowModify;
+    if (!forCheckIn) {
+        const clsAdminAccRoles roles = groupRoles(m_group ? m_group->getID() : 0);
+        rights.allowAdd = modAdminAccRoles::getAllowAdd() && roles.isAllowed(Role::Add);
+        rights.allowModify = modAdminAccRoles::getAllowModify() && roles.isAllowed(Role::Modify);
+        rights.allowDelete = modAdminAccRoles::getAllowDelete() && roles.isAllowed(Role::Delete);
+        rights.allowPrint = modAdminAccRoles::getAllowPrint() && roles.isAllowed(Role::Print);
+        m_mayEnterRecords = rights.allowAdd || rights.allowModify;
+    }
     const auto attributes = session && session->getRecordView()
         ? modColumnRules::columnAttributesOf(session->getRecordView()->writeObject())
         : std::vector<clsZDOColumnAttributes>{};
     // The form places its fields as the group's layout says.
-    edtRecords->setFormLayout(session ? dynamic_cast<clsZDORecordView*>(session->getRecordView()) : nullptr);
+    editor->setFormLayout(session ? dynamic_cast<clsZDORecordView*>(session->getRecordView()) : nullptr);
     // Read again for the same group (back on the tab, after a dialog), the
     // form stays on the record the receptionist was at, where it still is.
     const int32_t groupID = m_group ? m_group->getID() : 0;
-    const QVariant browsed = groupID != 0 && groupID == m_recordsGroupID ? edtRecords->currentKey() : QVariant();
-    m_recordsGroupID = table ? groupID : 0;
-    edtRecords->initializeDBEditor(table, rights, m_recordHost.get(), attributes);
-    edtRecords->setImageFormat(clsRecordsWindow::imageFormat(session));
+    int32_t& boundGroupID = forCheckIn ? m_checkInGroupID : m_recordsGroupID;
+    const QVariant browsed = groupID != 0 && groupID == boundGroupID ? editor->currentKey() : QVariant();
+    boundGroupID = table ? groupID : 0;
+    editor->initializeDBEditor(table, rights, forCheckIn ? nullptr : m_recordHost.get(), attributes);
+    editor->setImageFormat(clsRecordsWindow::imageFormat(session));
     if (browsed.isValid() && table)
-        edtRecords->jRecordSelector1->showRecordByKey(browsed);
+        editor->jRecordSelector1->showRecordByKey(browsed);
     if (m_group && !table)
-        edtRecords->lblFootnote->setText(m_group->describeSourceProblem());
+        editor->lblFootnote->setText(m_group->describeSourceProblem());
+}
+
+void frmHalvern::loadRecords()
+{
+    // The record shown for a check-in is read again with the next card.
+    m_checkInGroupID = 0;
+    // Not built yet: the page reads the group when it is.
+    if (!edtRecords)
+        return;
+    bindGroupRecords(edtRecords, false);
+    clsZDOSession* session = m_group && m_group->isLinked() ? m_group->getZDOSession() : nullptr;
     // Records > Select Filter chooses the filter of the group's query.
     clsZDOCommand* command = session ? session->getCommand() : nullptr;
     const auto* select = command ? command->getSelectStatement() : nullptr;

@@ -331,6 +331,18 @@ private:
     void loadCurrentLocation();
     void loadCardSources();
     void loadRecords();
+    // The selected group's records in an editor: those of the Records tab,
+    // with the user's rights for the group, or the one a check-in shows,
+    // with none; a group without a table to show says why in the footnote.
+    void bindGroupRecords(jDBEditor* editor, bool forCheckIn);
+    // The Check In/Out page: the scan screen waiting for a card, or in its
+    // place the check-in panel of the cardholder found (the record, the
+    // comments and the check-in commands).
+    void showScanScreen();
+    void showCheckInPanel(const QString& cardID);
+    // The check-in panel's editor, made at the first card, holding the
+    // selected group's records.
+    void prepareCheckInRecords();
     // May the user set up the database of the shown group (its record
     // layout), by the roles the user holds for that group?
     bool maySetUpGroupDatabase() const;
@@ -362,7 +374,11 @@ private:
     void flowShowConnectionState() override { showConnectionState(); }
     void flowCancel() override { cmdCancelCheckIn_Click(); }
     void flowSubmitScan(const QString& cardID) override;
-    void flowRecordsWritten() override { m_recordsEdited = true; }
+    void flowRecordsWritten() override
+    {
+        m_recordsEdited = true;
+        m_checkInGroupID = 0;
+    }
     // A check-in or check-out runs (its alerts or notice may be waiting).
     // The check-in/out pair's command for the cardholder's state shown in
     // bold and as the default: Check Out (true), Check In (false), neither.
@@ -384,6 +400,9 @@ private:
     bool m_recordsEdited = false;
     // The group whose records the Records tab last read (0: none yet).
     int32_t m_recordsGroupID = 0;
+    // The group whose records the check-in panel's editor holds (0: none,
+    // or to be read again).
+    int32_t m_checkInGroupID = 0;
     QString m_locationName;
     int32_t m_locationID = 0;
     // The company server did not answer the last probe.

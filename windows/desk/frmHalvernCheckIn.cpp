@@ -18,62 +18,18 @@
 #include "texts/modMSGDB.h"
 #include "texts/modMessages.h"
 #include "records/editor/jDBEditor.h"
-#include "core/container/modPictureFile.h"
-#include "visitor/company/clsPGKeyFields.h"
 #include "visitor/company/modCompanyRights.h"
 #include "visitor/company/modFileCompany.h"
 
 #include <iterator>
+#include <QLayout>
 #include <QStatusBar>
-#include <QPixmap>
-#include <algorithm>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 using modDeskOptions::hvLocal;
-
-
-namespace {
-
-// Shows the found cardholder on the Check In/Out page: the card ID and the
-// person's name as the group's key fields name its columns (a group that
-// names none shows the first text columns, never a number of the table's
-// own: a row number is no part of the person), beside the record's
-// picture, the first column whose bytes are one.
-void presentCardholder(const clsCardholderGroupBinding& group, const QString& id, QLabel* lblCardholder,
-                       QLabel* picCardholder)
-{
-    const infZDORecordset* record = group.getRecordset();
-    QStringList shown{id};
-    const clsPGKeyFields& keys = group.getKeyFields();
-    for (const int32_t role : {clsPGKeyFields::FirstName, clsPGKeyFields::LastName})
-        if (const QString column = keys.getKeyField(role); !column.isEmpty())
-            shown << group.getFieldText(column);
-    if (shown.size() == 1)
-        for (const QString& column : record->getFieldNames())
-            if (column != group.getIDField() && shown.size() < 4
-                && record->getFieldValue(column).typeId() == QMetaType::QString)
-                shown << group.getFieldText(column);
-    lblCardholder->setText(shown.join(QStringLiteral("  ")));
-    const int side = std::max(lblCardholder->fontMetrics().height() * 4, 64);
-    for (const QString& column : record->getFieldNames()) {
-        const QVariant value = record->getFieldValue(column);
-        if (value.typeId() != QMetaType::QByteArray || value.toByteArray().isEmpty())
-            continue;
-        const modPictureFile::Picture picture =
-            modPictureFile::loadPictureBytesToFit(value.toByteArray(), QSize(side, side), nullptr);
-        if (picture && !picture->isNull()) {
-            picCardholder->setPixmap(
-                QPixmap::fromImage(picture->scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
-            picCardholder->show();
-            break;
-        }
-    }
-}
-
-} // namespace
 
 void frmHalvern::enableCheckInCommands()
 {
@@ -110,15 +66,47 @@ void frmHalvern::showScanMessage(const QString& text)
     jHVScanScreen1->setScanMessage(text);
 }
 
+void frmHalvern::showScanScreen()
+{
+    if (!isViewBuilt(PersonInOut))
+        return;
+    fraCheckInRecord->hide();
+    fraCheckInOutButtons->hide();
+    jHVScanScreen1->show();
+}
+
+void frmHalvern::prepareCheckInRecords()
+{
+    ensureView(PersonInOut);
+    if (!edtCheckIn) {
+        edtCheckIn = new jDBEditor(fraCheckInRecord);
+        edtCheckIn->setObjectName(QStringLiteral("edtCheckIn"));
+        // The form alone: the record found, whatever view the Records tab
+        // shows.
+        edtCheckIn->setRecordViewMode(0);
+        modL10::localizeControls({edtCheckIn});
+        fraCheckInRecord->layout()->addWidget(edtCheckIn);
+    }
+    if (m_checkInGroupID != m_group->getID()) {
+        bindGroupRecords(edtCheckIn, true);
+        // A group without records shows its badge design instead.
+        edtCheckIn->setDocument(m_group->getDocument());
+    }
+}
+
+void frmHalvern::showCheckInPanel(const QString& cardID)
+{
+    edtCheckIn->findMatchingRecord(m_group->getIDField(), cardID, true);
+    edtCheckIn->showForCheckIn(true);
+    jHVScanScreen1->hide();
+    fraCheckInRecord->show();
+    fraCheckInOutButtons->show();
+}
+
 void frmHalvern::clearCardholder()
 {
     m_checkIn->clearPresented();
-    if (lblCardholder)
-        lblCardholder->clear();
-    if (picCardholder) {
-        picCardholder->clear();
-        picCardholder->hide();
-    }
+    showScanScreen();
     // With nobody presented neither command is chosen: none stays bold
     // (and wider) after the visit is recorded or dropped.
     if (cmdCheckIn && cmdCheckOut)
@@ -201,6 +189,9 @@ void frmHalvern::txtScan_Submit()
         m_group->getRecordset()->requeryRecordset();
         m_recordsEdited = false;
     }
+    // Before the card is looked up: reading the group's table for the
+    // check-in panel brings the group's session up to date.
+    prepareCheckInRecords();
     if (!m_group->findCardholder(id)) {
         const QString problem = m_group->describeSourceProblem();
         if (!problem.isEmpty()) {
@@ -215,11 +206,18 @@ void frmHalvern::txtScan_Submit()
         refuseScan(modL10::getLocalizedString(QStringLiteral("Not a valid Cardholder ID.")));
         return;
     }
-    presentCardholder(*m_group, id, lblCardholder, picCardholder);
+    showCheckInPanel(id);
     // The flow offers the command for the cardholder's state and runs the
     // workstation's timeout action.
     m_checkIn->present(id);
     enableCommands();
+    // The card box has given way to the panel: with no command chosen the
+    // remark takes the keys.
+    if (getSelectedTab() == PersonInOut && !isCheckInBusy()) {
+        const QWidget* focus = focusWidget();
+        if (!focus || !focus->isVisible() || !fraCheckInOutButtons->isAncestorOf(focus))
+            txtComments->setFocus();
+    }
 }
 
 // --- the check-in flow's view --------------------------------------------

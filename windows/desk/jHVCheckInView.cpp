@@ -1,13 +1,11 @@
 #include "windows/desk/jHVCheckInView.h"
 
-#include "texts/modL10.h"
 #include "widgets/kit/clsDialogButtons.h"
 #include "windows/desk/jHVMessenger.h"
 #include "windows/scan/jHVScanScreen.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -20,20 +18,14 @@ jHVCheckInView::jHVCheckInView(QWidget* window)
     txtScan = jHVScanScreen1->txtKeyFieldValueScan;
     lblScanMessage = jHVScanScreen1->lblScanMessage;
     layout->addWidget(jHVScanScreen1, 1);
-    QFont big = txtScan->font();
-    lblCardholder = new QLabel(this);
-    lblCardholder->setObjectName(QStringLiteral("lblCardholder"));
-    lblCardholder->setFont(big);
-    // A long value of the record never widens the window.
-    lblCardholder->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    modL10::setDoNotTranslate(lblCardholder);
-    picCardholder = new QLabel(this);
-    picCardholder->setObjectName(QStringLiteral("picCardholder"));
-    picCardholder->hide();
-    auto* presented = new QHBoxLayout;
-    presented->addWidget(picCardholder);
-    presented->addWidget(lblCardholder, 1);
-    layout->addLayout(presented);
+    fraCheckInRecord = new QWidget(this);
+    fraCheckInRecord->setObjectName(QStringLiteral("fraCheckInRecord"));
+    (new QVBoxLayout(fraCheckInRecord))->setContentsMargins(0, 0, 0, 0);
+    // The record takes the scan screen's room and never more: its form
+    // scrolls, and the window keeps its size as a card comes and goes.
+    fraCheckInRecord->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
+    fraCheckInRecord->hide();
+    layout->addWidget(fraCheckInRecord, 1);
 
     // The Comments box and the three buttons of a presented cardholder.
     fraCheckInOutButtons = new QWidget(this);
@@ -47,9 +39,11 @@ jHVCheckInView::jHVCheckInView(QWidget* window)
     txtComments->setObjectName(QStringLiteral("txtComments"));
     commentsLayout->addWidget(txtComments);
     lower->addWidget(fraComments, 1);
-    auto* buttons = new QVBoxLayout;
-    // The check-in commands, stacked beside the comments; Cancel drops the
-    // check-in under way (the window's own handler).
+    // The check-in commands in a row beside the remark, level with its box
+    // (the record above keeps the room a column would take): Cancel right
+    // of Check Out, or in its place where the desk records no check-outs.
+    // Cancel drops the check-in under way (the window's own handler).
+    auto* buttons = new QHBoxLayout;
     clsDialogButtons checkCommands(window, clsDialogButtons::Arrangement::Placed);
     checkCommands.inFrame(fraCheckInOutButtons).windowHandlesButtons();
     cmdCheckIn = checkCommands.add("cmdCheckIn", u"Check &In");
@@ -58,6 +52,9 @@ jHVCheckInView::jHVCheckInView(QWidget* window)
     for (QPushButton* b : {cmdCheckIn, cmdCheckOut, cmdCancelCheckIn})
         buttons->addWidget(b);
     lower->addLayout(buttons);
+    lower->setAlignment(buttons, Qt::AlignBottom);
+    // Shown with a cardholder presented.
+    fraCheckInOutButtons->hide();
     layout->addWidget(fraCheckInOutButtons);
     jHVMessenger1 = new jHVMessenger(this);
     // The message area keeps its place while hidden: a message coming and

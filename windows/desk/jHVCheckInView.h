@@ -1,14 +1,16 @@
 #pragma once
-// The desk's Check In/Out page: the scan screen with its card-ID box, the
-// cardholder presented, the Comments box beside Check In, Check Out and
-// Cancel, and the messages panel of the visit's alerts and notices. The
-// window wires the commands to the check-in flow.
+// The desk's Check In/Out page: the scan screen with its card-ID box; once
+// a card is found, in its place, the cardholder's record, the Comments box
+// beside Check In, Check Out and Cancel; and the messages panel of the
+// visit's alerts and notices. The window wires the commands to the
+// check-in flow.
 #include <QWidget>
 
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class jDBEditor;
 class jHVMessenger;
 class jHVScanScreen;
 
@@ -18,9 +20,11 @@ struct DeskCheckInControls {
     // The scan screen's card-ID box and its message.
     QLineEdit* txtScan = nullptr;
     QLabel* lblScanMessage = nullptr;
-    QLabel* lblCardholder = nullptr;
-    // The presented cardholder's picture, where the record holds one.
-    QLabel* picCardholder = nullptr;
+    // The cardholder presented: the found record in the record editor,
+    // only to be looked at, in the scan screen's place; the editor is made
+    // at the first card found.
+    QWidget* fraCheckInRecord = nullptr;
+    jDBEditor* edtCheckIn = nullptr;
     QWidget* fraCheckInOutButtons = nullptr;
     QGroupBox* fraComments = nullptr;
     QLineEdit* txtComments = nullptr;
