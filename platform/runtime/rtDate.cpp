@@ -1,6 +1,5 @@
 #include "platform/runtime/rtDate.h"
 
-#include <QRegularExpression>
 #include <cmath>
 
 namespace rt {
@@ -8,6 +7,82 @@ namespace {
 
 const QDate kEpoch(1899, 12, 30);
 constexpr double kMsPerDay = 86400000.0;
+
+// The text is read by hand, not by a regular expression: the first match
+// of a pattern compiles it to machine code, which cost a program's start
+// more than all the dates it reads (the preferences hold one).
+struct Reader {
+    const QString& text;
+    qsizetype at = 0;
+
+    void skipSpaces()
+    {
+        while (at < text.size() && (text[at] == u' ' || (text[at] >= u'\t' && text[at] <= u'\r')))
+            ++at;
+    }
+    // From `least` to `most` ASCII digits as a number, or -1 (nothing read).
+    int number(int least, int most)
+    {
+        int count = 0;
+        int value = 0;
+        while (count < most && at + count < text.size() && text[at + count] >= u'0' && text[at + count] <= u'9') {
+            value = value * 10 + (text[at + count].unicode() - u'0');
+            ++count;
+        }
+        if (count < least)
+            return -1;
+        at += count;
+        return value;
+    }
+    bool take(char16_t c)
+    {
+        if (at >= text.size() || text[at] != c)
+            return false;
+        ++at;
+        return true;
+    }
+    // "m/d/yyyy" (one or two digits for the month and the day); nothing is
+    // taken when the text does not hold one here.
+    bool date(int& month, int& day, int& year)
+    {
+        const qsizetype from = at;
+        month = number(1, 2);
+        if (month >= 0 && take(u'/')) {
+            day = number(1, 2);
+            if (day >= 0 && take(u'/')) {
+                year = number(4, 4);
+                if (year >= 0)
+                    return true;
+            }
+        }
+        at = from;
+        return false;
+    }
+    // "h:mm" or "h:mm:ss" (one or two digits for the hour); nothing is
+    // taken when the text does not hold one here.
+    bool time(int& hour, int& minute, int& second)
+    {
+        const qsizetype from = at;
+        hour = number(1, 2);
+        if (hour >= 0 && take(u':')) {
+            minute = number(2, 2);
+            if (minute >= 0) {
+                const qsizetype beforeSeconds = at;
+                second = 0;
+                if (take(u':')) {
+                    second = number(2, 2);
+                    if (second < 0) {
+                        second = 0;
+                        at = beforeSeconds;
+                    }
+                }
+                return true;
+            }
+        }
+        at = from;
+        return false;
+    }
+};
 
 } // namespace
 
@@ -52,18 +127,23 @@ QString OleDate::toText() const
 
 OleDate OleDate::fromText(const QString& text, bool* ok)
 {
-    static const QRegularExpression re(QStringLiteral(
-        R"(^\s*(?:(\d{1,2})/(\d{1,2})/(\d{4}))?\s*(?:(\d{1,2}):(\d{2})(?::(\d{2}))?)?\s*$)"));
-    const auto m = re.match(text);
-    bool good = m.hasMatch() && (!m.captured(1).isEmpty() || !m.captured(4).isEmpty());
+    // [spaces][m/d/yyyy][spaces][h:mm[:ss]][spaces], a date or a time at least.
+    Reader r{text};
+    r.skipSpaces();
+    int month = 0, day = 0, year = 0, hour = 0, minute = 0, second = 0;
+    const bool hasDate = r.date(month, day, year);
+    r.skipSpaces();
+    const bool hasTime = r.time(hour, minute, second);
+    r.skipSpaces();
+    bool good = r.at == text.size() && (hasDate || hasTime);
     QDate d = kEpoch;
     QTime t(0, 0);
-    if (good && !m.captured(1).isEmpty()) {
-        d = QDate(m.captured(3).toInt(), m.captured(1).toInt(), m.captured(2).toInt());
+    if (good && hasDate) {
+        d = QDate(year, month, day);
         good = d.isValid();
     }
-    if (good && !m.captured(4).isEmpty()) {
-        t = QTime(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt());
+    if (good && hasTime) {
+        t = QTime(hour, minute, second);
         good = t.isValid();
     }
     if (ok)

@@ -126,6 +126,46 @@ TEST(RuntimeDate, FixedTextFormRoundTrips)
     EXPECT_EQ(rt::cStr(QVariant::fromValue(rt::OleDate(2.5))), QStringLiteral("01/01/1900 12:00:00"));
 }
 
+TEST(RuntimeDate, TextIsADateATimeOrBothWithinSpaces)
+{
+    constexpr double kDay = 36527; // 01/02/2000
+    struct Case {
+        const char* text;
+        bool ok;
+        double serial;
+    };
+    const Case cases[] = {
+        {"1/2/2000", true, kDay},
+        {"  01/02/2000\t", true, kDay},
+        {"1/2/2000 6:00", true, kDay + 0.25},
+        {"1/2/2000 18:00:00", true, kDay + 0.75},
+        {"12:30", true, 0.5 + 30.0 / 1440},
+        {" 6:00:36 ", true, 0.25 + 36.0 / 86400},
+        {"", false, 0},
+        {"   ", false, 0},
+        {"1/2/20", false, 0},
+        {"123/4/2000", false, 0},
+        {"1/2/2000 x", false, 0},
+        {"x 1/2/2000", false, 0},
+        {"12:3", false, 0},
+        {"12:30:", false, 0},
+        {"12:30:5", false, 0},
+        {"24:00", false, 0},
+        {"1/2/2000 6:00 PM", false, 0},
+        {"2/30/2000", false, 0},
+    };
+    for (const Case& c : cases) {
+        bool ok = !c.ok;
+        const rt::OleDate d = rt::OleDate::fromText(QString::fromLatin1(c.text), &ok);
+        EXPECT_EQ(ok, c.ok) << c.text;
+        EXPECT_NEAR(d.serial(), c.serial, 1e-9) << c.text;
+    }
+    // Digits of other scripts are no digits of the form.
+    bool ok = true;
+    rt::OleDate::fromText(QStringLiteral(u"\u0661/\u0662/\u0662\u0660\u0660\u0660"), &ok);
+    EXPECT_FALSE(ok);
+}
+
 TEST(RuntimeDate, BeforeTheEpochTheFractionCountsAway)
 {
     const rt::OleDate d = rt::OleDate::fromDateTime(QDateTime(QDate(1899, 12, 29), QTime(6, 0)));
