@@ -11,7 +11,8 @@
 // apart from the passes that follow. Also reports the document text's size and
 // throughput, a save and open through a .kvq file, peak memory, how both
 // scale with the number of objects, the open against the anchor at 1x, 4x
-// and 16x the objects and photos, and the growth of a whole open from a
+// and 16x the objects and photos (small photos, and camera-size ones), and
+// the growth of a whole open from a
 // .kvq file at 1x, 4x and 16x the objects and photos, each size in a
 // process of its own (Growth/document_open).
 #include "bench/benchAnchor.h"
@@ -443,13 +444,25 @@ const std::shared_ptr<clsDocument>& scaledDocument(int factor)
     return doc;
 }
 
+// The design of 500 objects and five camera-size photos a step, at 1x, 4x
+// and 16x.
+const std::shared_ptr<clsDocument>& photoDocument(int factor)
+{
+    static std::map<int, std::shared_ptr<clsDocument>> made;
+    auto& doc = made[factor];
+    if (!doc)
+        doc = makeDocument(100 + factor, kObjects * factor, kPhotos * factor);
+    return doc;
+}
+
 // The whole open from the container against libdeflate inflating it, at
-// 1x, 4x and 16x the objects and photos, the sides alternating open by
-// open; and the open's memory as BM_DocumentOpenPeak gives it.
+// 1x, 4x and 16x the objects and photos (the second argument: 0 the scaled
+// design's small photos, 1 camera-size photos), the sides alternating open
+// by open; and the open's memory as BM_DocumentOpenPeak gives it.
 void BM_DocumentOpenScaledAnchor(benchmark::State& state)
 {
     const int factor = static_cast<int>(state.range(0));
-    const auto& doc = scaledDocument(factor);
+    const auto& doc = state.range(1) != 0 ? photoDocument(factor) : scaledDocument(factor);
     const QByteArray bytes = textBytes(doc->writeObject());
     const QByteArray packed = saveToBuffer(*doc);
     setOpenPeak(state, packed, bytes.size());
@@ -464,9 +477,7 @@ void BM_DocumentOpenScaledAnchor(benchmark::State& state)
     benchAnchor::setTarget(state, "libdeflate_inflate", 1.6);
 }
 BENCHMARK(BM_DocumentOpenScaledAnchor)
-    ->Arg(1)
-    ->Arg(4)
-    ->Arg(16)
+    ->ArgsProduct({{1, 4, 16}, {0, 1}})
     ->Iterations(16)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
