@@ -35,6 +35,7 @@
 #include <QFile>
 #include <QPointer>
 #include <QTabBar>
+#include <QTimer>
 #include <QToolButton>
 #include <atomic>
 #include <tuple>
@@ -734,6 +735,51 @@ TEST_F(PostgresDesk, ACheckInWaitingOnAFrozenServerShowsTheWaitAndCanBeGivenUp)
     EXPECT_EQ(lines(*session, QStringLiteral("SELECT ActionID, ResultID, CardHolderID FROM logPerson "
                                              "WHERE ActionID <> 10 ORDER BY ID")),
               QStringList{QStringLiteral("4|1|7")});
+    closeSharedCompany();
+}
+
+// A desk left alone while its company server freezes keeps taking events:
+// its once-a-second look at the server never waits on the window's thread,
+// and the status line tells the outage well within the connection's
+// round-trip bound; once the server answers again the line goes.
+TEST_F(PostgresDesk, AnIdleDeskTellsAFrozenServerWithoutHoldingTheWindow)
+{
+    TempPostgres server(TempPostgres::Setup::AsDeployed);
+    QString why;
+    if (!server.start(&why))
+        GTEST_SKIP() << why.toStdString();
+    std::shared_ptr<clsDBSession> session;
+    QString serverFile;
+    frmHalvern* w = openSharedCompany(server, session, serverFile);
+    ASSERT_TRUE(w);
+    QLabel* connection = w->findChild<QLabel*>(QStringLiteral("lblConnection"));
+    ASSERT_TRUE(connection);
+    ASSERT_TRUE(connection->isHidden());
+
+    // The longest the window went without taking an event.
+    QElapsedTimer sinceTick;
+    qint64 longestGap = 0;
+    QTimer ticks;
+    ticks.setInterval(50);
+    QObject::connect(&ticks, &QTimer::timeout, [&] {
+        longestGap = std::max(longestGap, sinceTick.restart());
+    });
+    ASSERT_TRUE(server.freeze());
+    QElapsedTimer clock;
+    clock.start();
+    sinceTick.start();
+    ticks.start();
+    {
+        const ThawLater watchdog(server, 60000);
+        WAIT_FOR_TRUE(!connection->isHidden());
+    }
+    ticks.stop();
+    EXPECT_LT(clock.elapsed(), ado::Connection::defaultRoundTripTimeoutMs());
+    EXPECT_LT(longestGap, ado::Connection::defaultRoundTripTimeoutMs() / 2);
+    EXPECT_TRUE(connection->text().contains(QStringLiteral("does not answer"))) << connection->text().toStdString();
+
+    server.thaw();
+    WAIT_FOR_TRUE_WITH_TIMEOUT(connection->isHidden(), 60000);
     closeSharedCompany();
 }
 

@@ -19,6 +19,7 @@
 #include <QSqlQuery>
 #include <QTimer>
 #include <sqlite3.h>
+#include <sys/socket.h>
 
 #include <atomic>
 #include <cstdio>
@@ -176,6 +177,12 @@ QSqlDatabase Connection::database() const
 }
 
 bool Connection::waitsOnServer() const { return serverWait::isWaitingOn(m_serverSocket); }
+
+void Connection::cutOff()
+{
+    if (m_serverSocket >= 0 && !waitsOnServer())
+        ::shutdown(m_serverSocket, SHUT_RDWR);
+}
 
 bool Connection::isOpen() const { return database().isOpen(); }
 

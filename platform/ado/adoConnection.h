@@ -98,6 +98,11 @@ public:
     // The server's address the PostgreSQL connection was opened to (kept
     // once closed); unknown for other connections.
     roundTripGuard::Peer serverPeer() const { return m_serverPeer; }
+    // The server was found not to answer apart from this connection: its
+    // connection is cut as the round-trip guard cuts one, so that closing
+    // it (the driver frees its statements on the server) asks nothing more
+    // of the server. Nothing for other connections.
+    void cutOff();
     // A second connection to the same database, opened as this one was
     // (the same string and password), for a query that goes on reading
     // while this one runs others; nullptr, with the error in *error, when

@@ -43,6 +43,11 @@ bool askWhetherServerAnswers(const clsDBSession& session, QObject* context, std:
 
 void noteServerSilent(clsDBSession& session)
 {
+    // The connection the session lets go of is cut first: closing a live
+    // one would ask the frozen server to free its statements.
+    if (const std::shared_ptr<ado::Connection> connection = session.connection();
+        connection && connection->isOpen() && !connection->inTransaction())
+        connection->cutOff();
     session.noteEngineFailure(QStringLiteral("no connection to the server: it does not answer"));
 }
 
