@@ -830,7 +830,8 @@ public:
     // With views, a delimited file's records are handed over as views
     // (DelimitedSplitter::EmitViews).
     TextRecords(const clsTextSchema& schema, const clsZDOXColumnList& columns, bool views = false)
-        : m_schema(schema), m_columns(columns)
+        : m_schema(schema), m_columns(columns),
+          m_readAs(schema.getCharacterSet(), schema.getCharacterSetCodePage().trimmed())
     {
         const QChar delimiter = schema.getTextFormatType() == 1 ? QChar(u'\t')
             : schema.getTextFormatType() == 2
@@ -896,6 +897,7 @@ public:
                     piece = QByteArrayView(bytes);
                 }
                 startDecoding(piece);
+                m_started = true;
                 first = false;
             }
             const QString text = decode(piece);
@@ -913,6 +915,13 @@ public:
         return true;
     }
 
+    // The character set the text read so far was decoded in, as the
+    // schema numbers it (3 with "65001" for UTF-8, 2 for UTF-16); settled
+    // once the bytes have decided it (a byte-order mark, the first byte
+    // beyond ASCII, or a character set the bytes cannot change).
+    std::pair<int32_t, QString> readAs() const { return m_readAs; }
+    bool readAsSettled() const { return m_started && (m_decoder || !m_sniffUtf8); }
+
 private:
     // The decoder of the file's character set, from its first bytes;
     // piece loses the byte-order mark of UTF-8 or UTF-16.
@@ -921,6 +930,7 @@ private:
         if (piece.startsWith("\xEF\xBB\xBF")) {
             piece = piece.sliced(3);
             m_decoder.emplace(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+            m_readAs = {3, QStringLiteral("65001")};
             return;
         }
         // UTF-16 in the byte order its mark names, the mark itself no
@@ -930,6 +940,7 @@ private:
             piece = piece.sliced(2);
             m_decoder.emplace(little ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE,
                               QStringDecoder::Flag::ConvertInitialBom);
+            m_readAs = {2, QString()};
             return;
         }
         if (m_schema.getCharacterSet() == 2) {
@@ -964,8 +975,10 @@ private:
             const qsizetype first = firstBeyondAscii(piece);
             if (first < piece.size()) {
                 m_sniffUtf8 = false;
-                if (isUtf8(piece.sliced(first)))
+                if (isUtf8(piece.sliced(first))) {
                     m_decoder.emplace(QStringDecoder::Utf8);
+                    m_readAs = {3, QStringLiteral("65001")};
+                }
             }
         }
         if (m_decoder)
@@ -1080,6 +1093,8 @@ private:
     // An ANSI or OEM file not yet known to be other than UTF-8: a file of
     // well-formed UTF-8 is read as UTF-8 whatever its schema names.
     bool m_sniffUtf8 = false;
+    bool m_started = false;
+    std::pair<int32_t, QString> m_readAs;
     QString m_line;
 };
 
@@ -1189,6 +1204,16 @@ bool scanTextFileColumns(const QString& path, clsZDOXColumnList& columns, QStrin
     clsTextSchema schema;
     schema.readSchemaAsRead(path);
     return readTextColumns(path, schema, columns, error);
+}
+
+std::pair<int32_t, QString> characterSetReadAs(const QString& path, const clsTextSchema& schema)
+{
+    const clsZDOXColumnList none;
+    TextRecords text(schema, none);
+    const DelimitedSplitter::Emit stopWhenSettled = [&text](QStringList&&) { return !text.readAsSettled(); };
+    if (!text.read(path, stopWhenSettled, nullptr))
+        return {schema.getCharacterSet(), schema.getCharacterSetCodePage().trimmed()};
+    return text.readAs();
 }
 
 bool importTextFile(const QString& path, ado::Connection& target, QString* error)

@@ -13,11 +13,13 @@
 #include <QList>
 #include <QString>
 #include <functional>
+#include <utility>
 #include <QVariantList>
 
 namespace ado {
 class Connection;
 }
+class clsTextSchema;
 class clsZDOXColumnList;
 
 namespace modZDOFileImport {
@@ -37,6 +39,12 @@ bool loadTable(ado::Connection& target, const QString& table, const clsZDOXColum
 // Like the import, the types come from the first MaxScanRows records only,
 // and only those are read (every record when MaxScanRows is 0).
 bool scanTextFileColumns(const QString& path, clsZDOXColumnList& columns, QString* error);
+// The character set the text file is read in under the schema, as the
+// schema numbers it: the schema's own, unless the file's bytes tell the
+// reader otherwise (a byte-order mark; well-formed UTF-8 under ANSI or
+// OEM), which gives 3 with "65001" for UTF-8 and 2 for UTF-16. A file
+// that cannot be read gives the schema's own.
+std::pair<int32_t, QString> characterSetReadAs(const QString& path, const clsTextSchema& schema);
 // The table is named after the file with its extension ("people.csv").
 bool importTextFile(const QString& path, ado::Connection& target, QString* error);
 // The table is named after the file without its extension.

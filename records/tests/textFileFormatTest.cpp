@@ -791,4 +791,43 @@ TEST_F(TextFileFormat, AFileWithoutASectionOpensAsTheDataLayerReadsIt)
     EXPECT_EQ(saved.rows.size(), 2);
 }
 
+// The Format page names the character set the file is read in: what its
+// bytes are where they tell it (a byte-order mark, well-formed UTF-8),
+// else what schema.ini names; Ok writes that, and the file reads back the
+// same.
+TEST_F(TextFileFormat, TheCharacterSetShownIsTheOneTheFileIsReadIn)
+{
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        QByteArray section; // of schema.ini; none when empty
+        const char* shown;
+        const char* name; // "Zoë" as it reads
+    };
+    const QByteArray rows = "Name,Visits\r\nZo\xC3\xAB,3\r\n";
+    const Case cases[] = {
+        {"UTF-8 under the default", rows, {}, "UTF-8", "Zo\u00eb"},
+        {"UTF-8 under OEM", rows, "CharacterSet=OEM\r\n", "UTF-8", "Zo\u00eb"},
+        {"UTF-8 under ANSI", rows, "CharacterSet=ANSI\r\n", "UTF-8", "Zo\u00eb"},
+        {"a UTF-8 mark", "\xEF\xBB\xBF" + rows, "CharacterSet=ANSI\r\n", "UTF-8", "Zo\u00eb"},
+        {"Windows-1252 under ANSI", "Name,Visits\r\nZo\xEB,3\r\n", "CharacterSet=ANSI\r\n", "ANSI", "Zo\u00eb"},
+        {"ASCII alone under OEM", "Name,Visits\r\nZoe,3\r\n", {}, "OEM", "Zoe"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFile(csv, c.bytes);
+        QFile::remove(ini);
+        if (!c.section.isEmpty())
+            writeFile(ini, "[people.csv]\r\nColNameHeader=True\r\n" + c.section);
+        frmZDODefineTextFormat d;
+        ASSERT_TRUE(d.initialize(csv));
+        EXPECT_EQ(d.cboCharacterSet->currentText().toStdString(), c.shown);
+        QTest::mouseClick(d.cmdOK, Qt::LeftButton);
+        ASSERT_TRUE(d.getExitStatus());
+        const Read back = readThroughSource(csv);
+        ASSERT_EQ(back.rows.size(), 1);
+        EXPECT_EQ(back.rows[0].value(0).toString().toStdString(), QString::fromUtf8(c.name).toStdString());
+    }
+}
+
 } // namespace

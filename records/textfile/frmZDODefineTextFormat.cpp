@@ -531,6 +531,12 @@ void frmZDODefineTextFormat::loadSchema()
     // Shown as the data layer reads the file, so Ok without a change keeps
     // reading it so (a file without a section has its names in line one).
     m_schema.readSchemaAsRead(m_path);
+    // The character set shown is the one the file is read in: a file of
+    // UTF-8 (or one with a byte-order mark) under ANSI or OEM is read in
+    // what its bytes are, and Ok then names that.
+    const auto [readAs, codePage] = modZDOFileImport::characterSetReadAs(m_path, m_schema);
+    m_schema.setCharacterSet(readAs);
+    m_schema.setCharacterSetCodePage(codePage);
     clsEventLock lock(m_queue);
     txtTextFileName->setText(m_path);
     fillFormatPage();
