@@ -246,13 +246,13 @@ TEST_F(DeskRecords, ThePhotoBoxShowsTheFocusAndStandsLevelWithItsButtons)
     ASSERT_TRUE(photo);
     ASSERT_TRUE(photo->cmdBrowse->isVisible());
     QApplication::processEvents();
-    EXPECT_EQ(photo->imgPicture->mapTo(photo, QPoint()).y(), photo->cmdBrowse->mapTo(photo, QPoint()).y());
-    ASSERT_NE(QApplication::focusWidget(), photo->imgPicture);
-    const QImage unfocused = photo->imgPicture->grab().toImage();
-    photo->imgPicture->setFocus(Qt::TabFocusReason);
-    ASSERT_EQ(QApplication::focusWidget(), photo->imgPicture);
-    EXPECT_NE(photo->imgPicture->grab().toImage(), unfocused) << "the focused photo box looks as it does without the focus";
-    QTest::keyClick(photo->imgPicture, Qt::Key_Escape);
+    EXPECT_EQ(photo->imgRecord->mapTo(photo, QPoint()).y(), photo->cmdBrowse->mapTo(photo, QPoint()).y());
+    ASSERT_NE(QApplication::focusWidget(), photo->imgRecord);
+    const QImage unfocused = photo->imgRecord->grab().toImage();
+    photo->imgRecord->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), photo->imgRecord);
+    EXPECT_NE(photo->imgRecord->grab().toImage(), unfocused) << "the focused photo box looks as it does without the focus";
+    QTest::keyClick(photo->imgRecord, Qt::Key_Escape);
     EXPECT_EQ(e->getRecordAction(), jDBEditor::ActionView);
 }
 

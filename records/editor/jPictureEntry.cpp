@@ -12,6 +12,7 @@
 #include <QCache>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPen>
 #include <QPushButton>
@@ -57,19 +58,29 @@ jPictureEntry::jPictureEntry(QWidget* parent) : QWidget(parent)
 {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    imgPicture = new FocusFramedPicture(this);
-    imgPicture->setObjectName(QStringLiteral("imgPicture"));
-    imgPicture->setFrameShape(QFrame::StyledPanel);
+    imgRecord = new FocusFramedPicture(this);
+    imgRecord->setObjectName(QStringLiteral("imgPicture"));
+    imgRecord->setFrameShape(QFrame::StyledPanel);
     // The thumbnail's whole square inside the frame.
-    imgPicture->setFixedSize(kThumbnail + 2 * imgPicture->frameWidth(), kThumbnail + 2 * imgPicture->frameWidth());
-    imgPicture->setAlignment(Qt::AlignCenter);
-    modL10::setDoNotTranslate(imgPicture);
+    imgRecord->setFixedSize(kThumbnail + 2 * imgRecord->frameWidth(), kThumbnail + 2 * imgRecord->frameWidth());
+    imgRecord->setAlignment(Qt::AlignCenter);
+    modL10::setDoNotTranslate(imgRecord);
     // Reached with Tab, so that the menu key opens the picture's commands
     // (copy, save) also while browsing, when no button shows.
-    imgPicture->setFocusPolicy(Qt::StrongFocus);
+    imgRecord->setFocusPolicy(Qt::StrongFocus);
     // Level with the column's caption and the first button, not centred
     // beside the buttons' column.
-    layout->addWidget(imgPicture, 0, Qt::AlignTop);
+    layout->addWidget(imgRecord, 0, Qt::AlignTop);
+    // A left click on the picture asks for its menu, as the button does.
+    imgRecord->installEventFilter(this);
+    // The picture's menu (its commands, and copy, paste and save), which
+    // the button beside it pops up at its bottom-right corner.
+    cmdImageEditor = modWindowKit::button(this, "cmdImageEditor", QStringLiteral("..."));
+    modL10::setDoNotTranslate(cmdImageEditor);
+    layout->addWidget(cmdImageEditor, 0, Qt::AlignTop);
+    connect(cmdImageEditor, &QPushButton::clicked, this, [this] {
+        emit imageEditClick(cmdImageEditor->mapToGlobal(cmdImageEditor->rect().bottomRight()));
+    });
     auto* buttons = new QVBoxLayout;
     const auto button = [&](const char* name, QStringView caption) {
         // In the user's language: the entry is made with its record form's
@@ -197,9 +208,29 @@ void jPictureEntry::setDevice(const QString& device, bool askDevice, bool edit)
     m_editAfterCapture = edit;
 }
 
+bool jPictureEntry::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == imgRecord && event->type() == QEvent::MouseButtonRelease && !m_locked) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton && imgRecord->rect().contains(mouse->position().toPoint()))
+            emit imageEditClick(mouse->globalPosition().toPoint());
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void jPictureEntry::showLockedControls()
+{
+    m_locked = true;
+    imgRecord->setEnabled(false);
+    setEditable(m_editable);
+}
+
 void jPictureEntry::setEditable(bool editable)
 {
     m_editable = editable;
+    // Shown while a record is entered; in the layout editor shown greyed.
+    cmdImageEditor->setVisible(editable || m_locked);
+    cmdImageEditor->setEnabled(!m_locked);
     for (QPushButton* b : {cmdBrowse, cmdCapture, cmdClear})
         b->setVisible(editable);
     cmdEdit->setVisible(editable);
@@ -217,7 +248,7 @@ void jPictureEntry::showPicture()
 {
     // Bytes that are no picture show as none, not as the empty picture.
     const QImage& shown = m_bytes.isEmpty() ? m_emptyThumbnail : m_thumbnail;
-    imgPicture->setPixmap(shown.isNull() ? QPixmap() : QPixmap::fromImage(shown));
+    imgRecord->setPixmap(shown.isNull() ? QPixmap() : QPixmap::fromImage(shown));
     setEditable(m_editable);
 }
 

@@ -2,7 +2,9 @@
 // The entry of a picture column (a photo, a signature) on the record data
 // panel: the picture, and while a record is being added or changed the
 // commands to browse for a file, capture from a scanner or camera, edit it
-// in the image editor and clear it. The value is the picture's bytes.
+// in the image editor and clear it, and the "..." button that asks for the
+// picture's menu (which a click on the picture asks for too). The value is
+// the picture's bytes.
 #include <QByteArray>
 #include <QImage>
 #include <QWidget>
@@ -29,8 +31,12 @@ public:
     void setEmptyPicture(const QImage& image);
     // The capture device this column uses, when its format names one.
     void setDevice(const QString& device, bool askDevice, bool edit);
+    // As the layout editor shows the entry: the menu button shown greyed,
+    // the picture greyed; nothing is offered.
+    void showLockedControls();
 
-    QLabel* imgPicture = nullptr;
+    QLabel* imgRecord = nullptr;
+    QPushButton* cmdImageEditor = nullptr;
     QPushButton* cmdBrowse = nullptr;
     QPushButton* cmdCapture = nullptr;
     QPushButton* cmdEdit = nullptr;
@@ -44,6 +50,11 @@ public slots:
 
 signals:
     void changed();
+    // The picture's menu is asked for, to pop up at that point (global).
+    void imageEditClick(const QPoint& globalPosition);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void showPicture();
@@ -56,6 +67,7 @@ private:
     QImage m_emptyThumbnail;
     bool m_modified = false;
     bool m_editable = false;
+    bool m_locked = false;
     QString m_device;
     bool m_askDevice = true;
     bool m_editAfterCapture = true;

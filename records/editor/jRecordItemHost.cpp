@@ -1,12 +1,9 @@
 #include "records/editor/jRecordItemHost.h"
 
-#include "data/format/clsDBColumnFormatText.h"
-#include "data/types/modADODataTypes.h"
 #include "records/editor/jPictureEntry.h"
 #include "records/forms/jRecordFrame.h"
 #include "records/forms/jRecordItem.h"
 #include "records/forms/modRecordFormLayout.h"
-#include "records/lists/clsDropDownLists.h"
 #include "widgets/controls/jFilteredText.h"
 
 #include <QCoreApplication>
@@ -18,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QSet>
 
 #include <algorithm>
 #include <utility>
@@ -98,7 +94,7 @@ void jRecordItemHost::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     const bool building = m_columnsPending;
     catchUp();
-    for (const jRecordItem* item : std::as_const(m_items))
+    for (const jRecordItem* item : common.items())
         item->settleEntry();
     if (!building)
         return;
@@ -115,7 +111,7 @@ void jRecordItemHost::showEvent(QShowEvent* event)
 jRecordItem* jRecordItemHost::item(const QString& column) const
 {
     catchUp();
-    return m_items.value(column);
+    return common.item(column);
 }
 
 void jRecordItemHost::removeItems()
@@ -125,8 +121,7 @@ void jRecordItemHost::removeItems()
     for (QWidget* frame : m_frames)
         delete frame;
     m_frames.clear();
-    m_items.clear();
-    m_columns.clear();
+    common.clear();
 }
 
 void jRecordItemHost::buildItems(const QStringList& columns,
@@ -134,63 +129,12 @@ void jRecordItemHost::buildItems(const QStringList& columns,
                                  const QStringList& pictureColumns, const QHash<QString, int32_t>& columnTypes)
 {
     removeItems();
-    const std::vector<clsZDOColumnAttributes>& attributes = *shared;
-    // The attributes by column name in lower case (the column of a
-    // "table.column" name), the first of a name counting.
-    QHash<QString, qsizetype> described;
-    described.reserve(qsizetype(attributes.size()));
-    for (size_t k = 0; k < attributes.size(); ++k) {
-        const QString& full = attributes[k].getColumnName();
-        const qsizetype dot = full.lastIndexOf(u'.');
-        const QString name = (dot < 0 ? full : full.mid(dot + 1)).toLower();
-        if (!described.contains(name))
-            described.insert(name, qsizetype(k));
-    }
-    // The form's (and the tab key's) order: the record view's, columns
-    // differing only in case in the table's order; then the columns it does
-    // not describe, in the table's order. Each column once.
-    struct Place {
-        qsizetype attribute;
-        qsizetype column;
-    };
-    const auto undescribedRank = qsizetype(attributes.size());
-    std::vector<Place> order;
-    order.reserve(size_t(columns.size()));
-    for (qsizetype i = 0; i < columns.size(); ++i)
-        order.push_back({described.value(columns.at(i).toLower(), undescribedRank), i});
-    std::stable_sort(order.begin(), order.end(),
-                     [](const Place& x, const Place& y) { return x.attribute < y.attribute; });
-    m_columns.reserve(columns.size());
-    m_items.reserve(columns.size());
+    common.build(this, columns, shared, pictureColumns, columnTypes, m_lists.get(), m_showFormatted);
     // A visible row needs showing only while the form is on screen: rows
     // added to a hidden form show with it.
     const bool onScreen = isVisible();
-    for (const Place& place : order) {
-        const QString& c = columns.at(place.column);
-        if (m_items.contains(c))
-            continue;
-        static const clsZDOColumnAttributes undescribed;
-        const clsZDOColumnAttributes* found =
-            place.attribute < undescribedRank ? &attributes[size_t(place.attribute)] : nullptr;
-        const clsZDOColumnAttributes& a = found ? *found : undescribed;
-        clsDropDownListProperties* list = nullptr;
-        if (const auto* text = dynamic_cast<const clsDBColumnFormatText*>(a.getColumnFormatObject()); text && m_lists)
-            if (const auto desc = m_lists->getDropDownListDesc(text->getDropDownListName()))
-                list = desc->getDropDownListProperties();
-        auto* item = new jRecordItem(this);
-        item->setShowFormatted(m_showFormatted);
-        // Shares the attributes (and keeps them alive) without a copy. A
-        // date column without attributes gets ones that give it its type
-        // alone (still no name: it stays an undescribed column).
-        std::shared_ptr<const clsZDOColumnAttributes> given;
-        if (found) {
-            given = std::shared_ptr<const clsZDOColumnAttributes>(shared, found);
-        } else if (const int32_t type = columnTypes.value(c, 0); modADODataTypes::isDateTimeDataType(type)) {
-            auto typed = std::make_shared<clsZDOColumnAttributes>();
-            typed->setColumnInfo(QString(), QString::number(type), false);
-            given = std::move(typed);
-        }
-        item->initializeUI(c, given, pictureColumns.contains(c), list);
+    for (const QString& c : common.columns()) {
+        jRecordItem* item = common.item(c);
         // A caption with an access key takes the focus to its input. Others
         // have nothing a buddy would do, and Qt pays for one twice over:
         // making it and letting it go.
@@ -202,8 +146,13 @@ void jRecordItemHost::buildItems(const QStringList& columns,
                 if (auto menu = pictureMenu(item))
                     menu->exec(item->picRecord->mapToGlobal(at));
             });
+            connect(item, &jRecordItem::imageEditClick, this, [this](jRecordItem* it, const QPoint& at) {
+                if (auto menu = pictureMenu(it))
+                    menu->exec(at);
+            });
         }
         itemAdded(item);
+        const clsZDOColumnAttributes& a = item->attributes();
         const bool visible = a.getColumnName().isEmpty() || a.getIsVisible();
         if (m_storedPlaces) {
             auto* frame = new jRecordFrame(item, this);
@@ -216,8 +165,6 @@ void jRecordItemHost::buildItems(const QStringList& columns,
             if (onScreen || !visible)
                 m_form->setRowVisible(item->widget(), visible);
         }
-        m_items.insert(c, item);
-        m_columns << c;
     }
     placeStoredItems();
     setEditable(false);
@@ -324,24 +271,7 @@ void jRecordItemHost::showRow(const clsKeyedTable::Row* row, const QStringList& 
 
 void jRecordItemHost::applyRow(const clsKeyedTable::Row* row, const QStringList& columns)
 {
-    qsizetype shown = 0;
-    for (int i = 0; i < columns.size(); ++i)
-        if (jRecordItem* item = m_items.value(columns.at(i))) {
-            // No record: the items are cleared, a numbered key saying so.
-            if (row)
-                item->showValue(row->values.value(i));
-            else
-                item->clearValue(false);
-            ++shown;
-        }
-    // A record read without one of the form's columns: its item says so
-    // rather than keep the value of the record shown before.
-    if (row && shown < m_items.size()) {
-        const QSet<QString> read(columns.cbegin(), columns.cend());
-        for (auto it = m_items.cbegin(); it != m_items.cend(); ++it)
-            if (!read.contains(it.key()))
-                it.value()->showMissingField();
-    }
+    common.showRecord(row, columns);
     rowShown(row, columns);
 }
 
@@ -354,8 +284,7 @@ void jRecordItemHost::clearEntries(bool withDefaults)
         m_pendingRowColumns.clear();
     }
     catchUp();
-    for (jRecordItem* item : std::as_const(m_items))
-        item->clearValue(withDefaults);
+    common.clearEntries(withDefaults);
 }
 
 void jRecordItemHost::setEditable(bool editable)
@@ -364,12 +293,10 @@ void jRecordItemHost::setEditable(bool editable)
     // Items still to be built take it when they are.
     if (m_columnsPending)
         return;
-    for (jRecordItem* item : std::as_const(m_items))
-        item->setEditable(editable);
+    common.setEditable(editable);
 }
 
 void jRecordItemHost::refillLists()
 {
-    for (jRecordItem* item : std::as_const(m_items))
-        item->refillList();
+    common.refillLists();
 }

@@ -12,6 +12,7 @@
 // built its items at once.
 #include "data/attributes/clsZDOColumnAttributes.h"
 #include "data/recordpages/clsKeyedTable.h"
+#include "records/editor/clsRecordItemList.h"
 
 #include <QHash>
 #include <QWidget>
@@ -91,8 +92,8 @@ protected:
     bool itemsPending() const { return m_columnsPending; }
     void showEvent(QShowEvent* event) override;
 
-    QStringList m_columns;
-    QHash<QString, jRecordItem*> m_items;
+    // The items, one per column, found by column name.
+    clsRecordItemList common;
     std::shared_ptr<clsDropDownLists> m_lists;
     QByteArray m_copiedPicture;
     bool m_editable = false;

@@ -56,8 +56,8 @@ QStringList jRecordModify::missingRequired() const
 {
     catchUp();
     QStringList missing;
-    for (const QString& c : m_columns) {
-        const jRecordItem* i = m_items.value(c);
+    for (const QString& c : common.columns()) {
+        const jRecordItem* i = common.item(c);
         // A column nobody can enter (numbered by the database, read-only,
         // of a type the form cannot show) is never missing an entry.
         if (!i || !i->attributes().getIsRequired() || i->isColumnReadOnly() || (m_ticks && !i->isTicked()))
@@ -73,8 +73,8 @@ QStringList jRecordModify::refusals()
 {
     catchUp();
     QStringList out;
-    for (const QString& c : m_columns) {
-        jRecordItem* i = m_items.value(c);
+    for (const QString& c : common.columns()) {
+        jRecordItem* i = common.item(c);
         // Only what is written: a value nobody touched stays as stored.
         if (!i || (m_ticks ? !i->isTicked() : !i->isModified()))
             continue;
@@ -87,8 +87,8 @@ QStringList jRecordModify::refusals()
 bool jRecordModify::focusFirstEntry()
 {
     catchUp();
-    for (const QString& c : std::as_const(m_columns)) {
-        const jRecordItem* item = m_items.value(c);
+    for (const QString& c : common.columns()) {
+        const jRecordItem* item = common.item(c);
         QWidget* input = item && !item->isColumnReadOnly() ? item->focusInput() : nullptr;
         if (!input || !input->isVisibleTo(this) || !input->isEnabled() || input->focusPolicy() == Qt::NoFocus)
             continue;
@@ -105,7 +105,7 @@ void jRecordModify::setUpdateTicks(bool shown)
     if (!shown && itemsPending())
         return;
     catchUp();
-    for (jRecordItem* item : std::as_const(m_items))
+    for (jRecordItem* item : common.items())
         item->setUpdateTickVisible(shown);
 }
 
@@ -113,8 +113,8 @@ QHash<QString, QVariant> jRecordModify::values(bool changedOnly) const
 {
     catchUp();
     QHash<QString, QVariant> out;
-    for (const QString& c : m_columns) {
-        const jRecordItem* item = m_items.value(c);
+    for (const QString& c : common.columns()) {
+        const jRecordItem* item = common.item(c);
         if (!item)
             continue;
         if (changedOnly && !(m_ticks ? item->isTicked() : item->isModified()))
@@ -128,8 +128,8 @@ bool jRecordModify::learnDropDownEntries()
 {
     catchUp();
     bool learned = false;
-    for (const QString& c : m_columns) {
-        jRecordItem* item = m_items.value(c);
+    for (const QString& c : common.columns()) {
+        jRecordItem* item = common.item(c);
         if (!item || !item->cboDropDownCombo || !m_lists)
             continue;
         const auto* format = dynamic_cast<const clsDBColumnFormatText*>(item->attributes().getColumnFormatObject());
@@ -154,9 +154,9 @@ bool jRecordModify::learnDropDownEntries()
 QString jRecordModify::fieldText(const QString& column) const
 {
     // Field tags name columns exactly, with case.
-    for (const QString& c : m_columns)
+    for (const QString& c : common.columns())
         if (c == column)
-            return m_items.value(c)->getText();
+            return common.item(c)->getText();
     return {};
 }
 

@@ -8,6 +8,7 @@
 #include "records/forms/jRecordItem.h"
 #include "records/lists/clsDropDownLists.h"
 #include "templates/preview/jDocumentPreview.h"
+#include "widgets/controls/clsSelectors.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -136,6 +137,7 @@ void jRecordCustomize::rearrangeUI()
         if (m_values.contains(c))
             item->showValue(m_values.value(c));
         item->setEditable(false);
+        item->showLockedControls();
         auto* f = new jRecordFrame(item, picRecords);
         // The editor takes every click and key: the inputs only show.
         f->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -665,15 +667,11 @@ void jRecordCustomize::mouseMove(QMouseEvent* event)
 {
     const QPoint at = event->position().toPoint();
     if (!m_pressing || !(event->buttons() & Qt::LeftButton)) {
-        static constexpr Qt::CursorShape kShapes[9] = {
-            Qt::ArrowCursor,    Qt::SizeFDiagCursor, Qt::SizeVerCursor, Qt::SizeBDiagCursor, Qt::SizeHorCursor,
-            Qt::SizeFDiagCursor, Qt::SizeVerCursor,  Qt::SizeBDiagCursor, Qt::SizeHorCursor,
-        };
         const int32_t index = itemAt(at);
         setMouseOver(index);
         const bool overPreview = index < 0 && jDocumentPreview1->isVisibleTo(picRecords);
-        picRecords->setCursor(
-            kShapes[overPreview ? jDocumentPreview1->selectorAt(at - jDocumentPreview1->pos()) : handleAt(index, at)]);
+        picRecords->setCursor(clsSelectors::cursorOf(
+            overPreview ? jDocumentPreview1->selectorAt(at - jDocumentPreview1->pos()) : handleAt(index, at)));
         return;
     }
     if (m_resizeHandle > 0) {

@@ -26,12 +26,7 @@ protected:
         p.setPen(QPen(m_frame->borderColor(), 1, m_frame->borderStyle()));
         p.setBrush(Qt::NoBrush);
         p.drawRect(rect().adjusted(0, 0, -1, -1));
-        if (!m_frame->handlesShown())
-            return;
-        p.setPen(QPen(QColor(0, 192, 192), 1));
-        p.setBrush(Qt::white);
-        for (int handle = 1; handle <= 8; ++handle)
-            p.drawRect(m_frame->handleRect(handle).adjusted(0, 0, -1, -1));
+        m_frame->selectors.paint(p, size());
     }
 
 private:
@@ -59,6 +54,7 @@ void jRecordFrame::setBorder(Border border)
     if (border == m_border)
         return;
     m_border = border;
+    selectors.showSelectors(border == Border::MouseOver || border == Border::Selected || border == Border::Primary);
     m_overlay->setVisible(border != Border::None);
     // Above an input the item put in after the frame was built.
     m_overlay->raise();
@@ -87,28 +83,6 @@ Qt::PenStyle jRecordFrame::borderStyle() const
     if (m_border == Border::Unselected)
         return m_operatorVisible ? Qt::DashLine : Qt::DotLine;
     return Qt::SolidLine;
-}
-
-bool jRecordFrame::handlesShown() const
-{
-    return m_border == Border::MouseOver || m_border == Border::Selected || m_border == Border::Primary;
-}
-
-QRect jRecordFrame::handleRect(int handle) const
-{
-    const int left = 0;
-    const int centre = (width() - kHandleSide) / 2;
-    const int right = width() - kHandleSide;
-    const int top = 0;
-    const int middle = (height() - kHandleSide) / 2;
-    const int bottom = height() - kHandleSide;
-    static constexpr int kColumn[8] = {0, 1, 2, 2, 2, 1, 0, 0};
-    static constexpr int kRow[8] = {0, 0, 0, 1, 2, 2, 2, 1};
-    if (handle < 1 || handle > 8)
-        return {};
-    const int xs[3] = {left, centre, right};
-    const int ys[3] = {top, middle, bottom};
-    return QRect(xs[kColumn[handle - 1]], ys[kRow[handle - 1]], kHandleSide, kHandleSide);
 }
 
 void jRecordFrame::stackInColumnOrder(const std::vector<jRecordFrame*>& frames)

@@ -6,6 +6,8 @@
 // selected and primary apart (white for a column the operator does not
 // see), and the eight sizing handles on a box under the pointer or
 // selected.
+#include "widgets/controls/clsSelectors.h"
+
 #include <QColor>
 #include <QWidget>
 
@@ -30,12 +32,13 @@ public:
     // The frame's line as the border look draws it, and the handles.
     QColor borderColor() const;
     Qt::PenStyle borderStyle() const;
-    bool handlesShown() const;
+    bool handlesShown() const { return selectors.isShown(); }
     // The eight handles, 1 to 8 clockwise from the top-left corner, in the
     // box's own pixels.
-    QRect handleRect(int handle) const;
+    QRect handleRect(int handle) const { return clsSelectors::handleRect(size(), handle); }
 
-    static constexpr int kHandleSide = 7;
+    // The sizing handles, shown under the pointer and while selected.
+    clsSelectors selectors = clsSelectors::recordForm();
 
     // Stacks the frames of one form, front to back: the text items in
     // column order, then the pictures in column order (the preview stands

@@ -184,6 +184,8 @@ void jRecordItem::initializeUI(const QString& column, std::shared_ptr<const clsZ
             tick();
             emit changed();
         });
+        connect(picRecord, &jPictureEntry::imageEditClick, this,
+                [this](const QPoint& at) { emit imageEditClick(this, at); });
         setSoleInput(picRecord);
         return;
     }
@@ -329,10 +331,20 @@ QString jRecordItem::getCaption() const
         : m_attributes->getDisplayCaption();
 }
 
+void jRecordItem::showLockedControls()
+{
+    if (picRecord)
+        picRecord->showLockedControls();
+    if (cmdImagePath) {
+        cmdImagePath->setEnabled(false);
+        cmdImagePath->show();
+    }
+}
+
 QWidget* jRecordItem::focusInput() const
 {
     if (picRecord)
-        return picRecord->imgPicture;
+        return picRecord->imgRecord;
     if (jDateTime1)
         return modDate::isDateShownForKind(jDateTime1->getDateTimeOption())
             ? static_cast<QWidget*>(jDateTime1->jDate1->txtDate)

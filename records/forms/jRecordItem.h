@@ -18,6 +18,7 @@
 #include "data/attributes/clsZDOColumnAttributes.h"
 
 #include <QObject>
+#include <QPoint>
 #include <QVariant>
 #include <memory>
 
@@ -106,6 +107,9 @@ public:
     // The value list's entries again (after one was learned), keeping the
     // input's text.
     void refillList();
+    // The buttons as the layout editor shows them, greyed: the image path's
+    // and the picture's menu button; the picture greyed too.
+    void showLockedControls();
     // The input that takes the focus (the caption's buddy).
     QWidget* focusInput() const;
     // The text box of a text-like item, read-only unless the item is open
@@ -137,6 +141,9 @@ signals:
     void changed();
     // The image path button was pressed (the host shows its menu).
     void imagePathClick(jRecordItem* item);
+    // The picture's menu is asked for (its "..." button, a click on the
+    // picture): the host pops it up at that point (global).
+    void imageEditClick(jRecordItem* item, const QPoint& globalPosition);
 
 private:
     // The grid of the tick, the input and its button, and the reason under

@@ -24,17 +24,13 @@ class jPreviewSelector : public QWidget {
 public:
     using Report = std::function<void(int index, QMouseEvent* event)>;
 
-    jPreviewSelector(int index, QWidget* parent, Report report)
-        : QWidget(parent), m_index(index), m_report(std::move(report))
+    jPreviewSelector(int index, jDocumentPreview* parent, Report report)
+        : QWidget(parent), m_index(index), m_preview(parent), m_report(std::move(report))
     {
         setObjectName(QStringLiteral("picSelector%1").arg(index));
-        setFixedSize(jDocumentPreview::kSelectorSize, jDocumentPreview::kSelectorSize);
+        setFixedSize(clsSelectors::kSide, clsSelectors::kSide);
         setMouseTracking(true);
-        // Corners 1 and 5 size down the diagonal, 3 and 7 up it, 2 and 6
-        // vertically, 4 and 8 horizontally.
-        static constexpr Qt::CursorShape kCursors[] = {Qt::SizeFDiagCursor, Qt::SizeVerCursor, Qt::SizeBDiagCursor,
-                                                       Qt::SizeHorCursor};
-        setCursor(kCursors[(index - 1) % 4]);
+        setCursor(clsSelectors::cursorOf(index));
         hide();
     }
 
@@ -42,8 +38,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        p.fillRect(rect(), QColor(0, 192, 192));
-        p.fillRect(rect().adjusted(1, 1, -1, -1), Qt::white);
+        m_preview->selectors.paintHandle(p, rect());
     }
     // The handle keeps a press (and so the mouse until release) for itself.
     void mousePressEvent(QMouseEvent* event) override { event->accept(); }
@@ -52,6 +47,7 @@ protected:
 
 private:
     int m_index;
+    const jDocumentPreview* m_preview;
     Report m_report;
 };
 
@@ -101,51 +97,28 @@ QWidget* jDocumentPreview::selector(int index) const
     return index >= 1 && index <= kSelectorCount ? m_selectors[index - 1] : nullptr;
 }
 
-void jDocumentPreview::setSelectorVisibility(bool visible) { m_selectorsVisible = visible; }
+void jDocumentPreview::setSelectorVisibility(bool visible) { selectors.showSelectors(visible); }
 
 void jDocumentPreview::placeSelectors()
 {
-    // Handles 1 to 8 clockwise from the top-left corner, just inside the
-    // control's edge and in front of the picture.
-    const int left = 0, middle = (width() - kSelectorSize) / 2, right = width() - kSelectorSize;
-    const int top = 0, centre = (height() - kSelectorSize) / 2, bottom = height() - kSelectorSize;
-    const QPoint places[kSelectorCount] = {{left, top},     {middle, top},   {right, top},   {right, centre},
-                                           {right, bottom}, {middle, bottom}, {left, bottom}, {left, centre}};
+    // Just inside the control's edge and in front of the picture.
     for (int i = 0; i < kSelectorCount; ++i) {
         if (!m_selectors[i])
             continue;
-        m_selectors[i]->move(places[i]);
-        m_selectors[i]->setVisible(m_selectorsVisible);
+        m_selectors[i]->move(selectorRect(i + 1).topLeft());
+        m_selectors[i]->setVisible(selectors.isShown());
         m_selectors[i]->raise();
     }
 }
 
 QRect jDocumentPreview::selectorRect(int32_t handle) const
 {
-    // Centred on the rectangle half a handle inside the edge.
-    const int left = 0;
-    const int right = width() - kSelectorSize;
-    const int top = 0;
-    const int bottom = height() - kSelectorSize;
-    const int middleX = (width() - kSelectorSize) / 2;
-    const int middleY = (height() - kSelectorSize) / 2;
-    static constexpr int kColumn[8] = {0, 1, 2, 2, 2, 1, 0, 0};
-    static constexpr int kRow[8] = {0, 0, 0, 1, 2, 2, 2, 1};
-    if (handle < 1 || handle > 8)
-        return {};
-    const int xs[3] = {left, middleX, right};
-    const int ys[3] = {top, middleY, bottom};
-    return QRect(xs[kColumn[handle - 1]], ys[kRow[handle - 1]], kSelectorSize, kSelectorSize);
+    return clsSelectors::handleRect(size(), handle);
 }
 
 int32_t jDocumentPreview::selectorAt(const QPoint& point) const
 {
-    if (!m_selectorsVisible)
-        return 0;
-    for (int32_t h = 1; h <= 8; ++h)
-        if (selectorRect(h).contains(point))
-            return h;
-    return 0;
+    return selectors.handleAt(size(), point);
 }
 
 void jDocumentPreview::setAllowExpansion(bool allow)
@@ -288,6 +261,6 @@ void jDocumentPreview::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     displayDocumentPreview(false, false);
-    if (m_selectorsVisible)
+    if (selectors.isShown())
         placeSelectors();
 }

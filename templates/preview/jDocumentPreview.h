@@ -16,6 +16,7 @@
 // through the control finds the handle under the pointer with selectorAt.
 #include "document/clsDocument.h"
 #include "graphics/clsDesignContext.h"
+#include "widgets/controls/clsSelectors.h"
 
 #include <QVariantMap>
 #include <QWidget>
@@ -51,12 +52,12 @@ public:
     // Whether refreshDocumentPreview shows the selection handles; off at
     // creation.
     void setSelectorVisibility(bool visible);
-    bool getSelectorVisibility() const { return m_selectorsVisible; }
+    bool getSelectorVisibility() const { return selectors.isShown(); }
     // Handle 1..8; null for another number or after destroyData.
     QWidget* selector(int index) const;
 
-    static constexpr int kSelectorCount = 8;
-    static constexpr int kSelectorSize = 7;
+    static constexpr int kSelectorCount = clsSelectors::kCount;
+    static constexpr int kSelectorSize = clsSelectors::kSide;
 
     // The sizing handle at a point of the control, 1 to 8, or 0 for none
     // (also while the handles are hidden).
@@ -66,6 +67,8 @@ public:
 
     QLabel* picPreview = nullptr;
     jHyperLabel* jHyperLabel_DesignSide = nullptr;
+    // Where the handles stand, how they look and whether they show.
+    clsSelectors selectors = clsSelectors::recordForm();
 
 signals:
     void Clicked();
@@ -95,6 +98,5 @@ private:
     bool m_fitToContent = false;
     bool m_drawing = false;
     bool m_changed = false;
-    bool m_selectorsVisible = false;
     std::array<jPreviewSelector*, kSelectorCount> m_selectors{};
 };

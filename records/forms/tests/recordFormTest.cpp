@@ -645,7 +645,7 @@ TEST_F(RecordForm, ThePictureMenuOffersWhatThePictureAndTheColumnAllow)
     // Browsing: the view control only copies, also from the keyboard (the
     // picture takes the focus; the menu key opens the menu).
     EXPECT_EQ(enabled(menu.get()), (QStringList{"mnuCopyImage"}));
-    EXPECT_EQ(shown->picRecord->imgPicture->focusPolicy(), Qt::StrongFocus);
+    EXPECT_EQ(shown->picRecord->imgRecord->focusPolicy(), Qt::StrongFocus);
     QStringList fromMenuKey;
     QTimer::singleShot(0, [&] {
         auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -653,8 +653,8 @@ TEST_F(RecordForm, ThePictureMenuOffersWhatThePictureAndTheColumnAllow)
         fromMenuKey = enabled(popup);
         popup->close();
     });
-    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(2, 2), shown->picRecord->imgPicture->mapToGlobal(QPoint(2, 2)));
-    QApplication::sendEvent(shown->picRecord->imgPicture, &menuKey);
+    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(2, 2), shown->picRecord->imgRecord->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(shown->picRecord->imgRecord, &menuKey);
     EXPECT_EQ(fromMenuKey, (QStringList{"mnuCopyImage"}));
     menu->findChild<QAction*>(QStringLiteral("mnuCopyImage"))->trigger();
     editor->setCurrentKey(3);
@@ -674,6 +674,63 @@ TEST_F(RecordForm, ThePictureMenuOffersWhatThePictureAndTheColumnAllow)
     editCurrent();
     menu = editor->jRecordData1->jrmRecordsControl->pictureMenu(item("photo"));
     EXPECT_EQ(enabled(menu.get()), (QStringList{"mnuCopyImage", "mnuSaveImage"}));
+}
+
+// The picture's menu is one button or one click away, not only a right
+// click: its "..." button (shown while a record is entered, reached with
+// Tab and pressed with Space) and a click on the picture pop it up; the
+// layout editor shows the button greyed and offers nothing.
+TEST_F(RecordForm, ThePicturesButtonAndAClickOnThePicturePopUpItsMenu)
+{
+    // The enabled commands of the menu that pops up while `ask` runs,
+    // which is then closed.
+    const auto popped = [](const std::function<void()>& ask) {
+        QStringList names;
+        bool shown = false;
+        QTimer::singleShot(0, [&] {
+            auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!popup)
+                return;
+            shown = true;
+            for (QAction* a : popup->actions())
+                if (a->isEnabled() && !a->isSeparator())
+                    names << a->objectName();
+            popup->close();
+        });
+        ask();
+        QApplication::processEvents();
+        return shown ? names : QStringList{QStringLiteral("no menu")};
+    };
+    editCurrent();
+    jPictureEntry* photo = item("photo")->picRecord;
+    ASSERT_TRUE(photo->cmdImageEditor->isVisible());
+    EXPECT_EQ(photo->cmdImageEditor->text(), "...");
+    photo->cmdImageEditor->setFocus(Qt::TabFocusReason);
+    const QStringList entering{"mnuBrowse", "mnuCaptureImage", "mnuPasteImage"};
+    EXPECT_EQ(popped([&] { QTest::keyClick(photo->cmdImageEditor, Qt::Key_Space); }), entering);
+    EXPECT_EQ(popped([&] { QTest::mouseClick(photo->imgRecord, Qt::LeftButton); }), entering);
+
+    // Browsing: no button; the click gives the view's menu.
+    editor->executeCancel();
+    jPictureEntry* shown = item("photo")->picRecord;
+    EXPECT_FALSE(shown->cmdImageEditor->isVisible());
+    EXPECT_EQ(popped([&] { QTest::mouseClick(shown->imgRecord, Qt::LeftButton); }), QStringList{"mnuCopyImage"});
+
+    // The layout editor's item: the button greyed beside a greyed picture,
+    // and a click asks for nothing.
+    QWidget form;
+    jRecordItem locked(&form);
+    clsZDOColumnAttributes a;
+    a.setColumnInfo(QStringLiteral("photo"), QStringLiteral("205"), false);
+    locked.initializeUI(QStringLiteral("photo"), a, true, nullptr);
+    locked.setEditable(false);
+    locked.showLockedControls();
+    EXPECT_TRUE(locked.picRecord->cmdImageEditor->isVisibleTo(locked.picRecord));
+    EXPECT_FALSE(locked.picRecord->cmdImageEditor->isEnabled());
+    EXPECT_FALSE(locked.picRecord->imgRecord->isEnabled());
+    QSignalSpy asked(&locked, &jRecordItem::imageEditClick);
+    QTest::mouseClick(locked.picRecord->imgRecord, Qt::LeftButton);
+    EXPECT_EQ(asked.count(), 0);
 }
 
 TEST_F(RecordForm, TheToolbarsButtonsKeepTheirWidthAndTheViewSwitchSitsAtTheRight)
@@ -1071,7 +1128,7 @@ TEST_F(RecordForm, FormattedValuesAreShownAndSavedWhereTheColumnSaysSo)
     jPictureEntry* photo = shown->pictureEntry(QStringLiteral("photo"));
     ASSERT_NE(photo, nullptr);
     EXPECT_TRUE(photo->bytes().isEmpty());
-    EXPECT_FALSE(photo->imgPicture->pixmap().isNull());
+    EXPECT_FALSE(photo->imgRecord->pixmap().isNull());
 
     editCurrent();
     QLineEdit* name = editor->jRecordData1->jrmRecordsControl->entry(QStringLiteral("name"));
