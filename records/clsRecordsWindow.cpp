@@ -109,15 +109,23 @@ void clsRecordsWindow::bindWindow(frmRecords& window, clsZDOSession* session,
     // session reads it again and the list shows what it now holds.
     frmRecords* w = &window;
     if (const clsZDOAddress* address = session->getAddress(); address && address->getDBType() == kTextFileSource)
-        window.setTextFileSource(address->getFilePath(), [w, session, rights, attributes, host] {
+        window.setTextFileSource(address->getFilePath(), [w, session, rights, host] {
             // The records ticked stay ticked when the file read again holds
             // the same records: as many, and each ticked key still there.
             const clsRecordPageModel* list = w->editor()->listModel();
             const QList<QVariant> ticked = list ? list->selectedKeys() : QList<QVariant>();
             const int32_t count = !ticked.isEmpty() && w->editor()->table() ? w->editor()->table()->rowCount() : -1;
             session->getConnection()->reOpenCurrentConnection();
+            // The design's records are read again too, so that the card
+            // preview and a print draw what the list shows; the columns'
+            // formats are those the window holds now (a column read as a
+            // date after the change takes the date format the user set).
+            session->synchronize(true);
+            const auto now = session->getRecordView()
+                ? modColumnRules::columnAttributesOf(session->getRecordView()->writeObject())
+                : std::vector<clsZDOColumnAttributes>{};
             if (const auto reread = sessionTable(session)) {
-                w->editor()->initializeDBEditor(reread, rights, host, attributes);
+                w->editor()->initializeDBEditor(reread, rights, host, now);
                 modRecordsQuery::applyCommandView(session->getCommand(), reread.get());
                 w->editor()->refreshRecordset();
                 if (clsRecordPageModel* shown = w->editor()->listModel();

@@ -1,6 +1,10 @@
 #include "records/list/clsRecordPageModel.h"
 
 #include "core/container/modPictureFile.h"
+#include "core/helpers/modLocale.h"
+#include "data/types/modADODataTypes.h"
+#include "texts/infMessageBox.h"
+#include "texts/modCLShare.h"
 #include "data/format/modZDOValueFormat.h"
 #include "data/session/clsZDORecordView.h"
 #include "objects/images/modDBPicture.h"
@@ -174,6 +178,7 @@ void clsRecordPageModel::showPage(int32_t pageIndex)
     m_fresh = true;
     endResetModel();
     emit pageChanged(m_page, pages);
+    tellUnreadableDates();
 }
 
 void clsRecordPageModel::reload()
@@ -375,6 +380,52 @@ void clsRecordPageModel::setColumnFormats(const QHash<QString, std::shared_ptr<c
         m_formats.insert(it.key().toLower(), it.value());
     if (!m_rows.isEmpty())
         emit dataChanged(index(0, 1), index(int(m_rows.size()) - 1, columnCount() - 1), {Qt::DisplayRole});
+    tellUnreadableDates();
+}
+
+void clsRecordPageModel::tellUnreadableDates()
+{
+    if (!m_table || m_formats.isEmpty() || m_rows.isEmpty())
+        return;
+    const QStringList columns = m_table->columns();
+    for (int c = 0; c < columns.size(); ++c) {
+        const QString key = columns[c].toLower();
+        const auto format = m_formats.constFind(key);
+        if (format == m_formats.constEnd() || m_toldUnreadableDates.contains(key))
+            continue;
+        const clsZDOColumnAttributes& a = **format;
+        // A date column, or a text column whose values are entered as dates.
+        constexpr int32_t kDateEntry = 2;
+        const bool dates = modADODataTypes::isDateTimeDataType(a.getColumnType())
+            || (modADODataTypes::isTextDataType(a.getColumnType()) && a.getDataEntryType() == kDateEntry);
+        if (!dates)
+            continue;
+        // The first record of the page, in the records' order, that shows so.
+        int first = -1;
+        QString text;
+        for (int r = 0; r < int(m_rows.size()); ++r) {
+            const QString shown = modZDOValueFormat::displayText(m_rows[r].values.value(c));
+            if (shown.trimmed().isEmpty() || !a.getFormattedData(shown).isEmpty())
+                continue;
+            if (first < 0 || positionOfRow(r) < positionOfRow(first)) {
+                first = r;
+                text = shown;
+            }
+        }
+        if (first < 0)
+            continue;
+        m_toldUnreadableDates.insert(key);
+        const QString field = a.getDisplayCaption().trimmed().isEmpty() ? columns[c] : a.getDisplayCaption();
+        const QString message = modL10::tr(
+            QStringLiteral("Record {%s}: \"{%s}\" holds \"{%s}\", which cannot be read as a date in the form "
+                           "{%s}. It is shown without a date."),
+            QString::number(positionOfRow(first)), field, text, modLocale::shortDateFormat(QLocale()));
+        // Told once the list has been drawn, never from inside the change
+        // that showed it.
+        QTimer::singleShot(0, this, [message] {
+            modCLShare::showMessage(message, mb::OKOnly | mb::Exclamation, QString(), false);
+        });
+    }
 }
 
 void clsRecordPageModel::showColumnsAs(const clsZDORecordView* view)

@@ -117,8 +117,14 @@ signals:
     void orderChanged();
 
 private:
+    // A value the page shows in a column formatted as a date that reads as
+    // no date (it would show as an empty cell): told once per column, with
+    // the record, the field and the text, after the events next run.
+    void tellUnreadableDates();
+
     QHash<QString, QString> m_captions;
     QHash<QString, std::shared_ptr<const clsZDOColumnAttributes>> m_formats;
+    QSet<QString> m_toldUnreadableDates;
     clsKeyedTable* m_table = nullptr;
     QList<clsKeyedTable::Row> m_rows;
     QList<QVariant> m_selected;
