@@ -4,6 +4,7 @@
 // independent keyset query reads for it, with the same range text; the
 // navigator's box and the range-list box take what the user types.
 #include "records/editor/infRecordEditorHost.h"
+#include "objects/images/modAccessBitmapObject.h"
 #include "objects/images/modDBPicture.h"
 #include "records/editor/jDBEditor.h"
 #include "records/editor/jPictureEntry.h"
@@ -454,7 +455,7 @@ TEST_F(EditorTexts, PictureColumnsShowTheirPicturesWhenAsked)
     QBuffer bmpBuffer(&bmp);
     bmpBuffer.open(QIODevice::WriteOnly);
     red.save(&bmpBuffer, "BMP");
-    const QByteArray ole = modDBPicture::wrapOleObject(bmp);
+    const QByteArray ole = modAccessBitmapObject::wrapOleObject(bmp);
     for (const QByteArray& bytes : {png, QByteArray(), damaged, ole})
         exec(db->desk, QStringLiteral("INSERT INTO photos (photo) VALUES (?)"), {bytes});
     editor->initializeDBEditor(std::make_shared<clsKeyedTable>(db->desk, QStringLiteral("photos")), allRights(), &host);

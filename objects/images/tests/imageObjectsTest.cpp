@@ -10,6 +10,7 @@
 #include "objects/images/clsFieldValue.h"
 #include "objects/images/clsImageAttributes.h"
 #include "objects/images/clsUserImage.h"
+#include "objects/images/modAccessBitmapObject.h"
 #include "objects/images/modDBPicture.h"
 #include "objects/images/modImageTone.h"
 #include "objects/images/modPicturePaths.h"
@@ -279,10 +280,10 @@ TEST(ImageObjects, StoredPicturesDecodeOnFirstUseAndDamageIsReportedThen)
 TEST(ImageObjects, OleWrapperAndBitmapTest)
 {
     const QByteArray bmp = encoded(sample(), "BMP");
-    const QByteArray wrapped = modDBPicture::wrapOleObject(bmp);
+    const QByteArray wrapped = modAccessBitmapObject::wrapOleObject(bmp);
     EXPECT_EQ(wrapped.size(), 78 + bmp.size() + 12);
     EXPECT_TRUE(wrapped.endsWith(QByteArray::fromHex("00AD05FE")));
-    EXPECT_EQ(modDBPicture::unwrapOleObject(wrapped), bmp);
+    EXPECT_EQ(modAccessBitmapObject::unwrapOleObject(wrapped), bmp);
     EXPECT_EQ(modDBPicture::getBinaryValue(wrapped).toByteArray(), bmp);
     QByteArray otherClass = wrapped;
     otherClass.replace(59, 6, "PBrusx");
@@ -292,16 +293,16 @@ TEST(ImageObjects, OleWrapperAndBitmapTest)
     QByteArray overrun = wrapped;
     overrun[74] = '\xFF';
     overrun[75] = '\xFF';
-    EXPECT_FALSE(modDBPicture::unwrapOleObject(overrun));
-    EXPECT_FALSE(modDBPicture::unwrapOleObject(wrapped.left(70)));
-    EXPECT_TRUE(modDBPicture::isBitmap(bmp));
-    EXPECT_FALSE(modDBPicture::isBitmap(QByteArray("xxBMxx")));
+    EXPECT_FALSE(modAccessBitmapObject::unwrapOleObject(overrun));
+    EXPECT_FALSE(modAccessBitmapObject::unwrapOleObject(wrapped.left(70)));
+    EXPECT_TRUE(modAccessBitmapObject::isBitmap(bmp));
+    EXPECT_FALSE(modAccessBitmapObject::isBitmap(QByteArray("xxBMxx")));
 
-    const auto asBitmap = modDBPicture::valueForColumn(encoded(sample(), "PNG"), 0);
+    const auto asBitmap = modAccessBitmapObject::valueForColumn(encoded(sample(), "PNG"), 0);
     ASSERT_TRUE(asBitmap);
-    EXPECT_TRUE(modDBPicture::isBitmap(asBitmap->toByteArray()));
-    EXPECT_TRUE(modDBPicture::valueForColumn(QVariant(), 1)->isNull());
-    const auto jpeg = modDBPicture::valueForColumn(bmp, 2);
+    EXPECT_TRUE(modAccessBitmapObject::isBitmap(asBitmap->toByteArray()));
+    EXPECT_TRUE(modAccessBitmapObject::valueForColumn(QVariant(), 1)->isNull());
+    const auto jpeg = modAccessBitmapObject::valueForColumn(bmp, 2);
     EXPECT_TRUE(jpeg->toByteArray().startsWith("\xFF\xD8"));
 }
 
@@ -328,7 +329,7 @@ TEST(ImageObjects, DatabaseImageFromSqliteBlobsAndPaths)
         ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE Cards (Id TEXT, Photo BLOB)")));
         q.prepare(QStringLiteral("INSERT INTO Cards VALUES (?, ?)"));
         const QVariantList ids = {QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("../other")};
-        const QVariantList photos = {jpeg, modDBPicture::wrapOleObject(encoded(sample(), "BMP")), QByteArray()};
+        const QVariantList photos = {jpeg, modAccessBitmapObject::wrapOleObject(encoded(sample(), "BMP")), QByteArray()};
         q.addBindValue(ids);
         q.addBindValue(photos);
         ASSERT_TRUE(q.execBatch());
@@ -541,8 +542,8 @@ TEST(ImageObjects, BitmapsOfEveryDepthBecomeJpegsOfTheirPicture)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const QByteArray bmp = encoded(c.image, "BMP");
-        ASSERT_TRUE(modDBPicture::isBitmap(bmp));
-        const auto stored = modDBPicture::valueForColumn(bmp, 2);
+        ASSERT_TRUE(modAccessBitmapObject::isBitmap(bmp));
+        const auto stored = modAccessBitmapObject::valueForColumn(bmp, 2);
         ASSERT_TRUE(stored);
         QImage jpeg;
         ASSERT_TRUE(jpeg.loadFromData(stored->toByteArray(), "JPEG"));
