@@ -56,7 +56,7 @@
 #include "widgets/fields/jVFSerialNumber.h"
 #include "windows/equipment/jEquipmentTracker.h"
 #include "windows/equipment/modEquipmentDesk.h"
-#include "objects/images/modDBPicture.h"
+#include "objects/images/modAccessBitmapObject.h"
 #include <QRadioButton>
 #include "windows/desk/frmCompanySetup.h"
 #include "windows/admin/frmAdminResLocation.h"
@@ -2774,7 +2774,7 @@ TEST_F(EquipmentDesk, TheSummaryShowsTheCarriersPhotoWhateverFormItIsKeptIn)
         return bytes;
     };
     const QByteArray png = encoded("PNG");
-    const QByteArray ole = modDBPicture::wrapOleObject(encoded("BMP"));
+    const QByteArray ole = modAccessBitmapObject::wrapOleObject(encoded("BMP"));
     frmHalvern* w = openEquipmentDesk();
     ASSERT_TRUE(w);
     runSql(appData() + QStringLiteral("/visitors.db"),

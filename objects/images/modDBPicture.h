@@ -5,7 +5,6 @@
 // also makes the value a column stores); a text column holds the path of
 // an image file. Reading recognises every form by its content.
 #include "data/session/clsZDORecordset.h"
-#include "objects/images/modAccessBitmapObject.h"
 
 #include <QByteArray>
 #include <QVariant>
@@ -15,11 +14,6 @@
 class clsDrawContext;
 
 namespace modDBPicture {
-
-// Writing a picture is the OLE object module's; these names stay for the
-// callers that write a column through this one.
-using modAccessBitmapObject::valueForColumn;
-using modAccessBitmapObject::wrapOleObject;
 
 // The picture value of a binary column's bytes: the bitmap of an OLE
 // wrapper, else the bytes themselves; Empty for none.

@@ -9,7 +9,7 @@
 #include "core/files/modProgramSettings.h"
 #include "core/files/modFilePathsCommon.h"
 #include "document/clsDocument.h"
-#include "objects/images/modDBPicture.h"
+#include "objects/images/modAccessBitmapObject.h"
 #include "records/editor/infRecordEditorHost.h"
 #include "records/editor/jDBFind.h"
 #include "shell/preferences/clsAdminPrdUser.h"
@@ -1097,7 +1097,7 @@ void jDBEditor::storePicturesAsChosen(QHash<QString, QVariant>& values) const
     for (auto it = values.begin(); it != values.end(); ++it) {
         if (it->typeId() != QMetaType::QByteArray || it->toByteArray().isEmpty() || !m_table->isBinaryColumn(it.key()))
             continue;
-        if (const auto stored = modDBPicture::valueForColumn(*it, m_imageFormat))
+        if (const auto stored = modAccessBitmapObject::valueForColumn(*it, m_imageFormat))
             *it = *stored;
     }
 }
