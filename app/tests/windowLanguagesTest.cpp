@@ -173,6 +173,7 @@
 #include "widgets/textinput/jLinkLabel.h"
 #include "widgets/datetime/frmDateSelector.h"
 #include "widgets/progress/frmProcessProgress.h"
+#include "widgets/progress/frmServerWait.h"
 #include "texts/modCaptionsCommon.h"
 #include "texts/modMSGDB.h"
 #include "texts/modMSGDBKeys.h"
@@ -3049,6 +3050,8 @@ const std::vector<WindowCase>& windows()
                              modCaptionsCommon::getCaptionSearchingRecords());
              return f;
          }},
+        // As a statement waiting on a frozen database server shows it.
+        {"frmServerWait", [] { return new frmServerWait; }},
         {"frmUccAIData", [] { return new frmUccAIData; }},
         {"frmUccAIList", [] { return new frmUccAIList; }},
         {"frmInsertSpecialChar", [] { return new frmInsertSpecialChar; }},

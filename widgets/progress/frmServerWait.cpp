@@ -17,11 +17,9 @@ frmServerWait::frmServerWait(QWidget* parent) : QDialog(parent)
     setWindowTitle(modL10::tr(QStringLiteral("Waiting for the Server")));
     setModal(true);
     lblMessage = new QLabel(modL10::tr(QStringLiteral("The database server has not answered yet. The program is waiting "
-                                                      "for it.")) +
-                                QStringLiteral("\n\n") +
-                                modL10::tr(QStringLiteral("If you give up waiting, the program tells you what is known to "
-                                                          "be stored and connects again by itself as soon as the server "
-                                                          "answers.")),
+                                                      "for it. If you give up waiting, the program tells you what is "
+                                                      "known to be stored and connects again by itself as soon as the "
+                                                      "server answers.")),
                             this);
     lblMessage->setObjectName(QStringLiteral("lblMessage"));
     lblMessage->setWordWrap(true);
