@@ -3936,7 +3936,8 @@ QStringList symbolTexts(const QImage& label, ZXing::BarcodeFormat format)
 }
 
 // The text of each field of a job that follows "^FH\^FD": its escapes
-// read as bytes, the bytes as UTF-8 where "^CI28" stands before the field.
+// read as bytes, the bytes as UTF-8 ("U:" before the text) where "^CI28"
+// stands before the field, else as single bytes ("B:").
 QStringList fieldTexts(const QByteArray& job)
 {
     QStringList texts;
@@ -3961,7 +3962,8 @@ QStringList fieldTexts(const QByteArray& job)
             } else {
                 bytes += escaped[i];
             }
-        texts << (utf8 ? QString::fromUtf8(bytes) : QString::fromLatin1(bytes));
+        texts << (utf8 ? QStringLiteral("U:") + QString::fromUtf8(bytes)
+                       : QStringLiteral("B:") + QString::fromLatin1(bytes));
         at = end;
     }
     return texts;
@@ -4012,7 +4014,8 @@ TEST_F(PrintJob, LabelSymbolsCarryNamesOfEveryScriptAsTheRecordsHoldThem)
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         QStringList expected;
         for (qsizetype i = 0; i < names.size(); ++i)
-            expected << names[i] << QStringLiteral(">:ID %1").arg(i + 1); // ">:": Code 128 subset B
+            expected << QStringLiteral("U:") + names[i]
+                     << QStringLiteral("B:>:ID %1").arg(i + 1); // ">:": Code 128 subset B
         EXPECT_EQ(fieldTexts(file.readAll()).join(u'|').toStdString(), expected.join(u'|').toStdString());
         if (kind.rendered >= names.size())
             continue;
