@@ -738,6 +738,56 @@ TEST_F(PostgresDesk, ACheckInWaitingOnAFrozenServerShowsTheWaitAndCanBeGivenUp)
     closeSharedCompany();
 }
 
+// A check-in whose commit the server is still working on when the
+// receptionist gives up waiting (Escape) may have been stored: the desk
+// says so, never that nothing was changed, and once the server answers it
+// offers the command for the state the log then holds (here the visit
+// was kept, so Check Out).
+TEST_F(PostgresDesk, ACheckInGivenUpWhileTheServerCommitsIsToldAsPerhapsRecorded)
+{
+    TempPostgres server;
+    QString why;
+    if (!server.start(&why))
+        GTEST_SKIP() << why.toStdString();
+    std::shared_ptr<clsDBSession> session;
+    QString serverFile;
+    frmHalvern* w = openDeskWithCardSevenScanned(server, session, serverFile);
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(w->cmdCheckIn->isDefault());
+    QLabel* connection = w->findChild<QLabel*>(QStringLiteral("lblConnection"));
+    ASSERT_TRUE(connection);
+    // The server takes its time over the entry's commit, well within the
+    // round-trip bound: the wait is the server's, not a lost connection.
+    ASSERT_TRUE(session->execute(QStringLiteral(
+        "CREATE FUNCTION slow_commit() RETURNS trigger LANGUAGE plpgsql AS "
+        "$$ BEGIN PERFORM pg_sleep(6); RETURN NULL; END $$")))
+        << session->peekErrorMessage().toStdString();
+    ASSERT_TRUE(session->execute(QStringLiteral("CREATE CONSTRAINT TRIGGER slow_commit AFTER INSERT ON logPerson "
+                                                "DEFERRABLE INITIALLY DEFERRED FOR EACH ROW EXECUTE FUNCTION slow_commit()")));
+    modMessageBox::recorder().clear();
+    ServerWaitWatch watch(w, Qt::Key_Escape);
+    qApp->installEventFilter(&watch);
+    QTest::keyClick(w->cmdCheckIn, Qt::Key_Space);
+    qApp->removeEventFilter(&watch);
+    ASSERT_GE(watch.boxShownAfterMs, 0) << "no box told the wait";
+    ASSERT_FALSE(modMessageBox::recorder().shown().empty());
+    const QString told = modMessageBox::recorder().last().text;
+    EXPECT_TRUE(told.contains(QStringLiteral("may have been recorded"))) << told.toStdString();
+    EXPECT_FALSE(told.contains(QStringLiteral("Nothing was changed"))) << told.toStdString();
+    EXPECT_NE(w->lblScanMessage->text(), QStringLiteral("Access Granted"));
+    QTest::mouseClick(w->cmdCancelCheckIn, Qt::LeftButton);
+
+    // The server finishes the commit it was given.
+    WAIT_FOR_EQ(lines(*session, QStringLiteral("SELECT ActionID, ResultID, CardHolderID FROM logPerson "
+                                               "WHERE ActionID <> 10 ORDER BY ID")),
+                QStringList{QStringLiteral("4|1|7")});
+    ASSERT_TRUE(session->execute(QStringLiteral("DROP TRIGGER slow_commit ON logPerson")));
+    WAIT_FOR_TRUE_WITH_TIMEOUT(connection->isHidden(), 60000);
+    scan(w, QStringLiteral("7"));
+    EXPECT_TRUE(w->cmdCheckOut->isDefault()) << "the visitor is in";
+    closeSharedCompany();
+}
+
 // A desk left alone while its company server freezes keeps taking events:
 // its once-a-second look at the server never waits on the window's thread,
 // and the status line tells the outage well within the connection's
