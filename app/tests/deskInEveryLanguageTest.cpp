@@ -78,6 +78,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QMessageBox>
+#include <QImage>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -86,6 +87,8 @@
 #include <QTextEdit>
 #include <QToolButton>
 #include <QTreeWidget>
+
+#include <map>
 
 namespace {
 
@@ -1877,6 +1880,54 @@ TEST_P(DeskFirstStartInLanguage, TheCompanyAndItsAdministratorAreMadeByKeys)
         logInByKeys(w, QStringLiteral("Administrator"), QStringLiteral("front desk"), QStringLiteral("no password")));
     ASSERT_EQ(w->stkMain->currentWidget(), w->fraWork) << w->jMessage1->getMessage().toStdString();
     look(w);
+}
+
+// The welcome dialog's links show the focus only by their underline: Tab
+// takes the focus to each, and the link with it is drawn otherwise than
+// without it, in every script (a Devanagari text's underline lies deeper
+// than a Latin one's).
+TEST_P(DeskFirstStartInLanguage, TheWelcomeLinkWithTheFocusIsDrawnUnderlined)
+{
+    QStringList reached;
+    QStringList unseen;
+    bool welcomed = false;
+    K::byKeys<frmHalvernWizard>(welcomed, [&](frmHalvernWizard* wizard) {
+        ASSERT_NO_FATAL_FAILURE(settle(wizard));
+        QList<jHyperLabel*> links;
+        for (jHyperLabel* link : {wizard->jhlCompanySetup, wizard->jhlLocalSettings, wizard->jhlAccountSetup,
+                                  wizard->jhlGettingStartedGuide})
+            if (link->isVisibleTo(wizard))
+                links << link;
+        ASSERT_FALSE(links.isEmpty());
+        std::map<jHyperLabel*, QImage> plain;
+        for (jHyperLabel* link : links) {
+            ASSERT_FALSE(link->cmdAccessor->hasFocus());
+            plain[link] = link->grab().toImage();
+        }
+        for (int i = 0; i < 12 && reached.size() < links.size(); ++i) {
+            K::key(Qt::Key_Tab);
+            for (jHyperLabel* link : links)
+                if (link->cmdAccessor->hasFocus() && !reached.contains(link->getKvqText())) {
+                    reached << link->getKvqText();
+                    if (link->grab().toImage() == plain[link])
+                        unseen << link->getKvqText();
+                }
+        }
+        EXPECT_EQ(reached.size(), links.size()) << reached.join(QStringLiteral(", ")).toStdString();
+        K::tabTo(wizard->cmdContinue);
+        K::key(Qt::Key_Return);
+    });
+    bool invited = false;
+    K::byKeys<frmAuthorizationSetupInvitation>(invited, [&](frmAuthorizationSetupInvitation* d) {
+        ASSERT_NO_FATAL_FAILURE(settle(d));
+        K::key(Qt::Key_Escape);
+    });
+    frmHalvern* w = start();
+    ASSERT_TRUE(w);
+    WAIT_FOR_TRUE(welcomed);
+    WAIT_FOR_TRUE(invited);
+    EXPECT_TRUE(unseen.isEmpty()) << "drawn alike with and without the focus: "
+                                  << unseen.join(QStringLiteral(", ")).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, DeskFirstStartInLanguage, ::testing::ValuesIn(kLanguages),

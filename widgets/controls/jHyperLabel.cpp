@@ -6,11 +6,15 @@
 #include "texts/modWidgetsKeys.h"
 
 #include <QFrame>
+#include <QGlyphRun>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRawFont>
+#include <QTextLayout>
 
+#include <algorithm>
 #include <cmath>
 
 jHyperLabel::jHyperLabel(QWidget* parent) : QWidget(parent)
@@ -158,8 +162,32 @@ bool jHyperLabel::isInsideFrame(const QPointF& point) const
     return x >= 0 && y >= 0 && x <= fraHyperLabel->width() && y <= fraHyperLabel->height();
 }
 
+// The underline lies where the font each letter is drawn with puts it. A
+// script the label's own font lacks (Devanagari) is drawn with another font
+// whose underline falls below the line the label is sized to, so the link
+// with the focus, shown only by its underline, looked like any other. The
+// label keeps room below its line for the deepest underline of its text.
+int jHyperLabel::roomForUnderline() const
+{
+    QFont font = lblHyperText->font();
+    font.setUnderline(true);
+    QTextLayout layout(lblHyperText->text(), font);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    if (!line.isValid())
+        return 0;
+    qreal deepest = 0;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        const QRawFont drawnWith = run.rawFont();
+        deepest = std::max(deepest, drawnWith.underlinePosition() + drawnWith.lineThickness());
+    }
+    return std::max(0, static_cast<int>(std::ceil(deepest - line.descent())));
+}
+
 void jHyperLabel::fitToLabel()
 {
+    lblHyperText->setContentsMargins(0, 0, 0, roomForUnderline());
     lblHyperText->adjustSize();
     fraHyperLabel->setGeometry(0, 0, lblHyperText->width(), lblHyperText->height());
     if (size() != fraHyperLabel->size()) {

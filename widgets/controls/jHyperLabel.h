@@ -43,6 +43,7 @@ protected:
 private:
     void setUnderline(bool on);
     bool isInsideFrame(const QPointF& point) const;
+    int roomForUnderline() const;
     void fitToLabel();
 
     int32_t m_backColor = kDefaultBackColor;
