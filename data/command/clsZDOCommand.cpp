@@ -198,7 +198,13 @@ bool clsZDOCommand::setLinkedTable(const QString& tableName)
     m_standing = {};
     QString name = tableName;
     enum class Form { List, Join, Text } form = Form::List;
-    if (m_connection && !m_connection->isConnectionOpen()) {
+    // The name is looked for in the source the session names now: a
+    // connection still open on the source named before (the address just
+    // changed) is opened again first, or a table of the new source would be
+    // taken for one it lacks and another table read in its place.
+    const auto active = m_connection ? m_connection->getActiveAddress() : nullptr;
+    if (m_connection
+        && (!m_connection->isConnectionOpen() || (active && !active->isSameAs(m_connection->getOpenedOnAddress())))) {
         const bool auto_ = m_autoUpdate;
         m_autoUpdate = false;
         m_connection->synchronize();

@@ -559,6 +559,11 @@ void frmWelcome::applyDatabaseChoiceToSession(clsZDOSession& session) const
     if (!isGuided() || !optDBYes->isChecked() || noSource) {
         const clsZDOAddress address = defaultAddress();
         session.setAddress(&address);
+        // The default settings name the user's table with the user's
+        // database: the table the session started on is the sample
+        // database's, which the user's own file need not hold.
+        if (const auto databases = user() ? user()->getOptionsDatabase() : nullptr)
+            session.getCommand()->setLinkedTable(databases->getLinkedTable());
     } else if (optExistYes->isChecked()) {
         const auto chosen = dOZSession1->readZDOSession();
         session.setAddress(chosen->getAddress());

@@ -1,6 +1,7 @@
 #include "templates/welcome/modWelcomeLauncher.h"
 
 #include "designer/docwindow/frmOUDoc.h"
+#include "data/session/clsZDOSession.h"
 #include "designer/main/frmMain.h"
 #include "shell/preferences/clsAdminPrdUser.h"
 #include "shell/startup/modApp.h"
@@ -20,6 +21,14 @@ bool showBuilt(frmMain* main, const frmWelcome& form)
 {
     const auto document = form.getNewDocument();
     frmOUDoc* window = document ? main->addDocumentWindow(*document, true) : nullptr;
+    // The window's document holds a copy of the wizard's session, which
+    // copies where the data is but not the open connection: the copy is
+    // connected and its records read now, so that the design's data is
+    // there for the first command that asks (Image from database's
+    // columns, the record list), as it is for the wizard's own session.
+    if (window)
+        if (const auto session = window->getDocumentData()->getZDOSession())
+            session->synchronize(true);
     // The stock, database, fields and password chosen are the user's work:
     // closing the new design asks to save it.
     if (window)

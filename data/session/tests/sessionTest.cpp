@@ -450,6 +450,30 @@ TEST(DataSession, ATableAddedWithoutColumnsHasNoRecordsUntilItsFirstColumn)
     EXPECT_EQ(s->getRecordset()->getFieldNames(), QStringList{QStringLiteral("Badge")});
 }
 
+// A table named just after the session was pointed at another file is
+// looked for in that file, though the connection was still open on the
+// first: the new file's table is linked and read, not the first file's
+// first table in its place.
+TEST(DataSession, ATableNamedRightAfterTheAddressChangedIsLookedForInTheNewSource)
+{
+    installPrompt();
+    QTemporaryDir dir;
+    const auto s = openSession(makeCardholders(dir));
+    ASSERT_TRUE(s->synchronize(true)) << s->peekErrorMessage().toStdString();
+    const QString staff = dir.filePath(QStringLiteral("staff.db"));
+    {
+        ado::Connection c;
+        ASSERT_TRUE(c.open(QStringLiteral("Data Source=") + staff + QStringLiteral(";Create=True")));
+        run(c, QStringLiteral("CREATE TABLE \"People\" (\"ID\" INTEGER PRIMARY KEY, \"Name\" TEXT)"));
+        run(c, QStringLiteral("INSERT INTO \"People\" (\"Name\") VALUES ('Anna')"));
+    }
+    s->getAddress()->setConnectionSettings(staff);
+    s->getCommand()->setLinkedTable(QStringLiteral("People"));
+    EXPECT_EQ(s->getCommand()->getLinkedTable(), QStringLiteral("People"));
+    ASSERT_TRUE(s->synchronize(true)) << s->peekErrorMessage().toStdString();
+    EXPECT_EQ(column(s->getRecordset(), QStringLiteral("Name")), QStringList{QStringLiteral("Anna")});
+}
+
 // A file that is no SQLite database is refused when it opens, by name,
 // and is left as it was.
 TEST(DataSession, AFileThatIsNoDatabaseIsRefusedAtOpen)
