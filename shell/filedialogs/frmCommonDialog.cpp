@@ -1,6 +1,7 @@
 #include "shell/filedialogs/frmCommonDialog.h"
 
 #include "core/files/modBasicFileOperations.h"
+#include "core/helpers/modLocale.h"
 #include "shell/filedialogs/modImagePreview.h"
 #include "texts/modL10.h"
 
@@ -9,6 +10,7 @@
 #include <QTreeView>
 #include <QHeaderView>
 #include <QDialogButtonBox>
+#include <QDateTime>
 #include <QDir>
 #include <QCoreApplication>
 #include <QFileIconProvider>
@@ -22,7 +24,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QLocale>
 #include <QSplitter>
+#include <QStyledItemDelegate>
 #include <QPushButton>
 #include <QComboBox>
 #include <QShowEvent>
@@ -64,7 +68,35 @@ QFileIconProvider* fileKinds()
     return kinds;
 }
 
+// The list's Date Modified column as the program writes a short date and
+// time in the windows' language: Qt's own list writes it in the
+// computer's ("2 Jan 2027" in a French or Hindi dialog).
+constexpr int kDateColumn = 3;
+
+class clsFileDates : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->text = frmCommonDialog::listedText(index);
+    }
+};
+
 } // namespace
+
+QString frmCommonDialog::listedText(const QModelIndex& cell)
+{
+    const auto* files = qobject_cast<const QFileSystemModel*>(cell.model());
+    if (files && cell.column() == kDateColumn) {
+        const QDateTime changed = files->lastModified(cell);
+        if (changed.isValid())
+            return modLocale::shortDateTime(QLocale(), changed);
+    }
+    return cell.data(Qt::DisplayRole).toString();
+}
 
 frmCommonDialog::frmCommonDialog(QWidget* owner, bool withPreviews) : QFileDialog(owner)
 {
@@ -128,6 +160,8 @@ frmCommonDialog::frmCommonDialog(QWidget* owner, bool withPreviews) : QFileDialo
     for (const char* name : {"treeView", "listView"})
         if (auto* view = findChild<QAbstractItemView*>(QLatin1String(name)))
             view->viewport()->installEventFilter(this);
+    if (auto* list = findChild<QTreeView*>(QStringLiteral("treeView")))
+        list->setItemDelegateForColumn(kDateColumn, new clsFileDates(list));
 }
 
 void frmCommonDialog::fitNames(int first, int last)

@@ -22,6 +22,9 @@ public:
     // The folder shown, without a trailing separator.
     QString folderPath() const;
     QString fileNameText() const;
+    // The text a cell of the file list shows: a file's date in the
+    // windows' language, any other cell as the list gives it.
+    static QString listedText(const QModelIndex& cell);
 
     // Asked when the user confirms a file; False keeps the dialog open.
     std::function<bool()> onOk;

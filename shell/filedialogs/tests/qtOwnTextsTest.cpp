@@ -6,11 +6,14 @@
 #include "shell/filedialogs/frmCommonDialog.h"
 #include "texts/clsQtTextsTranslator.h"
 #include "texts/modL10.h"
+#include "core/helpers/modLocale.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDateTime>
+#include <QLocale>
 #include <QTimer>
 #include <QDir>
 #include <QFile>
@@ -58,6 +61,8 @@ TEST(QtOwnTextsTest, TheFileDialogsHeadingsAndTheTextBoxMenusAreInTheWindowsLang
         QFile file(dir.filePath(QString::fromLatin1(name)));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("\x01\x02 not a known kind");
+        file.flush();
+        ASSERT_TRUE(file.setFileTime(QDateTime(QDate(2026, 3, 7), QTime(14, 5)), QFileDevice::FileModificationTime));
     }
     testfakes::session().ready = true;
     clsQtTextsTranslator::installOnce();
@@ -116,6 +121,19 @@ TEST(QtOwnTextsTest, TheFileDialogsHeadingsAndTheTextBoxMenusAreInTheWindowsLang
         WAIT_FOR_EQ(model->data(card).toString(), tr("%1 File").arg(QStringLiteral("kvq")));
         const QModelIndex notes = model->index(dir.filePath(QStringLiteral("notes")), 2);
         WAIT_FOR_EQ(model->data(notes).toString(), tr("File"));
+        // A file's date is written as the program writes a short date and
+        // time in the language, never in the computer's words ("7 Mar 2026").
+        const QModelIndex changed = model->index(dir.filePath(QStringLiteral("Card.kvq")), 3);
+        WAIT_FOR_TRUE(model->lastModified(changed).isValid());
+        EXPECT_NE(list->itemDelegateForIndex(changed), list->itemDelegate());
+        const QLocale language;
+        const QString date = frmCommonDialog::listedText(changed);
+        EXPECT_TRUE(date.startsWith(language.toString(QDate(2026, 3, 7), modLocale::shortDateFormat(language))))
+            << date.toStdString();
+        EXPECT_TRUE(date.contains(language.toString(QTime(14, 5), language.timeFormat(QLocale::ShortFormat))))
+            << date.toStdString();
+        if (code != 0)
+            EXPECT_FALSE(date.contains(QStringLiteral("Mar"))) << date.toStdString();
 
         // The menus of a text box and of a number box.
         QLineEdit box;
