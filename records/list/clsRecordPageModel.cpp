@@ -2,13 +2,14 @@
 
 #include "core/container/modPictureFile.h"
 #include "core/helpers/modLocale.h"
-#include "data/types/modADODataTypes.h"
-#include "texts/infMessageBox.h"
-#include "texts/modCLShare.h"
+#include "data/format/clsDBColumnFormatDateTime.h"
 #include "data/format/modZDOValueFormat.h"
 #include "data/session/clsZDORecordView.h"
+#include "data/types/modADODataTypes.h"
 #include "objects/images/modDBPicture.h"
 #include "records/list/clsPageNavigation.h"
+#include "texts/infMessageBox.h"
+#include "texts/modCLShare.h"
 #include "texts/modL10.h"
 
 #include <algorithm>
@@ -405,7 +406,10 @@ void clsRecordPageModel::tellUnreadableDates()
         QString text;
         for (int r = 0; r < int(m_rows.size()); ++r) {
             const QString shown = modZDOValueFormat::displayText(m_rows[r].values.value(c));
-            if (shown.trimmed().isEmpty() || !a.getFormattedData(shown).isEmpty())
+            // Read as a date and a time: a date alone under a format that
+            // shows the time (or a time under one that shows the date) is
+            // read, and shows nothing on purpose.
+            if (shown.trimmed().isEmpty() || !clsDBColumnFormatDateTime::formatForOption(shown, 0).isEmpty())
                 continue;
             if (first < 0 || positionOfRow(r) < positionOfRow(first)) {
                 first = r;
