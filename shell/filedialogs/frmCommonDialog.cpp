@@ -68,12 +68,14 @@ QFileIconProvider* fileKinds()
     return kinds;
 }
 
-// The list's Date Modified column as the program writes a short date and
-// time in the windows' language: Qt's own list writes it in the
-// computer's ("2 Jan 2027" in a French or Hindi dialog).
+// The list's Size and Date Modified columns in the windows' language: Qt's
+// own list writes them in the computer's ("3.91 KiB", "2 Jan 2027" in a
+// French or Hindi dialog). A date is written as the program writes a short
+// date and time.
+constexpr int kSizeColumn = 1;
 constexpr int kDateColumn = 3;
 
-class clsFileDates : public QStyledItemDelegate {
+class clsFileFacts : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
@@ -90,6 +92,8 @@ protected:
 QString frmCommonDialog::listedText(const QModelIndex& cell)
 {
     const auto* files = qobject_cast<const QFileSystemModel*>(cell.model());
+    if (files && cell.column() == kSizeColumn && !files->isDir(cell))
+        return QLocale().formattedDataSize(files->size(cell));
     if (files && cell.column() == kDateColumn) {
         const QDateTime changed = files->lastModified(cell);
         if (changed.isValid())
@@ -161,7 +165,8 @@ frmCommonDialog::frmCommonDialog(QWidget* owner, bool withPreviews) : QFileDialo
         if (auto* view = findChild<QAbstractItemView*>(QLatin1String(name)))
             view->viewport()->installEventFilter(this);
     if (auto* list = findChild<QTreeView*>(QStringLiteral("treeView")))
-        list->setItemDelegateForColumn(kDateColumn, new clsFileDates(list));
+        for (const int column : {kSizeColumn, kDateColumn})
+            list->setItemDelegateForColumn(column, new clsFileFacts(list));
 }
 
 void frmCommonDialog::fitNames(int first, int last)

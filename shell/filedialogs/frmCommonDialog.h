@@ -22,8 +22,8 @@ public:
     // The folder shown, without a trailing separator.
     QString folderPath() const;
     QString fileNameText() const;
-    // The text a cell of the file list shows: a file's date in the
-    // windows' language, any other cell as the list gives it.
+    // The text a cell of the file list shows: a file's size and date in
+    // the windows' language, any other cell as the list gives it.
     static QString listedText(const QModelIndex& cell);
 
     // Asked when the user confirms a file; False keeps the dialog open.

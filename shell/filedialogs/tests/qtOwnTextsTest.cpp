@@ -134,6 +134,12 @@ TEST(QtOwnTextsTest, TheFileDialogsHeadingsAndTheTextBoxMenusAreInTheWindowsLang
             << date.toStdString();
         if (code != 0)
             EXPECT_FALSE(date.contains(QStringLiteral("Mar"))) << date.toStdString();
+        // And its size in the language's words (the design holds 19 bytes).
+        static const char* const nineteenBytes[] = {nullptr, "19 octets", "19 bytes", "19 byte", "19 बाइट"};
+        const QModelIndex size = model->index(dir.filePath(QStringLiteral("Card.kvq")), 1);
+        EXPECT_NE(list->itemDelegateForIndex(size), list->itemDelegate());
+        if (code != 0)
+            EXPECT_EQ(frmCommonDialog::listedText(size).toStdString(), nineteenBytes[code]);
 
         // The menus of a text box and of a number box.
         QLineEdit box;
