@@ -5,6 +5,7 @@
 // dialog chosen by column type.
 #include "data/attributes/clsZDOColumnAttributes.h"
 #include "data/format/clsDBColumnFormatBinary.h"
+#include "data/format/clsDBColumnFormatDateTime.h"
 #include "data/format/clsDBColumnFormatNumeric.h"
 #include "data/format/clsDBColumnFormatText.h"
 #include "data/modDataRegistration.h"
@@ -28,6 +29,10 @@
 #include "widgets/controls/jFilteredText.h"
 #include "widgets/controls/jSpinText.h"
 #include "widgets/controls/modTwips.h"
+#include "widgets/datetime/modDate.h"
+#include "texts/clsRecordingMessageBox.h"
+#include "texts/infMessageBox.h"
+#include "platform/ado/adoTypes.h"
 #include "testsupport/waitFor.h"
 
 #include <QCheckBox>
@@ -38,6 +43,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QSqlQuery>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -490,6 +496,52 @@ TEST(RecordViewGrid, TheGridShowsAndMovesTheViewsColumns)
     EXPECT_EQ(header->logicalIndex(1), 1);
     EXPECT_EQ(shownAt(2), "id");
     EXPECT_EQ(shownAt(3), "Badge number");
+}
+
+// The list tells a value of a column formatted as a date that reads as no
+// date, once, with its first record and its text; a date alone under a
+// format that shows the time shows nothing and is no such value.
+TEST(RecordViewGrid, AValueFormattedAsADateThatReadsAsNoDateIsToldOnce)
+{
+    modDataRegistration::registerClasses();
+    recordTests::PeopleDatabase db;
+    QString why;
+    ASSERT_TRUE(db.open("sqlite", 3, &why)) << why.toStdString();
+    QSqlQuery(db.desk->database()).exec(QStringLiteral("UPDATE people SET seen = '2024-05-01'"));
+    auto table = std::make_shared<clsKeyedTable>(db.desk, QStringLiteral("people"));
+    ASSERT_TRUE(table->open());
+    clsZDORecordView view;
+    for (const auto& [name, type] : {std::pair{"seen", ado::adDBTimeStamp}, std::pair{"badge", ado::adVarWChar}}) {
+        clsZDOColumnAttributes a;
+        a.setColumnInfo(QString::fromLatin1(name), QString::number(type), false);
+        view.getColumnAttributesList().add(&a);
+    }
+    auto* seen = dynamic_cast<clsDBColumnFormatDateTime*>(
+        view.getColumnAttributes(QStringLiteral("seen"))->getColumnFormatObject());
+    ASSERT_NE(seen, nullptr);
+    seen->setFormattingEnabled(true);
+    seen->setDateTimeOption(modDate::kDateTimeKindTime);
+
+    modMessageBox::recorder().clear();
+    jDBEditor editor;
+    ASSERT_TRUE(editor.initializeDBEditor(table, jDBEditor::Rights{}, nullptr));
+    editor.setRecordView(&view);
+    QApplication::processEvents();
+    EXPECT_TRUE(modMessageBox::recorder().shown().empty()) << "dates without a time are read";
+
+    // The badge numbers ("B1" to "B3") entered as dates.
+    const auto badge = view.getColumnAttributes(QStringLiteral("badge"));
+    auto* text = dynamic_cast<clsDBColumnFormatText*>(badge->getColumnFormatObject());
+    ASSERT_NE(text, nullptr);
+    text->setFormattingEnabled(true);
+    badge->setDataEntryType(2);
+    editor.setRecordView(&view);
+    editor.setRecordView(&view);
+    QApplication::processEvents();
+    const auto told = modMessageBox::recorder().shown();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_TRUE(told.front().text.startsWith(QStringLiteral("Record 1: \"badge\" holds \"B1\",")))
+        << told.front().text.toStdString();
 }
 
 // A column the user never sized is as wide as its heading needs (in the
