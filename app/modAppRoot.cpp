@@ -20,7 +20,7 @@
 #include "data/modDataRegistration.h"
 #include "designer/panels/infDataFieldDialogs.h"
 #include "designer/panels/clsFavoriteSymbols.h"
-#include "designer/surface/clsCursorControl.h"
+#include "widgets/controls/clsCursorControl.h"
 #include "designer/surface/clsEditOperation.h"
 #include "windows/launcher/clsDialogLauncher.h"
 #include "templates/managers/clsReplaceFilesDialog.h"

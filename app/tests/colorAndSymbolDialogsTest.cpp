@@ -9,6 +9,7 @@
 #include "designer/panels/frmSymbols.h"
 #include "designer/surface/modToolCursors.h"
 #include "graphics/modColor.h"
+#include "platform/runtime/rtError.h"
 #include "widgets/textinput/jCompositeText.h"
 #include "widgets/textinput/jRichTextBox.h"
 #include "shell/preferences/clsAdminPrdUser.h"
@@ -17,8 +18,11 @@
 #include "shell/tests/shellTestSupport.h"
 #include "texts/clsRecordingMessageBox.h"
 #include "texts/infMessageBox.h"
+#include "texts/modCLShare.h"
 #include "texts/modServices.h"
+#include "widgets/controls/clsCursorControl.h"
 #include "widgets/controls/jColorLabel.h"
+#include "widgets/controls/jColorPlane.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -28,6 +32,8 @@
 #include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -56,6 +62,38 @@ protected:
         auto* grid = dialog->findChild<QTableWidget*>(QStringLiteral("msgSymbols"));
         grid->setCurrentCell(row, column);
         QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdInsert")), Qt::LeftButton);
+    }
+
+    // Reports an error as the program does and tells who held the mouse,
+    // where the pointer was confined and what the dialog's pointer was
+    // while its message showed.
+    struct AtMessage {
+        QWidget* grabber = nullptr;
+        std::optional<QRect> confined;
+        Qt::CursorShape pointer = Qt::ArrowCursor;
+    };
+    static AtMessage reportAnError(QWidget* dialog)
+    {
+        class Probe : public clsRecordingMessageBox {
+        public:
+            explicit Probe(QWidget* dialog) : m_dialog(dialog) {}
+            int32_t show(const QString& text, int32_t style, const QString& title) override
+            {
+                seen.push_back({QWidget::mouseGrabber(), clsCursorControl::confinement(), m_dialog->cursor().shape()});
+                return clsRecordingMessageBox::show(text, style, title);
+            }
+            std::vector<AtMessage> seen;
+
+        private:
+            QWidget* m_dialog;
+        };
+        auto probe = std::make_shared<Probe>(dialog);
+        modMessageBox::setService(probe);
+        rt::raise(rt::errFileNotFound);
+        modCLShare::reportError(QStringLiteral("PanelDialogs"), rt::errFileNotFound);
+        modMessageBox::setService(nullptr);
+        EXPECT_EQ(probe->seen.size(), 1u);
+        return probe->seen.empty() ? AtMessage{} : probe->seen.front();
     }
 };
 
@@ -149,8 +187,49 @@ TEST_F(PanelDialogs, ThePickerButtonShowsTheColourPickerPointerUntilAColourIsTak
     EXPECT_EQ(colors.cursor().shape(), Qt::BitmapCursor);
     EXPECT_EQ(colors.cursor().hotSpot(), modToolCursors::hotspot(QStringLiteral("COLORPICKER")));
     EXPECT_FALSE(colors.cursor().pixmap().isNull());
+    EXPECT_EQ(QWidget::mouseGrabber(), &colors) << "the picker does not hold the mouse";
     QTest::mousePress(&colors, Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(colors.cursor().shape(), Qt::ArrowCursor);
+    EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+
+    // An error reported while picking shows its message with the mouse let
+    // go and the dialog's own pointer back.
+    QTest::mouseClick(colors.cmdColorPicker, Qt::LeftButton);
+    ASSERT_EQ(colors.cursor().shape(), Qt::BitmapCursor);
+    const AtMessage at = reportAnError(&colors);
+    EXPECT_EQ(at.grabber, nullptr) << "the message showed with the mouse held";
+    EXPECT_EQ(at.pointer, Qt::ArrowCursor) << "the message showed with the picker's pointer";
+}
+
+// Dragging on the colour plane or the level bar holds the mouse and keeps
+// the pointer on that area until the release; an error reported mid-drag
+// lets go before its message shows.
+TEST_F(PanelDialogs, ADragOnThePlaneOrTheBarKeepsThePointerOnItUntilTheReleaseOrAnError)
+{
+    frmColors colors;
+    colors.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&colors));
+    for (QWidget* area : {static_cast<QWidget*>(colors.jColorPlane1->picColorPlane),
+                          static_cast<QWidget*>(colors.jColorPlane1->picColorBar)}) {
+        SCOPED_TRACE(area->objectName().toStdString());
+        const QRect own(area->mapToGlobal(QPoint(0, 0)), area->size());
+        const QPoint beyond(area->width() + 50, 10);
+        QTest::mousePress(area, Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseMove(area, beyond);
+        EXPECT_EQ(QWidget::mouseGrabber(), area);
+        EXPECT_EQ(clsCursorControl::confinement(), own);
+        QTest::mouseRelease(area, Qt::LeftButton, {}, beyond);
+        EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+        EXPECT_FALSE(clsCursorControl::confinement());
+
+        QTest::mousePress(area, Qt::LeftButton, {}, QPoint(5, 5));
+        ASSERT_EQ(QWidget::mouseGrabber(), area);
+        const AtMessage at = reportAnError(&colors);
+        EXPECT_EQ(at.grabber, nullptr) << "the message showed with the mouse held";
+        EXPECT_FALSE(at.confined) << "the message showed under a confined pointer";
+        QTest::mouseRelease(area, Qt::LeftButton, {}, QPoint(5, 5));
+        EXPECT_FALSE(clsCursorControl::confinement());
+    }
 }
 
 TEST_F(PanelDialogs, OldColourAndFavouriteCellsFeedTheNewColour)

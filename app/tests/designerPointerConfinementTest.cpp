@@ -3,7 +3,7 @@
 // the button goes up, or when an error is reported mid-drag (no message
 // box under a confined pointer).
 #include "app/tests/designerWindowFixture.h"
-#include "designer/surface/clsCursorControl.h"
+#include "widgets/controls/clsCursorControl.h"
 #include "document/clsCollObj.h"
 #include "document/clsLayer.h"
 #include "document/clsObject.h"

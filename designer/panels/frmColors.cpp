@@ -5,7 +5,6 @@
 #include "platform/runtime/rtVariant.h"
 #include "shell/help/modHelp.h"
 #include "designer/panels/modPanelDefaults.h"
-#include "designer/surface/modToolCursors.h"
 #include "texts/modCaptionsCommonKeys.h"
 #include "texts/modCatalogue.h"
 #include "texts/modL10.h"
@@ -13,6 +12,7 @@
 #include "texts/modTextsDialogsKeys.h"
 #include "texts/modWidgetsKeys.h"
 #include "widgets/controls/jColorBoxes.h"
+#include "widgets/controls/clsCursorControl.h"
 #include "widgets/controls/jColorPlane.h"
 #include "widgets/kit/clsDialogButtons.h"
 
@@ -59,6 +59,8 @@ frmColors::frmColors(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("frmColors"));
     setWindowTitle(text(modWidgets::key::chooseColor));
     setProperty(modL10::kHelpContextProperty, kHelpContextColors);
+    m_cursorControl = new clsCursorControl(this);
+    connect(m_cursorControl, &clsCursorControl::eveGetCursorOwner, this, [this](QWidget** owner) { *owner = this; });
 
     auto* left = new QVBoxLayout;
     auto* basicHeading = new QLabel(text(basicColors), this);
@@ -302,9 +304,8 @@ void frmColors::cmdCancel_Click()
 void frmColors::cmdColorPicker_Click()
 {
     m_picking = true;
-    const QCursor picker = modToolCursors::namedCursor(QStringLiteral("COLORPICKER"));
-    setCursor(picker);
-    grabMouse(picker);
+    m_cursorControl->captureCursorEvents();
+    m_cursorControl->showNewCursor(clsCursorControl::kCustomPointer, QStringLiteral("COLORPICKER"));
 }
 
 void frmColors::stopColorPicker()
@@ -312,8 +313,7 @@ void frmColors::stopColorPicker()
     if (!m_picking)
         return;
     m_picking = false;
-    releaseMouse();
-    unsetCursor();
+    m_cursorControl->restoreToNormal();
 }
 
 void frmColors::pickScreenColor(QPoint globalPosition)

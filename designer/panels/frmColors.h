@@ -13,6 +13,7 @@
 class QFrame;
 class QLabel;
 class QPushButton;
+class clsCursorControl;
 class jColorBoxes;
 class jColorPlane;
 
@@ -76,5 +77,8 @@ private:
     size_t m_basicMarked = 0;
     bool m_exitStatus = false;
     bool m_picking = false;
+    // Holds the mouse and the picker's pointer while the user picks a
+    // colour from the screen.
+    clsCursorControl* m_cursorControl = nullptr;
     std::array<int32_t, kFavoriteCount> m_favorites{};
 };

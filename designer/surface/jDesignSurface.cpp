@@ -1,7 +1,7 @@
 #include "designer/surface/jDesignSurface.h"
 
 #include "designer/surface/clsClipboard.h"
-#include "designer/surface/clsCursorControl.h"
+#include "widgets/controls/clsCursorControl.h"
 #include "designer/surface/modDocumentPreview.h"
 #include "designer/surface/modShapeConstraints.h"
 #include "designer/surface/modToolCursors.h"

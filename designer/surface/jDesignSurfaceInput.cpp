@@ -4,7 +4,7 @@
 // keys. The document changes once, when a drag ends, as one step.
 #include "designer/surface/jDesignSurface.h"
 
-#include "designer/surface/clsCursorControl.h"
+#include "widgets/controls/clsCursorControl.h"
 #include "designer/panels/modPanelDefaults.h"
 #include "texts/modCaptionsCommon.h"
 #include "designer/surface/modShapeConstraints.h"

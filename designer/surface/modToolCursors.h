@@ -1,7 +1,7 @@
 #pragma once
-// The canvas cursors of the drawing tools: our own pictures (SVG in the
-// resources' "cursors" folder), each with its hotspot.
+// The canvas cursors of the drawing tools, by the program's cursor names.
 #include "designer/surface/modDesignTools.h"
+#include "widgets/controls/modNamedCursors.h"
 
 #include <QCursor>
 #include <QPoint>
@@ -9,22 +9,11 @@
 
 namespace modToolCursors {
 
-struct CursorRow {
-    const char* name;
-    int x;
-    int y;
-};
+// The named cursors themselves live with the controls that show them.
+using modNamedCursors::hotspot;
+using modNamedCursors::kCursors;
+using modNamedCursors::namedCursor;
 
-inline constexpr CursorRow kCursors[] = {
-    {"LINE", 9, 17},         {"RECTANGLE", 9, 17}, {"ELLIPSE", 9, 17}, {"ZOOMP", 13, 14}, {"ZOOMM", 13, 14},
-    {"ZOOM", 13, 14},        {"COLORPICKER", 9, 18}, {"IMAGE", 10, 20}, {"TEXT", 15, 16}, {"BARCODE", 11, 21},
-    {"BARCODE2D", 10, 20},   {"PROHIBIT", 12, 7},  {"LOCK", 1, 1},
-};
-
-// The named cursor; the standard arrow when its picture cannot be read.
-QCursor namedCursor(const QString& name);
-// The hotspot of a named cursor; (0, 0) for an unknown name.
-QPoint hotspot(const QString& name);
 // The cursor name of a tool; empty for the standard arrow (the pointer, the
 // magnetic stripe and numbers without a tool). A tool refused on the
 // current layer shows "PROHIBIT".

@@ -1,5 +1,7 @@
 #include "images/editor/jCropPreview.h"
 
+#include "widgets/controls/clsCursorControl.h"
+
 #include "graphics/modPictureBox.h"
 
 #include <QMouseEvent>
@@ -38,6 +40,8 @@ jCropPreview::jCropPreview(QWidget* parent) : QWidget(parent), m_crop(0, 0, 1000
     setObjectName(QStringLiteral("picOriginalPreview"));
     setMinimumSize(200, 200);
     setMouseTracking(true);
+    m_cursorControl = new clsCursorControl(this);
+    connect(m_cursorControl, &clsCursorControl::eveGetCursorOwner, this, [this](QWidget** owner) { *owner = this; });
 }
 
 void jCropPreview::setPicture(const PicturePtr& picture)
@@ -191,8 +195,11 @@ void jCropPreview::mousePressEvent(QMouseEvent* event)
     m_dragHandle = hit;
     m_dragStart = toMils(event->position());
     m_dragStartBox = m_crop;
-    // While the box is moved or resized the pointer is the four-way arrow.
-    setCursor(Qt::SizeAllCursor);
+    // While the box is moved or resized the preview holds the mouse, the
+    // pointer is the four-way arrow and it stays over the preview.
+    m_cursorControl->captureCursorEvents();
+    m_cursorControl->showNewCursor(clsCursorControl::kSizePointer, QString());
+    m_cursorControl->restrictCursorToOwner();
     update();
 }
 
@@ -211,6 +218,19 @@ void jCropPreview::mouseMoveEvent(QMouseEvent* event)
 void jCropPreview::mouseReleaseEvent(QMouseEvent*)
 {
     m_dragHandle = -1;
+    m_cursorControl->restoreToNormal();
+    // The next move shows the pointer of what is under it.
     unsetCursor();
     update();
+}
+
+void jCropPreview::hideEvent(QHideEvent* event)
+{
+    // The dialog closed in the middle of a drag lets the mouse go.
+    if (m_dragHandle >= 0) {
+        m_dragHandle = -1;
+        m_cursorControl->restoreToNormal();
+        unsetCursor();
+    }
+    QWidget::hideEvent(event);
 }

@@ -4,11 +4,14 @@
 // area outside the box dimmed. The box is kept in mils of the source
 // picture (the image attributes' unit); dragging inside it moves it, a
 // handle moves that handle's edges, with the width-to-height ratio kept
-// while the lock is on. Each change of the box raises cropDragged.
+// while the lock is on. Each change of the box raises cropDragged. During a
+// drag the preview holds the mouse and the pointer cannot leave it.
 #include "graphics/clsBoundingBox.h"
 #include "graphics/clsStdPicture.h"
 
 #include <QWidget>
+
+class clsCursorControl;
 
 class jCropPreview : public QWidget {
     Q_OBJECT
@@ -37,6 +40,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     QRectF pictureRect() const;
@@ -51,4 +55,5 @@ private:
     int32_t m_dragHandle = -1;
     QPointF m_dragStart;
     clsBoundingBox m_dragStartBox;
+    clsCursorControl* m_cursorControl = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "images/editor/frmImageEditor.h"
 #include "images/editor/jCropPreview.h"
 #include "images/editor/modImageDialogs.h"
+#include "widgets/controls/clsCursorControl.h"
 #include "widgets/controls/jDimensions.h"
 #include "widgets/controls/jHyperLabel.h"
 #include "widgets/controls/jSpinText.h"
@@ -185,7 +186,12 @@ TEST(ImageEditor, TheCropBoxIsDraggedWithTheMouseAndItsPointerShowsHowItChanges)
     QTest::mousePress(preview, Qt::LeftButton, {}, inside);
     QTest::mouseMove(preview, inside + QPoint(20, 10));
     EXPECT_EQ(preview->cursor().shape(), Qt::SizeAllCursor);
+    // The preview holds the mouse and keeps the pointer over itself.
+    EXPECT_EQ(QWidget::mouseGrabber(), preview);
+    EXPECT_EQ(clsCursorControl::confinement(), QRect(preview->mapToGlobal(QPoint(0, 0)), preview->size()));
     QTest::mouseRelease(preview, Qt::LeftButton, {}, inside + QPoint(20, 10));
+    EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+    EXPECT_FALSE(clsCursorControl::confinement());
     const clsBoundingBox& moved = preview->cropBounds();
     EXPECT_GT(moved.getX(), start.getX());
     EXPECT_GT(moved.getY(), start.getY());

@@ -8,6 +8,7 @@
 #include "records/forms/jRecordItem.h"
 #include "records/lists/clsDropDownLists.h"
 #include "templates/preview/jDocumentPreview.h"
+#include "widgets/controls/clsCursorControl.h"
 #include "widgets/controls/clsSelectors.h"
 
 #include <QApplication>
@@ -33,6 +34,10 @@ jRecordCustomize::jRecordCustomize(QWidget* parent) : QScrollArea(parent)
     picRecords->installEventFilter(this);
     // The cursor shows the sizing handles as the mouse passes them.
     picRecords->setMouseTracking(true);
+    // Held by the form it acts on, so it ends while the form still stands.
+    m_cursorControl = new clsCursorControl(picRecords);
+    connect(m_cursorControl, &clsCursorControl::eveGetCursorOwner, picRecords,
+            [form = picRecords](QWidget** owner) { *owner = form; });
     setWidget(picRecords);
     setWidgetResizable(false);
     setFocusProxy(picRecords);
@@ -444,8 +449,21 @@ void jRecordCustomize::showAlignmentGuides()
 void jRecordCustomize::dropDraggedItems()
 {
     m_dragging = false;
+    m_cursorControl->restoreToNormal();
     snapSelectionToGuides();
     storeSelectedItemBounds();
+}
+
+void jRecordCustomize::constrainCursorMovement(const QRect& box)
+{
+    // The form reaches 50000 pixels right and down from its top-left
+    // corner; the pointer keeps the place in the box it was pressed at.
+    constexpr int kReach = 50000;
+    const QPoint at = m_pressPoint;
+    const QPoint topLeft = picRecords->mapToGlobal(QPoint(at.x() - box.left(), at.y() - box.top()));
+    const QPoint bottomRight =
+        picRecords->mapToGlobal(QPoint(at.x() + kReach - (box.left() + box.width()), at.y() + kReach - (box.top() + box.height())));
+    m_cursorControl->restrictCursorToArea(topLeft.x(), topLeft.y(), bottomRight.x(), bottomRight.y());
 }
 
 void jRecordCustomize::snapSelectionToGuides()
@@ -706,6 +724,10 @@ void jRecordCustomize::mouseMove(QMouseEvent* event)
         for (int32_t i : m_selected)
             m_startPoints.push_back(m_bounds[size_t(i)].topLeft());
         m_dragging = true;
+        QRect box;
+        for (int32_t i : m_selected)
+            box |= m_frames[size_t(i)]->geometry();
+        constrainCursorMovement(box);
     }
     moveSelection(L::toTwips(offset.x(), dpi()), L::toTwips(offset.y(), dpi()));
     showAlignmentGuides();
@@ -740,6 +762,7 @@ void jRecordCustomize::mouseRelease(QMouseEvent* event)
     }
     if (m_previewGesture != 0) {
         m_previewGesture = 0;
+        m_cursorControl->restoreToNormal();
         if (m_previewMoved)
             storePreviewBounds();
         return;
@@ -785,6 +808,8 @@ void jRecordCustomize::movePreview(const QPoint& at)
     if (m_previewGesture < 0) {
         // The body follows the pointer from the first move, never off the
         // form's left or top.
+        if (!m_previewMoved)
+            constrainCursorMovement(jDocumentPreview1->geometry());
         m_previewBounds.moveTopLeft(
             QPoint(std::max(0, m_previewStart.x() + dx), std::max(0, m_previewStart.y() + dy)));
         placePreview();

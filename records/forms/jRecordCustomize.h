@@ -26,6 +26,7 @@
 #include <vector>
 
 class QRubberBand;
+class clsCursorControl;
 class clsDropDownLists;
 class clsZDORecordView;
 class jDocumentPreview;
@@ -116,6 +117,10 @@ private:
     void showAlignmentGuides();
     void snapSelectionToGuides();
     void dropDraggedItems();
+    // Confines the pointer for a drag of the box (pixels of picRecords)
+    // pressed at the press point: the box can pass neither the left nor
+    // the top edge of the form.
+    void constrainCursorMovement(const QRect& box);
     QPoint selectionOrigin() const;
     // The preview taken with Tab: the arrow keys move and size it.
     void setPreviewKeyed(bool keyed);
@@ -142,6 +147,7 @@ private:
     int32_t m_previewGesture = 0;
     bool m_previewMoved = false;
     QRect m_previewStart;
+    clsCursorControl* m_cursorControl = nullptr;
     QPoint m_guides{-1, -1};
     bool m_previewKeyed = false;
     std::shared_ptr<clsDropDownLists> m_lists;

@@ -1,4 +1,6 @@
 #include "records/list/jRecordSelector.h"
+
+#include "widgets/controls/clsCursorControl.h"
 #include "widgets/controls/modTwips.h"
 
 #include "records/editor/jDBFind.h"
@@ -160,6 +162,10 @@ jRecordSelector::jRecordSelector(QWidget* parent) : QWidget(parent)
             });
     jRecordList1->viewport()->installEventFilter(this);
     jRecordList1->viewport()->setMouseTracking(true);
+    // Held by the rows' area it acts on, so it ends while that still stands.
+    m_cursorControl = new clsCursorControl(jRecordList1->viewport());
+    connect(m_cursorControl, &clsCursorControl::eveGetCursorOwner, jRecordList1->viewport(),
+            [rows = jRecordList1->viewport()](QWidget** owner) { *owner = rows; });
     jRecordList1->installEventFilter(this);
     jRecordList1->horizontalHeader()->viewport()->installEventFilter(this);
     modL10::localizeForm(this);
@@ -500,6 +506,21 @@ void jRecordSelector::keyPressEvent(QKeyEvent* event)
         QWidget::keyPressEvent(event);
 }
 
+// Shown again or hidden, the list shows its own pointer: the hand from the
+// last move over a number does not outlast it. The list never holds the
+// mouse, so another control's hold stays.
+void jRecordSelector::showEvent(QShowEvent* event)
+{
+    m_cursorControl->restoreOriginalCursor();
+    QWidget::showEvent(event);
+}
+
+void jRecordSelector::hideEvent(QHideEvent* event)
+{
+    m_cursorControl->restoreOriginalCursor();
+    QWidget::hideEvent(event);
+}
+
 bool jRecordSelector::eventFilter(QObject* watched, QEvent* event)
 {
     QHeaderView* listHeader = jRecordList1->horizontalHeader();
@@ -529,15 +550,18 @@ bool jRecordSelector::eventFilter(QObject* watched, QEvent* event)
             selectRangeList(txtSelectedRecords->text());
         return enter || QWidget::eventFilter(watched, event);
     }
-    if (watched == jRecordList1->viewport() && event->type() == QEvent::MouseMove) {
+    if (watched == jRecordList1->viewport() && event->type() == QEvent::MouseMove
+        && !(static_cast<QMouseEvent*>(event)->buttons() & Qt::LeftButton)) {
         // The hand over a record's number, which is a link.
         const QModelIndex at = jRecordList1->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
         const bool link = m_model->showRecordLinks() && at.isValid() && at.column() == clsRecordPageModel::kNumberColumn;
         if (link)
-            jRecordList1->viewport()->setCursor(Qt::PointingHandCursor);
+            m_cursorControl->showNewCursor(clsCursorControl::kCustomPointer, QStringLiteral("HAND"));
         else
-            jRecordList1->viewport()->unsetCursor();
+            m_cursorControl->showNewCursor(clsCursorControl::kDefaultPointer, QString());
     }
+    if (watched == jRecordList1->viewport() && event->type() == QEvent::Leave)
+        m_cursorControl->showNewCursor(clsCursorControl::kDefaultPointer, QString());
     if (watched == jRecordList1->viewport() && event->type() == QEvent::MouseButtonRelease && m_model->showRecordLinks()
         && jRecordList1->isEnabled()) {
         auto* mouse = static_cast<QMouseEvent*>(event);

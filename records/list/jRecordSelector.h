@@ -12,6 +12,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QTableView;
+class clsCursorControl;
 class clsRecordPageModel;
 class jDBFind;
 class jDBNavigator;
@@ -111,6 +112,8 @@ protected:
     // F3 finds the next match of the find box and Shift+F3 the previous
     // one, as its buttons' tips say (a window's own F3 comes first).
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     // The navigator and the find box share the top row: the find box, when
@@ -145,4 +148,6 @@ private:
     int32_t m_findDirection = 0;
     // The record a Shift+click or Shift+arrow extends from.
     QVariant m_anchorKey;
+    // The hand over a record's number, and the list's own pointer back.
+    clsCursorControl* m_cursorControl = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "widgets/controls/jColorPlane.h"
 
+#include "widgets/controls/clsCursorControl.h"
+
 #include <QHBoxLayout>
 #include <QImage>
 #include <QMouseEvent>
@@ -66,6 +68,8 @@ jColorPlaneArea::jColorPlaneArea(jColorPlane* owner, bool bar) : QWidget(owner),
 {
     setMinimumSize(bar ? QSize(16, 128) : QSize(128, 128));
     setCursor(Qt::CrossCursor);
+    m_cursorControl = new clsCursorControl(this);
+    connect(m_cursorControl, &clsCursorControl::eveGetCursorOwner, this, [this](QWidget** area) { *area = this; });
 }
 
 QSize jColorPlaneArea::sizeHint() const
@@ -104,8 +108,13 @@ void jColorPlaneArea::paintEvent(QPaintEvent*)
 void jColorPlaneArea::mousePressEvent(QMouseEvent* event)
 {
     m_dragging = event->button() == Qt::LeftButton;
-    if (m_dragging)
-        m_owner->pickAt(this, event->position().toPoint());
+    if (!m_dragging)
+        return;
+    // The drag keeps the mouse and the pointer inside the area until the
+    // release, wherever the hand goes.
+    m_cursorControl->captureCursorEvents();
+    m_cursorControl->restrictCursorToOwner();
+    m_owner->pickAt(this, event->position().toPoint());
 }
 
 void jColorPlaneArea::mouseMoveEvent(QMouseEvent* event)
@@ -117,4 +126,15 @@ void jColorPlaneArea::mouseMoveEvent(QMouseEvent* event)
 void jColorPlaneArea::mouseReleaseEvent(QMouseEvent*)
 {
     m_dragging = false;
+    m_cursorControl->restoreToNormal();
+}
+
+void jColorPlaneArea::hideEvent(QHideEvent* event)
+{
+    // A dialog closed in the middle of a drag lets the mouse go.
+    if (m_dragging) {
+        m_dragging = false;
+        m_cursorControl->restoreToNormal();
+    }
+    QWidget::hideEvent(event);
 }

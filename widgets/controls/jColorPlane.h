@@ -2,9 +2,11 @@
 // Hue and saturation on a square plane (hue left to right, saturation top
 // to bottom) at the current value, and a level bar of values (top 1, bottom
 // 0) at the current hue and saturation. Pressing and dragging in either
-// raises colorChanged on every move; setColor raises nothing.
+// raises colorChanged on every move; setColor raises nothing. While the
+// button is down the area holds the mouse and the pointer cannot leave it.
 #include <QWidget>
 
+class clsCursorControl;
 class jColorPlaneArea;
 
 class jColorPlane : public QWidget {
@@ -42,9 +44,11 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     jColorPlane* m_owner;
     bool m_bar;
     bool m_dragging = false;
+    clsCursorControl* m_cursorControl = nullptr;
 };

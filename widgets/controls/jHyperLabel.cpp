@@ -4,6 +4,7 @@
 #include "platform/gdi/gdiColor.h"
 #include "texts/modL10.h"
 #include "texts/modWidgetsKeys.h"
+#include "widgets/controls/clsCursorControl.h"
 
 #include <QFrame>
 #include <QGlyphRun>
@@ -42,6 +43,10 @@ jHyperLabel::jHyperLabel(QWidget* parent) : QWidget(parent)
     // The accessor has no size to draw its focus on: while it has the
     // focus the link is underlined, as under the mouse.
     cmdAccessor->installEventFilter(this);
+    // Held by the frame it acts on, so it ends while the frame still stands.
+    m_cursorControl = new clsCursorControl(fraHyperLabel);
+    connect(m_cursorControl, &clsCursorControl::eveGetCursorOwner, fraHyperLabel,
+            [frame = fraHyperLabel](QWidget** owner) { *owner = frame; });
     setKvqBackColor(kDefaultBackColor);
     m_changed = false;
     fitToLabel();
@@ -110,16 +115,31 @@ bool jHyperLabel::eventFilter(QObject* watched, QEvent* event)
     if (watched != fraHyperLabel)
         return QWidget::eventFilter(watched, event);
     switch (event->type()) {
+    case QEvent::EnabledChange:
+        // A link disabled under the mouse lets it go.
+        if (!fraHyperLabel->isEnabled() && m_cursorControl->getIsCaptured())
+            m_cursorControl->restoreToNormal();
+        break;
     case QEvent::Enter:
         setUnderline(true);
+        if (fraHyperLabel->isEnabled() && !m_cursorControl->getIsCaptured())
+            m_cursorControl->captureCursorEvents();
         break;
     case QEvent::Leave:
         if (!m_pressed)
             setUnderline(cmdAccessor->hasFocus());
         break;
-    case QEvent::MouseMove:
-        setUnderline(isInsideFrame(static_cast<QMouseEvent*>(event)->position()) || cmdAccessor->hasFocus());
+    case QEvent::MouseMove: {
+        const bool inside = isInsideFrame(static_cast<QMouseEvent*>(event)->position());
+        setUnderline(inside || cmdAccessor->hasFocus());
+        // The frame holds the mouse while it is over the link; leaving the
+        // link lets it go, unless the button pressed on the link is down.
+        if (inside && fraHyperLabel->isEnabled() && !m_cursorControl->getIsCaptured())
+            m_cursorControl->captureCursorEvents();
+        else if (!inside && !m_pressed && m_cursorControl->getIsCaptured())
+            m_cursorControl->restoreToNormal();
         break;
+    }
     case QEvent::MouseButtonPress:
         if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
             m_pressed = true;
@@ -128,6 +148,7 @@ bool jHyperLabel::eventFilter(QObject* watched, QEvent* event)
         const bool inside = isInsideFrame(static_cast<QMouseEvent*>(event)->position());
         const bool wasPressed = m_pressed && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
         m_pressed = false;
+        m_cursorControl->restoreToNormal();
         setUnderline(cmdAccessor->hasFocus());
         if (inside && wasPressed)
             emit labelClicked();
@@ -143,6 +164,17 @@ void jHyperLabel::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     fitToLabel();
+}
+
+void jHyperLabel::hideEvent(QHideEvent* event)
+{
+    // A link taken away under the mouse (its page or dialog closed by the
+    // click) lets the mouse go.
+    m_pressed = false;
+    if (m_cursorControl->getIsCaptured())
+        m_cursorControl->restoreToNormal();
+    setUnderline(cmdAccessor->hasFocus());
+    QWidget::hideEvent(event);
 }
 
 void jHyperLabel::setUnderline(bool on)

@@ -2,11 +2,14 @@
 // A line of text that acts as a link: a hand cursor over it, underlined
 // while the mouse is over it, and labelClicked when the left button is
 // pressed and released on it (a press or release elsewhere raises nothing).
-// cmdAccessor, reached by the keyboard, raises the same event.
+// cmdAccessor, reached by the keyboard, raises the same event. While the
+// mouse is over the link the frame holds it, so that leaving the link (or
+// releasing the button away from it) still reaches the frame.
 #include <QVariantMap>
 #include <QWidget>
 #include <cstdint>
 
+class clsCursorControl;
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -39,6 +42,7 @@ signals:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void setUnderline(bool on);
@@ -49,4 +53,5 @@ private:
     int32_t m_backColor = kDefaultBackColor;
     bool m_pressed = false;
     bool m_changed = false;
+    clsCursorControl* m_cursorControl = nullptr;
 };

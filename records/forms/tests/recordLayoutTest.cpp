@@ -17,6 +17,7 @@
 #include "records/tests/recordTestSupport.h"
 #include "templates/preview/jDocumentPreview.h"
 #include "texts/clsRecordingMessageBox.h"
+#include "widgets/controls/clsCursorControl.h"
 
 #include <QAction>
 #include <QApplication>
@@ -736,6 +737,9 @@ TEST_F(CustomizeLayout, ADragShowsGuidesAtNearEdgesAndTheDropSnapsToThem)
         EXPECT_EQ(bounds("seen").getY(), dropped.top());
         moveTo(e, again + QPoint(0, 80));
         EXPECT_EQ(e->itemBounds(seen), dropped);
+        // The right button goes up too: no button stays held for the
+        // windows after this one.
+        QTest::mouseRelease(e->picRecords, Qt::RightButton, {}, again + QPoint(0, 80));
         EXPECT_FALSE(d->mnuPopupMenu->isVisible());
         QTest::mouseClick(d->cmdOK, Qt::LeftButton);
     });
@@ -793,6 +797,52 @@ TEST_F(CustomizeLayout, ThePreviewIsDraggedAndSizedAndItsPlaceKept)
     });
     const clsColumnBounds& stored = view.getPreviewBounds();
     EXPECT_EQ(QRect(stored.getX(), stored.getY(), stored.getWidth(), stored.getHeight()), kept);
+}
+
+// While items or the preview are dragged the pointer is confined so that
+// the dragged box cannot pass the form's left or top edge and reaches
+// 50000 pixels right and down; the drop frees it. Sizing leaves it free.
+TEST_F(CustomizeLayout, ADragConfinesThePointerSoTheBoxStaysRightOfAndBelowTheFormsCorner)
+{
+    editor->setLayoutDocument(std::make_shared<clsDocument>());
+    customize([&](frmZDORecordViewCustomization* d) {
+        jRecordCustomize* e = d->jRecordCustomize1;
+        QWidget* form = e->picRecords;
+        const auto confinedFor = [form](const QRect& box, const QPoint& pressed) {
+            return QRect(form->mapToGlobal(pressed - box.topLeft()),
+                         form->mapToGlobal(pressed + QPoint(50000, 50000) - box.topLeft() - QPoint(box.width(), box.height())));
+        };
+        click(e, "visits");
+        click(e, "seen", Qt::ControlModifier);
+        const QRect group = e->frame(e->indexOfColumn(QStringLiteral("visits")))->geometry()
+            | e->frame(e->indexOfColumn(QStringLiteral("seen")))->geometry();
+        const QRect preview = e->jDocumentPreview1->geometry();
+        const struct {
+            const char* what;
+            QRect box;
+            QPoint from;
+        } drags[] = {
+            {"two fields", group, centreOf(e, "seen")},
+            {"the preview", preview, preview.center()},
+        };
+        for (const auto& drag : drags) {
+            SCOPED_TRACE(drag.what);
+            QTest::mousePress(form, Qt::LeftButton, {}, drag.from);
+            EXPECT_FALSE(clsCursorControl::confinement()) << "a press alone confined the pointer";
+            moveTo(e, drag.from + QPoint(10, 6));
+            EXPECT_EQ(clsCursorControl::confinement(), confinedFor(drag.box, drag.from));
+            moveTo(e, drag.from + QPoint(20, 12));
+            EXPECT_EQ(clsCursorControl::confinement(), confinedFor(drag.box, drag.from)) << "computed once, at the start";
+            QTest::mouseRelease(form, Qt::LeftButton, {}, drag.from + QPoint(20, 12));
+            EXPECT_FALSE(clsCursorControl::confinement());
+        }
+        const QPoint handle = e->jDocumentPreview1->pos() + e->jDocumentPreview1->selectorRect(5).center();
+        QTest::mousePress(form, Qt::LeftButton, {}, handle);
+        moveTo(e, handle + QPoint(20, 10));
+        EXPECT_FALSE(clsCursorControl::confinement()) << "sizing confined the pointer";
+        QTest::mouseRelease(form, Qt::LeftButton, {}, handle + QPoint(20, 10));
+        QTest::mouseClick(d->cmdCancel, Qt::LeftButton);
+    });
 }
 
 // Without a mouse: Tab past the last item takes the preview, the arrows

@@ -185,6 +185,52 @@ TEST(HyperLabel, ClickNeedsLeftPressAndReleaseOnTheLink)
     EXPECT_FALSE(link.cmdAccessor->isEnabled());
 }
 
+// While the mouse is over the link the frame holds it, so that leaving the
+// link, even for a place the frame does not cover, reaches the frame and
+// takes the underline away. A press on the link keeps the hold until the release,
+// and a link hidden under the mouse lets go.
+TEST(HyperLabel, TheLinkHoldsTheMouseOnlyWhileItIsOverIt)
+{
+    QWidget window;
+    auto* link = new jHyperLabel(&window);
+    link->setKvqText("Clear the signature pad");
+    link->move(20, 20);
+    // The focus elsewhere: the link with the focus stays underlined.
+    auto* box = new QLineEdit(&window);
+    box->move(200, 60);
+    window.resize(300, 100);
+    window.show();
+    box->setFocus();
+    QFrame* frame = link->fraHyperLabel;
+    const QPoint inside(5, 5);
+    // Beside the link, in the window: only a held mouse brings the frame
+    // this move.
+    const QPoint beside(-10, frame->height() + 30);
+
+    QTest::mouseMove(frame, inside);
+    EXPECT_EQ(QWidget::mouseGrabber(), frame);
+    EXPECT_TRUE(link->isUnderlined());
+    QTest::mouseMove(frame, beside);
+    EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+    EXPECT_FALSE(link->isUnderlined());
+
+    QTest::mouseMove(frame, inside);
+    QTest::mousePress(frame, Qt::LeftButton, {}, inside);
+    QTest::mouseMove(frame, beside);
+    EXPECT_EQ(QWidget::mouseGrabber(), frame) << "the pressed link lost the mouse before the release";
+    QTest::mouseRelease(frame, Qt::LeftButton, {}, beside);
+    EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+
+    QTest::mouseMove(frame, inside + QPoint(1, 0));
+    ASSERT_EQ(QWidget::mouseGrabber(), frame);
+    link->hide();
+    EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+    link->show();
+    link->enableUI(false);
+    QTest::mouseMove(frame, QPoint(6, 6));
+    EXPECT_EQ(QWidget::mouseGrabber(), nullptr) << "a disabled link took the mouse";
+}
+
 TEST(MessageBanner, LayoutButtonAndActionCode)
 {
     jMessage banner;

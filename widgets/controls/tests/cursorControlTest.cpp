@@ -1,6 +1,6 @@
 // Mouse capture, confinement and pointer swaps of one control, asked for
 // through the holder's answer to eveGetCursorOwner.
-#include "designer/surface/clsCursorControl.h"
+#include "widgets/controls/clsCursorControl.h"
 
 #include <QApplication>
 #include <QCursor>

@@ -1,9 +1,10 @@
-#include "designer/surface/clsCursorControl.h"
+#include "widgets/controls/clsCursorControl.h"
 
-#include "designer/surface/modToolCursors.h"
+#include "widgets/controls/modNamedCursors.h"
 #include "platform/runtime/modLoadableModules.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QSet>
 #include <QWidget>
 
@@ -280,7 +281,7 @@ QCursor clsCursorControl::cursorOf(int32_t pointer, const QString& resourceName)
         // The hand is the platform's own; the others are the program's pictures.
         if (resourceName.compare(QLatin1String("HAND"), Qt::CaseInsensitive) == 0)
             return QCursor(Qt::PointingHandCursor);
-        return modToolCursors::namedCursor(resourceName.toUpper());
+        return modNamedCursors::namedCursor(resourceName.toUpper());
     }
     for (const PointerRow& row : kPointers)
         if (row.number == pointer)
@@ -295,7 +296,12 @@ void clsCursorControl::confine(const QRect& area)
         return;
     held().area = area;
 #if QT_CONFIG(xcb)
-    grabConfined(area);
+    // The screens' edges stop the pointer anyway; the window laid over the
+    // rectangle stays within what the display can size.
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect onScreens = screen ? area.intersected(screen->virtualGeometry()) : area;
+    if (!onScreens.isEmpty())
+        grabConfined(onScreens);
 #endif
 }
 
