@@ -804,6 +804,15 @@ TEST_P(TessaryFirstDay, ACardOnANewDatabaseIsDesignedBoundPrintedAndReopenedByKe
         key(Qt::Key_A, Qt::ControlModifier);
         key(Qt::Key_Delete);
         ASSERT_NO_FATAL_FAILURE(insertColumnByKeys(d, d->jCompositeText1, QStringLiteral("BadgeNo")));
+        // A barcode's data takes no tab: Tab goes on to the next control
+        // and Shift+Tab comes back, the data as it was.
+        ASSERT_EQ(QApplication::focusWidget(), d->jCompositeText1->getRtbBox()) << focusName();
+        const QString data = d->jCompositeText1->getRtbBox()->toPlainText();
+        key(Qt::Key_Tab);
+        ASSERT_NE(QApplication::focusWidget(), d->jCompositeText1->getRtbBox()) << "Tab stayed in the data";
+        ASSERT_TRUE(QApplication::focusWidget() && QApplication::focusWidget()->window() == d) << focusName();
+        key(Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(d->jCompositeText1->getRtbBox()->toPlainText(), data);
         // Back in the data box, Enter presses Ok.
         ASSERT_EQ(QApplication::focusWidget(), d->jCompositeText1->getRtbBox()) << focusName();
         key(Qt::Key_Return);

@@ -445,6 +445,13 @@ void jCompositeText::onTextChanged()
 
 void jCompositeText::onKeyDown(int16_t& keyCode, int16_t& shift)
 {
+    // Where no tab may be typed (a barcode's data), Tab takes the user on
+    // to the next control, as Shift+Tab takes them back: it typed a tab the
+    // data then dropped, and the focus stayed.
+    if (shift == 0 && keyCode == 9 && !isInsertTabAllowed()) {
+        getRtbBox()->leaveBox(true);
+        keyCode = 0;
+    }
     if (shift == 2) {
         if (keyCode == 72 && isInsertSpecialCharAllowed()) {
             insertSpecialCharacter();

@@ -45,6 +45,9 @@ public:
     bool isLocked() const { return isReadOnly(); }
     // 0 allows any length.
     void setMaxLength(int32_t length) { m_maxLength = length < 0 ? 0 : length; }
+    // The focus goes on to the next control (or back to the previous one),
+    // as Ctrl+Tab and Shift+Tab take it.
+    void leaveBox(bool forward) { QWidget::focusNextPrevChild(forward); }
     int32_t maxLength() const { return m_maxLength; }
 
     // Embedded objects (pictures) in the text and their removal.
