@@ -145,7 +145,8 @@ public:
     bool isPropertyEditable(int32_t id) const override;
 
 private:
-    bool readCurrentLayout(QStringView buffer);
+    // The inner text of the block's own element.
+    bool readCurrentLayout(QStringView block);
     bool readOlderLayout(const QString& buffer);
     static int32_t oldestLayoutType(QString& buffer);
     BoundingBoxPtr boxForLabel() const;

@@ -1,6 +1,7 @@
 #include "document/clsObject.h"
 
 #include "core/taggedtext/modBufferIO.h"
+#include "core/taggedtext/modBufferIOView.h"
 #include "document/modObjectKinds.h"
 #include "document/modTopLevelElements.h"
 #include "platform/runtime/rtVariant.h"
@@ -52,8 +53,8 @@ void clsObject::appendObject(QString& out) const
 bool clsObject::readObjectView(QStringView buffer)
 {
     try {
-        if (modBufferIO::isElementPresent(buffer, getSaveTag()))
-            return readCurrentLayout(buffer);
+        if (const auto block = modBufferIO::elementView(buffer, getSaveTag()))
+            return readCurrentLayout(*block);
         return readOlderLayout(buffer.toString());
     } catch (const std::exception&) {
         return false;
@@ -62,9 +63,8 @@ bool clsObject::readObjectView(QStringView buffer)
 
 // The wrapper's own items are the outermost elements of its block: a group's
 // members carry items of the same names inside the group's element.
-bool clsObject::readCurrentLayout(QStringView buffer)
+bool clsObject::readCurrentLayout(QStringView block)
 {
-    const QStringView block = *modBufferIO::elementView(buffer, getSaveTag());
     const QVector<modTopLevelElements::Element> items = modTopLevelElements::list(block);
     // An item's element as it stands in the block ("<key>" inner "</key>"),
     // read in place; a null view when the block has none.
@@ -81,11 +81,11 @@ bool clsObject::readCurrentLayout(QStringView buffer)
         // The concrete object's own element as it stands in the block: its
         // open tag right before the inner text, its close tag right after.
         if (const auto own = modTopLevelElements::find(items, tag))
-            modBufferIO::readObjectView(*m_data, QStringView(own->data() - tag.size() - 2, own->size() + 2 * tag.size() + 5));
+            modBufferIO::readElementPart(*m_data, QStringView(own->data() - tag.size() - 2, own->size() + 2 * tag.size() + 5), tag);
         else
             modBufferIO::readObjectView(*m_data, block);
     }
-    m_printability.readObject(text(u"Printability").toString());
+    modBufferIO::readRepeated(m_printability, text(u"Printability").toString());
     return true;
 }
 

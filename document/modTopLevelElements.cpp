@@ -2,6 +2,9 @@
 
 #include "core/taggedtext/modBufferIO.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace modTopLevelElements {
 
 QVector<Element> list(QStringView block)
@@ -16,13 +19,26 @@ QVector<Element> list(QStringView block)
         if (gt < 0)
             break;
         const QStringView name = block.sliced(lt + 1, gt - lt - 1);
-        if (name.isEmpty() || name.front() == u'/' || name.front() == u'#' || name.contains(u' ') ||
-            name.contains(u'<')) {
+        const bool spaceOrLt = std::any_of(name.begin(), name.end(), [](QChar c) { return c == u' ' || c == u'<'; });
+        if (name.isEmpty() || name.front() == u'/' || name.front() == u'#' || spaceOrLt) {
             pos = gt + 1;
             continue;
         }
-        const QString open = modBufferIO::getOpenTag(name);
-        const QString close = modBufferIO::getCloseTag(name);
+        // The open tag stands in the block; the close tag is made beside
+        // it only for names of usual length.
+        const QStringView open = block.sliced(lt, gt - lt + 1);
+        char16_t small[64];
+        QString large;
+        char16_t* c = small;
+        if (name.size() + 3 > qsizetype(std::size(small))) {
+            large.resize(name.size() + 3);
+            c = reinterpret_cast<char16_t*>(large.data());
+        }
+        c[0] = u'<';
+        c[1] = u'/';
+        std::copy(name.utf16(), name.utf16() + name.size(), c + 2);
+        c[name.size() + 2] = u'>';
+        const QStringView close(c, name.size() + 3);
         int32_t openPos = 0;
         int32_t closePos = 0;
         if (!modBufferIO::findElementBounds(block, static_cast<int32_t>(lt + 1), open, close, openPos, closePos) ||
@@ -30,7 +46,7 @@ QVector<Element> list(QStringView block)
             break;
         const qsizetype innerStart = gt + 1;
         const qsizetype closeStart = closePos - 1;
-        out.append({name.toString(), block.sliced(innerStart, closeStart - innerStart)});
+        out.append({name, block.sliced(innerStart, closeStart - innerStart)});
         pos = closeStart + close.size();
     }
     return out;

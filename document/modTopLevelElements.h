@@ -9,8 +9,9 @@
 
 namespace modTopLevelElements {
 
+// Both views into the block.
 struct Element {
-    QString name;
+    QStringView name;
     QStringView inner;
 };
 

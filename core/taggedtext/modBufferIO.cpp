@@ -51,6 +51,9 @@ struct LtIndex {
     // The text's held-out content, when it is the text of a HeldOutText.
     const HeldOutText* held = nullptr;
     bool built = false;
+    // Searches made in the text of a copied element before its index is
+    // made: a reader that asks for a few items walks them faster.
+    int walks = 0;
     std::vector<Distinct> distinct;
     // Open addressing over `distinct` (index + 1; 0 is a free slot), a
     // power of two at least twice its size.
@@ -66,13 +69,32 @@ constexpr qsizetype kMaxPosition = std::numeric_limits<int32_t>::max();
 constexpr qsizetype kMaxIndexedTag = 256;
 
 thread_local LtIndex* t_index = nullptr;
+// The index of the copy of an element a reader that takes a string of its
+// own is handed (see readObjectView), while it reads it: such a reader
+// looks up each of its items from the start of its element.
+thread_local LtIndex* t_block = nullptr;
 
+// The hash of a tag: its length and its first, middle and last four
+// characters, read eight bytes at a time. Every tag of a text is hashed
+// while its index is made; tags that share all of these only probe
+// further in the table.
 uint32_t tagHash(const char16_t* t, qsizetype n)
 {
-    uint32_t h = 2166136261u;
-    for (qsizetype k = 0; k < n; ++k)
-        h = (h ^ t[k]) * 16777619u;
-    return h;
+    uint64_t a = 0;
+    uint64_t b = 0;
+    uint64_t c = 0;
+    if (n >= 4) {
+        std::memcpy(&a, t, 8);
+        std::memcpy(&b, t + n / 2 - 2, 8);
+        std::memcpy(&c, t + n - 4, 8);
+    } else {
+        for (qsizetype k = 0; k < n; ++k)
+            a = (a << 16) | t[k];
+    }
+    uint64_t h = (a ^ static_cast<uint64_t>(n)) * 0x9E3779B97F4A7C15ull;
+    h = (h ^ (h >> 29) ^ b) * 0xC2B2AE3D27D4EB4Full;
+    h = (h ^ (h >> 32) ^ c) * 0x165667B19E3779F9ull;
+    return static_cast<uint32_t>(h >> 32);
 }
 
 #ifdef __SSE2__
@@ -166,14 +188,19 @@ uint32_t* slotOf(LtIndex& index, const char16_t* t, uint32_t n, uint32_t h)
         if (slot == 0)
             return &slot;
         const LtIndex::Distinct& d = index.distinct[slot - 1];
-        if (d.hash == h && d.length == n && std::memcmp(index.begin + d.first, t, n * sizeof(char16_t)) == 0)
+        if (d.hash == h && d.length == n && std::equal(t, t + n, index.begin + d.first))
             return &slot;
     }
 }
 
 void growBuckets(LtIndex& index)
 {
-    index.buckets.assign(index.buckets.empty() ? 256 : 2 * index.buckets.size(), 0);
+    // A small text starts with a table to its measure: a tag takes at
+    // least three characters.
+    size_t first = 16;
+    while (first < 256 && 3 * 2 * first < size_t(index.end - index.begin))
+        first *= 2;
+    index.buckets.assign(index.buckets.empty() ? first : 2 * index.buckets.size(), 0);
     const size_t mask = index.buckets.size() - 1;
     for (uint32_t i = 0; i < index.distinct.size(); ++i) {
         size_t k = index.distinct[i].hash & mask;
@@ -195,6 +222,8 @@ void buildIndex(LtIndex& index)
         uint32_t tag;
     };
     std::vector<Met> met;
+    // About one tag in twenty characters of a design's text.
+    met.reserve(static_cast<size_t>(end - begin) / 20);
     const char16_t* open = nullptr;
     const auto event = [&](const char16_t* p) {
         if (*p == u'<') {
@@ -282,17 +311,50 @@ std::optional<Positions> tagPositions(LtIndex& index, QStringView x)
 // Views shorter than this are searched directly: walking a few hundred
 // characters costs less than listing the tags asked for in them.
 constexpr qsizetype kMinIndexedView = 16384;
+// Searches in a copied element walked before its index is made (about
+// two a lookup: the open tag, then its close).
+constexpr int kWalksBeforeIndex = 8;
 
 // The index that covers b, if a scope is open on the text b lies in and b
-// is large enough to be worth it.
+// is large enough to be worth it. In a copied element the index is made
+// once its reader has searched it a few times: a reader of many items
+// then looks each up without walking the items before it. (A short view
+// of a large text is walked: the few tags in it are passed over sooner
+// than a tag is found among all of the text's.)
 LtIndex* indexFor(QStringView b)
 {
-    LtIndex* index = t_index;
     const auto* data = reinterpret_cast<const char16_t*>(b.utf16());
-    if (index && b.size() >= kMinIndexedView && data >= index->begin && data + b.size() <= index->end)
-        return index;
+    const auto covers = [&](const LtIndex* index) {
+        return index && data >= index->begin && data + b.size() <= index->end;
+    };
+    if (covers(t_block) && (t_block->built || ++t_block->walks > kWalksBeforeIndex))
+        return t_block;
+    if (covers(t_index) && b.size() >= kMinIndexedView)
+        return t_index;
     return nullptr;
 }
+
+// While it lives, searches in views of `text` (a reader's own copy of an
+// element) may go through an index of its tags (see indexFor). The scope
+// opened before it is restored after it.
+class BlockScope {
+public:
+    explicit BlockScope(const QString& text) : m_previous(t_block)
+    {
+        if (text.size() > kMaxPosition)
+            return;
+        m_index.begin = reinterpret_cast<const char16_t*>(text.utf16());
+        m_index.end = m_index.begin + text.size();
+        t_block = &m_index;
+    }
+    ~BlockScope() { t_block = m_previous; }
+    BlockScope(const BlockScope&) = delete;
+    BlockScope& operator=(const BlockScope&) = delete;
+
+private:
+    LtIndex m_index;
+    LtIndex* m_previous;
+};
 
 // Calls f(i) for the 0-based index i of every "<" in b at or after `from`,
 // in order, until f gives true; returns that i, or -1.
@@ -332,8 +394,10 @@ bool isListedTag(QStringView x)
 {
     if (x.size() < 2 || x.front() != u'<' || x.back() != u'>')
         return false;
-    const QStringView name = x.sliced(1, x.size() - 2);
-    return name.indexOf(u'<') < 0 && name.indexOf(u'>') < 0;
+    for (qsizetype k = 1; k + 1 < x.size(); ++k)
+        if ((x[k].unicode() | 2) == u'>')
+            return false;
+    return true;
 }
 
 // First 0-based index at or after `from` where the tag `x` (a text that
@@ -354,7 +418,12 @@ qsizetype findTag(QStringView b, QStringView x, qsizetype from)
 
 bool isPlainTag(QStringView x)
 {
-    return x.size() >= 2 && x.front() == u'<' && x.sliced(1).indexOf(u'<') < 0;
+    if (x.size() < 2 || x.front() != u'<')
+        return false;
+    for (qsizetype k = 1; k < x.size(); ++k)
+        if (x[k] == u'<')
+            return false;
+    return true;
 }
 
 // First 1-based position at or after `from` where `x` occurs in `b`, or 0.
@@ -421,6 +490,31 @@ qsizetype matchingClose(QStringView b, qsizetype p, QStringView open, QStringVie
     return i < 0 ? 0 : i + 1;
 }
 
+// The element readPart hands its part, while the part reads it: the view
+// from its open tag to its matching close tag and its name. A search in
+// that very view for that element from its start finds the open tag at
+// its start and the same close tag, as the walk from the open tag meets
+// the same tags in it; so the part's first search of it needs no walk.
+struct HandedElement {
+    const QChar* data = nullptr;
+    qsizetype size = 0;
+    QStringView name;
+    qsizetype close = 0; // 1-based position of the close tag in the view
+};
+thread_local HandedElement t_handed;
+
+bool isTagOf(QStringView tag, QStringView name, qsizetype lead)
+{
+    return tag.size() == name.size() + lead + 1 && tag.back() == u'>' && tag.sliced(lead, name.size()) == name;
+}
+
+bool isHanded(QStringView b, qsizetype start, QStringView open, QStringView close)
+{
+    const HandedElement& h = t_handed;
+    return h.data && start == 1 && b.data() == h.data && b.size() == h.size && isTagOf(open, h.name, 1) &&
+           open.front() == u'<' && isTagOf(close, h.name, 2) && close.startsWith(u"</");
+}
+
 // The element search on 1-based positions; see findElementBounds.
 bool bounds(QStringView b, qsizetype start, QStringView open, QStringView close, qsizetype& p,
             qsizetype& q)
@@ -429,6 +523,11 @@ bool bounds(QStringView b, qsizetype start, QStringView open, QStringView close,
     q = 0;
     if (start < 1 || b.size() > kMaxPosition)
         return false;
+    if (isHanded(b, start, open, close)) {
+        p = 1;
+        q = t_handed.close;
+        return true;
+    }
     p = find(b, open, start);
     if (open.isEmpty()) {
         q = find(b, close, start);
@@ -1222,7 +1321,13 @@ bool readObjectView(infPersistent& object, QStringView buffer)
 {
     if (auto* v = dynamic_cast<infPersistentView*>(&object))
         return v->readObjectView(buffer);
-    return object.readObject(buffer.toString());
+    return readObjectCopy(object, buffer.toString());
+}
+
+bool readObjectCopy(infPersistent& object, const QString& buffer)
+{
+    const BlockScope scope(buffer);
+    return object.readObject(buffer);
 }
 
 void appendObject(const infPersistent& object, QString& out)
@@ -1237,14 +1342,39 @@ bool readPart(infPersistent& part, QStringView buffer, QStringView name)
 {
     auto* v = dynamic_cast<infPersistentView*>(&part);
     if (!v || !v->readsElementInPlace())
-        return part.readObject(getElementWithTags(buffer, name).toString());
+        return readObjectCopy(part, getElementWithTags(buffer, name).toString());
     const QString open = openTag(name);
     const QString close = closeTag(name);
     qsizetype p = 0;
     qsizetype q = 0;
     if (!bounds(buffer, 1, open, close, p, q) || q - p - open.size() <= 0)
         return v->readObjectView(QStringView());
-    return v->readObjectView(buffer.sliced(p - 1, q - p + close.size()));
+    return readElementPart(part, buffer.sliced(p - 1, q - p + close.size()), name);
+}
+
+bool readElementPart(infPersistent& part, QStringView element, QStringView name)
+{
+    const Tags tags(name);
+    // Only for names the walk from the open tag reads (see bounds).
+    const bool walked = isPlainTag(tags.open) && isPlainTag(tags.close) && tags.open.size() >= 3 &&
+                        tags.open[1] != u'/' && element.startsWith(tags.open) && element.endsWith(tags.close);
+    struct Handed {
+        HandedElement previous = t_handed;
+        void set(bool on, QStringView text, QStringView name, qsizetype closeSize)
+        {
+            if (on)
+                t_handed = {text.data(), text.size(), name, text.size() - closeSize + 1};
+        }
+        ~Handed() { t_handed = previous; }
+    } handed;
+    if (auto* v = dynamic_cast<infPersistentView*>(&part)) {
+        handed.set(walked, element, name, tags.close.size());
+        return v->readObjectView(element);
+    }
+    const QString copy = element.toString();
+    const BlockScope scope(copy);
+    handed.set(walked, copy, name, tags.close.size());
+    return part.readObject(copy);
 }
 
 } // namespace modBufferIO

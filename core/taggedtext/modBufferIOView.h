@@ -136,6 +136,9 @@ KeptText keepText(QStringView part);
 // readObject of the object on the text of the view; without a copy for
 // classes that read views.
 bool readObjectView(infPersistent& object, QStringView buffer);
+// readObject of the object on its own copy of its text, its items looked
+// up through an index of the copy's tags while it reads.
+bool readObjectCopy(infPersistent& object, const QString& buffer);
 // Appends the object's writeObject text to out, in place for classes that
 // append their blocks.
 void appendObject(const infPersistent& object, QString& out);
@@ -148,6 +151,34 @@ QList<QStringView> sectionViews(QStringView buffer, QStringView name);
 // element in place is given a view of it (an empty view when the element
 // is missing or empty), any other part the rebuilt copy.
 bool readPart(infPersistent& part, QStringView buffer, QStringView name);
+// part.readObject(text), for a part whose reading, when it succeeds, sets
+// all it holds from the text alone, and whose assignObject copies all of
+// it: the objects of a design mostly carry the same small blocks (their
+// print condition, a shared fill or pen), so when the text is the one the
+// last part of its class read on this thread, that part's copy is
+// assigned instead of reading the text again.
+template <class Part>
+bool readRepeated(Part& part, const QString& text)
+{
+    thread_local struct {
+        QString text;
+        std::optional<Part> read;
+    } last;
+    if (last.read && last.text == text)
+        return part.assignObject(*last.read);
+    last.read.reset();
+    if (!part.readObject(text))
+        return false;
+    last.text = text;
+    last.read.emplace();
+    last.read->assignObject(part);
+    return true;
+}
+// readObjectView of the part on `element`, its element <name> from its
+// open tag to that tag's matching close tag, as a search of a buffer for
+// the element gives it: the part's own search for the element in it then
+// needs no walk.
+bool readElementPart(infPersistent& part, QStringView element, QStringView name);
 // The content of the sized block of that name as a view into the buffer
 // (see readSizedBlock); nullopt when there is none.
 std::optional<QStringView> sizedBlockView(QStringView buffer, QStringView name);

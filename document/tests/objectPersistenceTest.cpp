@@ -1,7 +1,11 @@
 #include "document/clsCollObj.h"
 #include "document/clsObject.h"
 #include "document/clsObjectGroup.h"
+#include "document/clsDrawProperties.h"
+#include "document/clsFillProperties.h"
+#include "document/clsPrintability.h"
 #include "document/modDocumentClasses.h"
+#include "core/taggedtext/modBufferIOView.h"
 
 #include <gtest/gtest.h>
 
@@ -161,4 +165,51 @@ TEST(ObjectPersistence, OlderLayoutsGiveTheirTypes)
         object.readObject(QString::fromLatin1(c.text));
         EXPECT_EQ(object.getObjectType(), c.type) << c.text;
     }
+}
+
+namespace {
+
+// Each text read in turn, through readRepeated and through readObject,
+// into one object kept from text to text and into a new one each time:
+// both ways must leave the same object and answer the same.
+template <class Part>
+void expectRepeatedReadsAsReadObject(const QStringList& texts)
+{
+    Part keptPlain;
+    Part keptRepeated;
+    for (const QString& text : texts) {
+        SCOPED_TRACE(text.toStdString());
+        Part plain;
+        Part repeated;
+        EXPECT_EQ(modBufferIO::readRepeated(repeated, text), plain.readObject(text));
+        EXPECT_EQ(repeated.writeObject(), plain.writeObject());
+        EXPECT_EQ(modBufferIO::readRepeated(keptRepeated, text), keptPlain.readObject(text));
+        EXPECT_EQ(keptRepeated.writeObject(), keptPlain.writeObject());
+    }
+}
+
+} // namespace
+
+TEST(ObjectPersistence, RepeatedBlocksReadAsEachIsRead)
+{
+    // The same block again, after another, after one that reads nothing
+    // (an empty pen keeps what it held) and after a cut-short one.
+    const QString pen = "<DrawProperties><DrawPattern>2</DrawPattern>\r\n<DrawColor>255</DrawColor>\r\n"
+                        "<DrawWidth>0.5</DrawWidth>\r\n</DrawProperties>\r\n";
+    const QString otherPen = "<DrawProperties><DrawPattern>1</DrawPattern>\r\n</DrawProperties>\r\n";
+    expectRepeatedReadsAsReadObject<clsDrawProperties>(
+        {pen, pen, otherPen, pen, QString(), pen, QString(), otherPen, pen.first(30), pen.first(30), pen});
+
+    const QString fill = "<FillProperties><FillColor>1193046</FillColor>\r\n<FillPattern>6</FillPattern>\r\n"
+                         "<FillStyle>1</FillStyle>\r\n<GradientProperties><StartColor>17</StartColor>\r\n"
+                         "<GradientStyle>4</GradientStyle>\r\n</GradientProperties>\r\n</FillProperties>\r\n";
+    // An older owner block with its fill in pound tags and no block of its own.
+    const QString olderFill = QStringLiteral("<#FillColor#>99<##FillColor##><#FillStyle#>3<##FillStyle##>");
+    expectRepeatedReadsAsReadObject<clsFillProperties>(
+        {fill, fill, olderFill, fill, olderFill, olderFill, QString(), fill, fill.first(60), fill});
+
+    const QString criteria = printability(2, filter(u"Town"_qs, u"Bath"_qs), true);
+    const QString always = printability(0, QString(), false);
+    expectRepeatedReadsAsReadObject<clsPrintability>(
+        {always, always, criteria, criteria, always, QString(), criteria, criteria.first(criteria.size() / 2), always});
 }

@@ -1,6 +1,7 @@
 #include "objects/shapes/clsEllipse.h"
 
 #include "core/taggedtext/modBufferIO.h"
+#include "core/taggedtext/modBufferIOView.h"
 #include "graphics/clsDrawContext.h"
 #include "graphics/clsPoint.h"
 #include "graphics/geoLong.h"
@@ -44,8 +45,8 @@ bool clsEllipse::readObject(const QString& original)
             m_box = *old;
         buffer = modBufferIO::convertPoundTags(buffer, u"COORDI", u"BoundingBox");
     }
-    m_fill.readObject(modShapeSupport::ownBlock(buffer, m_fill.getSaveTag()));
-    m_draw.readObject(modShapeSupport::ownBlock(buffer, m_draw.getSaveTag()));
+    modBufferIO::readRepeated(m_fill, modShapeSupport::ownBlock(buffer, m_fill.getSaveTag()));
+    modBufferIO::readRepeated(m_draw, modShapeSupport::ownBlock(buffer, m_draw.getSaveTag()));
     const auto whole = [&](QStringView key) { return geoLong::round(modBufferIO::readValue(buffer, key)).value_or(0); };
     setArcDirection(whole(u"ArcDirection"));
     setArcStartAngle(whole(u"ArcStartAngle"));

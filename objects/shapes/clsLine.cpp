@@ -1,6 +1,7 @@
 #include "objects/shapes/clsLine.h"
 
 #include "core/taggedtext/modBufferIO.h"
+#include "core/taggedtext/modBufferIOView.h"
 #include "core/taggedtext/modBufferIOOldDocument.h"
 #include "core/helpers/modMeasurements.h"
 #include "graphics/clsDrawContext.h"
@@ -50,7 +51,7 @@ bool clsLine::readObject(const QString& buffer)
             m_y2 = y2;
         }
     }
-    m_draw.readObject(modShapeSupport::ownBlock(buffer, m_draw.getSaveTag()));
+    modBufferIO::readRepeated(m_draw, modShapeSupport::ownBlock(buffer, m_draw.getSaveTag()));
     return !buffer.isEmpty();
 }
 

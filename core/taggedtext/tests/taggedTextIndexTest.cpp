@@ -309,3 +309,100 @@ TEST(TaggedTextIndex, TextsWithNothingToHoldOutOrBlocksNotWholeAreNotHeldOut)
     }
     EXPECT_TRUE(HeldOutText::make(pictureDocument(large)));
 }
+
+namespace {
+
+// What a reader finds searching the text it is handed for a few names, each
+// from the start and from inside the text.
+class SearchingPart : public infPersistent {
+public:
+    QString className() const override { return QStringLiteral("SearchingPart"); }
+    QString getSaveTag() const override { return QStringLiteral("A"); }
+    QString writeObject() const override { return QString(); }
+    bool readObject(const QString& buffer) override
+    {
+        record(buffer);
+        return true;
+    }
+    bool assignObject(const infPersistent&) override { return false; }
+
+    void record(QStringView buffer)
+    {
+        // Many searches, so that a copy's index is made and used.
+        for (int round = 0; round < 2; ++round)
+            for (const char* name : {"A", "B", "AB", "/A"})
+                for (const int32_t start : {1, 2, 9})
+                    found.push_back(search(buffer, QString::fromLatin1(name), start));
+    }
+
+    std::vector<Found> found;
+};
+
+class SearchingViewPart : public SearchingPart, public infPersistentView {
+public:
+    bool readObjectView(QStringView buffer) override
+    {
+        record(buffer);
+        return true;
+    }
+    void appendObject(QString&) const override {}
+};
+
+} // namespace
+
+TEST(TaggedTextIndex, PartsHandedTheirElementFindWhatThePlainSearchFinds)
+{
+    // Nested elements of the part's own name, tags inside texts, unclosed
+    // and cut-short elements, elements of a name that begins like another:
+    // a part handed its element (in place or as a copy), and a reader given
+    // its own copy, must find in it what a search of the same text finds.
+    const char* const blocks[] = {
+        "<A>x</A>",
+        "<A></A>",
+        "<A><A>x</A></A>",
+        "<A><A></A><A></A>tail</A>",
+        "<A><B>1</B><AB>2</AB><B>3</B></A>",
+        "<A><B><A>deep</A></B></A>",
+        "<A>&LT;A&GT;text&LT;/A&GT;</A>",
+        "<A><B>&LT;/B&GT;</B></A>",
+        "<A><A>x</A>",
+        "<A>x</A",
+        "<A><B>1</B><B>2",
+        "<A<A>>x</A>",
+        "<A></A></A><A>z</A>",
+        "<B>before</B><A>x</A><A>y</A>",
+    };
+    for (const char* block : blocks) {
+        SCOPED_TRACE(block);
+        const QString text = QString::fromUtf8(block);
+        SearchingPart plain;
+        for (const QString& name : {u"A"_qs, u"B"_qs}) {
+            plain.found.clear();
+            plain.record(getElementWithTags(text, name).toString());
+            SearchingPart copied;
+            readPart(copied, text, name);
+            EXPECT_EQ(copied.found, plain.found) << "copied part " << name.toStdString();
+
+            const auto inner = readElement(text, name);
+            if (!inner.isValid() || inner.toString().isEmpty())
+                continue;
+            int32_t open = 0;
+            int32_t close = 0;
+            findElementBounds(text, 1, getOpenTag(name), getCloseTag(name), open, close);
+            const QStringView element = QStringView(text).sliced(open - 1, close - open + name.size() + 3);
+            plain.found.clear();
+            plain.record(element);
+            SearchingViewPart inPlace;
+            readPart(inPlace, text, name);
+            EXPECT_EQ(inPlace.found, plain.found) << "part in place " << name.toStdString();
+            SearchingPart handedCopy;
+            readElementPart(handedCopy, element, name);
+            EXPECT_EQ(handedCopy.found, plain.found) << "handed copy " << name.toStdString();
+        }
+        SearchingPart whole;
+        readObjectCopy(whole, text);
+        plain.found.clear();
+        plain.record(text);
+        EXPECT_EQ(whole.found, plain.found) << "own copy";
+    }
+}
