@@ -174,6 +174,28 @@ bool readRepeated(Part& part, const QString& text)
     last.read->assignObject(part);
     return true;
 }
+// As readRepeated, for a text made from `key` alone by makeText (called
+// only when the part is read): `kind` tells apart the ways a caller makes
+// its texts from keys, so the text need not be made to be compared.
+template <class Part, class MakeText>
+bool readRepeatedFrom(Part& part, int kind, QStringView key, MakeText&& makeText)
+{
+    thread_local struct {
+        int kind = 0;
+        QString key;
+        std::optional<Part> read;
+    } last;
+    if (last.read && last.kind == kind && QStringView(last.key) == key)
+        return part.assignObject(*last.read);
+    last.read.reset();
+    if (!part.readObject(makeText()))
+        return false;
+    last.kind = kind;
+    last.key = key.toString();
+    last.read.emplace();
+    last.read->assignObject(part);
+    return true;
+}
 // readObjectView of the part on `element`, its element <name> from its
 // open tag to that tag's matching close tag, as a search of a buffer for
 // the element gives it: the part's own search for the element in it then

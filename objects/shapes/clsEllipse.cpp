@@ -1,7 +1,6 @@
 #include "objects/shapes/clsEllipse.h"
 
 #include "core/taggedtext/modBufferIO.h"
-#include "core/taggedtext/modBufferIOView.h"
 #include "graphics/clsDrawContext.h"
 #include "graphics/clsPoint.h"
 #include "graphics/geoLong.h"
@@ -45,8 +44,8 @@ bool clsEllipse::readObject(const QString& original)
             m_box = *old;
         buffer = modBufferIO::convertPoundTags(buffer, u"COORDI", u"BoundingBox");
     }
-    modBufferIO::readRepeated(m_fill, modShapeSupport::ownBlock(buffer, m_fill.getSaveTag()));
-    modBufferIO::readRepeated(m_draw, modShapeSupport::ownBlock(buffer, m_draw.getSaveTag()));
+    modShapeSupport::readOwnBlock(m_fill, buffer);
+    modShapeSupport::readOwnBlock(m_draw, buffer);
     const auto whole = [&](QStringView key) { return geoLong::round(modBufferIO::readValue(buffer, key)).value_or(0); };
     setArcDirection(whole(u"ArcDirection"));
     setArcStartAngle(whole(u"ArcStartAngle"));

@@ -1,7 +1,6 @@
 #include "objects/shapes/clsLine.h"
 
 #include "core/taggedtext/modBufferIO.h"
-#include "core/taggedtext/modBufferIOView.h"
 #include "core/taggedtext/modBufferIOOldDocument.h"
 #include "core/helpers/modMeasurements.h"
 #include "graphics/clsDrawContext.h"
@@ -51,7 +50,7 @@ bool clsLine::readObject(const QString& buffer)
             m_y2 = y2;
         }
     }
-    modBufferIO::readRepeated(m_draw, modShapeSupport::ownBlock(buffer, m_draw.getSaveTag()));
+    modShapeSupport::readOwnBlock(m_draw, buffer);
     return !buffer.isEmpty();
 }
 

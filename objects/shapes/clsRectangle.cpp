@@ -1,7 +1,6 @@
 #include "objects/shapes/clsRectangle.h"
 
 #include "core/taggedtext/modBufferIO.h"
-#include "core/taggedtext/modBufferIOView.h"
 #include "core/helpers/modMeasurements.h"
 #include "graphics/clsDrawContext.h"
 #include "graphics/geoLong.h"
@@ -46,8 +45,8 @@ bool clsRectangle::readObject(const QString& buffer)
     } else if (const auto old = modShapeSupport::readOldBounds(buffer)) {
         m_box = *old;
     }
-    modBufferIO::readRepeated(m_fill, modShapeSupport::ownBlock(buffer, m_fill.getSaveTag()));
-    modBufferIO::readRepeated(m_draw, modShapeSupport::ownBlock(buffer, m_draw.getSaveTag()));
+    modShapeSupport::readOwnBlock(m_fill, buffer);
+    modShapeSupport::readOwnBlock(m_draw, buffer);
     setRDW(geoLong::round(modBufferIO::readValue(buffer, u"RDW")).value_or(0));
     setRDH(geoLong::round(modBufferIO::readValue(buffer, u"RDH")).value_or(0));
     const QVariant roundness = modBufferIO::readElement(buffer, u"Roundness");

@@ -2,6 +2,8 @@
 // What the shape and image objects share: whole mils from Doubles, the
 // black panel of a ribbon pass, the target of a pass, the generic property
 // comparison, the scale of a ghost outline and the older "COORDI" box.
+#include "core/taggedtext/modBufferIO.h"
+#include "core/taggedtext/modBufferIOView.h"
 #include "graphics/clsBoundingBox.h"
 #include "graphics/clsDrawTarget.h"
 
@@ -73,5 +75,17 @@ std::optional<clsBoundingBox> readOldBounds(const QString& buffer);
 // whole buffer when it has none (an older text whose keys the part
 // converts itself).
 QString ownBlock(const QString& buffer, const QString& name);
+// part.readObject(ownBlock(buffer, part.getSaveTag())), the block made
+// only when it is not the one the last part of its class read.
+template <class Part>
+void readOwnBlock(Part& part, const QString& buffer)
+{
+    const QString name = part.getSaveTag();
+    const auto inner = modBufferIO::elementView(buffer, name);
+    if (inner && !inner->isEmpty())
+        modBufferIO::readRepeatedFrom(part, 1, *inner, [&] { return ownBlock(buffer, name); });
+    else
+        modBufferIO::readRepeatedFrom(part, 2, buffer, [&] { return buffer; });
+}
 
 } // namespace modShapeSupport
