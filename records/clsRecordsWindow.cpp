@@ -6,14 +6,19 @@
 #include "data/command/modZDOEngine.h"
 #include "data/select/clsZDOSchemaJoin.h"
 #include "data/select/modZDOSQL.h"
+#include "data/session/clsZDOConnection.h"
 #include "data/session/clsZDORecordView.h"
 #include "data/session/clsZDOSession.h"
 #include "records/frmRecords.h"
 #include "records/list/clsRecordPageModel.h"
 #include "records/query/modRecordsQuery.h"
+#include "texts/infMessageBox.h"
+#include "texts/modCLShare.h"
 #include "texts/modCaptionsCommon.h"
 #include "texts/modMSGDB.h"
 #include "visitor/accounts/modAdminAccRoles.h"
+
+#include <QTimer>
 
 std::shared_ptr<clsKeyedTable> clsRecordsWindow::sessionTable(clsZDOSession* session)
 {
@@ -73,6 +78,20 @@ namespace {
 // The data-source kind of a text file with its schema.ini.
 constexpr int32_t kTextFileSource = 3;
 
+// What the last open of the session's source has to tell (a text file's
+// date its pattern cannot read), told once after the window's events next
+// run, so the box comes over the window that shows the records.
+void tellOpenNotice(QObject* window, clsZDOSession* session)
+{
+    clsZDOConnection* connection = session->getConnection();
+    const QString notice = connection ? connection->takeOpenNotice() : QString();
+    if (notice.isEmpty())
+        return;
+    QTimer::singleShot(0, window, [notice] {
+        modCLShare::showMessage(notice, mb::OKOnly | mb::Exclamation, QString(), false);
+    });
+}
+
 } // namespace
 
 int32_t clsRecordsWindow::imageFormat(const clsZDOSession* session)
@@ -121,6 +140,7 @@ void clsRecordsWindow::bindWindow(frmRecords& window, clsZDOSession* session,
             // formats are those the window holds now (a column read as a
             // date after the change takes the date format the user set).
             session->synchronize(true);
+            tellOpenNotice(w, session);
             const auto now = session->getRecordView()
                 ? modColumnRules::columnAttributesOf(session->getRecordView()->writeObject())
                 : std::vector<clsZDOColumnAttributes>{};
@@ -136,6 +156,7 @@ void clsRecordsWindow::bindWindow(frmRecords& window, clsZDOSession* session,
         });
     else
         window.setTextFileSource(QString(), {});
+    tellOpenNotice(&window, session);
 }
 
 bool clsRecordsWindow::showRecords(clsZDOSession* session, QWidget* parent, bool* viewChanged)

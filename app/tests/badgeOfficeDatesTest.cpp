@@ -229,3 +229,52 @@ TEST_F(BadgeOfficeDates, ADateTheFormCannotReadIsToldOnceNamingTheRecordAndField
 }
 
 } // namespace
+
+namespace {
+
+// The export with a schema.ini that declares Born a DateTime column read
+// month first: two cells the pattern cannot read (a day first, a 31st of
+// February) and two it reads.
+TEST_F(BadgeOfficeDates, DeclaredDatesThePatternCannotReadAreToldOnceWhenTheFileOpens)
+{
+    const QString csv = dir.filePath(QStringLiteral("staff.csv"));
+    const QByteArray content = "ID,Name,Born\r\n"
+                               "E0001,Ana Pérez,12/25/1961\r\n"
+                               "E0002,Zoë Brandt,25/12/1961\r\n"
+                               "E0003,Åsa Lind,2/31/1961\r\n"
+                               "E0004,Bo Berg,1/13/1970\r\n";
+    const QByteArray ini = "[staff.csv]\r\nColNameHeader=True\r\nFormat=CSVDelimited\r\nDateTimeFormat=M/d/yyyy\r\n"
+                           "Col1=ID Text Width 10\r\nCol2=Name Text Width 40\r\nCol3=Born DateTime\r\n";
+    for (const auto& [name, bytes] : {std::pair{csv, content}, std::pair{dir.filePath(QStringLiteral("schema.ini")), ini}}) {
+        QFile file(name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    modMessageBox::recorder().clear();
+    frmOUDoc* w = staffCard(csv);
+    ASSERT_TRUE(w);
+    QMap<int, QString> cells;
+    inDatabaseSetupWindow([&](frmDBSetup* setup) {
+        setup->mnuSpreadsheetView->trigger();
+        WAIT_FOR_TRUE(!shown().empty());
+        cells = listed(setup->jDBEditor1, QStringLiteral("Born"));
+    });
+    const auto told = shown();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told.front().text.toStdString(),
+              "Record 2: \"Born\" holds \"25/12/1961\", which cannot be read as a date in the form M/d/yyyy. "
+              "It is shown without a date.");
+    EXPECT_EQ(cells.value(2), QString());
+    EXPECT_EQ(cells.value(3), QString());
+    EXPECT_FALSE(cells.value(1).isEmpty());
+    EXPECT_FALSE(cells.value(4).isEmpty());
+    // Told once per open: Database Setup again over the same open tells nothing.
+    inDatabaseSetupWindow([&](frmDBSetup* setup) { setup->mnuSpreadsheetView->trigger(); });
+    QApplication::processEvents();
+    EXPECT_EQ(shown().size(), 1u);
+    QFile file(csv);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), content) << "the file is only read";
+}
+
+} // namespace

@@ -180,6 +180,7 @@ bool clsZDOConnection::openConnection()
         return true;
     // The reason kept is this attempt's, not one an earlier attempt left.
     m_error.clear();
+    m_openNotice.clear();
     closeConnection();
     if (!sourceApproved(*m_active))
         return fail(modCatalogue::text(modZDOTexts::key::connectionNotApproved, {sourceKey(*m_active)}));
@@ -205,6 +206,7 @@ bool clsZDOConnection::openConnection()
         return fail(error);
     }
     m_ado = opened.connection;
+    m_openNotice = opened.notice;
     m_inMemory = opened.inMemory;
     m_readOnlyOpen = readOnly;
     m_password = password;

@@ -21,6 +21,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <utility>
 
 class clsZDOConnection : public infZDOConnection, private infZDOSchemaEvents {
 public:
@@ -91,6 +92,10 @@ public:
     void removeListener(infZDOConnectionEvents* listener);
 
     QString peekErrorMessage() const { return m_error; }
+    // What the user is to be told of the last open's read of the source (a
+    // text file's date its pattern cannot read), once: the first call after
+    // an open gives it, later ones an empty text until the next open.
+    QString takeOpenNotice() { return std::exchange(m_openNotice, QString()); }
     QString readErrorMessage();
     void setAutoUpdate(bool v) { m_autoUpdate = v; }
     bool getAutoUpdate() const { return m_autoUpdate; }
@@ -123,6 +128,7 @@ private:
     std::unique_ptr<clsZDOConnectionOptions> m_snapshotOptions;
     std::unique_ptr<clsZDOAddress> m_snapshotAddress;
     QString m_error;
+    QString m_openNotice;
     QString m_password;
     bool m_autoUpdate = false;
     bool m_storedOrigin = false;

@@ -227,6 +227,11 @@ struct DateCells {
         size_t operator()(std::u16string_view t) const { return std::hash<std::u16string_view>{}(t); }
     };
     std::unordered_map<std::u16string, std::optional<std::string>, Hash, std::equal_to<>> bound;
+    // The first cell of the read that reads as no date, its column and
+    // text; the record it is in is set once that record has been read.
+    QString unreadableColumn;
+    QString unreadableText;
+    qsizetype unreadableRecord = 0;
 };
 
 // A cell of a text file as its column takes it; NULL when it does not
@@ -285,6 +290,10 @@ QVariant textCell(const QString& raw, const clsZDOXColumn& col, const clsTextSch
             : dt.timeSpec() == Qt::UTC     ? QVariant(QDateTime(dt.date(), dt.time()))
                                            : QVariant(dt);
         if (dates) {
+            if (!dt.isValid() && dates->unreadableColumn.isEmpty()) {
+                dates->unreadableColumn = col.getColumnName();
+                dates->unreadableText = t;
+            }
             // A file of distinct time stamps would only fill the table.
             if (dates->read.size() >= 65536)
                 dates->read.clear();
@@ -1218,6 +1227,11 @@ std::pair<int32_t, QString> characterSetReadAs(const QString& path, const clsTex
 
 bool importTextFile(const QString& path, ado::Connection& target, QString* error)
 {
+    return importTextFileWithNotice(path, target, error, nullptr);
+}
+
+bool importTextFileWithNotice(const QString& path, ado::Connection& target, QString* error, QString* notice)
+{
     // The columns from the records the types are guessed from first (all
     // of them where MaxScanRows is 0), then each record typed and written
     // as it is read, so the memory a file takes does not grow with its
@@ -1245,6 +1259,13 @@ bool importTextFile(const QString& path, ado::Connection& target, QString* error
     const bool views = writer.engineRows() && schema.getTextFormatType() != 3;
     TextRecords text(schema, typed, views);
     bool skipHeader = schema.getColumnHeadersPresent();
+    qsizetype records = 0;
+    // The record of the first cell that read as no date, once it is read.
+    const auto noteRecord = [&] {
+        ++records;
+        if (dates.unreadableRecord == 0 && !dates.unreadableColumn.isEmpty())
+            dates.unreadableRecord = records;
+    };
     QVariantList row;
     std::vector<CellColumn> cells;
     const auto describeCells = [&] {
@@ -1282,6 +1303,7 @@ bool importTextFile(const QString& path, ado::Connection& target, QString* error
         row.reserve(typed.getNumberOfColumns());
         for (int32_t i = 1; i <= typed.getNumberOfColumns(); ++i)
             row << (i - 1 < r.size() ? textCell(r[i - 1], *typed.getColumnAtIndex(i), schema, &dates) : rt::Null());
+        noteRecord();
         const bool written = writer.write(row);
         // The record's texts go back to the splitter unshared, to be
         // written over by the next record's.
@@ -1300,13 +1322,22 @@ bool importTextFile(const QString& path, ado::Connection& target, QString* error
             else
                 rows.setNull(int(i));
         }
+        noteRecord();
         return writer.endRow();
     };
     if (!(views ? text.read(path, writeViews, error) : text.read(path, write, error))) {
         writer.abandon();
         return false;
     }
-    return writer.finish(error);
+    if (!writer.finish(error))
+        return false;
+    if (notice && dates.unreadableRecord > 0)
+        *notice = modL10::tr(
+            QStringLiteral("Record {%s}: \"{%s}\" holds \"{%s}\", which cannot be read as a date in the form "
+                           "{%s}. It is shown without a date."),
+            QString::number(dates.unreadableRecord), dates.unreadableColumn, dates.unreadableText,
+            schema.getDateTimeFormat());
+    return true;
 }
 
 bool importDbfFile(const QString& path, ado::Connection& target, QString* error)

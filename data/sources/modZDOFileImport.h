@@ -47,6 +47,11 @@ bool scanTextFileColumns(const QString& path, clsZDOXColumnList& columns, QStrin
 std::pair<int32_t, QString> characterSetReadAs(const QString& path, const clsTextSchema& schema);
 // The table is named after the file with its extension ("people.csv").
 bool importTextFile(const QString& path, ado::Connection& target, QString* error);
+// The same, with notice (when given) set to what the user is to be told
+// of a file read: the first cell of a date column that reads as no date
+// (stored empty), with its record, column and text and the file's date
+// pattern; left as it is when every date read.
+bool importTextFileWithNotice(const QString& path, ado::Connection& target, QString* error, QString* notice);
 // The table is named after the file without its extension.
 bool importDbfFile(const QString& path, ado::Connection& target, QString* error);
 // One table per sheet, named after the sheet with "$" appended; an .xls

@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 #include <algorithm>
+#include <functional>
 
 namespace modZDOSourceOpen {
 
@@ -168,8 +169,8 @@ QString readDataLink(const QString& path)
     return QString();
 }
 
-OpenedSource importInto(bool (*reader)(const QString&, ado::Connection&, QString*), const QString& path,
-                        QString* error)
+OpenedSource importInto(const std::function<bool(const QString&, ado::Connection&, QString*)>& reader,
+                        const QString& path, QString* error)
 {
     const modRegularFile::Status status = modRegularFile::check(path);
     if (status != modRegularFile::Status::Opened) {
@@ -247,7 +248,16 @@ OpenedSource openSource(const clsZDOAddress& address, const QString& password, Q
         return c ? OpenedSource{c, false} : OpenedSource{};
     }
     case 2: return importInto(&modZDOFileImport::importXlsFile, mapPath(address.getFilePath()), error);
-    case 3: return importInto(&modZDOFileImport::importTextFile, mapPath(address.getFilePath()), error);
+    case 3: {
+        QString notice;
+        const auto readText = [&notice](const QString& path, ado::Connection& target, QString* why) {
+            return modZDOFileImport::importTextFileWithNotice(path, target, why, &notice);
+        };
+        OpenedSource opened = importInto(readText, mapPath(address.getFilePath()), error);
+        if (opened.connection)
+            opened.notice = notice;
+        return opened;
+    }
     case 4: return importInto(&modZDOFileImport::importDbfFile, mapPath(address.getFilePath()), error);
     case 5:
         if (address.getFileType() == 1)

@@ -27,6 +27,9 @@ struct OpenedSource {
     // Without a connection: the SQLSTATE with which the server refused it,
     // where known ("28P01" a wrong password).
     QString refusedState;
+    // With a connection: what the user is to be told of the source's read
+    // (a text file's date the file's pattern cannot read), or empty.
+    QString notice;
 };
 
 

@@ -779,6 +779,57 @@ TEST(FileSourceCatalog, CsvDateCellsAreStoredInTheFormFiltersCompare)
     }
 }
 
+// A declared date column whose cells the file's pattern cannot read: they
+// are stored empty as before, and the import tells the first of them once
+// (record, column, text and the pattern), however many there are, on a
+// delimited file (cells bound where they lie) and a fixed-length one (rows
+// of values). A file whose dates all read tells nothing.
+TEST(FileSourceCatalog, DateCellsThePatternCannotReadAreToldOnceByTheirFirstRecord)
+{
+    struct Case {
+        const char* format;
+        const char* columns;
+        const char* records;
+        const char* told;
+        const char* stored;
+    };
+    const Case cases[] = {
+        {"CSVDelimited", "Col1=Name Text Width 5\r\nCol2=Since DateTime\r\n",
+         "Name,Since\r\nAna,12/25/1961\r\nBo,25/12/1961\r\nCy,25/12/1961\r\nDu,2/31/1961\r\n",
+         "Record 2: \"Since\" holds \"25/12/1961\", which cannot be read as a date in the form M/d/yyyy. "
+         "It is shown without a date.",
+         "1961-12-25|null|null|null"},
+        {"FixedLength", "Col1=Name Text Width 5\r\nCol2=Since DateTime Width 10\r\n",
+         "Ana  3/5/2024\r\nBo   2/31/1961\r\n",
+         "Record 2: \"Since\" holds \"2/31/1961\", which cannot be read as a date in the form M/d/yyyy. "
+         "It is shown without a date.",
+         "2024-03-05|null"},
+        {"CSVDelimited", "Col1=Name Text Width 5\r\nCol2=Since DateTime\r\n",
+         "Name,Since\r\nAna,12/25/1961\r\nBo,\r\n", "", "1961-12-25|null"},
+    };
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("dates.csv"));
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(k.format) + " | " + k.records);
+        const bool header = QByteArray(k.format) != "FixedLength";
+        writeFile(path, k.records);
+        writeFile(dir.filePath(QStringLiteral("schema.ini")),
+                  QByteArray("[dates.csv]\r\nColNameHeader=") + (header ? "True" : "False") + "\r\nFormat="
+                      + k.format + "\r\nDateTimeFormat=M/d/yyyy\r\n" + k.columns);
+        ado::Connection target;
+        ASSERT_TRUE(target.open(QStringLiteral("Data Source=:memory:")));
+        QString error;
+        QString notice;
+        ASSERT_TRUE(modZDOFileImport::importTextFileWithNotice(path, target, &error, &notice)) << error.toStdString();
+        EXPECT_EQ(notice.toStdString(), k.told);
+        EXPECT_EQ(firstColumn(target, QStringLiteral("SELECT CASE WHEN \"Since\" IS NULL THEN 'null' ELSE \"Since\" END "
+                                                     "FROM \"dates.csv\""))
+                      .join(u'|')
+                      .toStdString(),
+                  k.stored);
+    }
+}
+
 // Number and text cells are stored with the type and value they always
 // had, whichever way the cell is read: a plain whole number, a signed or
 // padded one, one too long to be exact, a decimal, "-0", blanks; a text
