@@ -13,6 +13,7 @@
 #include "platform/runtime/rtVariant.h"
 #include "data/tests/catalogTestSupport.h"
 #include "data/tests/dataTestPrint.h"
+#include "testsupport/builtLanguage.h"
 #include "testsupport/tempPostgres.h"
 #include "texts/clsRecordingMessageBox.h"
 
@@ -828,6 +829,18 @@ TEST(FileSourceCatalog, DateCellsThePatternCannotReadAreToldOnceByTheirFirstReco
                       .toStdString(),
                   k.stored);
     }
+    // Told in the user's language.
+    const testfakes::BuiltLanguage french(1);
+    writeFile(path, cases[0].records);
+    writeFile(dir.filePath(QStringLiteral("schema.ini")),
+              QByteArray("[dates.csv]\r\nColNameHeader=True\r\nFormat=CSVDelimited\r\nDateTimeFormat=M/d/yyyy\r\n")
+                  + cases[0].columns);
+    ado::Connection target;
+    ASSERT_TRUE(target.open(QStringLiteral("Data Source=:memory:")));
+    QString notice;
+    ASSERT_TRUE(modZDOFileImport::importTextFileWithNotice(path, target, nullptr, &notice));
+    EXPECT_EQ(notice.toStdString(), "Enregistrement 2 : « Since » contient « 25/12/1961 », qui ne peut pas être lu "
+                                    "comme une date sous la forme M/d/yyyy. Il est affiché sans date.");
 }
 
 // Number and text cells are stored with the type and value they always
