@@ -116,9 +116,6 @@ struct Setup {
     std::shared_ptr<clsKeyedTable> table;
     frmZDOSelectFilterChoice* dialog = nullptr;
     QSqlDatabase anchor;
-    // The anchor's trial query on the server, prepared at its first run
-    // and kept.
-    std::unique_ptr<QSqlQuery> anchorQuery;
 };
 
 // The session on connection (our data layer's connection string), the
@@ -213,32 +210,15 @@ bool okOnThreshold(Setup& s, size_t i)
 
 bool anchorOnThreshold(Setup& s, size_t i)
 {
-    // On SQLite the filter's text, with the threshold the user typed in
-    // it, is compiled and run as the trial compiles and runs it: a text
-    // new at each Ok has no statement to keep. On the server the anchor
-    // keeps its prepared statement and binds the threshold.
-    if (s.anchor.driverName() == QLatin1String("QSQLITE")) {
-        QSqlQuery q(s.anchor);
-        q.setForwardOnly(true);
-        if (!q.exec(QStringLiteral("SELECT * FROM people WHERE ( visits >= %1 ) and ( 1 = 0 )").arg(i + 1)))
-            return false;
-        benchmark::DoNotOptimize(q.next());
-        return true;
-    }
-    if (!s.anchorQuery) {
-        s.anchorQuery = std::make_unique<QSqlQuery>(s.anchor);
-        s.anchorQuery->setForwardOnly(true);
-        if (!s.anchorQuery->prepare(QStringLiteral("SELECT * FROM people WHERE (visits >= ?) AND (1 = 0)"))) {
-            s.anchorQuery.reset();
-            return false;
-        }
-    }
-    QSqlQuery& q = *s.anchorQuery;
-    q.bindValue(0, int(i + 1));
-    if (!q.exec())
+    // The filter's text, with the threshold the user typed in it, sent as
+    // it stands, as the trial sends it: a text new at each Ok has no
+    // statement to keep, so SQLite compiles it and the server parses and
+    // plans it (one round trip, the simple query) on both sides.
+    QSqlQuery q(s.anchor);
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("SELECT * FROM people WHERE ( visits >= %1 ) and ( 1 = 0 )").arg(i + 1)))
         return false;
     benchmark::DoNotOptimize(q.next());
-    q.finish();
     return true;
 }
 
