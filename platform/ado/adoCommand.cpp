@@ -103,15 +103,14 @@ bool isInsert(const QString& sql)
     return (w.word(QLatin1StringView("insert")) || w.word(QLatin1StringView("replace"))) && w.wordEnds();
 }
 
-// Whether a statement is a SELECT, which reads only.
+} // namespace
+
 bool isSelect(const QString& sql)
 {
     Words w{sql};
     w.blanks();
     return w.word(QLatin1StringView("select")) && w.wordEnds();
 }
-
-} // namespace
 
 Command::Command(std::shared_ptr<Connection> connection, const QString& text)
     : m_connection(std::move(connection)), m_text(text)

@@ -79,4 +79,8 @@ private:
     ErrorState m_error;
 };
 
+// Whether a statement is a SELECT, which reads only (its first word, past
+// blanks).
+bool isSelect(const QString& sql);
+
 } // namespace ado

@@ -59,14 +59,6 @@ QString prepareAndRun(QSqlQuery& q, const QSqlDatabase& db, const QString& sql, 
 // type").
 constexpr char kCachedPlanChanged[] = "0A000";
 
-// Whether a statement the store builds is a SELECT, which reads only.
-bool startsWithSelect(const QString& sql)
-{
-    const QStringView text = QStringView(sql).trimmed();
-    return text.startsWith(QLatin1StringView("SELECT"), Qt::CaseInsensitive)
-           && (text.size() == 6 || text.at(6).isSpace());
-}
-
 } // namespace
 
 DBSessionPtr clsCompanyStore::session() const
@@ -236,7 +228,7 @@ bool clsCompanyStore::run(const QString& sql, const QVariantList& values,
     // run against tables whose shape changed under it. A SELECT then goes
     // on inside the read that looked, so the file is locked once for both.
     const bool sqlite = connection->driver() == ado::Driver::SQLite;
-    const bool select = sqlite && row && startsWithSelect(sql);
+    const bool select = sqlite && row && ado::isSelect(sql);
     const bool keep = connection->driver() == ado::Driver::PostgreSQL || select;
     struct LetReadGo {
         ado::Connection& connection;
