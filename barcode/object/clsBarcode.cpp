@@ -366,6 +366,26 @@ QString clsBarcode::getDataForDrawing(clsDrawContext& context) const
     return m_composite->getDataValue(context);
 }
 
+QString clsBarcode::designSample(clsDrawContext& context, const QString& data) const
+{
+    // The design view shows a field's tags; where the kind cannot carry
+    // their letters (digits-only kinds), it shows a symbol the kind can
+    // carry instead: the tags as the kind reads them (zeros for UPC-A),
+    // else the kind's own sample, so the barcode stands where it prints.
+    if (context.getDrawMode() != clsDrawContext::dmDesign || !m_object || !modBarcodeFields::holdsFieldTag(getStaticData()))
+        return data;
+    const auto carries = [this](const QString& d) {
+        return !d.isEmpty() && !getRefinedData(d).isEmpty() && m_object->checkData(d, m_properties.get(), nullptr) == diNone;
+    };
+    if (carries(data))
+        return data;
+    if (const QString refined = getRefinedData(data); carries(refined))
+        return refined;
+    if (const QString sample = getDefaultData(); carries(sample))
+        return sample;
+    return data;
+}
+
 bool clsBarcode::recordValueBreaksLine(clsDrawContext& context) const
 {
     if (context.getDrawMode() == clsDrawContext::dmDesign || !modBarcodeFields::holdsFieldTag(getStaticData()))
@@ -426,7 +446,7 @@ void clsBarcode::draw(clsDrawContext& context)
             showIssue(m_lastIssue, m_lastIssueDetail, device.get(), {});
         return;
     }
-    const QString data = getDataForDrawing(context);
+    const QString data = designSample(context, getDataForDrawing(context));
     if (data.isEmpty() || getRefinedData(data).isEmpty())
         return;
     adjustBounds(data);

@@ -62,6 +62,7 @@ public:
     // The data the bars carry in this pass: the composite text as typed in
     // design view, with its fields' values in place of the tags otherwise.
     QString getDataForDrawing(clsDrawContext& context) const;
+    QString designSample(clsDrawContext& context, const QString& data) const;
     // With live data: whether a field value of the data holds a line break,
     // which no linear symbology carries (the value would lose it silently).
     bool recordValueBreaksLine(clsDrawContext& context) const;

@@ -284,3 +284,44 @@ TEST_F(BarcodeDraw, TheGhostOutlineAndTheRegionsAreThePageBox)
     expectShiftedGhostOutline(b);
     EXPECT_EQ(b.writeObject(), before) << "the outline changes nothing of the barcode";
 }
+
+// A barcode bound to a field shows in the design view where it will print:
+// kinds that carry the tag's letters draw the tag, digits-only kinds draw
+// the tag as they read it (zeros), or their own sample when that reads as
+// nothing; no token box is written over a bound barcode.
+TEST_F(BarcodeDraw, ABoundBarcodeShowsASymbolInTheDesignView)
+{
+    const struct {
+        Symbology kind;
+        ZXing::BarcodeFormat format;
+        std::string text;
+    } cases[] = {
+        {UpcA, ZXing::BarcodeFormat::UPCA, "000000000000"},
+        {Ean13, ZXing::BarcodeFormat::EAN13, "0000000000000"},
+        {Ean8, ZXing::BarcodeFormat::EAN8, "00000000"},
+        {Code128, ZXing::BarcodeFormat::Code128, "<<ID>>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(getBarcodeIdentifier(c.kind).toStdString());
+        clsBarcode b;
+        b.setSymbology(c.kind);
+        b.setStaticData(QStringLiteral("<<ID>>"));
+        b.setLeft(400);
+        b.setTop(300);
+        b.setWidth(10);
+        b.setHeight(900);
+        Canvas canvas;
+        canvas.context.setDrawMode(clsDrawContext::dmDesign);
+        b.draw(canvas.context);
+        const QImage grey = canvas.image.convertToFormat(QImage::Format_Grayscale8);
+        ZXing::DecodeHints hints;
+        hints.setFormats(c.format);
+        hints.setTryHarder(true);
+        const ZXing::ImageView view(grey.constBits(), grey.width(), grey.height(), ZXing::ImageFormat::Lum,
+                                    static_cast<int>(grey.bytesPerLine()));
+        const ZXing::Result read = ZXing::ReadBarcode(view, hints);
+        EXPECT_TRUE(read.isValid());
+        EXPECT_EQ(read.text(), c.text);
+        EXPECT_EQ(b.getStaticData(), QStringLiteral("<<ID>>")) << "the design keeps its field";
+    }
+}
