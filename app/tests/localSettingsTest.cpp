@@ -3,6 +3,7 @@
 // company file, how stored delays show, the location change, and that
 // opening, cancelling, a refused or a failed Save store nothing.
 #include "app/tests/halvernTestSupport.h"
+#include "app/tests/headlessProgram.h"
 #include "testsupport/damagedContainer.h"
 #include "widgets/datetime/jTime.h"
 #include "widgets/datetime/modDate.h"
@@ -22,6 +23,7 @@
 #include <QGroupBox>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSpinBox>
 #include <QDateEdit>
@@ -52,6 +54,8 @@ protected:
         // event loop once the desk has shown, are not what these tests
         // drive: they would take the focus from the dialog a test opens.
         modFirstUseDialogs::setWanted(false);
+        if (language() != 0)
+            ASSERT_NO_FATAL_FAILURE(headlessProgram::chooseLanguage(modMainHalvern::registerProgram, language()));
         w = start();
         ASSERT_TRUE(w);
         company = modFilePathsCommon::getAdminDBPath();
@@ -127,8 +131,16 @@ protected:
         emit box->activated(i);
     }
 
+    // The language the desk's windows speak (English unless a test says).
+    virtual int32_t language() const { return 0; }
+
     frmHalvern* w = nullptr;
     QString company;
+};
+
+class LocalSettingsInLanguage : public LocalSettings, public ::testing::WithParamInterface<int32_t> {
+protected:
+    int32_t language() const override { return GetParam(); }
 };
 
 // The company's preferences row whose packed data is damaged is told once,
@@ -815,3 +827,28 @@ TEST_F(LocalSettings, ADateTypedKeyByKeyIsTheDateTypedOrRefusedWithItsForm)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     });
 }
+
+// The automatic check-out time shows as the language writes a time, and no
+// more: the hours, minutes and seconds, and the morning or afternoon marker
+// where the language writes one; no remnant of the zone the language's long
+// time form names (Spanish writes it in brackets, "23:59:59 ()" was shown).
+TEST_P(LocalSettingsInLanguage, TheAutomaticCheckOutTimeShowsTheTimeAlone)
+{
+    useDialog([&](frmCompanyLocalSettings* d) {
+        ASSERT_NO_FATAL_FAILURE(toCheckInOutPage(d));
+        ASSERT_NO_FATAL_FAILURE(tickAutoCheckOut(d));
+        for (const QTime time : {QTime(23, 59, 59), QTime(7, 5, 0)}) {
+            d->jTime_AutoCheckOut->setTime(QVariant(time));
+            const QString shown = d->jTime_AutoCheckOut->cboTime->currentText();
+            SCOPED_TRACE(shown.toStdString());
+            QString rest = shown;
+            rest.remove(QLocale().amText(), Qt::CaseInsensitive).remove(QLocale().pmText(), Qt::CaseInsensitive);
+            static const QRegularExpression timeAlone(QStringLiteral("^\\d{1,2}:\\d{2}:\\d{2}$"));
+            EXPECT_TRUE(timeAlone.match(rest.trimmed()).hasMatch());
+            EXPECT_EQ(timeIn(d->jTime_AutoCheckOut), time);
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LocalSettingsInLanguage, ::testing::Values(0, 1, 2, 3, 4));

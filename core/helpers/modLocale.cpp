@@ -184,11 +184,12 @@ QString shortDateTime(const QLocale& locale, const QDateTime& dateTime)
     return locale.toString(dateTime, withFourDigitYear(locale.dateTimeFormat(QLocale::ShortFormat)));
 }
 
-QString longTimeFormat(const QLocale& locale)
+QString longTimeFormat(const QLocale& locale) { return withoutTimeZone(locale.timeFormat(QLocale::LongFormat)); }
+
+QString withoutTimeZone(const QString& pattern)
 {
     // The zone field is a run of "t" outside quoted literals; it goes with
     // the blanks before it and the brackets some locales put round it.
-    const QString pattern = locale.timeFormat(QLocale::LongFormat);
     QString out;
     bool quoted = false;
     for (qsizetype i = 0; i < pattern.size(); ++i) {

@@ -57,6 +57,9 @@ QString shortDateTime(const QLocale& locale, const QDateTime& dateTime);
 // time zone the locale's long pattern ends in ("2:05:09 PM", never
 // "2:05:09 PM UTC"): a stored time of day belongs to no zone.
 QString longTimeFormat(const QLocale& locale);
+// A time pattern without its zone field, the blanks before it and the
+// brackets round it ("H:mm:ss (t)" gives "H:mm:ss").
+QString withoutTimeZone(const QString& pattern);
 QString longTime(const QLocale& locale, const QTime& time);
 
 // A number as a locale writes it (its digits and decimal sign: "0,5" in

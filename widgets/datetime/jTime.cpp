@@ -60,6 +60,17 @@ jTime::jTime(QWidget* parent) : QWidget(parent)
     resize(modTwips::toPixels(kMinimumWidthTwips), modTwips::toPixels(kHeightTwips));
 }
 
+jTime::~jTime()
+{
+    // A box that still holds the focus when its window goes loses it while
+    // this control is taken down: that focus-out must not read (or refuse)
+    // what the box shows.
+    cboTime->removeEventFilter(this);
+    cboTime->lineEdit()->removeEventFilter(this);
+    disconnect(cboTime, nullptr, this, nullptr);
+    disconnect(cboTime->lineEdit(), nullptr, this, nullptr);
+}
+
 void jTime::setEnabledState(bool enabled)
 {
     setEnabled(enabled);

@@ -22,6 +22,7 @@ public:
     static constexpr int32_t kMinimumWidthTwips = 1305;
 
     explicit jTime(QWidget* parent = nullptr);
+    ~jTime() override;
 
     void setEnabledState(bool enabled);
     bool getEnabledState() const { return isEnabled(); }

@@ -1,5 +1,7 @@
 #include "widgets/datetime/modDate.h"
 
+#include "core/helpers/modLocale.h"
+
 #include "platform/runtime/rtVariant.h"
 #include "widgets/datetime/modDatePatternsTable.h"
 #include "widgets/lists/modListControls.h"
@@ -28,15 +30,9 @@ int qtDayOf(int32_t weekday)
     return (weekday + 5) % 7 + 1;
 }
 
-QString withoutTimeZone(QString format)
-{
-    format.remove(QRegularExpression(QStringLiteral("\\s*t+")));
-    return format.trimmed();
-}
-
 QString longTimeFormat()
 {
-    return withoutTimeZone(QLocale().timeFormat(QLocale::LongFormat));
+    return modLocale::longTimeFormat(QLocale());
 }
 
 QStringList withFourDigitYears(const QStringList& formats)
@@ -68,7 +64,7 @@ QStringList timeFormats()
 {
     const QLocale locale;
     return {longTimeFormat(),
-            withoutTimeZone(locale.timeFormat(QLocale::ShortFormat)),
+            modLocale::withoutTimeZone(locale.timeFormat(QLocale::ShortFormat)),
             QStringLiteral("h:mm:ss AP"),
             QStringLiteral("h:mm AP"),
             QStringLiteral("h AP"),
