@@ -12,10 +12,15 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextBoundaryFinder>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <vector>
 
 namespace {
 
@@ -60,10 +65,60 @@ public:
         return bytes;
     }
 
+protected:
+    void doSetSource(const QUrl& name, QTextDocument::ResourceType type) override
+    {
+        QTextBrowser::doSetSource(name, type);
+        keepLettersWhole();
+    }
+
 private:
     // An answer that is no resource, but is one still: an invalid one would
     // have the document open the file itself.
     static QVariant nothing() { return QVariant(QByteArray()); }
+
+    // A named anchor standing empty before a heading's text marks the
+    // heading's first character alone. Where that character is a letter
+    // with signs joined to it (a Devanagari consonant and its vowel sign),
+    // the letter falls into two runs drawn apart, the sign on a dotted
+    // circle. Each letter cut so takes its first character's look whole;
+    // the name stays on that character and still leads to the heading.
+    void keepLettersWhole()
+    {
+        struct Mend {
+            int from;
+            int to;
+            QTextCharFormat look;
+        };
+        std::vector<Mend> mends;
+        QTextDocument* page = document();
+        for (QTextBlock block = page->begin(); block.isValid(); block = block.next()) {
+            const QString text = block.text();
+            QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, text);
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QTextFragment run = it.fragment();
+                const int end = run.position() + run.length() - block.position();
+                if (end <= 0 || end >= text.size())
+                    continue;
+                letters.setPosition(end);
+                if (letters.isAtBoundary())
+                    continue;
+                const int next = letters.toNextBoundary();
+                if (next > end)
+                    mends.push_back({block.position() + end, block.position() + next, run.charFormat()});
+            }
+        }
+        if (mends.empty())
+            return;
+        const bool wasModified = page->isModified();
+        for (const Mend& m : mends) {
+            QTextCursor letter(page);
+            letter.setPosition(m.from);
+            letter.setPosition(m.to, QTextCursor::KeepAnchor);
+            letter.setCharFormat(m.look);
+        }
+        page->setModified(wasModified);
+    }
 };
 
 QString pageText(const QString& path)

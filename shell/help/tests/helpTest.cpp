@@ -17,6 +17,9 @@
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextBoundaryFinder>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <gtest/gtest.h>
@@ -286,6 +289,60 @@ TEST_F(HelpTest, EachLanguageOpensItsOwnPagesAndFallsBackToEnglish)
     modHelpPaths::setResourcesFolder(onlyEnglish.path());
     testfakes::shellHost().language = 3;
     EXPECT_EQ(modHelpPaths::getHelpFolder(), onlyEnglish.filePath(QStringLiteral("help")));
+    testfakes::shellHost().language = 0;
+}
+
+// Every page of every language is drawn with each letter whole: a heading
+// opening with a named anchor marks its first character apart, and a letter
+// cut from its vowel signs there showed them on a dotted circle (Hindi's
+// headings). No run of the shown page ends inside a letter's cluster, and
+// the names still lead to their headings.
+TEST_F(HelpTest, EveryPageShowsEachLetterWholeAndItsAnchorsStillLead)
+{
+    const QString root = sourceResourcesFolder() + QStringLiteral("/help");
+    const QStringList pages = QDir(root).entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name);
+    ASSERT_FALSE(pages.isEmpty());
+    const struct {
+        int language;
+        const char* folder;
+    } languages[] = {{0, ""}, {1, "/French"}, {2, "/Spanish"}, {3, "/Dutch"}, {4, "/Hindi"}};
+    for (const auto& language : languages) {
+        testfakes::shellHost().language = language.language;
+        modHelp::showHelpTopic(0);
+        frmHelpViewer* viewer = modHelp::openViewer();
+        ASSERT_NE(viewer, nullptr);
+        for (const QString& page : pages) {
+            SCOPED_TRACE((QString::fromLatin1(language.folder) + '/' + page).toStdString());
+            viewer->txtHelp->setSource(QUrl::fromLocalFile(root + QString::fromLatin1(language.folder) + '/' + page));
+            const QTextDocument* document = viewer->txtHelp->document();
+            int cut = 0;
+            for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+                const QString text = block.text();
+                QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, text);
+                for (auto it = block.begin(); !it.atEnd(); ++it) {
+                    const int end = it.fragment().position() + it.fragment().length() - block.position();
+                    if (end >= text.size())
+                        continue;
+                    clusters.setPosition(end);
+                    if (!clusters.isAtBoundary()) {
+                        ++cut;
+                        ADD_FAILURE() << "a run ends inside a letter of: " << text.toStdString();
+                    }
+                }
+            }
+            EXPECT_EQ(cut, 0);
+        }
+        // A heading's name still leads to it.
+        viewer->txtHelp->setSource(QUrl::fromLocalFile(root + QString::fromLatin1(language.folder) + "/visitor.html"));
+        viewer->resize(600, 300);
+        QApplication::processEvents();
+        const int top = viewer->txtHelp->verticalScrollBar()->value();
+        viewer->txtHelp->scrollToAnchor(QStringLiteral("shortcut-keys"));
+        QApplication::processEvents();
+        EXPECT_GT(viewer->txtHelp->verticalScrollBar()->value(), top) << language.folder;
+        modHelp::closeAllHelp();
+        QApplication::processEvents();
+    }
     testfakes::shellHost().language = 0;
 }
 
