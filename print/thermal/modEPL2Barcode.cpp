@@ -236,8 +236,14 @@ QByteArray pdf417Command(const clsBarcode2d& b, const QString& data, int32_t dpi
     const auto* pdf = dynamic_cast<const clsBarcode2dPdf417*>(b.getBarcodeObject());
     if (b.getCodeType() != 0 || !pdf)
         return {};
+    // The quoted data is taken as bytes, and PDF417 carries any byte: text
+    // the printer's code page holds goes in it, any other text (a Polish
+    // or Hindi name) as its UTF-8 bytes, which the symbol's readers take.
+    const QString text = replaceTags(data);
     QByteArray bytes;
-    if (!toBytes(replaceTags(data), bytes) || hasControlCharacter(bytes))
+    if (!toBytes(text, bytes))
+        bytes = text.toUtf8();
+    if (hasControlCharacter(bytes))
         return {};
     // The symbol's own corner and size, without the quiet zone the box
     // holds around it.

@@ -479,3 +479,38 @@ TEST_F(ThermalLabelJob, EveryObjectOfTheLabelReachesTheEPL2Stream)
 }
 
 } // namespace
+
+namespace {
+
+// EPL2's PDF417 takes its quoted data as bytes: a name the printer's code
+// page holds goes in it as before, a name beyond it (Polish, Hindi) as its
+// UTF-8 bytes, in the printer's own PDF417 command, not refused and not
+// sent as a drawn symbol.
+TEST_F(ThermalLabel, EPL2PDF417CarriesNamesBeyondTheCodePageAsUTF8)
+{
+    const struct {
+        QString name;
+        QByteArray quoted;
+    } cases[] = {
+        {QStringLiteral("Ren\u00E9e \"Dubois\""), QByteArray("Ren\xE9" "e \\\"Dubois\\\"")},
+        {QStringLiteral("\u0141ukasz \u017B\u00F3\u0142\u0107"), QStringLiteral("\u0141ukasz \u017B\u00F3\u0142\u0107").toUtf8()},
+        {QStringLiteral("\u0905\u0928\u093F\u0932"), QStringLiteral("\u0905\u0928\u093F\u0932").toUtf8()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        modMessageBox::recorder().clear();
+        const QByteArray stream = job(modThermalJob::ptEPL2, 1, [&](clsDrawContext& context) {
+            auto pdf = barcode2d(0, 15);
+            pdf->setStaticData(c.name);
+            pdf->draw(context);
+        });
+        EXPECT_TRUE(shown().empty()) << shown().front().text.toStdString();
+        const qsizetype at = stream.indexOf("\r\nb");
+        ASSERT_GE(at, 0) << "no PDF417 command";
+        const QByteArray command = stream.mid(at + 2, stream.indexOf("\r\n", at + 2) - at - 2);
+        EXPECT_TRUE(command.endsWith(",\"" + c.quoted + "\"")) << command.toStdString();
+        EXPECT_FALSE(stream.contains("\r\nGW")) << "the symbol went as a drawing";
+    }
+}
+
+} // namespace
