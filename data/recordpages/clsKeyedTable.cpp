@@ -238,10 +238,7 @@ bool clsKeyedTable::orderServedByIndex(const QString& query)
 
 void clsKeyedTable::Listing::start(std::function<bool()> write)
 {
-    std::packaged_task<bool()> task([write = std::move(write)] {
-        rt::yieldToWaitedWork();
-        return write();
-    });
+    std::packaged_task<bool()> task(std::move(write));
     written = task.get_future();
     thread = std::thread(std::move(task));
     rt::keepOffThisProcessor(thread);
@@ -1192,7 +1189,10 @@ QList<clsKeyedTable::Row> clsKeyedTable::page(int32_t pageIndex, int32_t pageSiz
         // would add its comparison to every row sorted); the engine keeps
         // the rows counted off in a sorted tree of their own, so a page far
         // from both ends waits for the list, which is then as near as the
-        // list's end, and is read from it.
+        // list's end, and is read from it. The list runs at the priority of
+        // the page that waits for it; while a page is read here instead, it
+        // is held, so that the page has the processors it would take.
+        std::optional<ado::SQLiteKeyStore::Paused> paused(std::in_place, m_listing->store.get());
         const int64_t from = int64_t(pageIndex) * pageSize;
         const int64_t to = std::min<int64_t>(from + pageSize, total);
         if (from <= kCountedOffWhileListing) {
@@ -1217,6 +1217,7 @@ QList<clsKeyedTable::Row> clsKeyedTable::page(int32_t pageIndex, int32_t pageSiz
             // The wait is bounded: a list that takes longer (a table far
             // larger than a user lists) leaves the page to the ordered
             // query.
+            paused.reset();
             if (m_listing->written.wait_for(kListingWait) == std::future_status::ready && orderKeys())
                 return rowsAtListedPlaces(int32_t(from), int32_t(to));
             rows = readRows(base + orderBy(false) + QStringLiteral(" LIMIT ? OFFSET ?"), {pageSize + 1, int32_t(from)}, 0);

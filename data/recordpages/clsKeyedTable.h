@@ -413,8 +413,9 @@ private:
         std::future<bool> written;
         std::thread thread;
         // Runs write on a thread of the listing's own, kept off this
-        // thread's processor and yielding to it (and to any thread a user
-        // waits for) where they would share one.
+        // thread's processor, at this thread's priority: a far page waits
+        // for what it writes (page holds the store while it reads a page
+        // itself).
         void start(std::function<bool()> write);
         ~Listing();
     };

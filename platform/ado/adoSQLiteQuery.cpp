@@ -1790,7 +1790,44 @@ struct SQLiteKeyStore::KeyFile {
     }
 };
 
-SQLiteKeyStore::SQLiteKeyStore() = default;
+struct SQLiteKeyStore::Hold {
+    std::mutex lock;
+    std::condition_variable ended;
+    std::atomic<int> holds{0};
+};
+
+SQLiteKeyStore::SQLiteKeyStore() : m_hold(std::make_unique<Hold>()) {}
+
+void SQLiteKeyStore::cancel()
+{
+    std::lock_guard<std::mutex> guard(m_hold->lock);
+    m_cancelled = true;
+    m_hold->ended.notify_all();
+}
+
+SQLiteKeyStore::Paused::Paused(SQLiteKeyStore* store) : m_store(store)
+{
+    if (m_store)
+        ++m_store->m_hold->holds;
+}
+
+SQLiteKeyStore::Paused::~Paused()
+{
+    if (!m_store)
+        return;
+    std::lock_guard<std::mutex> guard(m_store->m_hold->lock);
+    if (--m_store->m_hold->holds == 0)
+        m_store->m_hold->ended.notify_all();
+}
+
+bool SQLiteKeyStore::goOn()
+{
+    if (m_hold->holds.load(std::memory_order_relaxed) > 0) {
+        std::unique_lock<std::mutex> guard(m_hold->lock);
+        m_hold->ended.wait(guard, [this] { return m_hold->holds == 0 || m_cancelled; });
+    }
+    return !m_cancelled;
+}
 
 SQLiteKeyStore::~SQLiteKeyStore() { close(); }
 
@@ -1864,10 +1901,10 @@ bool SQLiteKeyStore::create(int width, int values)
     // disk; the sorter's runs go to temporary files.
     if (ok) {
         sqlite3_busy_timeout(m_db, 30000);
-        // A write cancelled from another thread stops at the engine's next look.
+        // A write cancelled from another thread stops at the engine's next
+        // look; one held (Paused) waits there.
         sqlite3_progress_handler(
-            m_db, 10000, [](void* store) { return static_cast<SQLiteKeyStore*>(store)->m_cancelled.load() ? 1 : 0; },
-            this);
+            m_db, 10000, [](void* store) { return static_cast<SQLiteKeyStore*>(store)->goOn() ? 0 : 1; }, this);
         ok = execute(m_db, QStringLiteral("PRAGMA main.journal_mode = OFF")) && execute(m_db, QStringLiteral("PRAGMA synchronous = OFF"))
             && execute(m_db, QStringLiteral("PRAGMA temp_store = FILE"))
             && execute(m_db, QStringLiteral("CREATE TABLE quillory_keys (%1)").arg(storeColumns(width, values, true)));
@@ -2135,7 +2172,7 @@ bool SQLiteKeyStore::writeBatches(int width, const std::function<bool(QList<QVar
 {
     bool ok = beginKeys(width);
     QList<QVariant> given, keys;
-    while (ok && !m_cancelled) {
+    while (ok && goOn()) {
         given.clear();
         ok = batch(given);
         if (!ok || given.isEmpty())

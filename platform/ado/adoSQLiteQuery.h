@@ -426,7 +426,23 @@ public:
     // Stops a write under way on another thread as soon as the engine
     // looks (it fails then), for a store that will not be used: its caller
     // wants the rows no longer. Safe from any thread.
-    void cancel() { m_cancelled = true; }
+    void cancel();
+    // Holds a write under way on another thread, at the engine's next look
+    // (or before the next batch of writeBatches), for as long as a Paused
+    // of it lives: a read the user waits for, on the caller's thread, then
+    // has the processors the write would take, and the write goes on at
+    // full speed the rest of the time. A cancel ends the hold. Made and
+    // ended on the caller's thread; never while it waits for the write.
+    class Paused {
+    public:
+        explicit Paused(SQLiteKeyStore* store);
+        ~Paused();
+        Paused(const Paused&) = delete;
+        Paused& operator=(const Paused&) = delete;
+
+    private:
+        SQLiteKeyStore* m_store;
+    };
     // Writes the keys another engine's query gives, `width` values a row,
     // read forward from the query (run already) as they come: the places of
     // a large keyset on a server, kept out of memory as well. False when a
@@ -556,6 +572,11 @@ private:
     struct Writer;
     std::unique_ptr<Writer> m_writer;
     std::atomic<bool> m_cancelled{false};
+    // The holds of Paused, and the writer's wait for their end.
+    struct Hold;
+    std::unique_ptr<Hold> m_hold;
+    // Waits while a Paused holds the store; false once it is cancelled.
+    bool goOn();
     // Whole numbers of a one-column key appended as one list, on the
     // writer's thread.
     bool appendWholeKeys(std::vector<qint64> list);

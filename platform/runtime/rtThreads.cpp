@@ -1,13 +1,10 @@
 #include "platform/runtime/rtThreads.h"
 
 #include <pthread.h>
-#include <sys/resource.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 #include <sched.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <condition_variable>
 #include <mutex>
 
@@ -25,19 +22,6 @@ void keepOffThisProcessor(std::thread& thread)
     CPU_CLR(here, &allowed);
     if (CPU_COUNT(&allowed) > 0)
         pthread_setaffinity_np(thread.native_handle(), sizeof allowed, &allowed);
-}
-
-void yieldToWaitedWork()
-{
-    // A thread's nice value is its own on Linux: the thread's id names it.
-    // Ten steps lower, it takes about a tenth of a processor it shares
-    // with a thread of the usual priority.
-    constexpr int kLower = 10;
-    const id_t self = id_t(::syscall(SYS_gettid));
-    errno = 0;
-    const int now = ::getpriority(PRIO_PROCESS, self);
-    if (errno == 0)
-        ::setpriority(PRIO_PROCESS, self, std::min(now + kLower, 19));
 }
 
 namespace {

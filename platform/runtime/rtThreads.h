@@ -16,12 +16,6 @@ namespace rt {
 // process may use that one processor only, the thread stays there.
 void keepOffThisProcessor(std::thread& thread);
 
-// Lowers the calling thread's priority: a worker whose work nobody waits
-// for yet (a list written ahead of its use) then yields the processor it
-// shares to the threads a user waits for, of this program or another,
-// whenever every processor is busy, and runs as before while one is free.
-void yieldToWaitedWork();
-
 // What a caller lets go of on a worker thread of the process instead of on
 // its own, so that it goes on at once: the many rows of a recordset that a
 // filter or a sort replaces, whose freeing the user would otherwise wait

@@ -6,8 +6,10 @@
 #include "platform/ado/adoRecordset.h"
 #include "platform/ado/adoSQLiteQuery.h"
 #include "platform/runtime/rtVariant.h"
+#include "testsupport/waitFor.h"
 
 #include <functional>
+#include <future>
 
 namespace {
 
@@ -50,6 +52,15 @@ QList<QVariant> engineKeys(const std::shared_ptr<ado::Connection>& c, const QStr
     QList<QVariant> keys;
     EXPECT_TRUE(cmd.executeFlat(fields, keys)) << cmd.lastError().toStdString();
     return keys;
+}
+
+// Rows 1..rows inserted out of key order, 300 names repeated among them.
+QStringList namedRows(int rows)
+{
+    return {QStringLiteral("CREATE TABLE T (ID INTEGER PRIMARY KEY, Name TEXT)"),
+            QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                           "INSERT INTO T SELECT (i * 7919) % %1 + 1, 'n' || (i % 300) FROM n")
+                .arg(rows)};
 }
 
 } // namespace
@@ -260,10 +271,7 @@ TEST(AdoSQLiteKeyStore, KeysAppendedAsTheyComeKeepTheirPlaces)
 TEST(AdoSQLiteKeyStore, AWalksKeysAreFoundAndReadByKeyBeforeAndAfterTheSourceChanged)
 {
     constexpr int kRows = 20000;
-    AdoTestDatabase db({QStringLiteral("CREATE TABLE T (ID INTEGER PRIMARY KEY, Name TEXT)"),
-                        QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
-                                       "INSERT INTO T SELECT (i * 7919) % %1 + 1, 'n' || (i % 300) FROM n")
-                            .arg(kRows)});
+    AdoTestDatabase db(namedRows(kRows));
     auto c = db.connect();
     const QString sql = QStringLiteral("SELECT * FROM T ORDER BY Name DESC, ID");
     const QList<QVariant> expected = engineKeys(c, sql, {});
@@ -323,5 +331,63 @@ TEST(AdoSQLiteKeyStore, AWalksKeysAreFoundAndReadByKeyBeforeAndAfterTheSourceCha
         EXPECT_EQ(keys, expected);
         change.setParameters({before, QVariant(key)});
         ASSERT_TRUE(change.execute());
+    }
+}
+
+// A store written on a thread of its own while the caller holds it makes no
+// progress until the hold ends, and then writes every key; a store cancelled
+// while held ends its write (failed) rather than waiting for the hold. Both
+// for a query's keys (the engine's progress looks) and for keys handed over
+// a batch at a time.
+TEST(AdoSQLiteKeyStore, AHeldWriteWaitsForTheHoldAndEndsWhenCancelled)
+{
+    constexpr int kRows = 20000;
+    AdoTestDatabase db(namedRows(kRows));
+    const QString file = ado::SQLiteKeyStore::fileOf(*db.connect());
+    ASSERT_FALSE(file.isEmpty());
+    struct Writer {
+        const char* name;
+        std::function<bool(ado::SQLiteKeyStore&, std::atomic<int>&)> write;
+    };
+    const Writer writers[] = {
+        {"a query's keys",
+         [&](ado::SQLiteKeyStore& store, std::atomic<int>&) {
+             return store.writeFile(file, QStringLiteral("SELECT ID FROM T ORDER BY Name DESC, ID"), {}, 1);
+         }},
+        {"keys a batch at a time",
+         [&](ado::SQLiteKeyStore& store, std::atomic<int>& batches) {
+             return store.writeBatches(1, [&](QList<QVariant>& keys) {
+                 const int b = batches++;
+                 for (int r = b * 1000; r < std::min(kRows, (b + 1) * 1000); ++r)
+                     keys << QVariant(qlonglong(r));
+                 return true;
+             });
+         }},
+    };
+    for (const Writer& w : writers) {
+        SCOPED_TRACE(w.name);
+        for (const bool cancelled : {false, true}) {
+            SCOPED_TRACE(cancelled ? "cancelled while held" : "held, then let go");
+            auto store = std::make_shared<ado::SQLiteKeyStore>();
+            std::atomic<int> batches{0};
+            std::future<bool> written;
+            {
+                const ado::SQLiteKeyStore::Paused held(store.get());
+                written = std::async(std::launch::async, [&, store] { return w.write(*store, batches); });
+                // However long the hold, the write does not end within it.
+                EXPECT_EQ(written.wait_for(std::chrono::milliseconds(200)), std::future_status::timeout);
+                EXPECT_EQ(batches.load(), 0);
+                if (cancelled) {
+                    store->cancel();
+                    WAIT_FOR_TRUE(written.wait_for(std::chrono::seconds(0)) == std::future_status::ready);
+                    EXPECT_FALSE(written.get());
+                }
+            }
+            if (!cancelled) {
+                WAIT_FOR_TRUE(written.wait_for(std::chrono::seconds(0)) == std::future_status::ready);
+                ASSERT_TRUE(written.get());
+                EXPECT_EQ(store->count(), kRows);
+            }
+        }
     }
 }
