@@ -2,9 +2,12 @@
 
 #include "platform/runtime/modLoadableModules.h"
 
-#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+
+#include <unistd.h>
 
 #include <algorithm>
 #include <utility>
@@ -13,6 +16,36 @@ namespace dcDecoder {
 namespace {
 
 const QString kDecoderName = QStringLiteral("quillory-decoder");
+
+// How long a decoder may go without getting its time's worth of the
+// processor (a machine busy with other work, a file on a stalled disk)
+// before it is taken as hung.
+constexpr qint64 kWaitingBoundMs = 60000;
+
+// Milliseconds of processor time the process has used; -1 when the system
+// does not tell.
+qint64 processorMs(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (pid <= 0 || !stat.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray line = stat.readAll();
+    // The fields after the program's name, which may hold spaces: the
+    // state, then ten others, then the user and the system time in ticks.
+    const qsizetype nameEnd = line.lastIndexOf(')');
+    if (nameEnd < 0)
+        return -1;
+    const QList<QByteArray> fields = line.mid(nameEnd + 2).split(' ');
+    if (fields.size() < 13)
+        return -1;
+    bool userRead = false;
+    bool systemRead = false;
+    const qint64 ticks = fields.at(11).toLongLong(&userRead) + fields.at(12).toLongLong(&systemRead);
+    const long perSecond = ::sysconf(_SC_CLK_TCK);
+    if (!userRead || !systemRead || perSecond <= 0)
+        return -1;
+    return ticks * 1000 / perSecond;
+}
 
 } // namespace
 
@@ -62,9 +95,21 @@ Outcome run(const QStringList& arguments, const QByteArray& input, qint64 inputS
     // between fork and exec.
     const QStringList limited =
         QStringList{QStringLiteral("--cpu-seconds"), QString::number(limit / 1000 + 1)} + arguments;
-    const QDeadlineTimer deadline(limit);
+    // The limit is the processor time the decoder spends, not the time it
+    // waits for the processor: on a busy machine a sound file still reads.
+    // A decoder that gets no processor time at all is given up at a bound
+    // of its own; where the system does not tell the time a process used,
+    // the time that passed counts.
+    QElapsedTimer clock;
+    clock.start();
+    const auto remainingMs = [&]() -> int {
+        const qint64 waitingLeft = limit + kWaitingBoundMs - clock.elapsed();
+        const qint64 used = processorMs(child.processId());
+        const qint64 left = std::min(limit - (used < 0 ? clock.elapsed() : used), waitingLeft);
+        return static_cast<int>(std::max<qint64>(left, 0));
+    };
     child.start(program, limited);
-    if (!child.waitForStarted(5000))
+    if (!child.waitForStarted(static_cast<int>(kWaitingBoundMs)))
         return Outcome::unavailable;
     const auto giveUp = [&child] {
         child.kill();
@@ -78,7 +123,8 @@ Outcome run(const QStringList& arguments, const QByteArray& input, qint64 inputS
     // limit instead of filling the memory of the program.
     QByteArray answer;
     for (;;) {
-        const bool more = child.waitForReadyRead(static_cast<int>(std::max<qint64>(deadline.remainingTime(), 0)));
+        const int left = remainingMs();
+        const bool more = child.waitForReadyRead(left);
         answer += child.readAllStandardOutput();
         if (answer.size() > maxAnswer)
             return giveUp();
@@ -86,11 +132,12 @@ Outcome run(const QStringList& arguments, const QByteArray& input, qint64 inputS
             continue;
         if (child.state() == QProcess::NotRunning)
             break;
-        if (deadline.hasExpired())
+        if (left == 0)
             return giveUp();
-        // Standard output closed while the decoder still runs.
-        if (!child.waitForFinished(static_cast<int>(std::max<qint64>(deadline.remainingTime(), 0))))
-            return giveUp();
+        // Standard output closed while the decoder still runs, or the wait
+        // ended before the decoder had used its time: a short wait for its
+        // end, then its time is looked at again.
+        child.waitForFinished(std::min(left, 100));
     }
     answer += child.readAllStandardOutput();
     if (answer.size() > maxAnswer)

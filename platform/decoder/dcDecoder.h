@@ -26,7 +26,9 @@ Outcome run(const QStringList& arguments, const QByteArray& input, qint64 inputS
 // Bytes the decoder may answer for a file of that size.
 qint64 answerLimit(qint64 inputSize);
 
-// Milliseconds a file of that size may take.
+// Milliseconds of processor time the decoder may spend on a file of that
+// size; the time it waits for the processor on a busy machine is not
+// counted (a decoder that gets none for a minute is taken as hung).
 int timeLimitMs(qint64 inputSize);
 
 // The decoder beside the program, else the one of this build; empty when

@@ -4,7 +4,12 @@
 #include <QtEndian>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <initializer_list>
+#include <pthread.h>
+#include <sched.h>
+#include <thread>
 
 namespace {
 
@@ -182,4 +187,50 @@ TEST(Metafile, ADecoderAnswerBeyondItsLimitIsDamaged)
     // The limit grows with the file but never without end.
     EXPECT_LT(dcDecoder::answerLimit(1000), dcDecoder::answerLimit(1 << 20));
     EXPECT_EQ(dcDecoder::answerLimit(qint64(1) << 40), dcDecoder::answerLimit(qint64(1) << 41));
+}
+
+// On a machine busy with other work the decoder gets the processor late:
+// its time limit is the processor time it spends, not the time it waits to
+// run, so a sound picture is read however long the wait. Here the decoder
+// shares one processor with a loop that always goes first (the decoder runs
+// at idle priority) for three times its limit.
+TEST(Metafile, ADecoderKeptWaitingByOtherWorkStillReadsThePicture)
+{
+    const QByteArray wmf = redWmf();
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    ASSERT_EQ(sched_getaffinity(0, sizeof allowed, &allowed), 0);
+    int cpu = 0;
+    while (cpu < CPU_SETSIZE && !CPU_ISSET(cpu, &allowed))
+        ++cpu;
+    ASSERT_LT(cpu, CPU_SETSIZE);
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(cpu, &one);
+
+    std::atomic<bool> stop{false};
+    std::atomic<bool> spinning{false};
+    std::thread busy([&] {
+        pthread_setaffinity_np(pthread_self(), sizeof one, &one);
+        spinning = true;
+        while (!stop)
+            ;
+    });
+    while (!spinning)
+        std::this_thread::yield();
+    dcDecoder::Outcome outcome = dcDecoder::Outcome::unavailable;
+    QByteArray svg;
+    std::thread reader([&] {
+        pthread_setaffinity_np(pthread_self(), sizeof one, &one);
+        sched_param idle{};
+        pthread_setschedparam(pthread_self(), SCHED_IDLE, &idle);
+        outcome = dcDecoder::run({QStringLiteral("wmf")}, wmf, wmf.size(), svg);
+    });
+    // The other work's length, not a wait for a state.
+    std::this_thread::sleep_for(std::chrono::milliseconds(3 * dcDecoder::timeLimitMs(wmf.size())));
+    stop = true;
+    busy.join();
+    reader.join();
+    EXPECT_EQ(outcome, dcDecoder::Outcome::read);
+    EXPECT_TRUE(svg.contains("<svg")) << svg.left(80).toStdString();
 }
