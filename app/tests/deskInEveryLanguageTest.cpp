@@ -252,8 +252,8 @@ QStringList keyFaults(QWidget* window)
             QTest::keyClick(K::keysGoTo(), static_cast<Qt::Key>(k.key()), Qt::AltModifier);
             QApplication::processEvents();
             auto* label = qobject_cast<QLabel*>(h.control);
-            auto* button = qobject_cast<QAbstractButton*>(label ? label->buddy() : h.control);
-            (void)QTest::qWaitFor([button] { return !button || !button->isDown(); }, 1000);
+            const QPointer<QAbstractButton> button = qobject_cast<QAbstractButton*>(label ? label->buddy() : h.control);
+            (void)QTest::qWaitFor([button] { return !button || !button->isDown(); }, kWaitForDefaultMs);
         };
         // A label naming a command button clicks it: that key is the
         // walk's to press where it means to.
@@ -271,11 +271,11 @@ QStringList keyFaults(QWidget* window)
             // The key clicks the box a moment later, as a user sees it pressed.
             const bool was = c->isChecked();
             pressKey();
-            const bool ticked = QTest::qWaitFor([&] { return c->isChecked() != was; }, 1000) &&
+            const bool ticked = QTest::qWaitFor([&] { return c->isChecked() != was; }, kWaitForDefaultMs) &&
                 QApplication::focusWidget() == c;
             if (ticked) {
                 pressKey();
-                (void)QTest::qWaitFor([&] { return c->isChecked() == was; }, 1000);
+                (void)QTest::qWaitFor([&] { return c->isChecked() == was; }, kWaitForDefaultMs);
             }
             if (!ticked || c->isChecked() != was)
                 faults << where + QStringLiteral(": ") + key + QStringLiteral(" does not tick \"") + c->text() +

@@ -1224,7 +1224,7 @@ TEST_F(FrontDesk, AnUnknownCardIDIsAnsweredOnTheScanScreenAndTheNextSwipeTaken)
     w->cmdCheckIn->setFocus();
     onDialog<frmCompanySetup>([](frmCompanySetup* d) { QTest::mouseClick(d->cmdClose, Qt::LeftButton); });
     w->mnuCompanySetup->trigger();
-    EXPECT_TRUE(QTest::qWaitFor([w] { return w->focusWidget() == w->txtScan; }, 5000));
+    WAIT_FOR_TRUE(w->focusWidget() == w->txtScan);
 }
 
 // Each tab carries its key whatever the language; a click on the tab
@@ -2710,9 +2710,7 @@ TEST_F(EquipmentDesk, TheTrackersKeysActFromTheIDBoxesAndACarrierIsFoundInAnyCas
     const QPointer<QTimer> invitation =
         onDialog<frmAuthorizationSetupInvitation>([](frmAuthorizationSetupInvitation* d) { d->cmdNo->click(); });
     w->show();
-    (void)QTest::qWaitFor([&invitation] { return !invitation && !QApplication::activeModalWidget(); }, 2000);
-    delete invitation.data();
-    ASSERT_FALSE(QApplication::activeModalWidget());
+    WAIT_FOR_TRUE(!invitation && !QApplication::activeModalWidget());
     w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     w->selectTab(frmHalvern::EquipmentInOut);

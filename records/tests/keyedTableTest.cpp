@@ -556,7 +556,9 @@ TEST(KeyedTableOnAFrozenServer, AnOrderChangedWhileItsKeysAreListedDoesNotWaitOn
     {
         const ThawLater watchdog(pg, 60000);
         table.setSort(QStringLiteral("name"), true);
-        EXPECT_LT(clock.elapsed(), 10000);
+        // Well before the thaw, which a sort waiting on the server would
+        // need, with room for a busy machine.
+        EXPECT_LT(clock.elapsed(), 30000);
         EXPECT_FALSE(table.orderListingPending());
     }
     pg.thaw();

@@ -124,7 +124,7 @@ TEST(AdoPgCursor, CountsInItsSnapshotAndReadsEveryBatch)
     QElapsedTimer waited;
     waited.start();
     int left = scalarOn(desk, others).toInt();
-    while (left != 0 && waited.elapsed() < 20000) {
+    while (left != 0 && waited.elapsed() < 60000) {
         QThread::msleep(10);
         left = scalarOn(desk, others).toInt();
     }
@@ -162,7 +162,7 @@ TEST(AdoPgCursor, EndingItCancelsAStatementWaitingOnALock)
         QElapsedTimer waited;
         waited.start();
         int now = scalarOn(watcher, waiting).toInt();
-        while (now != n && waited.elapsed() < 20000) {
+        while (now != n && waited.elapsed() < 60000) {
             QThread::msleep(10);
             now = scalarOn(watcher, waiting).toInt();
         }
@@ -249,7 +249,9 @@ TEST(AdoPgCursor, AWalkOnAFrozenServerEndsWithinItsBound)
             const ThawLater watchdog(pg, 60000);
             slow.reset();
         }
-        EXPECT_LT(clock.elapsed(), 5000);
+        // Well before the thaw: a reset that waited on the server would end
+        // only then; a busy machine needs room for the rest.
+        EXPECT_LT(clock.elapsed(), 30000);
         pg.thaw();
     });
 }

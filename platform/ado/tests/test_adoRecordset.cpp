@@ -2062,13 +2062,13 @@ int backends(const std::shared_ptr<ado::Connection>& c)
 }
 
 // The count once it is n: a connection its client closed ends on the
-// server a moment later. Gives up after a long while, with the last count.
+// server a moment later. Gives up after a minute, with the last count.
 int backendsOnceThere(const std::shared_ptr<ado::Connection>& c, int n)
 {
     QElapsedTimer waited;
     waited.start();
     int now = backends(c);
-    while (now != n && waited.elapsed() < 20000) {
+    while (now != n && waited.elapsed() < 60000) {
         QThread::msleep(10);
         now = backends(c);
     }

@@ -2,6 +2,7 @@
 #include "testsupport/fakeShellServices.h"
 #include "shell/update/modProductUpdate.h"
 #include "shell/startup/modShellUiHost.h"
+#include "testsupport/waitFor.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -14,6 +15,12 @@
 #include <optional>
 
 namespace {
+
+// The request's time-out where the loopback server answers: the reply comes
+// at once, so only a hang reaches it, however busy the machine; the wait for
+// the outcome outlasts it.
+constexpr int kAnswerMs = kWaitForDefaultMs;
+constexpr int kOutcomeMs = kAnswerMs + kWaitForDefaultMs;
 
 // A loopback web server that answers every request with one fixed reply
 // (or never answers, to test the time-out).
@@ -106,14 +113,14 @@ struct Outcome {
 
 // Opens the dialog on the server and waits for the outcome; the dialog
 // must be in its searching state right after it was made.
-Outcome runDialog(const QString& address, int timeoutMs = 3000)
+Outcome runDialog(const QString& address, int timeoutMs = kAnswerMs)
 {
     frmSoftwareUpdate dialog(address, QStringLiteral("3.1.0"), timeoutMs);
     dialog.show();
     EXPECT_EQ(dialog.state(), frmSoftwareUpdate::State::Searching);
     EXPECT_EQ(dialog.lblStatus->text(), QStringLiteral("Searching for updates. . ."));
     QSignalSpy finished(&dialog, &frmSoftwareUpdate::checkFinished);
-    EXPECT_TRUE(finished.wait(timeoutMs + 3000));
+    EXPECT_TRUE(finished.wait(timeoutMs + kWaitForDefaultMs));
     return {dialog.state(), dialog.lblStatus->text()};
 }
 
@@ -154,10 +161,10 @@ TEST(UpdateCheckTest, UpdateFoundShowsTheLinkAndFailureOffersRetry)
 {
     {
         LoopbackServer server(LoopbackServer::ok("3.2"));
-        frmSoftwareUpdate dialog(server.address(), QStringLiteral("3.1.0"), 3000);
+        frmSoftwareUpdate dialog(server.address(), QStringLiteral("3.1.0"), kAnswerMs);
         dialog.show();
         QSignalSpy finished(&dialog, &frmSoftwareUpdate::checkFinished);
-        ASSERT_TRUE(finished.wait(5000));
+        ASSERT_TRUE(finished.wait(kOutcomeMs));
         EXPECT_TRUE(dialog.jHyperLabelUpdates->isVisible());
         EXPECT_TRUE(dialog.lblLinkLabel->isVisible());
         EXPECT_FALSE(dialog.cmdRetry->isVisible());
@@ -171,10 +178,10 @@ TEST(UpdateCheckTest, UpdateFoundShowsTheLinkAndFailureOffersRetry)
         port = probe.serverPort();
     }
     const QString address = QStringLiteral("http://127.0.0.1:%1/v.txt").arg(port);
-    frmSoftwareUpdate dialog(address, QStringLiteral("3.1.0"), 3000);
+    frmSoftwareUpdate dialog(address, QStringLiteral("3.1.0"), kAnswerMs);
     dialog.show();
     QSignalSpy finished(&dialog, &frmSoftwareUpdate::checkFinished);
-    ASSERT_TRUE(finished.wait(5000));
+    ASSERT_TRUE(finished.wait(kOutcomeMs));
     EXPECT_EQ(dialog.state(), frmSoftwareUpdate::State::Failed);
     EXPECT_TRUE(dialog.cmdRetry->isVisible());
     EXPECT_FALSE(dialog.jHyperLabelUpdates->isVisible());
@@ -192,20 +199,25 @@ TEST(UpdateCheckTest, UpdateFoundShowsTheLinkAndFailureOffersRetry)
     QTest::mouseClick(dialog.cmdRetry, Qt::LeftButton);
     EXPECT_EQ(dialog.state(), frmSoftwareUpdate::State::Searching);
     EXPECT_FALSE(dialog.cmdRetry->isVisible());
-    ASSERT_TRUE(finished.wait(5000));
+    ASSERT_TRUE(finished.wait(kOutcomeMs));
     EXPECT_EQ(dialog.state(), frmSoftwareUpdate::State::UpToDate);
 }
 
 TEST(UpdateCheckTest, SilentServerTimesOutWithoutBlockingTheWindow)
 {
     LoopbackServer server{QByteArray()};
-    frmSoftwareUpdate dialog(server.address(), QStringLiteral("3.1.0"), 300);
-    dialog.show();
-    // The window keeps handling events while the request waits.
+    // The window keeps handling events while the request waits: a tick due
+    // before the request's time-out comes while the dialog still searches.
+    // It is set before the dialog starts its request, so a show slowed by a
+    // busy machine cannot let the time-out come first.
     bool ticked = false;
-    QTimer::singleShot(50, [&] { ticked = dialog.state() == frmSoftwareUpdate::State::Searching; });
+    const frmSoftwareUpdate* searching = nullptr;
+    QTimer::singleShot(50, [&] { ticked = searching && searching->state() == frmSoftwareUpdate::State::Searching; });
+    frmSoftwareUpdate dialog(server.address(), QStringLiteral("3.1.0"), 300);
+    searching = &dialog;
+    dialog.show();
     QSignalSpy finished(&dialog, &frmSoftwareUpdate::checkFinished);
-    ASSERT_TRUE(finished.wait(5000));
+    ASSERT_TRUE(finished.wait(kOutcomeMs));
     EXPECT_TRUE(ticked);
     EXPECT_EQ(dialog.state(), frmSoftwareUpdate::State::Failed);
 }
@@ -260,10 +272,10 @@ TEST(UpdateCheckTest, WithoutAConfiguredServerTheWindowSaysSoAndOffersNoRetry)
     }
 
     testfakes::shellHost().settingReader = [](const QString&, const QVariant& def) { return def; };
-    frmSoftwareUpdate dialog(QString(), QStringLiteral("3.1.0"), 3000);
+    frmSoftwareUpdate dialog(QString(), QStringLiteral("3.1.0"), kAnswerMs);
     dialog.show();
     QSignalSpy finished(&dialog, &frmSoftwareUpdate::checkFinished);
-    ASSERT_TRUE(finished.wait(5000));
+    ASSERT_TRUE(finished.wait(kOutcomeMs));
     EXPECT_EQ(dialog.state(), frmSoftwareUpdate::State::Failed);
     EXPECT_EQ(dialog.lblStatus->text(), QStringLiteral("No update server is configured."));
     EXPECT_FALSE(dialog.cmdRetry->isVisible());

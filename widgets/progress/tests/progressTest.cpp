@@ -1,6 +1,7 @@
 #include "widgets/progress/clsSystemTrayIcon.h"
 #include "widgets/progress/frmProcessProgress.h"
 #include "widgets/progress/jTimer.h"
+#include "testsupport/waitFor.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -94,7 +95,8 @@ TEST(Timer, TicksOnlyWhenEnabledWithAnInterval)
     QTest::qWait(60);
     EXPECT_EQ(ticks.count(), 0);
     timer.setInterval(10);
-    EXPECT_TRUE(ticks.wait(1000));
+    // A first tick of a 10 ms timer: a busy machine may take a while to give it.
+    EXPECT_TRUE(ticks.wait(kWaitForDefaultMs));
     timer.setTimerEnabled(false);
     ticks.clear();
     QTest::qWait(60);
