@@ -288,6 +288,19 @@ void frmCommonDialog::showEvent(QShowEvent* event)
             if (!heading.isEmpty() && header->sectionSize(i) < needs)
                 header->resizeSection(i, needs);
         }
+        // The Date Modified column as wide as a date and time written in the
+        // language (wider than its heading in most): every file's date is
+        // shown whole, never cut short with an ellipsis.
+        if (kDateColumn < header->count()) {
+            const QFontMetrics cells(list->font());
+            const int padding = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1) + 2;
+            int date = 0;
+            for (const QTime time : {QTime(23, 58), QTime(10, 58)})
+                date = std::max(date, cells.horizontalAdvance(modLocale::shortDateTime(
+                                          QLocale(), QDateTime(QDate(2027, 12, 28), time))) + padding);
+            if (header->sectionSize(kDateColumn) < date)
+                header->resizeSection(kDateColumn, date);
+        }
         // No later layout of the list narrows a column below that either.
         header->setMinimumSectionSize(widest);
         fitNames();

@@ -134,6 +134,9 @@ TEST(QtOwnTextsTest, TheFileDialogsHeadingsAndTheTextBoxMenusAreInTheWindowsLang
             << date.toStdString();
         if (code != 0)
             EXPECT_FALSE(date.contains(QStringLiteral("Mar"))) << date.toStdString();
+        // Shown whole: the column is as wide as the date it lists ("02-01-...
+        // 07:16" was shown in Dutch).
+        EXPECT_GE(list->header()->sectionSize(3), list->sizeHintForIndex(changed).width()) << date.toStdString();
         // And its size in the language's words (the design holds 19 bytes).
         static const char* const nineteenBytes[] = {nullptr, "19 octets", "19 bytes", "19 byte", "19 बाइट"};
         const QModelIndex size = model->index(dir.filePath(QStringLiteral("Card.kvq")), 1);
