@@ -80,6 +80,28 @@ protected:
         return w;
     }
 
+    // The export with a schema.ini that declares Born a DateTime column read
+    // month first: two cells the pattern cannot read (a day first, a 31st
+    // of February) and two it reads.
+    static constexpr const char* declaredExport = "ID,Name,Born\r\n"
+                                                  "E0001,Ana Pérez,12/25/1961\r\n"
+                                                  "E0002,Zoë Brandt,25/12/1961\r\n"
+                                                  "E0003,Åsa Lind,2/31/1961\r\n"
+                                                  "E0004,Bo Berg,1/13/1970\r\n";
+    QString writeDeclaredExport()
+    {
+        const QString csv = dir.filePath(QStringLiteral("staff.csv"));
+        const QByteArray ini = "[staff.csv]\r\nColNameHeader=True\r\nFormat=CSVDelimited\r\nDateTimeFormat=M/d/yyyy\r\n"
+                               "Col1=ID Text Width 10\r\nCol2=Name Text Width 40\r\nCol3=Born DateTime\r\n";
+        for (const auto& [name, bytes] :
+             {std::pair{csv, QByteArray(declaredExport)}, std::pair{dir.filePath(QStringLiteral("schema.ini")), ini}}) {
+            QFile file(name);
+            EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        }
+        return csv;
+    }
+
     std::optional<DefaultLocale> monthFirst;
     QTemporaryDir dir;
 };
@@ -232,24 +254,11 @@ TEST_F(BadgeOfficeDates, ADateTheFormCannotReadIsToldOnceNamingTheRecordAndField
 
 namespace {
 
-// The export with a schema.ini that declares Born a DateTime column read
-// month first: two cells the pattern cannot read (a day first, a 31st of
-// February) and two it reads.
+// The declared export opened by Database Setup.
 TEST_F(BadgeOfficeDates, DeclaredDatesThePatternCannotReadAreToldOnceWhenTheFileOpens)
 {
-    const QString csv = dir.filePath(QStringLiteral("staff.csv"));
-    const QByteArray content = "ID,Name,Born\r\n"
-                               "E0001,Ana Pérez,12/25/1961\r\n"
-                               "E0002,Zoë Brandt,25/12/1961\r\n"
-                               "E0003,Åsa Lind,2/31/1961\r\n"
-                               "E0004,Bo Berg,1/13/1970\r\n";
-    const QByteArray ini = "[staff.csv]\r\nColNameHeader=True\r\nFormat=CSVDelimited\r\nDateTimeFormat=M/d/yyyy\r\n"
-                           "Col1=ID Text Width 10\r\nCol2=Name Text Width 40\r\nCol3=Born DateTime\r\n";
-    for (const auto& [name, bytes] : {std::pair{csv, content}, std::pair{dir.filePath(QStringLiteral("schema.ini")), ini}}) {
-        QFile file(name);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
+    const QString csv = writeDeclaredExport();
+    const QByteArray content = declaredExport;
     modMessageBox::recorder().clear();
     frmOUDoc* w = staffCard(csv);
     ASSERT_TRUE(w);
@@ -275,6 +284,35 @@ TEST_F(BadgeOfficeDates, DeclaredDatesThePatternCannotReadAreToldOnceWhenTheFile
     QFile file(csv);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), content) << "the file is only read";
+}
+
+// The declared export's cards printed, with no records window opened
+// first: the dates the pattern cannot read print blank, and that is told
+// once for the file's open, by the print, not once for every card, and
+// not again by a second print over the same open.
+TEST_F(BadgeOfficeDates, DeclaredDatesThePatternCannotReadAreToldOnceWhenTheCardsPrint)
+{
+    const QString csv = writeDeclaredExport();
+    frmOUDoc* w = staffCard(csv);
+    ASSERT_TRUE(w);
+    modMessageBox::recorder().clear();
+    const std::string notice = "Record 2: \"Born\" holds \"25/12/1961\", which cannot be read as a date in the form "
+                               "M/d/yyyy. It is shown without a date.";
+    const auto notices = [&] {
+        int n = 0;
+        for (const auto& box : shown())
+            n += box.text.toStdString() == notice;
+        return n;
+    };
+    const QString pdf = dir.filePath(QStringLiteral("cards.pdf"));
+    printEveryRecordToPdf(w, pdf);
+    const QStringList pages = pdfPageTexts(pdf);
+    ASSERT_EQ(pages.size(), 4);
+    EXPECT_TRUE(pages[1].simplified().contains(QStringLiteral("Zoë Brandt born"))) << pages[1].toStdString();
+    EXPECT_EQ(notices(), 1);
+    printEveryRecordToPdf(w, dir.filePath(QStringLiteral("again.pdf")));
+    EXPECT_EQ(pdfPageTexts(dir.filePath(QStringLiteral("again.pdf"))).size(), 4);
+    EXPECT_EQ(notices(), 1) << "told once per open";
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "data/attributes/clsZDOAutoFieldUpdate.h"
 #include "data/catalog/clsZDOSchema.h"
 #include "data/command/clsZDOCommand.h"
+#include "data/session/clsZDOConnection.h"
 #include "data/session/clsZDORecordset.h"
 #include "data/session/clsZDOSession.h"
 #include "document/clsDocument.h"
@@ -140,6 +141,12 @@ bool clsPrintEngine::canReadDesignRecords(const clsDocument& document)
     const auto session = document.getZDOSession();
     if (!session || !document.containsAnyDBField())
         return true;
+    // What the last open of the records has to tell (a text file's date
+    // its pattern cannot read, drawn blank) is told once per open, by the
+    // first preview or print that draws them, as the records windows do.
+    if (clsZDOConnection* connection = session->getConnection())
+        if (const QString notice = connection->takeOpenNotice(); !notice.isEmpty())
+            modCLShare::showMessage(notice, mb::OKOnly | mb::Exclamation, QString(), false);
     // The table first: without one the records read (if any) are not the
     // table's. Records that could not be read from a table its database no
     // longer holds name the table rather than leave it to the database's
