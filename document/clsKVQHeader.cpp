@@ -15,7 +15,7 @@ namespace {
 
 // The item as a whole number within [low, high]; false (field kept) when it
 // is outside. A missing item reads 0.
-bool readWhole(const QString& buffer, QStringView key, double low, double high, double& out)
+bool readWhole(QStringView buffer, QStringView key, double low, double high, double& out)
 {
     const double v = rt::roundHalfEven(modBufferIO::readValue(buffer, key));
     if (!(v >= low && v <= high))
@@ -45,15 +45,15 @@ QString clsKVQHeader::writeObject() const
     s += writeValue(u"BPP", static_cast<int32_t>(m_bitsPerPixel));
     s += writeValue(u"MASKCOLOR", m_maskColor);
     s += writeText(u"OS", m_platform);
-    s += m_snapshotItem.isEmpty() ? writePicture(u"SNAPSHOT", m_snapshot) : m_snapshotItem;
+    s += m_snapshotItem.isEmpty() ? writePicture(u"SNAPSHOT", m_snapshot) : snapshotItem();
     return writeElement(getSaveTag(), s);
 }
 
 modPictureFile::Picture clsKVQHeader::getSnapshot() const
 {
     if (!m_snapshotItem.isEmpty()) {
-        m_snapshot = modBufferIO::readPicture(m_snapshotItem, u"SNAPSHOT");
-        m_snapshotItem.clear();
+        m_snapshot = modBufferIO::readPicture(snapshotItem(), u"SNAPSHOT");
+        m_snapshotItem = modBufferIO::KeptText();
         rt::clearError();
     }
     return m_snapshot;
@@ -62,10 +62,21 @@ modPictureFile::Picture clsKVQHeader::getSnapshot() const
 void clsKVQHeader::setSnapshot(modPictureFile::Picture picture)
 {
     m_snapshot = std::move(picture);
-    m_snapshotItem.clear();
+    m_snapshotItem = modBufferIO::KeptText();
 }
 
-bool clsKVQHeader::readObject(const QString& buffer)
+QString clsKVQHeader::snapshotItem() const
+{
+    QString item;
+    modBufferIO::appendOpenTag(item, u"SNAPSHOT");
+    m_snapshotItem.appendTo(item);
+    modBufferIO::appendCloseTag(item, u"SNAPSHOT");
+    return item;
+}
+
+bool clsKVQHeader::readObject(const QString& buffer) { return readObjectView(buffer); }
+
+bool clsKVQHeader::readObjectView(QStringView buffer)
 {
     using namespace modBufferIO;
     m_product = readText(buffer, u"PRODUCT");
@@ -82,7 +93,7 @@ bool clsKVQHeader::readObject(const QString& buffer)
     // the whole header for a bare picture block.
     const auto item = elementView(buffer, u"SNAPSHOT");
     m_snapshot = nullptr;
-    m_snapshotItem = (item && !item->trimmed().isEmpty()) ? writeElement(u"SNAPSHOT", *item) : QString();
+    m_snapshotItem = (item && !item->trimmed().isEmpty()) ? keepText(*item, false) : KeptText();
     rt::clearError();
     return true;
 }

@@ -6,6 +6,7 @@
 // renewed before each write, and the mask colour follows the colours the
 // document holds (see clsDocument::readObject).
 #include "core/taggedtext/infPersistent.h"
+#include "core/taggedtext/modBufferIOView.h"
 #include "core/container/modPictureFile.h"
 
 #include <QString>
@@ -13,7 +14,7 @@
 
 class clsDocument;
 
-class clsKVQHeader : public infPersistent {
+class clsKVQHeader : public infPersistent, public infPersistentView {
 public:
     // The platform family written as OS: this system runs on no Windows
     // family, and nothing reads the value back.
@@ -30,6 +31,11 @@ public:
     // item gives an empty text, 0 or no snapshot, and a value that does not
     // fit its field leaves the field as it was.
     bool readObject(const QString& buffer) override;
+    // The same reading from a view of the text: the snapshot's item is kept
+    // as the text holds it (in the text's bytes when the document is read
+    // from them, else a copy of its own).
+    bool readObjectView(QStringView buffer) override;
+    void appendObject(QString& out) const override { out.append(writeObject()); }
     // Copies all fields; the snapshot picture is shared.
     bool assignObject(const infPersistent& other) override;
 
@@ -54,6 +60,9 @@ public:
     void updateSnapshot(const clsDocument& document);
 
 private:
+    // The SNAPSHOT item as read: "<SNAPSHOT>" inner "</SNAPSHOT>" CR LF.
+    QString snapshotItem() const;
+
     QString m_product;
     QString m_version;
     QString m_edition;
@@ -61,7 +70,7 @@ private:
     int32_t m_maskColor = 0;
     QString m_platform;
     mutable modPictureFile::Picture m_snapshot;
-    // The SNAPSHOT item of the text read, while it is not decoded; written
-    // again as it was read.
-    mutable QString m_snapshotItem;
+    // The inner text of the SNAPSHOT item of the text read, while it is not
+    // decoded; written again as it was read.
+    mutable modBufferIO::KeptText m_snapshotItem;
 };

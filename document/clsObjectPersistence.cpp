@@ -85,7 +85,7 @@ bool clsObject::readCurrentLayout(QStringView block)
         else
             modBufferIO::readObjectView(*m_data, block);
     }
-    modBufferIO::readRepeated(m_printability, text(u"Printability").toString());
+    modBufferIO::readRepeated(m_printability, text(u"Printability"));
     return true;
 }
 

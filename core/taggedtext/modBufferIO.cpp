@@ -927,9 +927,37 @@ QString unescapeText(QStringView text)
 
 QString writeValue(QStringView name, const QVariant& value) { return item(name, valueText(value)); }
 
+namespace {
+
+// rt::val of a text that is a sign and up to 15 digits alone (nearly every
+// value a design holds), read where it lies: the same sum rt::val makes of
+// such a text, without copying it twice first. nullopt for any other text.
+std::optional<double> plainWholeValue(QStringView t)
+{
+    qsizetype i = 0;
+    if (i < t.size() && (t[i] == u'+' || t[i] == u'-'))
+        ++i;
+    const qsizetype digits = t.size() - i;
+    if (digits < 1 || digits > 15)
+        return std::nullopt;
+    double whole = 0;
+    for (qsizetype k = i; k < t.size(); ++k) {
+        const char16_t c = t[k].unicode();
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        whole = whole * 10 + (c - u'0');
+    }
+    return t[0] == u'-' ? -whole : whole;
+}
+
+} // namespace
+
 double readValue(QStringView buffer, QStringView name, const QVariant& defaultValue)
 {
     const auto t = element(buffer, name);
+    if (t && !t->isEmpty())
+        if (const std::optional<double> v = plainWholeValue(*t))
+            return *v;
     if ((t && !t->isEmpty()) || !defaultValue.isValid())
         return t ? rt::val(t->toString()) : 0.0;
     if (defaultValue.typeId() == QMetaType::QString)
@@ -1173,7 +1201,7 @@ TextScope::TextScope(QStringView text, const QString& owner) : TextScope(text)
         m_index->owner = owner;
 }
 
-KeptText keepText(QStringView part)
+KeptText keepText(QStringView part, bool shareText)
 {
     // Small parts are copied: sharing them would keep the whole text alive
     // for a few characters.
@@ -1205,7 +1233,7 @@ KeptText keepText(QStringView part)
             ++q->takenBack;
         return KeptText(index->held->m_bytes, from, to - from);
     }
-    if (const LtIndex* index = t_index; index && !index->owner.isNull() && part.size() >= kMinShared) {
+    if (const LtIndex* index = t_index; shareText && index && !index->owner.isNull() && part.size() >= kMinShared) {
         const auto* b = reinterpret_cast<const char16_t*>(index->owner.utf16());
         const auto* p = reinterpret_cast<const char16_t*>(part.utf16());
         if (p >= b && p + part.size() <= b + index->owner.size())

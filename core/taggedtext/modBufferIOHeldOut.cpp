@@ -6,13 +6,20 @@
 #include <cstring>
 #include <string_view>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+#include <iterator>
+
 namespace modBufferIO {
 
 namespace {
 
 constexpr std::string_view kData = "<PicCompressedData>";
 constexpr std::string_view kDataEnd = "</PicCompressedData>";
-constexpr std::string_view kItem = "<OriginalImage>";
+// The items whose pictures their readers keep as the text holds them: an
+// image's original and the header's snapshot of the design.
+constexpr std::string_view kItems[] = {"<OriginalImage>", "<SNAPSHOT>"};
 // A picture item's own items before its data ("<PictureData>", its
 // original and packed sizes) take a few dozen bytes.
 constexpr qsizetype kItemReach = 512;
@@ -28,26 +35,49 @@ struct Span {
     qsizetype to;
 };
 
+// The first <PicCompressedData> tag in [p, e), or nullptr. Sixteen bytes
+// at a time, where "<", "P" and the closing ">" all stand where the tag's
+// would; only those places are compared whole.
+const char* nextData(const char* p, const char* e)
+{
+#ifdef __SSE2__
+    constexpr qsizetype kLast = static_cast<qsizetype>(kData.size()) - 1;
+    const __m128i lt = _mm_set1_epi8('<');
+    const __m128i first = _mm_set1_epi8(kData[1]);
+    const __m128i gt = _mm_set1_epi8('>');
+    for (; e - p >= kLast + 16; p += 16) {
+        const auto load = [&](qsizetype k) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + k)); };
+        const __m128i hit = _mm_and_si128(_mm_and_si128(_mm_cmpeq_epi8(load(0), lt), _mm_cmpeq_epi8(load(1), first)),
+                                          _mm_cmpeq_epi8(load(kLast), gt));
+        for (auto m = static_cast<unsigned>(_mm_movemask_epi8(hit)); m; m &= m - 1) {
+            const char* at = p + __builtin_ctz(m);
+            if (std::memcmp(at, kData.data(), kData.size()) == 0)
+                return at;
+        }
+    }
+#endif
+    const size_t at = std::string_view(p, static_cast<size_t>(e - p)).find(kData);
+    return at == std::string_view::npos ? nullptr : p + at;
+}
+
 // The content of each large <PicCompressedData> item that opens within a
-// short reach of an <OriginalImage> tag: everything up to the next "<",
-// which must be the item's close tag. Found at the rate "<" is found, so
-// the data itself is passed over a vector at a time.
+// short reach of one of those items' tags: everything up to the next "<",
+// which must be the item's close tag. The data itself is passed over a
+// vector at a time.
 std::vector<Span> largeData(const char* b, qsizetype n)
 {
     std::vector<Span> found;
     const char* e = b + n;
-    for (const char* p = b; (p = static_cast<const char*>(std::memchr(p, '<', static_cast<size_t>(e - p))));) {
-        if (!startsWith(p, e, kData)) {
-            ++p;
-            continue;
-        }
+    for (const char* p = b; (p = nextData(p, e));) {
         const char* from = p + kData.size();
         const auto* to = static_cast<const char*>(std::memchr(from, '<', static_cast<size_t>(e - from)));
         if (!to)
             break;
         const char* reach = std::max(b, p - kItemReach);
+        const std::string_view before(reach, static_cast<size_t>(p - reach));
         if (to - from >= HeldOutText::kMinHeldOut && startsWith(to, e, kDataEnd) &&
-            std::string_view(reach, static_cast<size_t>(p - reach)).rfind(kItem) != std::string_view::npos)
+            std::any_of(std::begin(kItems), std::end(kItems),
+                        [&](std::string_view item) { return before.rfind(item) != std::string_view::npos; }))
             found.push_back({from - b, to - b});
         p = to;
     }

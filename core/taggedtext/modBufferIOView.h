@@ -76,7 +76,7 @@ public:
     void appendTo(QString& out) const;
 
 private:
-    friend KeptText keepText(QStringView part);
+    friend KeptText keepText(QStringView part, bool shareText);
     KeptText(QString text, qsizetype from, qsizetype size) : m_text(std::move(text)), m_from(from), m_size(size) {}
     KeptText(QByteArray bytes, qsizetype from, qsizetype size) : m_bytes(std::move(bytes)), m_from(from), m_size(size)
     {
@@ -90,7 +90,7 @@ private:
 // A Windows-1252 text (a document as unpacked) made ready to be read with
 // the packed data of its large pictures left where it lies: text() is the
 // text widened to characters without the content of each large
-// <PicCompressedData> item of an <OriginalImage>, and with the stated size
+// <PicCompressedData> item of an <OriginalImage> or a <SNAPSHOT>, and with the stated size
 // of each sized block that held one lowered by what was taken out, so the
 // text's structure reads as the whole text's does. Under a TextScope on it,
 // keepText gives a part that held taken-out content as the bytes it stands
@@ -112,7 +112,7 @@ public:
     bool allTakenBack() const;
 
 private:
-    friend KeptText keepText(QStringView part);
+    friend KeptText keepText(QStringView part, bool shareText);
     // Characters of the text copied from bytes; consecutive pieces are
     // either contiguous in the text with content held out between them
     // (heldBefore) or apart around a rewritten block size.
@@ -131,7 +131,9 @@ private:
 // The part kept: shared with the string of the open scope's text when the
 // part lies in it and is large (a picture's data), so opening a document
 // does not copy its pictures; otherwise copied.
-KeptText keepText(QStringView part);
+// With shareText false, a part kept as characters is always copied (it
+// never holds the whole text alive); one kept as bytes is still shared.
+KeptText keepText(QStringView part, bool shareText = true);
 
 // readObject of the object on the text of the view; without a copy for
 // classes that read views.
@@ -157,19 +159,21 @@ bool readPart(infPersistent& part, QStringView buffer, QStringView name);
 // print condition, a shared fill or pen), so when the text is the one the
 // last part of its class read on this thread, that part's copy is
 // assigned instead of reading the text again.
+// The text is copied only when it is read.
 template <class Part>
-bool readRepeated(Part& part, const QString& text)
+bool readRepeated(Part& part, QStringView text)
 {
     thread_local struct {
         QString text;
         std::optional<Part> read;
     } last;
-    if (last.read && last.text == text)
+    if (last.read && QStringView(last.text) == text)
         return part.assignObject(*last.read);
     last.read.reset();
-    if (!part.readObject(text))
+    QString own = text.toString();
+    if (!part.readObject(own))
         return false;
-    last.text = text;
+    last.text = std::move(own);
     last.read.emplace();
     last.read->assignObject(part);
     return true;

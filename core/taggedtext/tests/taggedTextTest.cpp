@@ -1,11 +1,13 @@
 // Tagged text: the element search, scalar items, escaping and tag renaming.
 #include "core/taggedtext/modBufferIO.h"
 #include "platform/runtime/rtCodePage.h"
+#include "platform/runtime/rtVariant.h"
 
 #include <QLocale>
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 
 using namespace modBufferIO;
@@ -187,6 +189,22 @@ TEST(TaggedTextItems, NumbersReadBackAndReadLeniently)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.buffer);
         EXPECT_EQ(readValue(QString::fromUtf8(c.buffer), u"V", c.defaultValue), c.expected);
+    }
+}
+
+// Whole numbers are read where they lie; every text reads as rt::val reads
+// it, the sign of a zero included.
+TEST(TaggedTextItems, WholeNumbersReadAsTheLenientReaderReadsThem)
+{
+    for (const char* text : {"0", "-0", "+0", "+7", "-7", "007", "123456789012345", "-999999999999999",
+                             "1234567890123456", "99999999999999999999", "-", "+", "--1", "+-1", "1-", "12 ",
+                             " 12", "1.0", "1e3", "&H10", "\xd9\xa3"}) {
+        SCOPED_TRACE(text);
+        const QString value = QString::fromUtf8(text);
+        const double expected = rt::val(value);
+        const double read = readValue(QStringLiteral("<V>") + value + QStringLiteral("</V>"), u"V");
+        EXPECT_EQ(read, expected);
+        EXPECT_EQ(std::signbit(read), std::signbit(expected));
     }
 }
 

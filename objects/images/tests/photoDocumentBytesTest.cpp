@@ -8,6 +8,7 @@
 #include "core/taggedtext/modBufferIOView.h"
 #include "document/clsCollDesigns.h"
 #include "document/clsDocument.h"
+#include "document/clsKVQHeader.h"
 #include "document/modDocumentClasses.h"
 #include "document/modDocumentFile.h"
 #include "document/modDocumentRootClasses.h"
@@ -69,6 +70,21 @@ QString documentText(const QStringList& objects)
     return doc.writeObject();
 }
 
+// The text with the header's snapshot of the design as the picture, the
+// header block's size counting it.
+QString withSnapshot(QString text, uint32_t seed)
+{
+    const qsizetype from = text.indexOf(u"<SNAPSHOT>") + 10;
+    const qsizetype to = text.indexOf(u"</SNAPSHOT>", from);
+    const QString picture = modBufferIO::writePicture(u"PictureData", grain(seed));
+    const qsizetype size = text.lastIndexOf(u"<BlockSize>", from) + 11;
+    const qsizetype sizeEnd = text.indexOf(u'<', size);
+    const qsizetype grown = picture.size() - (to - from);
+    text.replace(from, to - from, picture);
+    text.replace(size, sizeEnd - size, QString::number(text.mid(size, sizeEnd - size).toLongLong() + grown));
+    return text;
+}
+
 std::vector<std::shared_ptr<clsImage>> images(const clsDocument& doc)
 {
     std::vector<std::shared_ptr<clsImage>> found;
@@ -105,6 +121,19 @@ protected:
         *kept = !bytes.isDetached();
         EXPECT_EQ(modMessageBox::recorder().shown().size(), wholeShown);
         EXPECT_EQ(fromBytes.isDamaged(), whole.isDamaged());
+        {
+            // The snapshots as read, decoded from copies of the headers.
+            clsKVQHeader wholeHeader;
+            clsKVQHeader header;
+            ASSERT_TRUE(wholeHeader.assignObject(*whole.getKVQHeader()));
+            ASSERT_TRUE(header.assignObject(*fromBytes.getKVQHeader()));
+            const auto wholeSnapshot = wholeHeader.getSnapshot();
+            const auto snapshot = header.getSnapshot();
+            ASSERT_EQ(static_cast<bool>(snapshot), static_cast<bool>(wholeSnapshot));
+            if (wholeSnapshot) {
+                EXPECT_EQ(*snapshot, *wholeSnapshot);
+            }
+        }
         EXPECT_EQ(fromBytes.writeObject(), whole.writeObject());
         const auto a = images(whole);
         const auto b = images(fromBytes);
@@ -148,9 +177,13 @@ TEST_F(PhotoDocumentBytes, OpensAsItsWholeTextOpens)
         bool keptInTheBytes;
     };
     const Case cases[] = {
-        {"two photos, names outside ASCII", twoPhotos, 2, true},
-        {"a photo in an object of an unknown kind", unknownKind, 2, false},
+        // The header's snapshot of a design with photos is as large as
+        // they are: its data is held out too.
+        {"two photos, names outside ASCII", twoPhotos, 3, true},
+        {"a photo in an object of an unknown kind", unknownKind, 3, false},
         {"no photo", documentText({box(names)}), 0, false},
+        {"a snapshot alone", withSnapshot(documentText({box(names)}), 7), 1, true},
+        {"a snapshot and two photos", withSnapshot(twoPhotos, 8), 3, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
