@@ -1,6 +1,9 @@
 #include "app/clsAccessRights.h"
 
+#include "core/collections/clsItemDesc.h"
 #include "core/collections/clsItemDescList.h"
+#include "data/session/clsZDOSession.h"
+#include "document/clsDocument.h"
 #include "core/taggedtext/modBufferIO.h"
 #include "texts/modMessages.h"
 #include "visitor/company/modCompanyRights.h"
@@ -64,6 +67,36 @@ bool changedAsViewed(const std::shared_ptr<clsItemDescList>& was, const std::sha
     return true;
 }
 
+// The same equipment labels, each design changed at most as printing it
+// changes it: the Print dialog works on the company's own design, which
+// keeps the printer and print options chosen there and the records the
+// job was given.
+bool changedAsPrinted(const std::shared_ptr<clsItemDescList>& was, const std::shared_ptr<clsItemDescList>& becomes)
+{
+    if (!was || !becomes || was->getNumberOfItemDescs() != becomes->getNumberOfItemDescs())
+        return false;
+    for (int32_t position = 1; position <= was->getNumberOfItemDescs(); ++position) {
+        const ItemDescPtr a = was->getItemDescAtPosition(position);
+        const ItemDescPtr b = becomes->getItemDescAtPosition(position);
+        if (!a || !b)
+            return false;
+        clsItemDesc printed;
+        printed.assignObject(*a);
+        const auto design = std::dynamic_pointer_cast<clsDocument>(printed.getItem());
+        const auto after = std::dynamic_pointer_cast<clsDocument>(b->getItem());
+        if (design && after) {
+            PersistentPtr options = after->getPrintOptions();
+            design->assignPrintOptions(options);
+            PersistentPtr printer = after->getPrinterSettings();
+            design->assignPrinterSettings(printer);
+            design->getZDOSession()->setPrintSelection(after->getZDOSession()->getPrintSelection().get());
+        }
+        if (modBufferIO::comparableText(printed.writeObject()) != modBufferIO::comparableText(b->writeObject()))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool clsAccessRights::mayConfigureLocalSettings() const
@@ -86,6 +119,10 @@ QString clsAccessRights::companyPreferenceRefusal(const QList<clsAdminPrdGlobal:
         if (member == clsAdminPrdGlobal::EquipmentLogs)
             return modCompanyRights::isAllowed(Right::ViewLogs)
                    && changedAsViewed(was.getEquipmentLogs(), becomes.getEquipmentLogs());
+        // Who prints a label keeps what the Print dialog chose for it.
+        if (member == clsAdminPrdGlobal::EquipmentLabelList)
+            return modCompanyRights::isAllowed(Right::Print)
+                   && changedAsPrinted(was.getEquipmentLabelList(), becomes.getEquipmentLabelList());
         return false;
     };
     if (std::all_of(changed.begin(), changed.end(), allowed))

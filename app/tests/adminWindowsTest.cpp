@@ -13,7 +13,10 @@
 #include "windows/admin/frmAdminResCardSourceList.h"
 #include "windows/admin/frmReportFields.h"
 #include "windows/admin/jAdminResLocationList.h"
+#include "windows/equipment/frmAdminPrdEquipmentLabels.h"
 #include "windows/equipment/frmEquipmentMigrator.h"
+#include "windows/equipment/jEquipmentManager.h"
+#include "windows/print/frmPrint.h"
 #include "windows/admin/jReportFields.h"
 #include "windows/desk/frmCompanySetup.h"
 #include "windows/admin/jAdminResCardSourceList.h"
@@ -97,6 +100,23 @@ protected:
         ASSERT_EQ(modApp::getAdminAccUser()->getUserName(), name);
     }
 
+    // Ctrl+W closes the desk and the program ends as it does once its last
+    // window closed: no box tells that the preferences could not be saved.
+    void leaveTheDeskWithoutABoxAboutPreferences(frmHalvern* w)
+    {
+        modMessageBox::recorder().clear();
+        QPointer<frmHalvern> desk(w);
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w, Qt::Key_W,
+                        Qt::ControlModifier);
+        WAIT_FOR_TRUE(!desk || !desk->isVisible());
+        modMainCommon::shutdown(QString());
+        for (const auto& box : shown())
+            EXPECT_FALSE(box.text.contains(QStringLiteral("preferences"), Qt::CaseInsensitive))
+                << box.text.toStdString();
+    }
+
     static QStringList listed(const jItemDescList* list)
     {
         QStringList names;
@@ -130,16 +150,45 @@ TEST_F(AdminWindows, AReceptionistLeavesTheDeskWithoutABoxAboutPreferences)
     for (int tab : {frmHalvern::PersonRecords, frmHalvern::PersonLogs, frmHalvern::PersonInOut})
         if (w->isTabAvailable(tab))
             w->selectTab(tab);
-    modMessageBox::recorder().clear();
-    QPointer<frmHalvern> desk(w);
-    w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w, Qt::Key_W, Qt::ControlModifier);
-    WAIT_FOR_TRUE(!desk || !desk->isVisible());
-    // The program ends as it does once its last window closed.
-    modMainCommon::shutdown(QString());
-    for (const auto& box : shown())
-        EXPECT_FALSE(box.text.contains(QStringLiteral("preferences"), Qt::CaseInsensitive)) << box.text.toStdString();
+    ASSERT_NO_FATAL_FAILURE(leaveTheDeskWithoutABoxAboutPreferences(w));
+}
+
+// The receptionist prints an equipment label the administrator designed:
+// the Print dialog works on the company's own design, which keeps the
+// printer it chose; leaving the desk then tells nothing about preferences.
+TEST_F(AdminWindows, AReceptionistWhoPrintedAnEquipmentLabelLeavesWithoutABoxAboutPreferences)
+{
+    modFirstUseDialogs::setWanted(false);
+    const auto wanted = qScopeGuard([] { modFirstUseDialogs::setWanted(true); });
+    frmHalvern* w = startLobbyDesk({QStringLiteral("CREATE TABLE Visitors (CardID TEXT, Name TEXT)")}, true);
+    ASSERT_TRUE(w);
+    runSql(modFilePathsCommon::getAdminDBPath(),
+           {QStringLiteral("INSERT INTO resEquipment (ID, AssetID, LocationID, IsInternal, Name, LoanPeriod, "
+                           "AllowCheckOut) VALUES (1, 'L-1', 5, 1, 'Laptop', 3, 1)")});
+    w->selectTab(frmHalvern::EquipmentRecords);
+    onDialog<frmAdminPrdEquipmentLabels>([](frmAdminPrdEquipmentLabels* d) {
+        QTest::mouseClick(d->cmdAdd, Qt::LeftButton);
+        d->txtName->setText(QStringLiteral("Asset tag"));
+        QTest::mouseClick(d->cmdSave, Qt::LeftButton);
+        QTest::mouseClick(d->cmdClose, Qt::LeftButton);
+    });
+    QTest::mouseClick(w->jEquipmentManager1->cmdManageLabels, Qt::LeftButton);
+    ASSERT_EQ(w->jEquipmentManager1->cboLabelChoice->count(), 1);
+    ASSERT_NO_FATAL_FAILURE(logInAs(w, QStringLiteral("frontdesk"), QStringLiteral("Receptionists"),
+                                    {Role::TrackPeople, Role::TrackEquipment, Role::Print},
+                                    QStringLiteral("r-pass")));
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    w->selectTab(frmHalvern::EquipmentRecords);
+    w->jEquipmentManager1->setCurrentRow(1);
+    bool printShown = false;
+    onDialog<frmPrint>([&printShown](frmPrint* d) {
+        printShown = true;
+        QTest::keyClick(d, Qt::Key_Escape);
+    });
+    QTest::mouseClick(w->jEquipmentManager1->cmdPrintLabel, Qt::LeftButton);
+    EXPECT_TRUE(printShown);
+    ASSERT_NO_FATAL_FAILURE(leaveTheDeskWithoutABoxAboutPreferences(w));
 }
 
 TEST_F(AdminWindows, LocationsAreAddedChangedAndDeletedFromCompanySetup)
@@ -1007,3 +1056,4 @@ TEST_F(AdminWindows, ContinueLastSessionAsksForALoginWhenNobodyIsLoggedIn)
     EXPECT_TRUE(modFileCompany::isCompanyLoaded());
     EXPECT_TRUE(modMessageBox::recorder().shown().empty()) << modMessageBox::recorder().last().text.toStdString();
 }
+

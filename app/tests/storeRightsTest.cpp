@@ -8,6 +8,11 @@
 #include "app/modMainHalvern.h"
 #include "app/tests/anotherDesk.h"
 #include "app/tests/headlessProgram.h"
+#include "core/collections/clsItemDescList.h"
+#include "core/collections/clsSelectionList.h"
+#include "data/session/clsZDOSession.h"
+#include "document/clsDocument.h"
+#include "print/printers/clsPrinterSettings.h"
 #include "shell/preferences/clsAppPrds.h"
 #include "shell/preferences/clsSecurityPolicy.h"
 #include "shell/databases/clsDBSession.h"
@@ -98,6 +103,9 @@ public:
             visit.cardHolderID = QStringLiteral("7");
             ASSERT_TRUE(log->addPersonLogEntry(visit)) << log->lastError().toStdString();
         }
+        // An equipment label, as the Equipment Labels dialog adds one.
+        modApp::getPrdGlobal()->getEquipmentLabelList()->addItem(QStringLiteral("Asset tag"),
+                                                                 std::make_shared<clsDocument>(), 1);
         const auto options = modVisitorStores::optionsHVGlobal();
         ASSERT_TRUE(options);
         options->setCullLogsByTotalEntries(true);
@@ -473,6 +481,31 @@ void addEveningsLog()
     modLogDefinitions::getLogDefinitions(0)->addItem(evenings->getName(), evenings, 99);
 }
 
+std::shared_ptr<clsDocument> assetTagLabel()
+{
+    const auto list = modApp::getPrdGlobal()->getEquipmentLabelList();
+    return std::dynamic_pointer_cast<clsDocument>(list->getItemDescAtPosition(1)->getItem());
+}
+// Print Label works on the company's own design: the Print dialog leaves
+// the printer chosen in it, and the job's record selected.
+void printAssetTagLabel()
+{
+    const auto design = assetTagLabel();
+    clsPrinterSettings::ofDocument(*design)->setPrinterName(QStringLiteral("Front Desk Labels"));
+    clsSelectionList records;
+    records.addRange(1, 1);
+    design->getZDOSession()->setPrintSelection(&records);
+}
+void renameAssetTagLabel()
+{
+    modApp::getPrdGlobal()->getEquipmentLabelList()->getItemDescAtPosition(1)->setName(QStringLiteral("Tag"));
+}
+void printAndRenameAssetTagLabel()
+{
+    printAssetTagLabel();
+    assetTagLabel()->getZDOSession()->getCommand()->setLinkedTable(QStringLiteral("resLocation"));
+}
+
 } // namespace
 
 // Each part of the company-wide preferences is changed by who holds the
@@ -494,6 +527,11 @@ TEST_F(StoreRights, TheCompanysPreferencesChangeOnlyWithTheRightOfEachPart)
         {"the dates a log was last shown for, by its viewer", "viewer", true, showMorningsForAllDates},
         {"a new log, by its viewer", "viewer", false, addEveningsLog},
         {"a new log, by who defines logs", "definer", true, addEveningsLog},
+        {"the printer and records a label was printed with, by who does not print", "lender", false,
+         printAssetTagLabel},
+        {"the printer and records a label was printed with, by who prints", "printer", true, printAssetTagLabel},
+        {"a label renamed, by who prints", "printer", false, renameAssetTagLabel},
+        {"a label's design changed beside its print, by who prints", "printer", false, printAndRenameAssetTagLabel},
         {"the security policy", "planner", false,
          [] { modApp::getPrdGlobal()->getSecurityPolicy()->setServerKey(QStringLiteral("key")); }},
     };
