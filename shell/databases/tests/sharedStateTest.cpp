@@ -19,6 +19,8 @@
 #include "shell/tests/shellTestSupport.h"
 #include "texts/modLanguageDatabase.h"
 #include "texts/modServices.h"
+#include "texts/clsRecordingMessageBox.h"
+#include "testsupport/waitFor.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -211,6 +213,22 @@ TEST_F(SharedState, AddingTheSameKeyAtOnceNeverCollides)
     EXPECT_TRUE(shown().empty());
 }
 
+namespace {
+
+// The recording box, which first tells the test that a box shows.
+class TellingRecorder : public clsRecordingMessageBox {
+public:
+    std::function<void()> onShow;
+    int32_t show(const QString& text, int32_t style, const QString& title) override
+    {
+        if (onShow)
+            onShow();
+        return clsRecordingMessageBox::show(text, style, title);
+    }
+};
+
+} // namespace
+
 // A company file that another desk keeps locked beyond the busy time-out is
 // reported as busy with a retry, not as an invalid company file; the retry
 // after the lock is released opens it.
@@ -222,8 +240,19 @@ TEST_F(SharedState, AHeldLockIsBusyAndRetried)
         ASSERT_TRUE(store.getDBIApp()->writeAdminDBPath(company));
     }
     // Another desk: its own connection in its own thread, holding the
-    // exclusive lock for seven seconds.
+    // exclusive lock until the program has said the file is busy (however
+    // long a busy machine takes to get there); the box is answered once the
+    // lock is let go, so the retry finds the file free.
     std::atomic<bool> locked{false};
+    std::atomic<bool> told{false};
+    std::atomic<bool> released{false};
+    const auto waitUntil = [](const std::atomic<bool>& flag) {
+        QElapsedTimer waited;
+        waited.start();
+        while (!flag && waited.elapsed() < kWaitForDefaultMs)
+            QThread::msleep(10);
+        return flag.load();
+    };
     std::thread other([&] {
         const QString name = QStringLiteral("lock-holder");
         {
@@ -233,7 +262,7 @@ TEST_F(SharedState, AHeldLockIsBusyAndRetried)
                 QSqlQuery q(db);
                 if (q.exec(QStringLiteral("BEGIN EXCLUSIVE")) && q.exec(QStringLiteral("UPDATE prdBlock SET UserID = UserID"))) {
                     locked = true;
-                    QThread::msleep(7000);
+                    waitUntil(told);
                     q.exec(QStringLiteral("ROLLBACK"));
                 }
                 db.close();
@@ -241,10 +270,18 @@ TEST_F(SharedState, AHeldLockIsBusyAndRetried)
         }
         QSqlDatabase::removeDatabase(name);
         locked = true;
+        released = true;
     });
-    while (!locked)
-        QThread::msleep(10);
+    waitUntil(locked);
 
+    auto box = std::make_shared<TellingRecorder>();
+    box->onShow = [&] {
+        told = true;
+        EXPECT_TRUE(waitUntil(released)) << "the other desk kept its lock";
+    };
+    modMessageBox::setService(box);
+    const std::unique_ptr<TellingRecorder, void (*)(TellingRecorder*)> restore(
+        box.get(), [](TellingRecorder*) { modMessageBox::setService(nullptr); });
     modMessageBox::recorder().queueReply(mb::Retry);
     auto databases = std::make_shared<clsAppDatabases>();
     testfakes::shellHost().store = [&] { return databases->getRegistryDB(); };
