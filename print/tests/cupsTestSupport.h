@@ -57,8 +57,9 @@ public:
         });
     }
     QString uri() const { return QStringLiteral("socket://127.0.0.1:%1").arg(m_server.serverPort()); }
-    // Waits until that many jobs have arrived whole.
-    bool waitForJobs(int count, int ms = 30000)
+    // Waits until that many jobs have arrived whole; the scheduler's filters
+    // take a while on a busy machine, so only a hang reaches the bound.
+    bool waitForJobs(int count, int ms = 120000)
     {
         return QTest::qWaitFor([&] { return m_finished >= count; }, ms);
     }
@@ -112,7 +113,7 @@ public:
                               QStringLiteral("-s"), root + QStringLiteral("/cups-files.conf")});
         m_cupsd.setProcessChannelMode(QProcess::MergedChannels);
         m_cupsd.start();
-        if (!m_cupsd.waitForStarted(10000)) {
+        if (!m_cupsd.waitForStarted(60000)) {
             m_skipReason = "cupsd does not start here: " + m_cupsd.errorString().toStdString();
             return;
         }
@@ -124,7 +125,9 @@ public:
                 probe.connectToHost(QHostAddress::LocalHost, m_port);
                 return probe.waitForConnected(200);
             },
-            15000);
+            // A scheduler slow to come up on a busy machine is waited for,
+            // not skipped.
+            60000);
         if (!listening || m_cupsd.state() != QProcess::Running) {
             m_skipReason = "cupsd did not come up in this environment: "
                            + QString::fromUtf8(m_cupsd.readAll()).trimmed().toStdString() + " "

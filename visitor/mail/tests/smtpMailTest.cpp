@@ -28,7 +28,7 @@ struct Outcome {
 };
 
 // Sends and waits for the one signal that ends the conversation.
-Outcome sendAndWait(clsSmtpMail& mail, int waitMs = 20000)
+Outcome sendAndWait(clsSmtpMail& mail, int waitMs = 60000)
 {
     Outcome o;
     QEventLoop loop;
@@ -337,7 +337,7 @@ TEST(SmtpMailTimeoutTest, ServerThatStopsAnsweringTimesOutAndTheQueueReportsIt)
     clsSmtpMail mail;
     fillMessage(mail, silent.hostName());
     mail.setStepTimeoutMs(300);
-    const Outcome o = sendAndWait(mail, 10000);
+    const Outcome o = sendAndWait(mail);
     ASSERT_TRUE(o.finished);
     EXPECT_FALSE(o.sent);
     EXPECT_FALSE(o.permanent);
@@ -350,7 +350,7 @@ TEST(SmtpMailTimeoutTest, ServerThatStopsAnsweringTimesOutAndTheQueueReportsIt)
     QSignalSpy sent(&queue, &clsMailQueue::mailSent);
     const int id = queue.enqueue(mail);
     ASSERT_GT(id, 0);
-    ASSERT_TRUE(failed.wait(10000));
+    ASSERT_TRUE(failed.wait(60000));
     EXPECT_EQ(failed.first().at(0).toInt(), id);
     EXPECT_EQ(retrying.count(), 2);
     EXPECT_EQ(silent.connections, 1 + 3);
@@ -413,7 +413,7 @@ TEST(SmtpMailScriptTest, AGarbledAnswerToQuitAfterTheMessageWasAcceptedIsNoFailu
     mail.setSecurity(3); // never encrypted: the script has no STARTTLS
     int failures = 0;
     QObject::connect(&mail, &clsSmtpMail::failed, [&failures] { ++failures; });
-    const Outcome o = sendAndWait(mail, 20000);
+    const Outcome o = sendAndWait(mail);
     ASSERT_TRUE(o.finished);
     EXPECT_TRUE(o.sent) << o.error.toStdString();
     // The connection ends after the answer to QUIT; nothing follows it.

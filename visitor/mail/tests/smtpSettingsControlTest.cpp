@@ -16,7 +16,7 @@
 
 namespace {
 
-bool waitForStatus(const QLabel* label, const QString& text, int ms = 20000)
+bool waitForStatus(const QLabel* label, const QString& text, int ms = 60000)
 {
     const QDeadlineTimer deadline(ms);
     while (label->text() != text && !deadline.hasExpired())

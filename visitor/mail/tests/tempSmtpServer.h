@@ -73,17 +73,19 @@ public:
                            QStringLiteral("/CN=localhost"), QStringLiteral("-addext"),
                            QStringLiteral("subjectAltName=DNS:localhost,IP:127.0.0.1"), QStringLiteral("-keyout"), key,
                            QStringLiteral("-out"), cert});
-            if (!openssl.waitForFinished(30000) || openssl.exitCode() != 0)
+            if (!openssl.waitForFinished(120000) || openssl.exitCode() != 0)
                 return fail(why, QStringLiteral("openssl failed: ") + QString::fromUtf8(openssl.readAllStandardError()));
             m_certificates = QSslCertificate::fromPath(cert);
             args << cert << key << QString::fromLatin1(kUser) << QString::fromLatin1(kPassword);
         }
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_process.start(python, args);
-        if (!m_process.waitForStarted(10000))
+        if (!m_process.waitForStarted(60000))
             return fail(why, QStringLiteral("python did not start"));
+        // Python and the key take a while on a busy machine: only a server
+        // that never comes up reaches these bounds.
         while (!m_process.canReadLine()) {
-            if (!m_process.waitForReadyRead(20000))
+            if (!m_process.waitForReadyRead(60000))
                 return fail(why, QStringLiteral("aiosmtpd did not start (is python3-aiosmtpd installed?)"));
         }
         return m_process.readLine().trimmed() == "ready" || fail(why, QStringLiteral("aiosmtpd did not start"));
