@@ -228,6 +228,7 @@
 #include "images/idscan/modScanner.h"
 #include "data/session/clsZDORecordView.h"
 #include "records/editor/jDBEditor.h"
+#include "records/editor/jDBFind.h"
 #include "records/editor/jRecordData.h"
 #include "records/forms/jRecordItem.h"
 #include "records/editor/jRecordItemHost.h"
@@ -784,6 +785,8 @@ public:
                     picture(l, form);
             } else if (auto* b = qobject_cast<QPushButton*>(w))
                 pushButton(b);
+            else if (auto* e = qobject_cast<QLineEdit*>(w); e && e->objectName() == QLatin1String("txtFindWhat"))
+                typedText(e);
             else if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w))
                 box(static_cast<QAbstractButton*>(w));
             else if (auto* g = qobject_cast<QGroupBox*>(w))
@@ -1238,6 +1241,20 @@ private:
             needs.rwidth() += drawnWider(l, text);
         if (needs.width() > l->width() || needs.height() > l->height())
             cut(l, text, needs);
+    }
+
+    // A find box shows the word typed in it whole: a line edit scrolls a
+    // text longer than its room, so the start of a name found is not seen.
+    void typedText(const QLineEdit* e)
+    {
+        if (e->text().isEmpty())
+            return;
+        const QMargins margins = e->textMargins();
+        // The line edit keeps two pixels clear on either side of its text.
+        const int room = e->contentsRect().width() - margins.left() - margins.right() - 4;
+        const int needs = e->fontMetrics().horizontalAdvance(e->text());
+        if (needs > room)
+            cut(e, e->text(), QSize(needs + 4 + margins.left() + margins.right(), e->height()));
     }
 
     // Every shown, enabled command button offers an access key, so that a
@@ -4610,8 +4627,17 @@ std::vector<std::pair<QString, std::function<QWidget*()>>> deskTabStates(frmHalv
     // One record shown in the form, with its Check In and Check Out beside
     // it, and its History as Person > History shows it (beside the window
     // instead of waiting in front of it).
-    const auto single = [w]() -> QWidget* {
+    const auto single = [w, language]() -> QWidget* {
         w->mnuViewSingleRecord->trigger();
+        // A name of six letters of the language typed in the find box,
+        // which the walk sees whole.
+        const QMap<QString, QString> names{{QStringLiteral("English"), QStringLiteral("Walker")},
+                                           {QStringLiteral("French"), QStringLiteral("H\u00E9l\u00E8ne")},
+                                           {QStringLiteral("Spanish"), QStringLiteral("Ib\u00E1\u00F1ez")},
+                                           {QStringLiteral("Dutch"), QStringLiteral("Jansen")},
+                                           {QStringLiteral("Hindi"), QStringLiteral("\u0915\u092E\u0932\u0928\u092F\u0928")}};
+        w->edtRecords->jDBFind1->txtFindWhat->setText(names.value(language));
+        w->edtRecords->jDBFind1->txtFindWhat->setCursorPosition(0);
         return w->edtRecords->getRecordViewMode() == 0 && w->fraRecordsCheckInOut->isVisible()
                 && w->cmdRecordsCheckOut->isVisible() && w->cmdPersonHistory->isVisible()
             ? w

@@ -10,6 +10,8 @@
 #include "texts/modServices.h"
 
 #include <QEvent>
+#include <algorithm>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -17,6 +19,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QStyle>
+#include <QTextBoundaryFinder>
 #include <QToolButton>
 
 namespace {
@@ -32,6 +35,28 @@ QToolButton* findButton(QWidget* parent, const char* name, const char* themeIcon
     b->setToolButtonStyle(Qt::ToolButtonIconOnly);
     b->setAutoRaise(true);
     return b;
+}
+
+// The room of six letters: six of the font's average letter, or six of
+// the average letter of a word of the language where that is wider (a
+// syllable with its vowel sign counts as one letter, as it is typed and
+// read).
+int sixLetters(const QFontMetrics& metrics, const QString& caption)
+{
+    QString word;
+    modL10::shortcutPosition(caption, &word);
+    int width = 0;
+    int count = 0;
+    QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, word);
+    for (qsizetype from = 0, to = letters.toNextBoundary(); to > 0; from = to, to = letters.toNextBoundary()) {
+        const QString letter = word.mid(from, to - from);
+        if (!letter.front().isLetter())
+            continue;
+        width += metrics.horizontalAdvance(letter);
+        ++count;
+    }
+    const int average = metrics.averageCharWidth() * 6;
+    return count > 0 ? std::max(average, width * 6 / count) : average;
 }
 
 } // namespace
@@ -70,8 +95,11 @@ jDBFind::jDBFind(QWidget* parent) : QWidget(parent)
     txtFindWhat->setToolTip(modL10::tr(QStringLiteral("Specify the text to search and press <ENTER> to start search.")));
     txtFindWhat->installEventFilter(this);
     // A row shared with other controls (a third of the record selection's,
-    // the record editor's toolbar) leaves room for a few letters.
-    txtFindWhat->setMinimumWidth(txtFindWhat->fontMetrics().averageCharWidth() * 6 + 2);
+    // the record editor's toolbar) leaves room for a word of six letters
+    // of the user's language: the font's average letter is a Latin one,
+    // and a script of wider letters (Devanagari) needs more room.
+    // The line edit keeps two pixels clear on either side of its text.
+    txtFindWhat->setMinimumWidth(sixLetters(txtFindWhat->fontMetrics(), modL10::tr(QStringLiteral("F&ind:"))) + 4);
     lblFind->setBuddy(txtFindWhat);
     auto* inner = new QHBoxLayout(fraFind);
     inner->setContentsMargins(2, 1, 2, 1);
