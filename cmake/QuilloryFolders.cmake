@@ -57,7 +57,9 @@ function(quillory_folders)
           target_compile_definitions(test_${folder} PRIVATE
             QUILLORY_BUILT_LANGUAGE_DATABASE="${QUILLORY_LANGUAGE_DATABASE}")
         endif()
-        gtest_discover_tests(test_${folder} DISCOVERY_MODE PRE_TEST
+        # The list of a test program is read as ctest starts; its default
+        # bound (5 s) is short for a large program read cold on a busy machine.
+        gtest_discover_tests(test_${folder} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
           PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
       endif()
     endif()
