@@ -1873,7 +1873,7 @@ TEST_F(FrontDesk, TheIsActiveListOffersBooleanColumnsAndSaysWhyOthersAreNot)
         EXPECT_TRUE(items(g->cboFirstNameField).contains(QStringLiteral("Active")));
         EXPECT_FALSE(g->lblActiveFieldNote->isHidden());
         EXPECT_EQ(g->lblActiveFieldNote->text(),
-                  QStringLiteral("Only Yes/No (Boolean) columns are offered here; text columns are not."));
+                  QStringLiteral("Only Yes/No (Boolean) and whole-number (0/1) columns are offered here; text columns are not."));
         QTest::mouseClick(g->cmdCancel, Qt::LeftButton);
     });
     EXPECT_TRUE(opened);

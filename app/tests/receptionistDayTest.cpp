@@ -529,7 +529,7 @@ TEST_P(ReceptionistDayInLanguage, CompanySetupListsEveryCategoryWholeUnderItsNam
             g->tabMain->setCurrentIndex(frmCardholderGroup::KeyFieldsTab);
             QApplication::processEvents();
             QLabel* note = g->lblActiveFieldNote;
-            const QString english = QStringLiteral("Only Yes/No (Boolean) columns are offered here; text columns are not.");
+            const QString english = QStringLiteral("Only Yes/No (Boolean) and whole-number (0/1) columns are offered here; text columns are not.");
             EXPECT_TRUE(note->isVisible());
             EXPECT_EQ(note->text(), modL10::getLocalizedString(english));
             if (GetParam().code != 0)

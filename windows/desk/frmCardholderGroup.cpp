@@ -323,7 +323,7 @@ frmCardholderGroup::frmCardholderGroup(int32_t groupID, QWidget* parent)
     keyForm->addRow(QStringLiteral("First &Name Field:"), cboFirstNameField);
     keyForm->addRow(QStringLiteral("&Last Name Field:"), cboLastNameField);
     keyForm->addRow(QStringLiteral("'Is &Active' Field:"), cboActiveField);
-    lblActiveFieldNote = new QLabel(QStringLiteral("Only Yes/No (Boolean) columns are offered here; text columns are not."),
+    lblActiveFieldNote = new QLabel(QStringLiteral("Only Yes/No (Boolean) and whole-number (0/1) columns are offered here; text columns are not."),
                                     keyFields);
     lblActiveFieldNote->setObjectName(QStringLiteral("lblActiveFieldNote"));
     lblActiveFieldNote->setWordWrap(true);
