@@ -55,7 +55,8 @@ struct KeyboardDriving {
     {
         QApplication::setActiveWindow(window);
         window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window)) << window->objectName().toStdString() << " never became active";
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window, kWaitForDefaultMs))
+            << window->objectName().toStdString() << " never became active";
     }
     // A menu of the active window's menu bar by its access key, then its
     // item by its key.
