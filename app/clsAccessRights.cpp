@@ -4,12 +4,15 @@
 #include "core/collections/clsItemDescList.h"
 #include "data/session/clsZDOSession.h"
 #include "document/clsDocument.h"
+#include "fields/kinds/clsVFSerialNumber.h"
+#include "graphics/clsDrawContext.h"
 #include "core/taggedtext/modBufferIO.h"
 #include "texts/modMessages.h"
 #include "visitor/company/modCompanyRights.h"
 #include "visitor/logs/clsAdminLogDefinition.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -67,10 +70,35 @@ bool changedAsViewed(const std::shared_ptr<clsItemDescList>& was, const std::sha
     return true;
 }
 
+// The serial-number fields of a design, in its order.
+std::vector<clsVFSerialNumber*> serialFieldsOf(clsDocument& document)
+{
+    std::vector<clsVFSerialNumber*> fields;
+    clsDrawContext visit;
+    visit.setSerialFieldVisitor([&](clsVFSerialNumber& field) { fields.push_back(&field); });
+    document.afterJobPrinted(visit);
+    return fields;
+}
+
+// The design takes the next values a job left in the serial fields that
+// move past their jobs; every other field, and everything else of those,
+// stays as the design had it.
+void takeMovedSerialStarts(clsDocument& design, clsDocument& printed)
+{
+    const std::vector<clsVFSerialNumber*> mine = serialFieldsOf(design);
+    const std::vector<clsVFSerialNumber*> theirs = serialFieldsOf(printed);
+    if (mine.size() != theirs.size())
+        return;
+    for (size_t i = 0; i < mine.size(); ++i)
+        if (mine[i]->movesPastJobs())
+            mine[i]->setStart(theirs[i]->getStart());
+}
+
 // The same equipment labels, each design changed at most as printing it
 // changes it: the Print dialog works on the company's own design, which
 // keeps the printer and print options chosen there and the records the
-// job was given.
+// job was given, and a job moves on the serial numbers set to continue
+// past it.
 bool changedAsPrinted(const std::shared_ptr<clsItemDescList>& was, const std::shared_ptr<clsItemDescList>& becomes)
 {
     if (!was || !becomes || was->getNumberOfItemDescs() != becomes->getNumberOfItemDescs())
@@ -90,6 +118,7 @@ bool changedAsPrinted(const std::shared_ptr<clsItemDescList>& was, const std::sh
             PersistentPtr printer = after->getPrinterSettings();
             design->assignPrinterSettings(printer);
             design->getZDOSession()->setPrintSelection(after->getZDOSession()->getPrintSelection().get());
+            takeMovedSerialStarts(*design, *after);
         }
         if (modBufferIO::comparableText(printed.writeObject()) != modBufferIO::comparableText(b->writeObject()))
             return false;

@@ -27,7 +27,16 @@
 #include "widgets/controls/jHyperLabel.h"
 #include "designer/files/modDesignerFiles.h"
 #include "dialogs/preferences/jSecurityPolicy.h"
+#include "document/clsCollDesigns.h"
+#include "document/clsDesign.h"
 #include "document/clsDocument.h"
+#include "document/clsLayer.h"
+#include "document/clsObject.h"
+#include "fields/kinds/clsVFSerialNumber.h"
+#include "graphics/clsDrawContext.h"
+#include "objects/text/clsTextField.h"
+#include "platform/rtf/rtfWriter.h"
+#include "print/tests/cupsTestSupport.h"
 #include "shell/preferences/clsSecurityPolicy.h"
 #include "shell/preferences/clsAdminPrdGlobal.h"
 #include "shell/preferences/clsAppPrds.h"
@@ -47,6 +56,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QTabWidget>
@@ -117,6 +127,24 @@ protected:
                 << box.text.toStdString();
     }
 
+    // The administrator adds a laptop and, on the Equipment tab, the label
+    // design "Asset tag" for it.
+    void addALaptopAndItsLabel(frmHalvern* w)
+    {
+        runSql(modFilePathsCommon::getAdminDBPath(),
+               {QStringLiteral("INSERT INTO resEquipment (ID, AssetID, LocationID, IsInternal, Name, LoanPeriod, "
+                               "AllowCheckOut) VALUES (1, 'L-1', 5, 1, 'Laptop', 3, 1)")});
+        w->selectTab(frmHalvern::EquipmentRecords);
+        onDialog<frmAdminPrdEquipmentLabels>([](frmAdminPrdEquipmentLabels* d) {
+            QTest::mouseClick(d->cmdAdd, Qt::LeftButton);
+            d->txtName->setText(QStringLiteral("Asset tag"));
+            QTest::mouseClick(d->cmdSave, Qt::LeftButton);
+            QTest::mouseClick(d->cmdClose, Qt::LeftButton);
+        });
+        QTest::mouseClick(w->jEquipmentManager1->cmdManageLabels, Qt::LeftButton);
+        ASSERT_EQ(w->jEquipmentManager1->cboLabelChoice->count(), 1);
+    }
+
     static QStringList listed(const jItemDescList* list)
     {
         QStringList names;
@@ -162,18 +190,7 @@ TEST_F(AdminWindows, AReceptionistWhoPrintedAnEquipmentLabelLeavesWithoutABoxAbo
     const auto wanted = qScopeGuard([] { modFirstUseDialogs::setWanted(true); });
     frmHalvern* w = startLobbyDesk({QStringLiteral("CREATE TABLE Visitors (CardID TEXT, Name TEXT)")}, true);
     ASSERT_TRUE(w);
-    runSql(modFilePathsCommon::getAdminDBPath(),
-           {QStringLiteral("INSERT INTO resEquipment (ID, AssetID, LocationID, IsInternal, Name, LoanPeriod, "
-                           "AllowCheckOut) VALUES (1, 'L-1', 5, 1, 'Laptop', 3, 1)")});
-    w->selectTab(frmHalvern::EquipmentRecords);
-    onDialog<frmAdminPrdEquipmentLabels>([](frmAdminPrdEquipmentLabels* d) {
-        QTest::mouseClick(d->cmdAdd, Qt::LeftButton);
-        d->txtName->setText(QStringLiteral("Asset tag"));
-        QTest::mouseClick(d->cmdSave, Qt::LeftButton);
-        QTest::mouseClick(d->cmdClose, Qt::LeftButton);
-    });
-    QTest::mouseClick(w->jEquipmentManager1->cmdManageLabels, Qt::LeftButton);
-    ASSERT_EQ(w->jEquipmentManager1->cboLabelChoice->count(), 1);
+    ASSERT_NO_FATAL_FAILURE(addALaptopAndItsLabel(w));
     ASSERT_NO_FATAL_FAILURE(logInAs(w, QStringLiteral("frontdesk"), QStringLiteral("Receptionists"),
                                     {Role::TrackPeople, Role::TrackEquipment, Role::Print},
                                     QStringLiteral("r-pass")));
@@ -189,6 +206,122 @@ TEST_F(AdminWindows, AReceptionistWhoPrintedAnEquipmentLabelLeavesWithoutABoxAbo
     QTest::mouseClick(w->jEquipmentManager1->cmdPrintLabel, Qt::LeftButton);
     EXPECT_TRUE(printShown);
     ASSERT_NO_FATAL_FAILURE(leaveTheDeskWithoutABoxAboutPreferences(w));
+}
+
+// The receptionist prints an equipment label numbered by a serial number
+// that continues past each job, on a print queue: the job moves the
+// label's next number on, leaving the desk tells nothing about
+// preferences, and the next day's job goes on from there.
+TEST_F(AdminWindows, AReceptionistsLabelJobMovesItsSerialNumberOnAndTheNextJobContinues)
+{
+    printTest::SocketPrinter socket;
+    printTest::LocalScheduler scheduler;
+    if (!scheduler.skipReason().empty())
+        GTEST_SKIP() << scheduler.skipReason();
+    const QString queue = QStringLiteral("DeskLabels");
+    ASSERT_EQ(scheduler.lpadmin({QStringLiteral("-p"), queue, QStringLiteral("-E"), QStringLiteral("-v"), socket.uri(),
+                                 QStringLiteral("-P"),
+                                 scheduler.write(QStringLiteral("labels.ppd"),
+                                                 printTest::letterAndA4Ppd(QStringLiteral("Desk PDF"), QString()))}),
+              QString());
+    modFirstUseDialogs::setWanted(false);
+    const auto wanted = qScopeGuard([] { modFirstUseDialogs::setWanted(true); });
+    frmHalvern* w = startLobbyDesk({QStringLiteral("CREATE TABLE Visitors (CardID TEXT, Name TEXT)")}, true);
+    ASSERT_TRUE(w);
+    ASSERT_NO_FATAL_FAILURE(addALaptopAndItsLabel(w));
+    const auto labelDesign = [] {
+        const auto list = modApp::getPrdGlobal()->getEquipmentLabelList();
+        return std::dynamic_pointer_cast<clsDocument>(list->getItemDescAtPosition(1)->getItem());
+    };
+    // The administrator numbers the label: "Tag 7001", "Tag 7002", ...
+    {
+        auto serial = std::make_shared<clsVFSerialNumber>();
+        serial->setStart(QStringLiteral("7001"));
+        serial->setMax(QStringLiteral("999999"));
+        serial->setSerializeOn(1);
+        serial->setPaddingOption(2);
+        serial->setUpdateStart(true);
+        clsTextField text;
+        clsText& properties = text.getTextProperties();
+        rtf::CharFormat format;
+        format.fontName = QStringLiteral("Arial");
+        format.points = 10;
+        properties.setTextRTF(rtf::write(rtf::Document::fromPlainText(QStringLiteral("Tag <<Next>>"), format,
+                                                                      rtf::alignLeft)));
+        properties.getTextBoxProperties().setFitToBox(false);
+        properties.getTextBoxProperties().setBoxWidth(2000);
+        properties.getTextBoxProperties().setBoxHeight(300);
+        properties.setCoordinates(100, 100, 2000, 300);
+        text.getCompositeField().getVFList()->addVariableField(QStringLiteral("Next"), serial);
+        auto object = std::make_shared<clsObject>();
+        object->setObjectData(infDesignObject::otTextField, &text);
+        const auto design = labelDesign();
+        ASSERT_TRUE(design);
+        clsCollDesigns::ofDocument(*design)
+            ->getCurrentDesign()
+            ->getLayers(DesignSide::front)
+            ->getLayerItem(1)
+            ->getObjects()
+            ->addObject(object);
+        ASSERT_TRUE(modApp::getStoredPrds()->savePrdGlobal());
+    }
+    const auto nextNumber = [&labelDesign] {
+        QString start;
+        clsDrawContext visit;
+        visit.setSerialFieldVisitor([&start](clsVFSerialNumber& field) { start = field.getStart(); });
+        labelDesign()->afterJobPrinted(visit);
+        return start;
+    };
+    // Prints the current item's label on the queue; whether the job came
+    // out of it whole.
+    const auto printLabel = [&](frmHalvern* desk, int jobs) {
+        desk->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(desk));
+        desk->selectTab(frmHalvern::EquipmentRecords);
+        desk->jEquipmentManager1->setCurrentRow(1);
+        bool chosen = false;
+        onDialog<frmPrint>([&](frmPrint* d) {
+            auto* printers = d->findChild<QComboBox*>(QStringLiteral("cboPrinter"));
+            auto* print = d->findChild<QPushButton*>(QStringLiteral("cmdPrint"));
+            // The queue chosen with the arrow keys, as a keyboard user does.
+            const int index = printers ? printers->findText(queue) : -1;
+            if (index >= 0)
+                printers->setFocus();
+            for (int guard = 0; index >= 0 && printers->currentIndex() != index && guard < 200; ++guard)
+                QTest::keyClick(printers, printers->currentIndex() < index ? Qt::Key_Down : Qt::Key_Up);
+            chosen = print && index >= 0 && printers->currentIndex() == index;
+            if (chosen)
+                QTest::mouseClick(print, Qt::LeftButton);
+            if (d->isVisible())
+                d->close();
+        });
+        QTest::mouseClick(desk->jEquipmentManager1->cmdPrintLabel, Qt::LeftButton);
+        EXPECT_TRUE(chosen) << "the Print dialog offers no queue " << queue.toStdString();
+        const bool printed = socket.waitForJobs(jobs);
+        EXPECT_TRUE(printed) << scheduler.log().right(2000).toStdString();
+        return printed;
+    };
+
+    ASSERT_NO_FATAL_FAILURE(logInAs(w, QStringLiteral("frontdesk"), QStringLiteral("Receptionists"),
+                                    {Role::TrackPeople, Role::TrackEquipment, Role::Print},
+                                    QStringLiteral("r-pass")));
+    ASSERT_TRUE(printLabel(w, 1));
+    EXPECT_EQ(nextNumber(), QStringLiteral("7002"));
+    ASSERT_NO_FATAL_FAILURE(leaveTheDeskWithoutABoxAboutPreferences(w));
+
+    // The desk started again the next day: the label goes on from 7002,
+    // and its job moves it on again.
+    modMainCommon::setBuildHooks({});
+    modMainCommon::setShellServices({});
+    modProductBuildCommon::resetBuild();
+    scriptLogin(QStringLiteral("frontdesk"), QStringLiteral("r-pass"));
+    w = start();
+    m_login.stop();
+    ASSERT_TRUE(w);
+    ASSERT_EQ(modApp::getAdminAccUser()->getUserName(), QStringLiteral("frontdesk"));
+    EXPECT_EQ(nextNumber(), QStringLiteral("7002"));
+    ASSERT_TRUE(printLabel(w, 2));
+    EXPECT_EQ(nextNumber(), QStringLiteral("7003"));
 }
 
 TEST_F(AdminWindows, LocationsAreAddedChangedAndDeletedFromCompanySetup)

@@ -11,7 +11,14 @@
 #include "core/collections/clsItemDescList.h"
 #include "core/collections/clsSelectionList.h"
 #include "data/session/clsZDOSession.h"
+#include "document/clsCollDesigns.h"
+#include "document/clsDesign.h"
 #include "document/clsDocument.h"
+#include "document/clsLayer.h"
+#include "document/clsObject.h"
+#include "fields/kinds/clsVFSerialNumber.h"
+#include "graphics/clsDrawContext.h"
+#include "objects/text/clsTextField.h"
 #include "print/printers/clsPrinterSettings.h"
 #include "shell/preferences/clsAppPrds.h"
 #include "shell/preferences/clsSecurityPolicy.h"
@@ -44,6 +51,30 @@ namespace {
 const char* const kNoPermission = "You do not have permission to do this.";
 const char* const kNoCompanySetup = "You are not allowed to change the company setup.";
 const char* const kNoAccounts = "You are not allowed to change user accounts.";
+
+// An equipment label numbered twice: a serial number that moves past each
+// job ("Next") and one that stays where it was set ("Batch").
+std::shared_ptr<clsDocument> numberedLabel()
+{
+    auto label = std::make_shared<clsDocument>();
+    clsTextField text;
+    for (const bool moves : {true, false}) {
+        auto serial = std::make_shared<clsVFSerialNumber>();
+        serial->setSerializeOn(1);
+        serial->setUpdateStart(moves);
+        text.getCompositeField().getVFList()->addVariableField(moves ? QStringLiteral("Next") : QStringLiteral("Batch"),
+                                                               serial);
+    }
+    auto object = std::make_shared<clsObject>();
+    object->setObjectData(infDesignObject::otTextField, &text);
+    clsCollDesigns::ofDocument(*label)
+        ->getCurrentDesign()
+        ->getLayers(DesignSide::front)
+        ->getLayerItem(1)
+        ->getObjects()
+        ->addObject(object);
+    return label;
+}
 
 class StoreRights : public FreshAppData {
 public:
@@ -104,8 +135,7 @@ public:
             ASSERT_TRUE(log->addPersonLogEntry(visit)) << log->lastError().toStdString();
         }
         // An equipment label, as the Equipment Labels dialog adds one.
-        modApp::getPrdGlobal()->getEquipmentLabelList()->addItem(QStringLiteral("Asset tag"),
-                                                                 std::make_shared<clsDocument>(), 1);
+        modApp::getPrdGlobal()->getEquipmentLabelList()->addItem(QStringLiteral("Asset tag"), numberedLabel(), 1);
         const auto options = modVisitorStores::optionsHVGlobal();
         ASSERT_TRUE(options);
         options->setCullLogsByTotalEntries(true);
@@ -496,6 +526,35 @@ void printAssetTagLabel()
     records.addRange(1, 1);
     design->getZDOSession()->setPrintSelection(&records);
 }
+// The label's serial fields, "Next" then "Batch".
+std::vector<clsVFSerialNumber*> assetTagSerials()
+{
+    std::vector<clsVFSerialNumber*> fields;
+    clsDrawContext visit;
+    visit.setSerialFieldVisitor([&](clsVFSerialNumber& f) { fields.push_back(&f); });
+    assetTagLabel()->afterJobPrinted(visit);
+    EXPECT_EQ(fields.size(), 2u);
+    return fields;
+}
+// A job printed labels 1 to 4: the serial that moves past jobs continues
+// at the fifth.
+void printFourAssetTagLabels()
+{
+    printAssetTagLabel();
+    for (clsVFSerialNumber* field : assetTagSerials())
+        if (field->movesPastJobs())
+            field->setStart(field->computeSequenceTerm(5));
+}
+void restartTheAssetTagBatch()
+{
+    printFourAssetTagLabels();
+    assetTagSerials().at(1)->setStart(QStringLiteral("500"));
+}
+void countTheAssetTagsByTwo()
+{
+    printFourAssetTagLabels();
+    assetTagSerials().at(0)->setStep(2);
+}
 void renameAssetTagLabel()
 {
     modApp::getPrdGlobal()->getEquipmentLabelList()->getItemDescAtPosition(1)->setName(QStringLiteral("Tag"));
@@ -531,6 +590,9 @@ TEST_F(StoreRights, TheCompanysPreferencesChangeOnlyWithTheRightOfEachPart)
          printAssetTagLabel},
         {"the printer and records a label was printed with, by who prints", "printer", true, printAssetTagLabel},
         {"a label renamed, by who prints", "printer", false, renameAssetTagLabel},
+        {"the next serial number a label's job moved on, by who prints", "printer", true, printFourAssetTagLabels},
+        {"a serial number that stays where it was set, by who prints", "printer", false, restartTheAssetTagBatch},
+        {"the step of a serial number a job moved on, by who prints", "printer", false, countTheAssetTagsByTwo},
         {"a label's design changed beside its print, by who prints", "printer", false, printAndRenameAssetTagLabel},
         {"the security policy", "planner", false,
          [] { modApp::getPrdGlobal()->getSecurityPolicy()->setServerKey(QStringLiteral("key")); }},
