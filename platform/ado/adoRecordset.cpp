@@ -1975,16 +1975,16 @@ Recordset::PageRead Recordset::readPageByArray(const QList<int>& wanted, QList<Q
 
 bool Recordset::serverSnapshot(QString& out) const
 {
+    // Run as it is, not prepared: a prepared statement costs the server
+    // two round trips more (its PREPARE, and its DEALLOCATE when the
+    // records close) for a text it parses in no time.
     const QSqlDatabase db = m_connection->database();
     if (!m_snapshotQuery || m_snapshotQuery->driver() != db.driver()) {
-        m_snapshotQuery.reset();
-        auto query = std::make_unique<QSqlQuery>(db);
-        query->setForwardOnly(true);
-        if (!query->prepare(QStringLiteral("SELECT txid_current_snapshot()::text")))
-            return false;
-        m_snapshotQuery = std::move(query);
+        m_snapshotQuery = std::make_unique<QSqlQuery>(db);
+        m_snapshotQuery->setForwardOnly(true);
     }
-    const bool ok = m_snapshotQuery->exec() && m_snapshotQuery->next();
+    const bool ok =
+        m_snapshotQuery->exec(QStringLiteral("SELECT txid_current_snapshot()::text")) && m_snapshotQuery->next();
     out = ok ? m_snapshotQuery->value(0).toString() : QString();
     m_snapshotQuery->finish();
     return ok && !out.isEmpty();

@@ -663,7 +663,7 @@ private:
     mutable QString m_refusedPageSql;
     // On PostgreSQL, the server's snapshot just before the query that
     // wrote the rows' values into the key store (see storeKeys), and the
-    // query that reads it, kept prepared.
+    // query that reads it.
     mutable QString m_storeSnapshot;
     mutable std::unique_ptr<QSqlQuery> m_snapshotQuery;
     // On PostgreSQL, the server's snapshot the COUNT of a deferred keyset
