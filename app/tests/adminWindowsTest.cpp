@@ -280,21 +280,7 @@ TEST_F(AdminWindows, AReceptionistsLabelJobMovesItsSerialNumberOnAndTheNextJobCo
         desk->selectTab(frmHalvern::EquipmentRecords);
         desk->jEquipmentManager1->setCurrentRow(1);
         bool chosen = false;
-        onDialog<frmPrint>([&](frmPrint* d) {
-            auto* printers = d->findChild<QComboBox*>(QStringLiteral("cboPrinter"));
-            auto* print = d->findChild<QPushButton*>(QStringLiteral("cmdPrint"));
-            // The queue chosen with the arrow keys, as a keyboard user does.
-            const int index = printers ? printers->findText(queue) : -1;
-            if (index >= 0)
-                printers->setFocus();
-            for (int guard = 0; index >= 0 && printers->currentIndex() != index && guard < 200; ++guard)
-                QTest::keyClick(printers, printers->currentIndex() < index ? Qt::Key_Down : Qt::Key_Up);
-            chosen = print && index >= 0 && printers->currentIndex() == index;
-            if (chosen)
-                QTest::mouseClick(print, Qt::LeftButton);
-            if (d->isVisible())
-                d->close();
-        });
+        printOnQueue(queue, &chosen);
         QTest::mouseClick(desk->jEquipmentManager1->cmdPrintLabel, Qt::LeftButton);
         EXPECT_TRUE(chosen) << "the Print dialog offers no queue " << queue.toStdString();
         const bool printed = socket.waitForJobs(jobs);

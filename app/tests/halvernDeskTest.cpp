@@ -20,6 +20,8 @@
 #include "widgets/lists/jItemDescList.h"
 #include <QBuffer>
 #include <QComboBox>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QFileInfo>
@@ -46,7 +48,14 @@
 #include "data/filter/clsZDOFilter.h"
 #include "data/command/clsZDOCommand.h"
 #include "data/session/infZDORecordset.h"
+#include "document/clsCollDesigns.h"
+#include "document/clsDesign.h"
 #include "document/clsDocument.h"
+#include "document/clsLayer.h"
+#include "document/clsObject.h"
+#include "fields/kinds/clsVFSerialNumber.h"
+#include "graphics/clsDrawContext.h"
+#include "objects/text/clsTextField.h"
 #include "core/collections/clsItemDesc.h"
 #include "core/collections/clsItemDescList.h"
 #include "visitor/rules/modAdminDBIRes.h"
@@ -919,6 +928,79 @@ TEST_F(FrontDesk, PrintOnTheRecordsTabOpensThePrintDialogForTheChosenRecord)
     });
     editor->executePrint();
     EXPECT_TRUE(shownDialog);
+}
+
+// A badge numbered by a serial number that moves past each job, printed on
+// a print queue from the Records tab: the group's stored badge design
+// keeps the next number (the next job, here or at another desk, goes on
+// from there), and leaving the desk tells nothing about preferences.
+TEST_F(FrontDesk, ABadgeJobMovesTheGroupsStoredSerialNumberOn)
+{
+    printTest::SocketPrinter socket;
+    printTest::LocalScheduler scheduler;
+    if (!scheduler.skipReason().empty())
+        GTEST_SKIP() << scheduler.skipReason();
+    const QString queue = QStringLiteral("DeskBadges");
+    ASSERT_EQ(scheduler.lpadmin({QStringLiteral("-p"), queue, QStringLiteral("-E"), QStringLiteral("-v"), socket.uri(),
+                                 QStringLiteral("-P"),
+                                 scheduler.write(QStringLiteral("badges.ppd"),
+                                                 printTest::letterAndA4Ppd(QStringLiteral("Badge PDF"), QString()))}),
+              QString());
+    modFirstUseDialogs::setWanted(false);
+    const auto wanted = qScopeGuard([] { modFirstUseDialogs::setWanted(true); });
+    frmHalvern* w = openFrontDesk(true);
+    ASSERT_TRUE(w);
+    const auto serialsOf = [](clsDocument& badge) {
+        std::vector<clsVFSerialNumber*> fields;
+        clsDrawContext visit;
+        visit.setSerialFieldVisitor([&fields](clsVFSerialNumber& f) { fields.push_back(&f); });
+        badge.afterJobPrinted(visit);
+        return fields;
+    };
+    {
+        const auto badge = w->getSelectedCardSource()->getDocument();
+        ASSERT_TRUE(badge);
+        auto serial = std::make_shared<clsVFSerialNumber>();
+        serial->setStart(QStringLiteral("301"));
+        serial->setSerializeOn(1);
+        serial->setUpdateStart(true);
+        clsTextField text;
+        text.getCompositeField().getVFList()->addVariableField(QStringLiteral("Badge"), serial);
+        auto object = std::make_shared<clsObject>();
+        object->setObjectData(infDesignObject::otTextField, &text);
+        clsCollDesigns::ofDocument(*badge)
+            ->getCurrentDesign()
+            ->getLayers(DesignSide::front)
+            ->getLayerItem(1)
+            ->getObjects()
+            ->addObject(object);
+        ASSERT_TRUE(w->getSelectedCardSource()->saveDocument());
+    }
+    w->selectTab(frmHalvern::PersonRecords);
+    jDBEditor* editor = w->edtRecords;
+    editor->setCurrentKey(1LL); // Ada, card ID 7
+    editor->listModel()->setSelectedKeys({1LL});
+    bool chosen = false;
+    printOnQueue(queue, &chosen);
+    modMessageBox::recorder().clear();
+    editor->executePrint();
+    ASSERT_TRUE(chosen) << "the Print dialog offers no queue " << queue.toStdString();
+    ASSERT_TRUE(socket.waitForJobs(1)) << scheduler.log().right(2000).toStdString();
+    EXPECT_TRUE(shown().empty()) << shown().front().text.toStdString();
+    const auto stored = clsCardholderGroupBinding::loadBadgeDocument(w->getSelectedCardSource()->getID());
+    ASSERT_TRUE(stored);
+    const auto fields = serialsOf(*stored);
+    ASSERT_EQ(fields.size(), 1u);
+    EXPECT_EQ(fields[0]->getStart(), QStringLiteral("302"));
+
+    QPointer<frmHalvern> desk(w);
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w, Qt::Key_W, Qt::ControlModifier);
+    WAIT_FOR_TRUE(!desk || !desk->isVisible());
+    modMainCommon::shutdown(QString());
+    for (const auto& box : shown())
+        EXPECT_FALSE(box.text.contains(QStringLiteral("preferences"), Qt::CaseInsensitive)) << box.text.toStdString();
 }
 
 // A group whose table has no key column and which names no card ID column

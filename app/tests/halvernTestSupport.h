@@ -12,6 +12,7 @@
 #include "windows/desk/frmHalvern.h"
 #include "windows/desk/frmHalvernWizard.h"
 #include "windows/desk/jHVMessenger.h"
+#include "windows/print/frmPrint.h"
 #include "records/editor/jDBEditor.h"
 #include "records/editor/jRecordData.h"
 #include "records/editor/jRecordModify.h"
@@ -289,6 +290,28 @@ protected:
                 action(static_cast<T*>(d));
             },
             where);
+    }
+
+    // In the next Print dialog shown, chooses the queue with the arrow keys,
+    // as a keyboard user does, and prints; *chosen tells whether the dialog
+    // offered the queue.
+    static QPointer<QTimer> printOnQueue(const QString& queue, bool* chosen)
+    {
+        *chosen = false;
+        return onDialog<frmPrint>([queue, chosen](frmPrint* d) {
+            auto* printers = d->findChild<QComboBox*>(QStringLiteral("cboPrinter"));
+            auto* print = d->findChild<QPushButton*>(QStringLiteral("cmdPrint"));
+            const int index = printers ? printers->findText(queue) : -1;
+            if (index >= 0)
+                printers->setFocus();
+            for (int guard = 0; index >= 0 && printers->currentIndex() != index && guard < 200; ++guard)
+                QTest::keyClick(printers, printers->currentIndex() < index ? Qt::Key_Down : Qt::Key_Up);
+            *chosen = print && index >= 0 && printers->currentIndex() == index;
+            if (*chosen)
+                QTest::mouseClick(print, Qt::LeftButton);
+            if (d->isVisible())
+                d->close();
+        });
     }
 
     // Clicks the button and, in the Database Source window it opens,

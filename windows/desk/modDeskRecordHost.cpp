@@ -163,7 +163,14 @@ public:
         for (const QVariant& key : keys)
             values << (table->keyIsColumn() ? key : QVariant(cardholderID(key)));
         const modDialogs::ListedRecords listed{m_editor->jRecordSelector1->rangeTextOf(keys), table->rowCount()};
-        return modPrintSelection::printRecords(group->getDocument(), *session, column, values, m_window, listed).printed;
+        const auto result = modPrintSelection::printRecords(group->getDocument(), *session, column, values, m_window,
+                                                            listed);
+        // The job moved the design's serial numbers and start cell on, or
+        // the Print dialog kept another printer: the group's badge design
+        // is written back, so the next job goes on from there.
+        if ((result.printed || result.modified) && !group->saveDocument())
+            modCaptionsCommon::showDataErrorText(group->getError());
+        return result.printed;
     }
 
 private:
