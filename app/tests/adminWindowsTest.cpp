@@ -35,6 +35,7 @@
 #include "fields/kinds/clsVFSerialNumber.h"
 #include "graphics/clsDrawContext.h"
 #include "objects/text/clsTextField.h"
+#include "objects/text/clsVFDatabase.h"
 #include "platform/rtf/rtfWriter.h"
 #include "print/tests/cupsTestSupport.h"
 #include "shell/preferences/clsSecurityPolicy.h"
@@ -56,9 +57,12 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTreeWidget>
@@ -69,6 +73,7 @@ class AdminWindows : public HalvernProgram {
 protected:
     void TearDown() override
     {
+        modFirstUseDialogs::setWanted(true);
         modTextsDialogs::setInputBox({});
         HalvernProgram::TearDown();
     }
@@ -145,6 +150,103 @@ protected:
         ASSERT_EQ(w->jEquipmentManager1->cboLabelChoice->count(), 1);
     }
 
+    // A print queue of Letter paper (a PDF printer) that hands its jobs to
+    // the socket, and the desk, without its first-use dialogs, with the
+    // laptop and its label "Asset tag"; null when either fails.
+    frmHalvern* startWithTheLaptopsLabelOn(printTest::LocalScheduler& scheduler,
+                                           const printTest::SocketPrinter& socket, const QString& queue)
+    {
+        const QString added = scheduler.lpadmin(
+            {QStringLiteral("-p"), queue, QStringLiteral("-E"), QStringLiteral("-v"), socket.uri(),
+             QStringLiteral("-P"),
+             scheduler.write(QStringLiteral("labels.ppd"),
+                             printTest::letterAndA4Ppd(QStringLiteral("Desk PDF"), QString()))});
+        EXPECT_EQ(added, QString());
+        modFirstUseDialogs::setWanted(false);
+        frmHalvern* w = added.isEmpty()
+            ? startLobbyDesk({QStringLiteral("CREATE TABLE Visitors (CardID TEXT, Name TEXT)")}, true)
+            : nullptr;
+        EXPECT_TRUE(w);
+        if (w)
+            addALaptopAndItsLabel(w);
+        return HasFailure() ? nullptr : w;
+    }
+
+    // Prints the laptop's label from the Equipment tab (Print, the queue
+    // chosen in the Print dialog); whether the queue has handed on that many
+    // jobs whole.
+    static bool printTheLaptopsLabel(frmHalvern* desk, printTest::LocalScheduler& scheduler,
+                                     printTest::SocketPrinter& socket, const QString& queue, int jobs)
+    {
+        desk->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(desk));
+        desk->selectTab(frmHalvern::EquipmentRecords);
+        desk->jEquipmentManager1->setCurrentRow(1);
+        bool chosen = false;
+        printOnQueue(queue, &chosen);
+        QTest::mouseClick(desk->jEquipmentManager1->cmdPrintLabel, Qt::LeftButton);
+        EXPECT_TRUE(chosen) << "the Print dialog offers no queue " << queue.toStdString();
+        const bool printed = chosen && socket.waitForJobs(jobs);
+        EXPECT_TRUE(printed) << scheduler.log().right(2000).toStdString();
+        return printed;
+    }
+
+    // The design of the label "Asset tag" as the company's list holds it.
+    static std::shared_ptr<clsDocument> assetTagDesign()
+    {
+        const auto list = modApp::getPrdGlobal()->getEquipmentLabelList();
+        const auto desc = list ? list->getItemDescAtPosition(1) : nullptr;
+        return desc ? std::dynamic_pointer_cast<clsDocument>(desc->getItem()) : nullptr;
+    }
+
+    // The administrator puts a text (10 pt Arial, its fields named in it as
+    // <<Name>>) a tenth of an inch from the label's top left corner, and the
+    // company's settings are stored.
+    static void putTextOnTheLabel(const QString& content,
+                                  const std::vector<std::pair<QString, VariableFieldPtr>>& fields)
+    {
+        clsTextField text;
+        clsText& properties = text.getTextProperties();
+        rtf::CharFormat format;
+        format.fontName = QStringLiteral("Arial");
+        format.points = 10;
+        properties.setTextRTF(rtf::write(rtf::Document::fromPlainText(content, format, rtf::alignLeft)));
+        properties.getTextBoxProperties().setFitToBox(false);
+        properties.getTextBoxProperties().setBoxWidth(3000);
+        properties.getTextBoxProperties().setBoxHeight(300);
+        properties.setCoordinates(100, 100, 3000, 300);
+        for (const auto& [name, field] : fields)
+            text.getCompositeField().getVFList()->addVariableField(name, field);
+        auto object = std::make_shared<clsObject>();
+        object->setObjectData(infDesignObject::otTextField, &text);
+        const auto design = assetTagDesign();
+        ASSERT_TRUE(design);
+        clsCollDesigns::ofDocument(*design)
+            ->getCurrentDesign()
+            ->getLayers(DesignSide::front)
+            ->getLayerItem(1)
+            ->getObjects()
+            ->addObject(object);
+        ASSERT_TRUE(modApp::getStoredPrds()->savePrdGlobal());
+    }
+
+    // pdftotext's reading of a PDF job, its blanks and line ends as single
+    // blanks; empty without poppler.
+    static QString jobText(const QByteArray& job)
+    {
+        const QTemporaryDir out;
+        const QString pdf = out.filePath(QStringLiteral("job.pdf"));
+        QFile file(pdf);
+        if (!file.open(QIODevice::WriteOnly) || file.write(job) != job.size())
+            return QString();
+        file.close();
+        QProcess reader;
+        reader.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        if (!reader.waitForFinished(60000))
+            return QString();
+        return QString::fromUtf8(reader.readAllStandardOutput()).simplified();
+    }
+
     static QStringList listed(const jItemDescList* list)
     {
         QStringList names;
@@ -219,20 +321,8 @@ TEST_F(AdminWindows, AReceptionistsLabelJobMovesItsSerialNumberOnAndTheNextJobCo
     if (!scheduler.skipReason().empty())
         GTEST_SKIP() << scheduler.skipReason();
     const QString queue = QStringLiteral("DeskLabels");
-    ASSERT_EQ(scheduler.lpadmin({QStringLiteral("-p"), queue, QStringLiteral("-E"), QStringLiteral("-v"), socket.uri(),
-                                 QStringLiteral("-P"),
-                                 scheduler.write(QStringLiteral("labels.ppd"),
-                                                 printTest::letterAndA4Ppd(QStringLiteral("Desk PDF"), QString()))}),
-              QString());
-    modFirstUseDialogs::setWanted(false);
-    const auto wanted = qScopeGuard([] { modFirstUseDialogs::setWanted(true); });
-    frmHalvern* w = startLobbyDesk({QStringLiteral("CREATE TABLE Visitors (CardID TEXT, Name TEXT)")}, true);
+    frmHalvern* w = startWithTheLaptopsLabelOn(scheduler, socket, queue);
     ASSERT_TRUE(w);
-    ASSERT_NO_FATAL_FAILURE(addALaptopAndItsLabel(w));
-    const auto labelDesign = [] {
-        const auto list = modApp::getPrdGlobal()->getEquipmentLabelList();
-        return std::dynamic_pointer_cast<clsDocument>(list->getItemDescAtPosition(1)->getItem());
-    };
     // The administrator numbers the label: "Tag 7001", "Tag 7002", ...
     {
         auto serial = std::make_shared<clsVFSerialNumber>();
@@ -241,51 +331,17 @@ TEST_F(AdminWindows, AReceptionistsLabelJobMovesItsSerialNumberOnAndTheNextJobCo
         serial->setSerializeOn(1);
         serial->setPaddingOption(2);
         serial->setUpdateStart(true);
-        clsTextField text;
-        clsText& properties = text.getTextProperties();
-        rtf::CharFormat format;
-        format.fontName = QStringLiteral("Arial");
-        format.points = 10;
-        properties.setTextRTF(rtf::write(rtf::Document::fromPlainText(QStringLiteral("Tag <<Next>>"), format,
-                                                                      rtf::alignLeft)));
-        properties.getTextBoxProperties().setFitToBox(false);
-        properties.getTextBoxProperties().setBoxWidth(2000);
-        properties.getTextBoxProperties().setBoxHeight(300);
-        properties.setCoordinates(100, 100, 2000, 300);
-        text.getCompositeField().getVFList()->addVariableField(QStringLiteral("Next"), serial);
-        auto object = std::make_shared<clsObject>();
-        object->setObjectData(infDesignObject::otTextField, &text);
-        const auto design = labelDesign();
-        ASSERT_TRUE(design);
-        clsCollDesigns::ofDocument(*design)
-            ->getCurrentDesign()
-            ->getLayers(DesignSide::front)
-            ->getLayerItem(1)
-            ->getObjects()
-            ->addObject(object);
-        ASSERT_TRUE(modApp::getStoredPrds()->savePrdGlobal());
+        ASSERT_NO_FATAL_FAILURE(putTextOnTheLabel(QStringLiteral("Tag <<Next>>"), {{QStringLiteral("Next"), serial}}));
     }
-    const auto nextNumber = [&labelDesign] {
+    const auto nextNumber = [] {
         QString start;
         clsDrawContext visit;
         visit.setSerialFieldVisitor([&start](clsVFSerialNumber& field) { start = field.getStart(); });
-        labelDesign()->afterJobPrinted(visit);
+        assetTagDesign()->afterJobPrinted(visit);
         return start;
     };
-    // Prints the current item's label on the queue; whether the job came
-    // out of it whole.
     const auto printLabel = [&](frmHalvern* desk, int jobs) {
-        desk->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(desk));
-        desk->selectTab(frmHalvern::EquipmentRecords);
-        desk->jEquipmentManager1->setCurrentRow(1);
-        bool chosen = false;
-        printOnQueue(queue, &chosen);
-        QTest::mouseClick(desk->jEquipmentManager1->cmdPrintLabel, Qt::LeftButton);
-        EXPECT_TRUE(chosen) << "the Print dialog offers no queue " << queue.toStdString();
-        const bool printed = socket.waitForJobs(jobs);
-        EXPECT_TRUE(printed) << scheduler.log().right(2000).toStdString();
-        return printed;
+        return printTheLaptopsLabel(desk, scheduler, socket, queue, jobs);
     };
 
     ASSERT_NO_FATAL_FAILURE(logInAs(w, QStringLiteral("frontdesk"), QStringLiteral("Receptionists"),
@@ -293,6 +349,9 @@ TEST_F(AdminWindows, AReceptionistsLabelJobMovesItsSerialNumberOnAndTheNextJobCo
                                     QStringLiteral("r-pass")));
     ASSERT_TRUE(printLabel(w, 1));
     EXPECT_EQ(nextNumber(), QStringLiteral("7002"));
+    const bool readable = !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();
+    if (readable)
+        EXPECT_EQ(jobText(socket.jobs()[0]).toStdString(), "Tag 7001");
     ASSERT_NO_FATAL_FAILURE(leaveTheDeskWithoutABoxAboutPreferences(w));
 
     // The desk started again the next day: the label goes on from 7002,
@@ -308,6 +367,36 @@ TEST_F(AdminWindows, AReceptionistsLabelJobMovesItsSerialNumberOnAndTheNextJobCo
     EXPECT_EQ(nextNumber(), QStringLiteral("7002"));
     ASSERT_TRUE(printLabel(w, 2));
     EXPECT_EQ(nextNumber(), QStringLiteral("7003"));
+    if (readable)
+        EXPECT_EQ(jobText(socket.jobs()[1]).toStdString(), "Tag 7002");
+}
+
+// The administrator adds a label on the Equipment tab and puts a fixed text
+// and the item's name and ID tag near its top left corner; the label printed
+// for the laptop on a print queue shows them (a new label's page lay at the
+// corner of a Letter sheet, where the paper's margin cut them all away).
+TEST_F(AdminWindows, AnEquipmentLabelJobShowsTheTextsAndFieldsOfItsDesign)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "poppler's pdftotext is not installed";
+    printTest::SocketPrinter socket;
+    printTest::LocalScheduler scheduler;
+    if (!scheduler.skipReason().empty())
+        GTEST_SKIP() << scheduler.skipReason();
+    const QString queue = QStringLiteral("DeskLabels");
+    frmHalvern* w = startWithTheLaptopsLabelOn(scheduler, socket, queue);
+    ASSERT_TRUE(w);
+    const auto column = [](const QString& name) {
+        auto field = std::make_shared<clsVFDatabase>();
+        field->setFieldName(name);
+        return VariableFieldPtr(field);
+    };
+    ASSERT_NO_FATAL_FAILURE(putTextOnTheLabel(QStringLiteral("Property of Lobby <<Name>> <<AssetID>>"),
+                                              {{QStringLiteral("Name"), column(QStringLiteral("Name"))},
+                                               {QStringLiteral("AssetID"), column(QStringLiteral("AssetID"))}}));
+    ASSERT_TRUE(printTheLaptopsLabel(w, scheduler, socket, queue, 1));
+    const QString text = jobText(socket.jobs().first());
+    EXPECT_EQ(text.toStdString(), "Property of Lobby Laptop L-1");
 }
 
 TEST_F(AdminWindows, LocationsAreAddedChangedAndDeletedFromCompanySetup)
