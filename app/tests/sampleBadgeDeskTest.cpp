@@ -195,6 +195,11 @@ TEST_F(SampleBadgeDesk, ABadgeOnALetterQueueKeepsItsTopBandInsideThePrintableAre
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(socket.jobs().front());
     }
+    // The job carries the visitor's own record, as the PDF printer's badge
+    // does.
+    const QString sheetText = pdfText(job);
+    for (const char* shown : {"Hana Sato", "Northwind Freight", "V2001"})
+        EXPECT_TRUE(sheetText.contains(QString::fromLatin1(shown))) << shown << " in:\n" << sheetText.toStdString();
     const PdfLayout badge(pdf);
     const PdfLayout sheet(job);
     ASSERT_EQ(sheet.pages.size(), 1);
