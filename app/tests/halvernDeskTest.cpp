@@ -19,6 +19,9 @@
 #include "windows/equipment/jAdminResEquipmentList.h"
 #include "widgets/lists/jItemDescList.h"
 #include <QBuffer>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QComboBox>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -56,6 +59,8 @@
 #include "fields/kinds/clsVFSerialNumber.h"
 #include "graphics/clsDrawContext.h"
 #include "objects/text/clsTextField.h"
+#include "objects/text/clsVFDatabase.h"
+#include "platform/rtf/rtfWriter.h"
 #include "core/collections/clsItemDesc.h"
 #include "core/collections/clsItemDescList.h"
 #include "visitor/rules/modAdminDBIRes.h"
@@ -366,6 +371,45 @@ protected:
     {
         modFirstUseDialogs::setWanted(false);
         return std::shared_ptr<void>(nullptr, [](void*) { modFirstUseDialogs::setWanted(true); });
+    }
+
+    // A print queue of Letter paper (a PDF printer) handing its jobs to the
+    // socket; empty, or what lpadmin answered.
+    static QString addLetterQueue(printTest::LocalScheduler& scheduler, const printTest::SocketPrinter& socket,
+                                  const QString& queue)
+    {
+        return scheduler.lpadmin({QStringLiteral("-p"), queue, QStringLiteral("-E"), QStringLiteral("-v"), socket.uri(),
+                                  QStringLiteral("-P"),
+                                  scheduler.write(QStringLiteral("badges.ppd"),
+                                                  printTest::letterAndA4Ppd(QStringLiteral("Badge PDF"), QString()))});
+    }
+
+    // Puts the object on the front of the badge design's current design.
+    static void addToTheFront(clsDocument& badge, int32_t type, const infDesignObject& data)
+    {
+        auto object = std::make_shared<clsObject>();
+        object->setObjectData(type, &data);
+        clsCollDesigns::ofDocument(badge)
+            ->getCurrentDesign()
+            ->getLayers(DesignSide::front)
+            ->getLayerItem(1)
+            ->getObjects()
+            ->addObject(object);
+    }
+
+    // Prints Ada's badge (card ID 7) from the Records tab, the queue chosen
+    // in the Print dialog; whether the dialog offered the queue.
+    static bool printAdasBadgeOn(frmHalvern* w, const QString& queue)
+    {
+        w->selectTab(frmHalvern::PersonRecords);
+        jDBEditor* editor = w->edtRecords;
+        editor->setCurrentKey(1LL);
+        editor->listModel()->setSelectedKeys({1LL});
+        bool chosen = false;
+        printOnQueue(queue, &chosen);
+        modMessageBox::recorder().clear();
+        editor->executePrint();
+        return chosen;
     }
 
     // An alert of the group Visitors (of one of its cardholders when named)
@@ -941,11 +985,7 @@ TEST_F(FrontDesk, ABadgeJobMovesTheGroupsStoredSerialNumberOn)
     if (!scheduler.skipReason().empty())
         GTEST_SKIP() << scheduler.skipReason();
     const QString queue = QStringLiteral("DeskBadges");
-    ASSERT_EQ(scheduler.lpadmin({QStringLiteral("-p"), queue, QStringLiteral("-E"), QStringLiteral("-v"), socket.uri(),
-                                 QStringLiteral("-P"),
-                                 scheduler.write(QStringLiteral("badges.ppd"),
-                                                 printTest::letterAndA4Ppd(QStringLiteral("Badge PDF"), QString()))}),
-              QString());
+    ASSERT_EQ(addLetterQueue(scheduler, socket, queue), QString());
     modFirstUseDialogs::setWanted(false);
     const auto wanted = qScopeGuard([] { modFirstUseDialogs::setWanted(true); });
     frmHalvern* w = openFrontDesk(true);
@@ -966,25 +1006,10 @@ TEST_F(FrontDesk, ABadgeJobMovesTheGroupsStoredSerialNumberOn)
         serial->setUpdateStart(true);
         clsTextField text;
         text.getCompositeField().getVFList()->addVariableField(QStringLiteral("Badge"), serial);
-        auto object = std::make_shared<clsObject>();
-        object->setObjectData(infDesignObject::otTextField, &text);
-        clsCollDesigns::ofDocument(*badge)
-            ->getCurrentDesign()
-            ->getLayers(DesignSide::front)
-            ->getLayerItem(1)
-            ->getObjects()
-            ->addObject(object);
+        addToTheFront(*badge, infDesignObject::otTextField, text);
         ASSERT_TRUE(w->getSelectedCardSource()->saveDocument());
     }
-    w->selectTab(frmHalvern::PersonRecords);
-    jDBEditor* editor = w->edtRecords;
-    editor->setCurrentKey(1LL); // Ada, card ID 7
-    editor->listModel()->setSelectedKeys({1LL});
-    bool chosen = false;
-    printOnQueue(queue, &chosen);
-    modMessageBox::recorder().clear();
-    editor->executePrint();
-    ASSERT_TRUE(chosen) << "the Print dialog offers no queue " << queue.toStdString();
+    ASSERT_TRUE(printAdasBadgeOn(w, queue)) << "the Print dialog offers no queue " << queue.toStdString();
     ASSERT_TRUE(socket.waitForJobs(1)) << scheduler.log().right(2000).toStdString();
     EXPECT_TRUE(shown().empty()) << shown().front().text.toStdString();
     const auto stored = clsCardholderGroupBinding::loadBadgeDocument(w->getSelectedCardSource()->getID());
@@ -1001,6 +1026,80 @@ TEST_F(FrontDesk, ABadgeJobMovesTheGroupsStoredSerialNumberOn)
     modMainCommon::shutdown(QString());
     for (const auto& box : shown())
         EXPECT_FALSE(box.text.contains(QStringLiteral("preferences"), Qt::CaseInsensitive)) << box.text.toStdString();
+}
+
+// A group added in Company Setup and bound to the visitors' table, its new
+// badge design given the cardholder's name near its top left corner: the
+// badge printed from the Records tab on a print queue of Letter paper shows
+// the name of the record printed (the new design's page lay at the corner
+// of a Letter sheet, where the paper's margin cut the name away).
+TEST_F(FrontDesk, ANewGroupsBadgeOnALetterQueueShowsTheCardholdersName)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "poppler's pdftotext is not installed";
+    printTest::SocketPrinter socket;
+    printTest::LocalScheduler scheduler;
+    if (!scheduler.skipReason().empty())
+        GTEST_SKIP() << scheduler.skipReason();
+    const QString queue = QStringLiteral("DeskBadges");
+    ASSERT_EQ(addLetterQueue(scheduler, socket, queue), QString());
+    modFirstUseDialogs::setWanted(false);
+    const auto wanted = qScopeGuard([] { modFirstUseDialogs::setWanted(true); });
+    frmHalvern* w = openFrontDesk(true);
+    ASSERT_TRUE(w);
+    const QString visitors = appData() + QStringLiteral("/visitors.db");
+    onDialog<frmCompanySetup>([visitors](frmCompanySetup* d) {
+        d->lsvCategories->setCurrentRow(0);
+        onDialog<frmCardholderGroup>([visitors](frmCardholderGroup* g) {
+            QTest::keyClicks(g->txtCardSourceName, QStringLiteral("Guests"));
+            chooseDatabaseSource(g->cmdDatabaseSource, visitors, QStringLiteral("Visitors"));
+            EXPECT_EQ(g->cboIDField->currentText(), QStringLiteral("CardID"));
+            QTest::mouseClick(g->cmdOK, Qt::LeftButton);
+        });
+        QTest::mouseClick(d->jarcslGroups->jItemDescList1->cmdAdd, Qt::LeftButton);
+        QTest::mouseClick(d->cmdClose, Qt::LeftButton);
+    });
+    w->mnuCompanySetup->trigger();
+    const int index = w->cboCardSource->findText(QStringLiteral("Guests"));
+    ASSERT_GE(index, 0);
+    w->cboCardSource->setCurrentIndex(index);
+    emit w->cboCardSource->activated(index);
+    const CardholderGroupPtr group = w->getSelectedCardSource();
+    ASSERT_TRUE(group && group->isLinked()) << (group ? group->getError().toStdString() : std::string());
+    {
+        const auto badge = group->getDocument();
+        ASSERT_TRUE(badge);
+        clsTextField text;
+        clsText& properties = text.getTextProperties();
+        rtf::CharFormat format;
+        format.fontName = QStringLiteral("Arial");
+        format.points = 10;
+        properties.setTextRTF(
+            rtf::write(rtf::Document::fromPlainText(QStringLiteral("Guest <<Name>>"), format, rtf::alignLeft)));
+        properties.getTextBoxProperties().setFitToBox(false);
+        properties.getTextBoxProperties().setBoxWidth(2000);
+        properties.getTextBoxProperties().setBoxHeight(300);
+        properties.setCoordinates(100, 100, 2000, 300);
+        auto name = std::make_shared<clsVFDatabase>();
+        name->setFieldName(QStringLiteral("Name"));
+        text.getCompositeField().getVFList()->addVariableField(QStringLiteral("Name"), name);
+        addToTheFront(*badge, infDesignObject::otTextField, text);
+        ASSERT_TRUE(group->saveDocument());
+    }
+    ASSERT_TRUE(printAdasBadgeOn(w, queue)) << "the Print dialog offers no queue " << queue.toStdString();
+    ASSERT_TRUE(shown().empty()) << shown().front().text.toStdString();
+    ASSERT_TRUE(socket.waitForJobs(1)) << scheduler.log().right(2000).toStdString();
+    const QTemporaryDir out;
+    const QString pdf = out.filePath(QStringLiteral("badge.pdf"));
+    {
+        QFile file(pdf);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(socket.jobs().first());
+    }
+    QProcess reader;
+    reader.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    ASSERT_TRUE(reader.waitForFinished(60000));
+    EXPECT_EQ(QString::fromUtf8(reader.readAllStandardOutput()).simplified().toStdString(), "Guest Ada");
 }
 
 // A group whose table has no key column and which names no card ID column

@@ -7,6 +7,8 @@
 #include "core/files/modFilePathsCommon.h"
 #include "designer/files/modDesignerFiles.h"
 #include "document/clsDocument.h"
+#include "document/clsPageSettings.h"
+#include "document/clsTemplateInfo.h"
 #include "document/modDocumentFile.h"
 #include "shell/databases/clsAdminAccUser.h"
 #include "shell/startup/clsAppStartup.h"
@@ -42,6 +44,16 @@ QString cardProgramPath()
     if (QFileInfo(inBuild).isExecutable())
         return QFileInfo(inBuild).canonicalFilePath();
     return QStandardPaths::findExecutable(QStringLiteral("tessary"));
+}
+
+std::shared_ptr<clsDocument> newDesign()
+{
+    auto design = std::make_shared<clsDocument>();
+    if (const auto page = design->getPageSettings()) {
+        page->getTemplateInfo()->setPageWidth(page->getDocumentWidth());
+        page->getTemplateInfo()->setPageHeight(page->getDocumentHeight());
+    }
+    return design;
 }
 
 bool editBadgeDesign(clsDocument& document, int32_t designMode, QWidget* owner, const QString& program)

@@ -13,6 +13,13 @@ class clsDocument;
 
 namespace modBadgeDesigns {
 
+// A new, empty design of one label a page, the page the label's own size. A
+// bare document lays its label at the corner of a Letter sheet, where the
+// paper's unprintable margin cuts away what lies near the label's top and
+// left edge; a page of the label's size prints from the sheet's printable
+// corner, as a card does on office paper.
+std::shared_ptr<clsDocument> newDesign();
+
 // Where the ID-card program is installed: beside the running program, else
 // on the search path.
 QString cardProgramPath();

@@ -412,7 +412,7 @@ frmCardholderGroup::frmCardholderGroup(int32_t groupID, QWidget* parent)
     if (groupID > 0)
         m_document = clsCardholderGroupBinding::loadBadgeDocument(groupID);
     if (!m_document)
-        m_document = std::make_shared<clsDocument>();
+        m_document = modBadgeDesigns::newDesign();
     jDocumentSnapshot1->setSnapshotFromDocument(m_document);
     txtDatabaseName->setText(modCardholderFiles::sessionDisplayName(designSession()));
     refreshDatabase(false);

@@ -7,8 +7,6 @@
 #include "windows/desk/modDeskTexts.h"
 #include "visitor/accounts/modAdminAccRoles.h"
 #include "document/clsDocument.h"
-#include "document/clsPageSettings.h"
-#include "document/clsTemplateInfo.h"
 #include "images/controls/jDocumentSnapshot.h"
 #include "shell/filedialogs/clsCommonDialog.h"
 #include "shell/filedialogs/modCommonDialog.h"
@@ -42,21 +40,6 @@ std::shared_ptr<clsItemDescList> companyList()
 {
     const auto global = modApp::getPrdGlobal();
     return global ? global->getEquipmentLabelList() : nullptr;
-}
-
-// A new label design is one label a page, the page the label's own size.
-// A bare document lays its label at the corner of a Letter sheet, where the
-// paper's unprintable margin cuts away what lies near the label's top and
-// left edge (a text there printed as a blank page); a page the label's size
-// starts at the sheet's printable corner, as a card does on office paper.
-std::shared_ptr<clsDocument> newLabelDesign()
-{
-    auto design = std::make_shared<clsDocument>();
-    if (const auto page = design->getPageSettings()) {
-        page->getTemplateInfo()->setPageWidth(page->getDocumentWidth());
-        page->getTemplateInfo()->setPageHeight(page->getDocumentHeight());
-    }
-    return design;
 }
 
 } // namespace
@@ -216,7 +199,7 @@ void frmAdminPrdEquipmentLabels::cmdAdd_Click()
 {
     // A label reads the company's equipment table: one that cannot be read
     // has been told, and no label is begun on it (the chosen one stays).
-    auto design = newLabelDesign();
+    auto design = modBadgeDesigns::newDesign();
     if (!modAdminDBIRes::linkSessionToEquipmentTable(design->getZDOSession().get()))
         return;
     m_design = design;
@@ -237,7 +220,7 @@ void frmAdminPrdEquipmentLabels::cmdEdit_Click()
         return;
     m_design = std::dynamic_pointer_cast<clsDocument>(desc->getItem());
     if (!m_design)
-        m_design = newLabelDesign();
+        m_design = modBadgeDesigns::newDesign();
     m_nameAtEditStart = desc->getName();
     txtName->setText(desc->getName());
     m_editedPosition = lstLabels->currentRow() + 1;
