@@ -1191,8 +1191,13 @@ QList<clsKeyedTable::Row> clsKeyedTable::page(int32_t pageIndex, int32_t pageSiz
         // from both ends waits for the list, which is then as near as the
         // list's end, and is read from it. The list runs at the priority of
         // the page that waits for it; while a page is read here instead, it
-        // is held, so that the page has the processors it would take.
-        std::optional<ado::SQLiteKeyStore::Paused> paused(std::in_place, m_listing->store.get());
+        // is held, so that the page has the processors it would take. On a
+        // server the list is fed by a cursor whose reads the page's own
+        // statement waits behind, so a held list would hold the page too:
+        // there it is never held.
+        std::optional<ado::SQLiteKeyStore::Paused> paused;
+        if (m_connection->driver() != ado::Driver::PostgreSQL)
+            paused.emplace(m_listing->store.get());
         const int64_t from = int64_t(pageIndex) * pageSize;
         const int64_t to = std::min<int64_t>(from + pageSize, total);
         if (from <= kCountedOffWhileListing) {
