@@ -5,8 +5,9 @@
 // with both sides and their layers, and the object kinds (a group holding a
 // rectangle and a line, a picture, a text field), small enough that a run
 // takes milliseconds under the sanitizers. Beyond the sanitizers it checks
-// that a document read once settles: written, read and written again, it
-// gives the same text.
+// that reading the bytes as a file opens (packed data left in the bytes)
+// gives the document the whole text gives, and that a document read once
+// settles: written, read and written again, it gives the same text.
 #include "document/clsDocument.h"
 #include "document/modDocumentClasses.h"
 #include "document/modDocumentRootClasses.h"
@@ -38,9 +39,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const fuzzsupport::RunMessageBoxes boxes;
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     clsDocument first;
-    if (!first.readObject(rt::cp1252::decode(bytes)))
+    const bool read = first.readObject(rt::cp1252::decode(bytes));
+    // A file opens from its bytes, its photos' and snapshot's packed data
+    // left where they lie: that reading gives what the whole text gives.
+    clsDocument fromBytes;
+    if (fromBytes.readWindows1252(bytes) != read)
+        std::abort();
+    if (!read)
         return 0;
     const QString once = first.writeObject();
+    if (fromBytes.writeObject() != once)
+        std::abort();
     clsDocument second;
     second.readObject(once);
     const QString settled = second.writeObject();
