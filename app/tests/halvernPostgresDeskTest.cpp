@@ -413,9 +413,12 @@ TEST_F(PostgresDesk, TheOutageLineNeverWidensTheDesk)
     closeSharedCompany();
 }
 
-// What the program writes on its error output, as it reaches stderr: each
-// test runs in a process of its own, so this stands behind every handler
-// the program puts in front of it.
+// What the program writes on its error output, as it reaches stderr. The
+// counter is put in place as the test program loads, before any test opens
+// a connection, so it stands behind every handler the program puts in
+// front of it (the program's own filter goes in at the first connection of
+// the process, whichever test makes it) and is never taken out again: a
+// test that put it back as it ended would take the filter out with it.
 std::atomic<int> g_freeStatementLines{0};
 QtMessageHandler g_stderr = nullptr;
 void countFreeStatementLines(QtMsgType type, const QMessageLogContext& context, const QString& message)
@@ -425,14 +428,16 @@ void countFreeStatementLines(QtMsgType type, const QMessageLogContext& context, 
     if (g_stderr)
         g_stderr(type, context, message);
 }
+[[maybe_unused]] const bool g_countingFreeStatementLines = [] {
+    g_stderr = qInstallMessageHandler(countFreeStatementLines);
+    return true;
+}();
 
 // A server stopped while the desk works and started again: the lost
 // connection is told once, in the window's status line, and not line after
 // line on the error output for every statement the outage cut short.
 TEST_F(PostgresDesk, ALostConnectionIsToldInTheWindowAndNotOnTheErrorOutput)
 {
-    g_stderr = qInstallMessageHandler(countFreeStatementLines);
-    const std::shared_ptr<void> restore(nullptr, [](void*) { qInstallMessageHandler(g_stderr); });
     TempPostgres server(true);
     QString why;
     if (!server.start(&why))
