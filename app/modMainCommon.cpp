@@ -11,6 +11,7 @@
 #include "shell/startup/frmSplashScreen.h"
 #include "shell/help/modHelp.h"
 #include "widgets/kit/modKeysReturn.h"
+#include "widgets/kit/modContextMenuKey.h"
 #include "widgets/kit/modStrayAltKeys.h"
 #include "widgets/kit/modTabPageKeys.h"
 #include "widgets/kit/modWindowKit.h"
@@ -221,6 +222,7 @@ bool initCommon()
     runIgnoringFailure([] { modStrayAltKeys::install(); });
     runIgnoringFailure([] { modKeysReturn::install(); });
     runIgnoringFailure([] { modTabPageKeys::install(); });
+    runIgnoringFailure([] { modContextMenuKey::install(); });
     runIgnoringFailure([] { modL10::initializeL10DB(); });
     // Kept for a start that cannot read the company file, which holds it.
     runIgnoringFailure([] {

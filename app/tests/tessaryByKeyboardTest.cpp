@@ -1044,6 +1044,30 @@ TEST_F(TessaryByKeyboard, TabAndShiftTabLeaveTheDesignForThePanelsAroundItAndCom
     }
 }
 
+// Shift+F10 opens the design's pop-up menu as the context-menu key does
+// (a keyboard without that key has only Shift+F10), and Esc closes it.
+TEST_F(TessaryByKeyboard, ShiftF10OpensTheDesignsPopUpMenu)
+{
+    ASSERT_NO_FATAL_FAILURE(newDefaultCard());
+    frmOUDoc* doc = main->activeDocumentWindow();
+    ASSERT_TRUE(doc);
+    activate(main);
+    doc->surface()->setFocus(Qt::OtherFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), doc->surface());
+
+    key(Qt::Key_F10, Qt::ShiftModifier);
+    ASSERT_TRUE(QTest::qWaitFor([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }))
+        << "Shift+F10 opened nothing; focus on " << focusName();
+    auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QAction* properties = main->action(QStringLiteral("mnuDocumentProperties"));
+    ASSERT_TRUE(properties);
+    EXPECT_TRUE(std::any_of(popup->actions().cbegin(), popup->actions().cend(), [&](QAction* a) {
+        return a->isVisible() && a->text() == properties->text();
+    })) << "the pop-up has no Document Properties";
+    QTest::keyClick(popup, Qt::Key_Escape);
+    WAIT_FOR_TRUE(!QApplication::activePopupWidget());
+}
+
 // A question answered by a button's letter (alone, or with Alt) and Enter
 // straight after it, in every language: the answer is the letter's, not
 // the default button's, which Enter pressed before the letter's click came.
