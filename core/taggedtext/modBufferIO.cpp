@@ -105,23 +105,6 @@ inline unsigned maskOf(__m128i v, __m128i c)
 }
 #endif
 
-// The first "<" in [p, e), or e.
-const char16_t* nextLt(const char16_t* p, const char16_t* e)
-{
-#ifdef __SSE2__
-    const __m128i lt = _mm_set1_epi16(static_cast<short>(u'<'));
-    while (e - p >= 8) {
-        const unsigned m = maskOf(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), lt);
-        if (m)
-            return p + (__builtin_ctz(m) >> 1);
-        p += 8;
-    }
-#endif
-    while (p < e && *p != u'<')
-        ++p;
-    return p;
-}
-
 // The first "<", ">" or "&" in [p, e) (the characters escaping looks
 // at), or e. "<" and ">" differ in one bit only: with it set, both read as
 // ">".
@@ -314,6 +297,10 @@ constexpr qsizetype kMinIndexedView = 16384;
 // Searches in a copied element walked before its index is made (about
 // two a lookup: the open tag, then its close).
 constexpr int kWalksBeforeIndex = 8;
+// Copies shorter than this are always walked: a design's usual object
+// block is a few hundred characters, passed over sooner than its tags are
+// hashed and listed.
+constexpr qsizetype kMinIndexedBlock = 2048;
 
 // The index that covers b, if a scope is open on the text b lies in and b
 // is large enough to be worth it. In a copied element the index is made
@@ -327,7 +314,8 @@ LtIndex* indexFor(QStringView b)
     const auto covers = [&](const LtIndex* index) {
         return index && data >= index->begin && data + b.size() <= index->end;
     };
-    if (covers(t_block) && (t_block->built || ++t_block->walks > kWalksBeforeIndex))
+    if (covers(t_block) && (t_block->built || (t_block->end - t_block->begin >= kMinIndexedBlock &&
+                                                ++t_block->walks > kWalksBeforeIndex)))
         return t_block;
     if (covers(t_index) && b.size() >= kMinIndexedView)
         return t_index;
@@ -365,7 +353,26 @@ qsizetype forEachLt(QStringView b, qsizetype from, F&& f)
     if (from >= b.size())
         return -1;
     const char16_t* const e = data + b.size();
-    for (const char16_t* p = nextLt(data + from, e); p < e; p = nextLt(p + 1, e)) {
+    const char16_t* p = data + from;
+#ifdef __SSE2__
+    // Sixteen characters at a time, each "<" among them taken from one
+    // mask: the tags of an object's block stand a few characters apart.
+    const __m128i lt = _mm_set1_epi16(static_cast<short>(u'<'));
+    for (; e - p >= 16; p += 16) {
+        const __m128i a = _mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), lt);
+        const __m128i c = _mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 8)), lt);
+        auto m = static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(a, c)));
+        while (m) {
+            const qsizetype i = p + __builtin_ctz(m) - data;
+            if (f(i))
+                return i;
+            m &= m - 1;
+        }
+    }
+#endif
+    for (; p < e; ++p) {
+        if (*p != u'<')
+            continue;
         const qsizetype i = p - data;
         if (f(i))
             return i;
