@@ -2,6 +2,7 @@
 // program: groups with their permissions, users with their groups and
 // passwords, the refusals of the store shown with the dialog kept open,
 // and the login that follows.
+#include "testsupport/waitFor.h"
 #include "app/modMainCommon.h"
 #include "app/tests/anotherDesk.h"
 #include "app/tests/keyboardDriving.h"
@@ -992,7 +993,7 @@ TEST_F(AccountWindows, TheLoginDialogAsTheUserMeetsIt)
     frmLogin dialog;
     dialog.show();
     QApplication::setActiveWindow(&dialog);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog, kWaitForDefaultMs));
     EXPECT_EQ(dialog.windowTitle(), modTextsHost::programName() + QStringLiteral(" Login"));
     EXPECT_EQ(dialog.cmdOK->text(), QStringLiteral("Ok"));
     EXPECT_TRUE(dialog.cmdOK->isDefault());

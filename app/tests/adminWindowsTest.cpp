@@ -122,7 +122,7 @@ protected:
         modMessageBox::recorder().clear();
         QPointer<frmHalvern> desk(w);
         w->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w, kWaitForDefaultMs));
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w, Qt::Key_W,
                         Qt::ControlModifier);
         WAIT_FOR_TRUE(!desk || !desk->isVisible());
@@ -179,7 +179,7 @@ protected:
                                      printTest::SocketPrinter& socket, const QString& queue, int jobs)
     {
         desk->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(desk));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(desk, kWaitForDefaultMs));
         desk->selectTab(frmHalvern::EquipmentRecords);
         desk->jEquipmentManager1->setCurrentRow(1);
         bool chosen = false;
@@ -273,7 +273,7 @@ TEST_F(AdminWindows, AReceptionistLeavesTheDeskWithoutABoxAboutPreferences)
                                      Role::ViewLocalLog},
                                     QStringLiteral("r-pass")));
     w->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w, kWaitForDefaultMs));
     w->selectTab(frmHalvern::PersonInOut);
     scan(w, QStringLiteral("7"));
     QTest::mouseClick(w->cmdCheckIn, Qt::LeftButton);
@@ -297,7 +297,7 @@ TEST_F(AdminWindows, AReceptionistWhoPrintedAnEquipmentLabelLeavesWithoutABoxAbo
                                     {Role::TrackPeople, Role::TrackEquipment, Role::Print},
                                     QStringLiteral("r-pass")));
     w->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w, kWaitForDefaultMs));
     w->selectTab(frmHalvern::EquipmentRecords);
     w->jEquipmentManager1->setCurrentRow(1);
     bool printShown = false;

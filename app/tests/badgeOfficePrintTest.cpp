@@ -3,6 +3,7 @@
 // the user works in after a job or a box, a design is not changed by
 // printing it, one page count in the Print dialog and its progress, the
 // sides a two-sided card prints, and the words of the boxes a job shows.
+#include "testsupport/waitFor.h"
 #include "app/tests/designerWindowFixture.h"
 #include "app/tests/keyboardDriving.h"
 #include "dialogs/print/frmPrintProgress.h"
@@ -285,7 +286,7 @@ TEST_F(BadgeOfficePrint, ASaveOntoAFullDiskSaysTheDiskIsFull)
     QProcess mount;
     mount.start(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
                                           QStringLiteral("size=64k"), QStringLiteral("tmpfs"), disk.path()});
-    if (!mount.waitForFinished(10000) || mount.exitCode() != 0)
+    if (!mount.waitForFinished(kWaitForDefaultMs) || mount.exitCode() != 0)
         GTEST_SKIP() << "a small disk cannot be mounted here (it takes the right to mount)";
     const auto unmount = qScopeGuard([&] {
         QProcess::execute(QStringLiteral("umount"), {QStringLiteral("-l"), disk.path()});

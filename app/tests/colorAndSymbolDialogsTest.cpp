@@ -2,6 +2,7 @@
 // program: a colour swatch opens Choose Color, the composite text's
 // "Symbo&l..." command opens Insert Symbol, and what they keep lands in
 // the logged-in user's preference record.
+#include "testsupport/waitFor.h"
 #include "app/modMainTessarySuite.h"
 #include "app/tests/headlessProgram.h"
 #include "designer/panels/clsFavoriteSymbols.h"
@@ -208,7 +209,7 @@ TEST_F(PanelDialogs, ADragOnThePlaneOrTheBarKeepsThePointerOnItUntilTheReleaseOr
 {
     frmColors colors;
     colors.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&colors));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&colors, kWaitForDefaultMs));
     for (QWidget* area : {static_cast<QWidget*>(colors.jColorPlane1->picColorPlane),
                           static_cast<QWidget*>(colors.jColorPlane1->picColorBar)}) {
         SCOPED_TRACE(area->objectName().toStdString());

@@ -241,14 +241,14 @@ TEST_F(CompanyOnServer, TypingInTheServerBoxesReplacesTheValuesTheyOpenOn)
     frmHalvern* w = start();
     ASSERT_TRUE(w);
     w->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w, kWaitForDefaultMs));
     const QString file = appData() + QStringLiteral("/Front Desk.kvc");
     modFileCompany::Browser browser;
     browser.browseForCompanySaveAs = [file] { return file; };
     modFileCompany::setBrowser(browser);
     bool looked = false;
     onDialog<frmCompanyServer>([&](frmCompanyServer* d) {
-        ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(d, kWaitForDefaultMs));
         // localhost at the first time of the run, else the host typed last.
         EXPECT_FALSE(d->txtHost->text().isEmpty());
         EXPECT_EQ(d->txtDatabase->text(), QStringLiteral("front_desk"));

@@ -4,6 +4,7 @@
 // "(AutoNumber)", "Unsupported Data" and "Error" in place of values it must
 // not save, and a user without the right to set up a data source browses
 // the records while every command that would change the source refuses.
+#include "testsupport/waitFor.h"
 #include "app/tests/headlessProgram.h"
 #include "app/tests/designerWindowFixture.h"
 #include "app/tests/nameCard.h"
@@ -284,7 +285,7 @@ TEST_F(DatabaseSetupWindow, TheMenusMirrorTheEditorAndEscWaitsForAnEntry)
 
         // Ctrl+F is the Find item's: the focus goes into the find box.
         setup->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(setup));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(setup, kWaitForDefaultMs));
         setup->jDBEditor1->jRecordList1->setFocus();
         ASSERT_EQ(QApplication::focusWidget(), setup->jDBEditor1->jRecordList1);
         QTest::keyClick(setup->jDBEditor1->jRecordList1, Qt::Key_F, Qt::ControlModifier);
@@ -464,7 +465,7 @@ TEST_F(DatabaseSetupWindow, SavesAccessKeySavesTheRecordBeingEntered)
         ASSERT_EQ(editor->getRecordAction(), jDBEditor::ActionAdd);
         ASSERT_TRUE(setup->cmdFindDialog->isVisible());
         setup->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(setup));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(setup, kWaitForDefaultMs));
         QWidget* entry = QApplication::focusWidget();
         ASSERT_TRUE(entry);
         QTest::keyClicks(entry, QStringLiteral("Grace"));

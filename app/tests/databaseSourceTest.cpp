@@ -2,6 +2,7 @@
 // as a user does it in the running designer: choosing the kind, the file
 // and the table, adding a record, and what Cancel, a refused right and a
 // failed connection leave behind.
+#include "testsupport/waitFor.h"
 #include "app/tests/designerWindowFixture.h"
 #include "app/tests/headlessProgram.h"
 #include "app/tests/keyboardDriving.h"
@@ -569,7 +570,7 @@ TEST_F(DatabaseSource, OpensInTheListOfKindsWhereEnterIsOk)
     QString focused;
     whenDialogShows<frmDBSource>([&](frmDBSource* d) {
         QApplication::setActiveWindow(d);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(d, kWaitForDefaultMs));
         QWidget* focus = QApplication::focusWidget();
         ASSERT_TRUE(focus);
         focused = focus->objectName();
@@ -597,7 +598,7 @@ TEST_F(DatabaseSource, ItsToolBarsButtonsOpenTheirWindowsByTheirAccessKeysInEver
         QStringList opened;
         whenDialogShows<frmDBSource>([&](frmDBSource* d) {
             QApplication::setActiveWindow(d);
-            ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+            ASSERT_TRUE(QTest::qWaitForWindowActive(d, kWaitForDefaultMs));
             EXPECT_EQ(KeyboardDriving::sharedAccessKeys(d), QStringList());
             for (const char* name : {"tlbNEW", "tlbIMPORT", "tlbOPTIONS"}) {
                 auto* button = qobject_cast<QToolButton*>(

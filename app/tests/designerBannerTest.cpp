@@ -27,6 +27,7 @@
 #include <QStyleOptionComboBox>
 #include <QDir>
 #include <QMdiArea>
+#include <QMenu>
 #include <QPointer>
 #include <QTemporaryDir>
 
@@ -65,7 +66,7 @@ protected:
             return;
         main->resize(1000, 700);
         main->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(main, kWaitForDefaultMs));
         QApplication::processEvents();
     }
 
@@ -270,7 +271,7 @@ TEST_F(DesignerBannerAtStart, AFailedCheckClosesTheCommandLineDesignsAndOffersNo
         EXPECT_EQ(main->isBannerShown(), !c.ready);
         EXPECT_EQ(main->openDocumentWindowCount(), c.ready && c.named ? 1 : 0);
         main->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(main, kWaitForDefaultMs));
         // The first activation decides on the welcome screen and runs it
         // (answered by the timer) before it returns.
         ASSERT_TRUE(QTest::qWaitFor([main] { return !main->isFirstActivationPending(); }, kWaitForDefaultMs));
@@ -306,7 +307,7 @@ TEST_F(DesignerBannerAtStart, TheWelcomeScreenComesOnceTheBannersSetupMadeTheCom
     ASSERT_TRUE(main);
     main->show();
     main->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main, kWaitForDefaultMs));
     // The first activation runs from the event queue.
     QApplication::processEvents();
     QApplication::processEvents();
@@ -353,7 +354,7 @@ protected:
         }
         main->show();
         main->activateWindow();
-        if (!QTest::qWaitForWindowActive(main) ||
+        if (!QTest::qWaitForWindowActive(main, kWaitForDefaultMs) ||
             !QTest::qWaitFor([main] { return !main->isFirstActivationPending(); }, kWaitForDefaultMs)) {
             ADD_FAILURE() << "the main window did not come up";
             return nullptr;

@@ -144,7 +144,7 @@ TEST_F(DesignerCompany, TheAdminMenuCreatesClosesOpensAndCopiesCompanies)
     // The window's first activation runs on the ready company, whose
     // location turns its dialogs off; a new company has no preferences for
     // that location and would show them.
-    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main, kWaitForDefaultMs));
     QApplication::processEvents();
 
     // New: the company is created from the master file and opened; its

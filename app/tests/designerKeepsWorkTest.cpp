@@ -2,6 +2,7 @@
 // never writes over a design open in another window, closing a changed
 // design asks first, the Add menu places objects by keys alone, F7 hides
 // the rulers, and the undo depth follows the options.
+#include "testsupport/waitFor.h"
 #include "app/tests/designerWindowFixture.h"
 #include "barcode/object/clsBarcode.h"
 #include "barcode/symbologies/modBarcodeAttributes.h"
@@ -56,7 +57,7 @@ protected:
         clickNew();
         // Keys reach the window's shortcuts once it is the active window.
         QApplication::setActiveWindow(main);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(main));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(main, kWaitForDefaultMs));
         return main->activeDocumentWindow();
     }
 
@@ -263,7 +264,7 @@ TEST_F(DesignerKeepsWork, AnUnusedAltLetterTypesNothingInADialogsBoxes)
         int tried = 0;
         whenDialogShows<QDialog>([&tried](QDialog* d) {
             QApplication::setActiveWindow(d);
-            ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+            ASSERT_TRUE(QTest::qWaitForWindowActive(d, kWaitForDefaultMs));
             // The password boxes take text once a password is asked for.
             if (auto* password = d->findChild<QCheckBox*>(QStringLiteral("chkUsePassword")))
                 password->setChecked(true);
@@ -754,7 +755,7 @@ TEST_F(DesignerKeepsWork, TheLayersWindowHandsKeysOnAndStaysClosedWhenEscaped)
              }
              // A click into the box selects its number, so typing replaces it.
              QApplication::setActiveWindow(layers());
-             ASSERT_TRUE(QTest::qWaitForWindowActive(layers()));
+             ASSERT_TRUE(QTest::qWaitForWindowActive(layers(), kWaitForDefaultMs));
              layers()->grdLayerList->setFocus();
              QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
              QApplication::processEvents();

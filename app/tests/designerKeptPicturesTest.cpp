@@ -2,6 +2,7 @@
 // the former run kept, and the window shows them exactly as the theme and
 // our own picture files drew them; the toolbox shows its pointer chosen
 // from the first frame on, as it stays after the first activation.
+#include "testsupport/waitFor.h"
 #include "app/tests/designerWindowFixture.h"
 
 #include "core/files/modFilePathsCommon.h"
@@ -36,7 +37,7 @@ TEST_F(DesignerKeptPictures, TheNextStartShowsTheBarsAsTheThemeAndOurFilesDrewTh
 {
     main->resize(1000, 700);
     main->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main, kWaitForDefaultMs));
     QApplication::processEvents();
     const auto drawn = bars(main);
     ASSERT_GE(drawn.size(), 4u);
@@ -49,7 +50,7 @@ TEST_F(DesignerKeptPictures, TheNextStartShowsTheBarsAsTheThemeAndOurFilesDrewTh
     EXPECT_TRUE(again->action(QStringLiteral("POINTER"))->isChecked()) << "chosen before any activation";
     again->resize(1000, 700);
     again->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(again.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(again.get(), kWaitForDefaultMs));
     QApplication::processEvents();
     const auto kept = bars(again.get());
     ASSERT_EQ(kept.size(), drawn.size());

@@ -1,5 +1,6 @@
 // The visitor desk driven from the keyboard alone, as a receptionist new to
 // it does on the first day: the keys that should act do.
+#include "testsupport/waitFor.h"
 #include "app/tests/halvernTestSupport.h"
 #include "windows/desk/frmCardholderGroup.h"
 #include "windows/desk/frmCompanySetup.h"
@@ -50,7 +51,7 @@ protected:
         frmHalvern* w = start();
         if (w) {
             w->show();
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(w, kWaitForDefaultMs));
         }
         return w;
     }
@@ -77,7 +78,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(addLaptop());
         w->selectTab(frmHalvern::EquipmentInOut);
         w->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w, kWaitForDefaultMs));
     }
 
     // On the Equipment In/Out tab, by keys: the laptop's ID and Enter,
@@ -262,7 +263,7 @@ TEST_F(DeskByKeyboard, AHiddenMenusKeyLeavesTheTabsButtonItsKey)
         w->selectTab(frmHalvern::EquipmentRecords);
         // Back from the dialog of the round before.
         w->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w, kWaitForDefaultMs));
         for (QAction* a : w->menuBar()->actions())
             EXPECT_TRUE(a->isVisible()) << "hidden on the bar: " << a->text().toStdString();
         bool opened = false;
@@ -307,7 +308,7 @@ TEST_F(DeskByKeyboard, EnterAndEscapeAnswerTheAlertOfACheckIn)
     ASSERT_TRUE(modVisitorStores::resources()->addAlert(alert, {scope}))
         << modVisitorStores::resources()->lastError().toStdString();
     w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w, kWaitForDefaultMs));
     jHVMessenger* m = w->jHVMessenger1;
     struct Case {
         const char* card;
@@ -350,7 +351,7 @@ TEST_F(DeskByKeyboard, EscapeGivesUpACardReadOnTheCheckInTab)
     frmHalvern* w = showLobbyDeskWithAda();
     ASSERT_TRUE(w);
     w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w, kWaitForDefaultMs));
     for (QWidget* focus : std::initializer_list<QWidget*>{w->cmdCheckIn, w->txtComments, w->txtScan}) {
         SCOPED_TRACE(focus->objectName().toStdString());
         scan(w, QStringLiteral("1"));
@@ -372,7 +373,7 @@ TEST_F(DeskByKeyboard, EnterPressesTheScanScreensFocusedCommand)
     frmHalvern* w = showLobbyDeskWithAda();
     ASSERT_TRUE(w);
     w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w, kWaitForDefaultMs));
     jHVScanScreen* screen = w->jHVScanScreen1;
     w->txtScan->setFocus();
     QTest::keyClicks(w->txtScan, QStringLiteral("1"));
@@ -400,7 +401,7 @@ TEST_F(DeskByKeyboard, TheLinkForAVisitorWithoutACardShowsTheFocusTabGivesIt)
     frmHalvern* w = showLobbyDeskWithAda();
     ASSERT_TRUE(w);
     w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w, kWaitForDefaultMs));
     QPushButton* link = w->jHVScanScreen1->jHLDoNotHaveACard;
     w->txtScan->setFocus();
     const QImage unfocused = link->grab().toImage();
@@ -421,7 +422,7 @@ TEST_F(DeskByKeyboard, EnterAfterTheRemarkPressesTheSuggestedCommand)
     frmHalvern* w = showLobbyDeskWithAda();
     ASSERT_TRUE(w);
     w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w, kWaitForDefaultMs));
     for (const char* remark : {" with badge 4 ", "badge back"}) {
         SCOPED_TRACE(remark);
         scan(w, QStringLiteral("1"));
@@ -445,7 +446,7 @@ TEST_F(DeskByKeyboard, AnUnusedAltLetterTypesNothingInTheDesksBoxes)
     frmHalvern* w = showLobbyDeskWithAda();
     ASSERT_TRUE(w);
     w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w, kWaitForDefaultMs));
     int tried = 0;
     for (const int tab : {frmHalvern::PersonInOut, frmHalvern::PersonRecords, frmHalvern::EquipmentInOut}) {
         w->selectTab(tab);
@@ -593,7 +594,7 @@ TEST_F(DeskByKeyboard, TheWelcomeDialogsLinksShowWhichHasTheFocus)
         const QList<jHyperLabel*> links{wizard->jhlCompanySetup, wizard->jhlLocalSettings, wizard->jhlAccountSetup,
                                         wizard->jhlGettingStartedGuide};
         wizard->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(wizard));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(wizard, kWaitForDefaultMs));
         for (int i = 0; i < 12 && QApplication::focusWidget(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             for (jHyperLabel* link : links) {
@@ -614,7 +615,7 @@ TEST_F(DeskByKeyboard, TheWelcomeDialogsLinksShowWhichHasTheFocus)
         });
         QTest::keyClick(wizard->jhlCompanySetup->cmdAccessor, Qt::Key_Return);
         // Back from the task, the keys are the welcome dialog's again.
-        EXPECT_TRUE(QTest::qWaitForWindowActive(wizard));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(wizard, kWaitForDefaultMs));
         EXPECT_EQ(QApplication::activeWindow(), wizard);
         onDialog<frmAuthorizationSetupInvitation>([&](frmAuthorizationSetupInvitation* d) {
             d->cmdNo->click();
@@ -641,7 +642,7 @@ TEST_F(DeskByKeyboard, BackFromAWelcomeLinksWindowEnterGoesOn)
     bool finished = false;
     onDialog<frmHalvernWizard>([&](frmHalvernWizard* wizard) {
         wizard->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(wizard));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(wizard, kWaitForDefaultMs));
         QWidget* link = wizard->jhlAccountSetup->cmdAccessor;
         for (int i = 0; i < 12 && !link->hasFocus() && QApplication::focusWidget(); ++i)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -652,7 +653,7 @@ TEST_F(DeskByKeyboard, BackFromAWelcomeLinksWindowEnterGoesOn)
         });
         QTest::keyClick(link, Qt::Key_Return);
         ASSERT_EQ(opened, 1);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(wizard));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(wizard, kWaitForDefaultMs));
         onDialog<frmAuthorizationSetupInvitation>([&](frmAuthorizationSetupInvitation* d) {
             d->cmdNo->click();
             finished = true;
@@ -715,7 +716,7 @@ TEST_F(DeskByKeyboard, TheAccountInvitationOpensOnItsDefaultAnswer)
     bool looked = false;
     onDialog<frmHalvernWizard>([&](frmHalvernWizard* wizard) {
         onDialog<frmAuthorizationSetupInvitation>([&](frmAuthorizationSetupInvitation* d) {
-            ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+            ASSERT_TRUE(QTest::qWaitForWindowActive(d, kWaitForDefaultMs));
             EXPECT_EQ(QApplication::focusWidget(), d->cmdYes);
             EXPECT_TRUE(d->cmdYes->isDefault());
             EXPECT_TRUE(d->chkShowAtStartup->isChecked());
@@ -882,7 +883,7 @@ TEST_F(DeskByKeyboard, TabAndShiftTabLeaveEveryListOfRows)
     ASSERT_TRUE(w);
     ASSERT_NO_FATAL_FAILURE(addLaptop());
     w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w, kWaitForDefaultMs));
     // Ada in, for a row on the Logs tab.
     scan(w, QStringLiteral("1"));
     QTest::keyClick(w->cmdCheckIn, Qt::Key_Return);
@@ -913,7 +914,7 @@ TEST_F(DeskByKeyboard, TabAndShiftTabLeaveEveryListOfRows)
     w->jLogViewPerson->jAdminLogDefinitionList1->cmdNew->click();
     w->jLogViewPerson->cmdDisplayLog->click();
     w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w, kWaitForDefaultMs));
     check("Logs", w->jLogViewPerson->jrsLog);
     w->selectTab(frmHalvern::EquipmentRecords);
     check("Equipment", w->jEquipmentManager1->msgEquipment);

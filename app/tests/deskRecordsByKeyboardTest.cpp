@@ -1,6 +1,7 @@
 // The Records tab of the visitor desk as a receptionist new to it uses it:
 // the list of visitors reached and ticked from the keyboard, an entry left
 // with Escape, and a list that shows the records it counts.
+#include "testsupport/waitFor.h"
 #include "app/tests/halvernTestSupport.h"
 #include "app/tests/headlessProgram.h"
 #include "records/editor/jDBFind.h"
@@ -38,7 +39,7 @@ protected:
         if (!w)
             return nullptr;
         w->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(w, kWaitForDefaultMs));
         QImage photo(8, 8, QImage::Format_RGB32);
         photo.fill(Qt::red);
         QByteArray png;
@@ -121,7 +122,7 @@ TEST_F(DeskRecords, EditRecordPutsTheFocusOnTheFirstField)
     frmHalvern* w = openRecords();
     ASSERT_TRUE(w);
     w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w, kWaitForDefaultMs));
     jDBEditor* e = w->edtRecords;
     // Ada's row, ticked: the spreadsheet view edits the ticked records.
     e->jRecordList1->setFocus();
@@ -194,7 +195,7 @@ TEST_F(DeskRecords, TabGoesAlongTheRecordBarsFromLeftToRight)
     frmHalvern* w = openRecords();
     ASSERT_TRUE(w);
     w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w, kWaitForDefaultMs));
     jDBEditor* e = w->edtRecords;
     // One record at a time, on the second: every button of the bars is on.
     e->setRecordViewMode(0);
@@ -232,7 +233,7 @@ TEST_F(DeskRecords, ThePhotoBoxShowsTheFocusAndStandsLevelWithItsButtons)
     frmHalvern* w = openRecords();
     ASSERT_TRUE(w);
     w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w, kWaitForDefaultMs));
     jDBEditor* e = w->edtRecords;
     e->setRecordViewMode(0);
     QApplication::processEvents();
@@ -264,7 +265,7 @@ TEST_F(DeskRecords, CtrlCInABoxWithNothingSelectedOpensCheckInOut)
     frmHalvern* w = openRecords();
     ASSERT_TRUE(w);
     w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w, kWaitForDefaultMs));
     QLineEdit* find = w->edtRecords->jDBFind1->txtFindWhat;
     find->setFocus();
     find->setText(QStringLiteral("Grace"));

@@ -298,7 +298,7 @@ TEST_P(TessaryFirstDay, ACardOnTheSampleDatabaseIsDesignedSavedReopenedAndPrinte
     // the setup it asks for is done.
     main->show();
     main->resize(1200, 900);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main, kWaitForDefaultMs));
     ASSERT_TRUE(QTest::qWaitFor([this] { return !main->isFirstActivationPending(); }, kWaitForDefaultMs));
     EXPECT_FALSE(QApplication::activeModalWidget());
     jMessage* banner = main->getMessageX();

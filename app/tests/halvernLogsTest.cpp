@@ -2,6 +2,7 @@
 // Log Reports, sets up a custom log in the Custom Log dialog, displays it
 // and exports it; the Logs and Equipment Logs tabs show their logs; the
 // dialog refuses what it cannot save; built-in logs stay whatever asks.
+#include "testsupport/waitFor.h"
 #include "app/tests/halvernTestSupport.h"
 #include "app/tests/keyboardDriving.h"
 #include "core/collections/clsItemDescList.h"
@@ -387,7 +388,7 @@ TEST_F(HalvernLogs, TheLogsWindowPagesThroughAReportAndFindsInIt)
         ASSERT_TRUE(logs->cmdSecurityLog->isVisible());
         logs->activateWindow();
         QApplication::setActiveWindow(logs);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(logs));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(logs, kWaitForDefaultMs));
         view->jrsLog->setFocus();
         QStringList round;
         for (int i = 0; i < 3; ++i) {
@@ -1231,7 +1232,7 @@ TEST_F(HalvernLogs, DisplayingALogOnTheLogsTabKeepsTheDesksSize)
         d.getCardSourceChoice().setAllowOverride(true);
     });
     w->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w, kWaitForDefaultMs));
     w->selectTab(frmHalvern::PersonLogs);
     jLogView* view = w->jLogViewPerson;
     ASSERT_EQ(w->stkViews->currentWidget(), view);

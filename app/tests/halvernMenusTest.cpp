@@ -2,6 +2,7 @@
 // and which of them are enabled, on each tab, for each kind of user, while
 // browsing or changing a record and by the log selected. Each case sets the
 // window up as a user would and reads the items by their names.
+#include "testsupport/waitFor.h"
 #include "app/tests/heldShortcuts.h"
 #include "app/tests/halvernTestSupport.h"
 #include "core/files/modBasicFileOperations.h"
@@ -553,7 +554,7 @@ TEST_F(HalvernMenus, AMenuTheTabDoesNotShowLeavesItsKeyToTheTabAndKeepsItsShortc
     ASSERT_TRUE(w);
     w->show();
     w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w, kWaitForDefaultMs));
     ASSERT_FALSE(QApplication::activeModalWidget());
     ShortcutCatcher catcher;
 

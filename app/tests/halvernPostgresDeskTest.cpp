@@ -386,7 +386,7 @@ TEST_F(PostgresDesk, TheOutageLineNeverWidensTheDesk)
     frmHalvern* w = openDeskWithCardSevenScanned(server, session, serverFile);
     ASSERT_TRUE(w);
     w->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w, kWaitForDefaultMs));
     w->resize(w->minimumSizeHint());
     QApplication::processEvents();
     const int width = w->width();

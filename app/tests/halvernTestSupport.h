@@ -152,7 +152,7 @@ protected:
     {
         QProcess p;
         p.start(QStringLiteral("sqlite3"), {QStringLiteral("-separator"), QStringLiteral("|"), file, sql});
-        EXPECT_TRUE(p.waitForFinished(10000));
+        EXPECT_TRUE(p.waitForFinished(kWaitForDefaultMs));
         return QString::fromUtf8(p.readAllStandardOutput()).trimmed().toStdString();
     }
 

@@ -2,6 +2,7 @@
 // menu: what each control stores in the location's preferences in the
 // company file, how stored delays show, the location change, and that
 // opening, cancelling, a refused or a failed Save store nothing.
+#include "testsupport/waitFor.h"
 #include "app/tests/halvernTestSupport.h"
 #include "app/tests/headlessProgram.h"
 #include "testsupport/damagedContainer.h"
@@ -114,7 +115,7 @@ protected:
         onDialog<frmAdminLogDefinition>([&](frmAdminLogDefinition* d) {
             ran = true;
             d->activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+            ASSERT_TRUE(QTest::qWaitForWindowActive(d, kWaitForDefaultMs));
             jLogDateRange* range = d->findChild<jLogDateRange*>();
             ASSERT_TRUE(range);
             inDialog(d, range);
@@ -570,7 +571,7 @@ void typeAsAUser(const QString& text)
 void toCheckInOutPage(frmCompanyLocalSettings* d)
 {
     d->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d, kWaitForDefaultMs));
     tabTo(d, d->lsvCategories);
     QTest::keyClick(d->lsvCategories, Qt::Key_Home);
     QTest::keyClick(d->lsvCategories, Qt::Key_Down);

@@ -6,6 +6,7 @@
 // poppler: every page rasterised and its barcodes decoded by zxing-cpp, the
 // text of every page extracted.
 #define ZX_USE_UTF8
+#include "testsupport/waitFor.h"
 #include "app/tests/headlessProgram.h"
 #include "app/modMainCommon.h"
 #include "app/modMainTessarySuite.h"
@@ -1619,7 +1620,7 @@ TEST_F(PrintJob, PrintDialogPrintsThePickedRecordsByTheirQuantitiesFromTheStartC
             return;
         }
         window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window, kWaitForDefaultMs));
         QTest::mouseClick(fromColumn, Qt::LeftButton);
         column->setFocus();
         column->setCurrentIndex(column->findText(QStringLiteral("Qty")));
@@ -2116,7 +2117,7 @@ TEST_F(PrintJob, PrintDialogNamesTheDocumentTakesAMillionCopiesAndShowsTheSummar
         box->home(false);
         summaryShownTo = box->cursorPositionAt(QPoint(box->width() - 2, box->height() / 2));
         window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window, kWaitForDefaultMs));
         auto* copies = child<QSpinBox>(window, "jSpinText_Copies");
         copies->setFocus();
         copies->selectAll();
@@ -3400,7 +3401,7 @@ TEST_F(PrintJob, PrintDialogPrintsThePageRangeTyped)
         QWidget* window = QApplication::activeModalWidget();
         ASSERT_TRUE(window);
         window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window, kWaitForDefaultMs));
         auto* all = child<QCheckBox>(window, "chkAllPages");
         auto* first = child<QSpinBox>(window, "jSpinText_StartPage");
         auto* last = child<QSpinBox>(window, "jSpinText_EndPage");
@@ -3457,7 +3458,7 @@ TEST_F(PrintJob, PrintDialogTakesItsPageRangeByItsKeys)
         QWidget* window = QApplication::activeModalWidget();
         ASSERT_TRUE(window);
         window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window, kWaitForDefaultMs));
         auto* box = child<QCheckBox>(window, "chkAllPages");
         auto* first = child<QSpinBox>(window, "jSpinText_StartPage");
         auto* last = child<QSpinBox>(window, "jSpinText_EndPage");
@@ -3508,7 +3509,7 @@ TEST_F(PrintJob, PrintDialogTakesTheCopiesFieldByItsKey)
         QWidget* window = QApplication::activeModalWidget();
         ASSERT_TRUE(window);
         window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window, kWaitForDefaultMs));
         const auto focusName = [] { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); };
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::AltModifier);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -3557,7 +3558,7 @@ TEST_F(PrintJob, TheCopiesArrowsCountThePagesAtOnce)
         QWidget* window = QApplication::activeModalWidget();
         ASSERT_TRUE(window);
         window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window, kWaitForDefaultMs));
         auto* copies = child<QSpinBox>(window, "jSpinText_Copies");
         before = child<QLabel>(window, "lblPages")->text();
         copies->setFocus();
@@ -3591,7 +3592,7 @@ TEST_F(PrintJob, PagesToPrintCountEveryCopyOfEveryRecordOnBothSides)
         QWidget* window = QApplication::activeModalWidget();
         ASSERT_TRUE(window);
         window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window, kWaitForDefaultMs));
         auto* copies = child<QSpinBox>(window, "jSpinText_Copies");
         copies->setFocus();
         copies->selectAll();

@@ -112,7 +112,7 @@ TEST_F(PrintabilityDialog, ConditionOpensByItsKeyStraightAfterItsChoice)
     bool conditionEnabled = false;
     const bool accepted = run(QString(), record, [&](frmPrintability* d) {
         QApplication::setActiveWindow(d);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(d, kWaitForDefaultMs));
         modMessageBox::recorder().clear();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
         conditionEnabled = d->jPrintability1->cmdPrintCondition->isEnabled();

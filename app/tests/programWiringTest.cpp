@@ -1,6 +1,7 @@
 // Each program started as it starts: every service the layers ask for is
 // installed, every class it stores is known, and what the start-up wires
 // reaches the layers that use it.
+#include "testsupport/waitFor.h"
 #include "texts/clsRecordingMessageBox.h"
 #include "designer/panels/infDataFieldDialogs.h"
 #include "windows/launcher/clsDialogLauncher.h"
@@ -1341,7 +1342,7 @@ TEST_F(ProgramWiring, ThePrintDialogReportsWhatTheJobCameTo)
             QWidget* window = QApplication::activeModalWidget();
             ASSERT_TRUE(window);
             window->activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+            ASSERT_TRUE(QTest::qWaitForWindowActive(window, kWaitForDefaultMs));
             auto* copies = window->findChild<QSpinBox*>(QStringLiteral("jSpinText_Copies"));
             ASSERT_TRUE(copies);
             copies->setFocus();

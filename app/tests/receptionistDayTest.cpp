@@ -238,7 +238,7 @@ TEST_F(ReceptionistDay, TheMenuShortcutsEnterAVisitorAndCheckThemInAndOut)
     modDeskOptions::dialogs()->setShowWelcomeDialog(false);
     w->show();
     w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w, kWaitForDefaultMs));
     QApplication::processEvents();
     ASSERT_FALSE(QApplication::activeModalWidget());
     const auto press = [](int key) {
@@ -315,7 +315,7 @@ TEST_F(ReceptionistDay, AVisitorIsCheckedInAndOutByKeyboardAnsweringTheBoxWithIt
     modMessageBox::setService(std::make_shared<clsQtMessageBox>());
     w->show();
     w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w, kWaitForDefaultMs));
     // A window that opened with the desk (the welcome) is closed with Escape.
     for (int i = 0; i < 3 && QApplication::activeModalWidget(); ++i) {
         QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape);
@@ -323,7 +323,7 @@ TEST_F(ReceptionistDay, AVisitorIsCheckedInAndOutByKeyboardAnsweringTheBoxWithIt
     }
     ASSERT_FALSE(QApplication::activeModalWidget());
     w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w, kWaitForDefaultMs));
     QLineEdit* cardID = w->txtScan;
     ASSERT_TRUE(cardID->isVisible());
     // The check-in screen waits for a card ID; Alt+I checks the visitor in.
@@ -345,7 +345,7 @@ TEST_F(ReceptionistDay, AVisitorIsCheckedInAndOutByKeyboardAnsweringTheBoxWithIt
         QApplication::processEvents();
         if (!w->isActiveWindow()) {
             w->activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+            ASSERT_TRUE(QTest::qWaitForWindowActive(w, kWaitForDefaultMs));
         }
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w, Qt::Key_T, Qt::AltModifier);
         QMenu* tools = qobject_cast<QMenu*>(QApplication::activePopupWidget());

@@ -826,7 +826,7 @@ TEST_F(RuleWindows, EveryRecipientThatCanBeMailedGetsTheAlertAndTheOneThatCannot
     frmHalvern* w = openDesk();
     ASSERT_TRUE(w);
     w->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w, kWaitForDefaultMs));
     clsSmtpMail* settings = mailSettings();
     ASSERT_TRUE(settings);
     settings->setEnabled(true);
@@ -842,7 +842,7 @@ TEST_F(RuleWindows, EveryRecipientThatCanBeMailedGetsTheAlertAndTheOneThatCannot
     onlyAlert(mailed);
     modMessageBox::recorder().clear();
     w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w, kWaitForDefaultMs));
     scan(w, QStringLiteral("7"));
     ASSERT_TRUE(w->cmdCheckIn->isDefault());
     QTest::keyClick(w->cmdCheckIn, Qt::Key_Return);

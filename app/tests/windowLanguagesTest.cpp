@@ -1648,7 +1648,7 @@ private:
         if (titles.empty() || !form->isWindow())
             return;
         form->activateWindow();
-        if (!QTest::qWaitForWindowActive(form))
+        if (!QTest::qWaitForWindowActive(form, kWaitForDefaultMs))
             return;
         Catcher catcher;
         catcher.opens = true;
@@ -1694,7 +1694,7 @@ private:
         if (reaches.isEmpty() || !form->isWindow())
             return;
         form->activateWindow();
-        if (!QTest::qWaitForWindowActive(form))
+        if (!QTest::qWaitForWindowActive(form, kWaitForDefaultMs))
             return;
         Catcher catcher;
         qApp->installEventFilter(&catcher);
@@ -3910,7 +3910,7 @@ TEST_F(WindowLanguages, ABarPuttingControlsBehindItsEndIsFound)
         window.setCentralWidget(new QWidget);
         window.resize(width, 200);
         window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, kWaitForDefaultMs));
         Inspector inspector(QStringLiteral("window"));
         inspector.page(&window);
         EXPECT_EQ(inspector.faults.filter(QStringLiteral("behind its end")).size(), width < 1000 ? 1 : 0)
@@ -4092,7 +4092,7 @@ TEST_F(WindowLanguages, ThePropertyBarShowsASelectedTextsControlsInEveryLanguage
         object->setObjectData(infDesignObject::otTextField, &text);
         window->getCurrentLayer()->getObjects()->addObject(object);
         main->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get(), kWaitForDefaultMs));
         window->selectAll();
         QApplication::processEvents();
         QToolBar* bar = main->toolbar(QStringLiteral("fraBand"));
@@ -5322,7 +5322,7 @@ std::vector<std::pair<QString, std::function<QWidget*()>>> designerDialogStates(
                                         // Its title names the card as the code composes it.
                                         modL10::setDoNotTranslate(f);
                                         f->activateWindow();
-                                        QTest::qWaitForWindowActive(f);
+                                        QTest::qWaitForWindowActive(f, kWaitForDefaultMs);
                                         auto* copies = child<QSpinBox>(f, "jSpinText_Copies");
                                         copies->setFocus();
                                         copies->selectAll();

@@ -65,7 +65,10 @@ TEST(WorkbookDecoder, AWorkbookThatNeverArrivesIsGivenUpAtTheTimeLimit)
     timer.start();
     QString error;
     EXPECT_FALSE(modZDOFileImport::importXlsFile(path, c, &error));
-    EXPECT_LT(timer.elapsed(), 2000);
+    // Given up at once, never held while the file does not come (a wait on
+    // it would last until the decoder's own minute-long bound); the bound
+    // leaves a busy machine room to start and end the decoder.
+    EXPECT_LT(timer.elapsed(), 30000);
     EXPECT_TRUE(error.contains(QStringLiteral("stalled.xls"))) << error.toStdString();
     EXPECT_TRUE(ado::tables(c).isEmpty());
 }

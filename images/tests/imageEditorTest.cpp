@@ -2,6 +2,7 @@
 // pixels against the same operations done with QImage alone, the crop box
 // limited to the picture and refused below its smallest size, drags of its
 // handles and with the mouse, Cancel, and an invalid picture replaced by the sample.
+#include "testsupport/waitFor.h"
 #include "images/editor/frmImageEditor.h"
 #include "images/editor/jCropPreview.h"
 #include "images/editor/modImageDialogs.h"
@@ -163,7 +164,7 @@ TEST(ImageEditor, TheCropBoxIsDraggedWithTheMouseAndItsPointerShowsHowItChanges)
     editor.initializeDialog(picture, true, &attributes);
     editor.resize(700, 600);
     editor.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor, kWaitForDefaultMs));
     jCropPreview* preview = editor.picOriginalPreview;
 
     // Each handle shows the way it resizes.

@@ -1,6 +1,7 @@
 // Picture files: written in the format the name says or refused, JPEG
 // quality kept in range, the kind read from the content whatever the name,
 // and a damaged file read as no picture.
+#include "testsupport/waitFor.h"
 #include "document/clsDocument.h"
 #include "document/clsKVQHeader.h"
 #include "images/controls/jDocumentSnapshot.h"
@@ -186,7 +187,7 @@ TEST(ImagePreview, APictureGivenBeforeTheDialogOpensFillsItsArea)
     frmImagePreview preview;
     preview.setImageBytes(greyPictureBytes(picture));
     preview.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&preview));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&preview, kWaitForDefaultMs));
     QLabel* area = preview.jImageSource1->imgOrig;
     const QSize room = area->contentsRect().size() - QSize(8, 8);
     ASSERT_GT(room.width(), 100);

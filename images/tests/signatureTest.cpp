@@ -2,6 +2,7 @@
 // pen-tablet events in both signature dialogs and saved at the size and in
 // the format the settings and the file name ask; Ok without a signature
 // saves nothing; the pad settings keep a stored choice the lists lack.
+#include "testsupport/waitFor.h"
 #include "images/acquire/modCaptureImage.h"
 #include "images/editor/modImageDialogs.h"
 #include "images/signature/clsSignatureSource.h"
@@ -73,7 +74,7 @@ TEST(Signature, BothDialogsSaveAScriptedSignature)
         dialog->setFilePath(path);
         dialog->show();
         dialog->resize(500, 260);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get(), kWaitForDefaultMs));
         c.pen ? signWithPen(dialog->eSign) : signWithMouse(dialog->eSign);
         EXPECT_EQ(dialog->eSign->strokeCount(), 1);
         QTest::mouseClick(dialog->cmdOK, Qt::LeftButton);

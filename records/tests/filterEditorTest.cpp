@@ -2,6 +2,7 @@
 // offers, values kept in the source's form, rows added and cut through the
 // Combine column, Escape leaving a cell as it was, the checks before Ok,
 // and the names of stored filters.
+#include "testsupport/waitFor.h"
 #include "core/collections/clsItemDesc.h"
 #include "core/collections/clsItemDescList.h"
 #include "data/command/clsZDOCommand.h"
@@ -166,7 +167,7 @@ TEST_F(FilterEditor, CellsBuildTheCriteriaAndCombineAddsAndCutsRows)
     // Shift+Tab from the first cell for the one before it: the grid never
     // keeps the focus going round.
     QApplication::setActiveWindow(&editor);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&editor, kWaitForDefaultMs));
     const auto outside = [grid](const QWidget* w) { return w && w != grid && !grid->isAncestorOf(w); };
     QWidget* combine = openCell(grid, 1, 5);
     ASSERT_NE(combine, nullptr);
@@ -380,7 +381,7 @@ TEST_F(FilterEditor, ADialogClosedWithACellsListOpenGoesCleanly)
             window = std::move(editor);
         }
         window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get(), kWaitForDefaultMs));
         QWidget* list = openCell(grid, 0, 1);
         ASSERT_NE(list, nullptr);
         list->setFocus();
@@ -445,7 +446,7 @@ TEST_F(FilterEditor, EscapeInTheTypedSqlDoesNotCancelFilterSetup)
     frmZDOFilter dialog;
     dialog.initializeFilterData(session.getCommand(), nullptr, QString(), &condition, 1, true);
     dialog.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog, kWaitForDefaultMs));
     dOZFilter* editor = dialog.dOZFilter1;
     editor->optUseCustomFilter->click();
     editor->txtCustomFilter->setFocus();

@@ -2,6 +2,7 @@
 // while a second connection plays another desk that inserts and deletes
 // rows between the user's choice and the action: the records chosen
 // change, nothing else. On SQLite and on PostgreSQL.
+#include "testsupport/waitFor.h"
 #include "records/editor/infRecordEditorHost.h"
 #include "records/editor/jDBEditor.h"
 #include "records/editor/jDBFind.h"
@@ -617,7 +618,7 @@ TEST(RecordNavigator, TheMovesThatCannotBeMadeLookOff)
     auto* navigator = new jDBNavigator(&window);
     navigator->setValues(3, 1);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, kWaitForDefaultMs));
     ASSERT_FALSE(navigator->cmdFirst->isEnabled());
     ASSERT_TRUE(navigator->cmdNext->isEnabled());
     for (QToolButton* on : {navigator->cmdNext, navigator->cmdLast})

@@ -2,6 +2,7 @@
 // record's number, which opens the record; the list's own pointer over the
 // other cells, once the mouse has left the rows and when the list shows
 // again after it was hidden.
+#include "testsupport/waitFor.h"
 #include "records/list/clsRecordPageModel.h"
 #include "records/list/jRecordSelector.h"
 #include "records/tests/recordTestSupport.h"
@@ -24,7 +25,7 @@ TEST(RecordListPointer, TheHandShowsOnlyWhileTheMouseIsOverARecordsNumber)
     selector.resize(700, 500);
     selector.initializeRecordSelector(table, true, false);
     selector.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&selector));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&selector, kWaitForDefaultMs));
     QWidget* rows = selector.jRecordList1->viewport();
     const auto cell = [&](int column) {
         return selector.jRecordList1->visualRect(selector.listModel()->index(2, column)).center();

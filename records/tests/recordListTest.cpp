@@ -3,6 +3,7 @@
 // list; every records-per-page choice shows, for any page, the rows an
 // independent keyset query reads for it, with the same range text; the
 // navigator's box and the range-list box take what the user types.
+#include "testsupport/waitFor.h"
 #include "records/editor/infRecordEditorHost.h"
 #include "objects/images/modAccessBitmapObject.h"
 #include "objects/images/modDBPicture.h"
@@ -128,7 +129,7 @@ public:
         editor->resize(900, 700);
         editor->show();
         editor->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(editor.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(editor.get(), kWaitForDefaultMs));
         editor->initializeDBEditor(std::make_shared<clsKeyedTable>(connection, table), allRights(), &host, attributes);
     }
 
@@ -553,7 +554,7 @@ protected:
         editor->resize(900, 700);
         editor->show();
         editor->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(editor.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(editor.get(), kWaitForDefaultMs));
         ASSERT_TRUE(editor->initializeDBEditor(std::make_shared<clsKeyedTable>(db.desk, QStringLiteral("people")),
                                                allRights(), &host));
     }

@@ -1,6 +1,7 @@
 // Picking records in the record selector as a user does: clicks with and
 // without Ctrl and Shift, Shift+arrows, Space and the check boxes, across
 // pages, with several records allowed or one.
+#include "testsupport/waitFor.h"
 #include "records/list/clsRecordPageModel.h"
 #include "records/list/jRecordSelector.h"
 #include "records/tests/recordTestSupport.h"
@@ -32,7 +33,7 @@ protected:
         selector.initializeRecordSelector(table, true, false);
         selector.listModel()->setPageSize(10);
         selector.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&selector));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&selector, kWaitForDefaultMs));
     }
 
     QRect cell(int record, int column) const
@@ -155,7 +156,7 @@ TEST(RecordPickingRange, ShiftClickAcrossPagesNeverReadPicksTheWholeRange)
         selector.listModel()->setPageSize(10);
         selector.setPickMode(true);
         selector.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&selector));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&selector, kWaitForDefaultMs));
         clsRecordPageModel* model = selector.listModel();
         model->sort(model->columnOfName(QStringLiteral("name")), Qt::DescendingOrder);
         QWidget* area = selector.jRecordList1->viewport();

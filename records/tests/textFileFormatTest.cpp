@@ -3,6 +3,7 @@
 // the records with the settings shown, Cancel puts schema.ini back byte for
 // byte (or removes it when there was none), filling the pages never runs a
 // change handler, and the checks stop Ok on the page that needs a value.
+#include "testsupport/waitFor.h"
 #include "data/catalog/clsZDOXColumn.h"
 #include "data/recordpages/clsKeyedTable.h"
 #include "data/sources/modZDODBTypeText.h"
@@ -468,7 +469,7 @@ TEST_F(TextFileFormat, ChecksStopOkAndThePreviewOnThePageThatNeedsAValue)
     frmZDODefineTextFormat d;
     ASSERT_TRUE(d.initialize(csv));
     d.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d, kWaitForDefaultMs));
     auto& box = modMessageBox::recorder();
     box.clear();
     d.cboCurrDecimalSymbol->setCurrentIndex(3);
@@ -527,7 +528,7 @@ TEST_F(TextFileFormat, TheFormatPageRefusesDelimitersTheSourceCannotSplitOn)
     frmZDODefineTextFormat d;
     ASSERT_TRUE(d.initialize(csv));
     d.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d, kWaitForDefaultMs));
     d.cboTextFormat->setCurrentIndex(2);
     EXPECT_TRUE(d.txtDelimiterCharacter->isVisible());
     d.txtDelimiterCharacter->setFocus();

@@ -1,6 +1,7 @@
 // The symbologies the decoder cannot read (MSI, Standard 2 of 5, POSTNET,
 // Australia Post, Royal Mail) compared bar for bar with the module rows of
 // the zint command's --dump on the same data.
+#include "testsupport/waitFor.h"
 #include "barcode/symbologies/clsBarcode2Of5.h"
 #include "barcode/symbologies/clsBarcodeAustraliaPost.h"
 #include "barcode/symbologies/clsBarcodeMSI.h"
@@ -20,7 +21,7 @@ QStringList zintRows(int symbology, const QString& data, const QStringList& opti
     QProcess zint;
     zint.start(QStringLiteral("zint"), QStringList{QStringLiteral("-b"), QString::number(symbology),
                                                    QStringLiteral("--dump"), QStringLiteral("-d"), data} + options);
-    if (!zint.waitForFinished(10000))
+    if (!zint.waitForFinished(kWaitForDefaultMs))
         return {};
     QStringList rows;
     for (const QString& line : QString::fromLatin1(zint.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {

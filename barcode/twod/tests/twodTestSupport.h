@@ -2,6 +2,8 @@
 // What the 2D barcode tests share: a module picture decoded by zxing-cpp and
 // the reference module matrix of `zint --dump`.
 #define ZX_USE_UTF8
+#include "testsupport/waitFor.h"
+
 #include <QImage>
 #include <QProcess>
 #include <QString>
@@ -62,7 +64,7 @@ inline std::vector<uint8_t> zintModules(int symbology, int version, const QByteA
     zint.start(QStringLiteral("zint"), {QStringLiteral("-b"), QString::number(symbology),
                                         QStringLiteral("--vers=%1").arg(version), QStringLiteral("--dump"),
                                         QStringLiteral("--binary"), QStringLiteral("-i"), input.fileName()});
-    zint.waitForFinished(10000);
+    zint.waitForFinished(kWaitForDefaultMs);
     std::vector<uint8_t> out;
     for (const QByteArray& line : zint.readAllStandardOutput().split('\n')) {
         const QByteArray hex = QByteArray(line).replace(' ', "");

@@ -2,6 +2,7 @@
 // identifier table: rules shown for the chosen AI, the check digit and
 // lot-number digit computed, OK refused without data, and the chosen AI
 // kept as the user's default.
+#include "testsupport/waitFor.h"
 #include "dialogs/barcode/frmUccAIData.h"
 #include "testsupport/fakeTextsServices.h"
 #include "dialogs/barcode/frmUccAIList.h"
@@ -123,10 +124,10 @@ TEST_F(BarcodeDialogs, ListDialogChoosesAndRemembersTheAI)
     pick.initializeUI(QStringLiteral("310y"));
     EXPECT_EQ(pick.msgAI->item(pick.msgAI->currentRow(), 0)->text(), QStringLiteral("310y"));
     pick.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&pick));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&pick, kWaitForDefaultMs));
     EXPECT_EQ(pick.msgAI->rowAt(0), pick.msgAI->currentRow()) << "the chosen row, far down the list, is the top row";
     list.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list, kWaitForDefaultMs));
     EXPECT_EQ(list.msgAI->rowAt(0), 0) << "a row shown from the first row on is not scrolled to";
     pick.msgAI->setCurrentCell(3, 0);
     const QString chosen = pick.msgAI->item(3, 0)->text();

@@ -1,6 +1,7 @@
 // The editors and dialogs driven headless: what they show for a field and
 // the blocks of the fields they hand back; the list round trip and a text
 // valued with a database field, a serial number and a date.
+#include "testsupport/waitFor.h"
 #include "dialogs/fields/frmSerialNumberOptions.h"
 #include "dialogs/fields/frmVFDialogs.h"
 #include "widgets/fields/jDataSource.h"
@@ -209,7 +210,7 @@ TEST(FieldEditors, TheFillInDialogOpensWithTheCaretInTheNameBox)
     dialog.initialize(list, desc);
     dialog.show();
     QApplication::setActiveWindow(&dialog);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog, kWaitForDefaultMs));
     QTest::qWait(20);
     EXPECT_EQ(QApplication::focusWidget(), dialog.jVFFillIn1->txtFieldName);
     // The proposed name is selected, so typing replaces it.

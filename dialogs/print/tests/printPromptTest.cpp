@@ -2,6 +2,7 @@
 // a design side, the progress window's prompt layout in a real PDF job,
 // the time-out, "use this data for all remaining labels", and answers that
 // stay out of the saved document.
+#include "testsupport/waitFor.h"
 #include "document/clsCollLayers.h"
 #include "fields/kinds/clsVFFillIn.h"
 #include "fields/modFieldsRegistration.h"
@@ -402,7 +403,7 @@ TEST(PromptForm, ManyRowsKeepTheirPlacesAndScrollIntoView)
     form.resize(3780 / 15, 3150 / 15);
     form.show();
     form.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form, kWaitForDefaultMs));
     CollLayersPtr layers = layersWith({fillInText(specs, 3000, 600)});
     form.loadFields(layers);
     ASSERT_EQ(form.rowCount(), 100);

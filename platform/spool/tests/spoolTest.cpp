@@ -1,5 +1,6 @@
 // Raw jobs arrive byte for byte at a file and at a TCP listener on the
 // loopback interface; failed destinations, cancels and closed handles.
+#include "testsupport/waitFor.h"
 #include "platform/spool/modCupsLibrary.h"
 #include "platform/spool/modSpool.h"
 
@@ -102,10 +103,10 @@ TEST(SpoolSocket, JobArrivesAtListenerByteForByte)
         }
         done = true;
     });
-    ASSERT_TRUE(server.waitForNewConnection(10000));
+    ASSERT_TRUE(server.waitForNewConnection(kWaitForDefaultMs));
     QTcpSocket* peer = server.nextPendingConnection();
     ASSERT_NE(peer, nullptr);
-    while (received.size() < payload.size() && peer->waitForReadyRead(10000))
+    while (received.size() < payload.size() && peer->waitForReadyRead(kWaitForDefaultMs))
         received += peer->readAll();
     sender.join();
     received += peer->readAll();

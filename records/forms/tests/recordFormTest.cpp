@@ -3,6 +3,7 @@
 // drop-downs that never show one value and store another, picture and
 // image-path menus, the view switch; and the value lists and entry rules
 // underneath.
+#include "testsupport/waitFor.h"
 #include "data/attributes/clsZDOColumnAttributes.h"
 #include "data/format/clsDBColumnFormatBinary.h"
 #include "data/format/clsDBColumnFormatNumeric.h"
@@ -557,7 +558,7 @@ TEST_F(RecordForm, UpdatingSeveralRecordsWritesTheTickedItemsOnly)
     // A tick clicked on hands the focus to its input; taken off, the focus
     // stays on the tick.
     editor->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(editor.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editor.get(), kWaitForDefaultMs));
     QCheckBox* visitsTick = item("visits")->chkUpdateField;
     QTest::mouseClick(visitsTick, Qt::LeftButton, {}, visitsTick->rect().center());
     EXPECT_TRUE(item("visits")->isTicked());

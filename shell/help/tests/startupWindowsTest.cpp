@@ -1,3 +1,4 @@
+#include "testsupport/waitFor.h"
 #include "core/files/modBasicFileOperations.h"
 #include "testsupport/fakeShellServices.h"
 #include "shell/help/frmAbout.h"
@@ -90,7 +91,7 @@ TEST_F(TipsTest, TheWindowOpensOnOk)
     frmTooltip dialog(m_path, nullptr);
     dialog.show();
     QApplication::setActiveWindow(&dialog);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog, kWaitForDefaultMs));
     EXPECT_EQ(QApplication::focusWidget(), dialog.cmdOK);
     EXPECT_TRUE(dialog.cmdOK->isDefault());
 }

@@ -3,6 +3,7 @@
 // without a criterion lists nothing, a search makes its first match current
 // with its preview and count, the headers sort, and a double click or OK
 // hands back the match.
+#include "testsupport/waitFor.h"
 #include "designer/surface/tests/surfaceTestSupport.h"
 #include "shell/tests/shellTestSupport.h"
 #include "templates/catalogue/clsTemplateDB.h"
@@ -105,7 +106,7 @@ TEST_F(FindTemplate, TheFirstMatchIsCurrentWithItsPreviewAndADoubleClickTakesARo
 {
     frmFindTemplate d(catalogue, QStringLiteral("ID Cards"));
     d.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d, kWaitForDefaultMs));
     EXPECT_TRUE(d.txtProductName->isEnabled());
     EXPECT_FALSE(d.txtCategoryName->isEnabled());
     EXPECT_FALSE(d.jLabelWidth->isEnabled());
@@ -168,7 +169,7 @@ TEST_F(FindTemplate, ByTheKeyboardAnotherMatchIsTakenByEnterInTheListOrOnOK)
         SCOPED_TRACE(tabToOk ? "Tab to OK" : "in the list");
         frmFindTemplate d(catalogue, QStringLiteral("ID Cards"));
         d.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&d, kWaitForDefaultMs));
         QTest::keyClicks(d.txtProductName, QStringLiteral("cr"));
         QTest::keyClick(d.txtProductName, Qt::Key_Return);
         ASSERT_EQ(QApplication::focusWidget(), d.lsvProductMap);

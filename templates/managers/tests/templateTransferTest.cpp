@@ -2,6 +2,7 @@
 // and exported again gives the same bytes; damaged files are refused; the
 // standard stock is never replaced by an import; a custom product of the
 // same name, or an existing file, is replaced only when the user says so.
+#include "testsupport/waitFor.h"
 #include "core/container/clsCompressedString.h"
 #include "core/files/modFilePathsCommon.h"
 #include "designer/surface/tests/surfaceTestSupport.h"
@@ -337,7 +338,7 @@ TEST_F(TemplateTransfer, EnterInTheExportListEditsTheFileName)
     dialog.initializeUI({QStringLiteral("A/B:C"), QStringLiteral("Badge|2")});
     dialog.txtDirectoryPath->setText(m_dir.path());
     dialog.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog, kWaitForDefaultMs));
     QTreeWidget* list = dialog.lsvTemplate;
     EXPECT_EQ(list->topLevelItem(0)->text(0), QStringLiteral("A_B_C"));
     // Export looks the default button while Enter presses it, not while
@@ -462,7 +463,7 @@ TEST_F(TemplateTransfer, ConfirmReplaceKeepsToTheScreenForAVeryLongPath)
         const QString message = QStringLiteral("The file ") + c.path + QStringLiteral(" already exists.");
         dialog.initializeUI(message, QStringLiteral("Replace it?"), QStringLiteral("Confirm replace"));
         dialog.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog, kWaitForDefaultMs));
         const QRect screen = dialog.screen()->availableGeometry();
         EXPECT_LE(dialog.frameGeometry().width(), screen.width());
         EXPECT_TRUE(screen.contains(dialog.frameGeometry())) << dialog.frameGeometry().x();

@@ -3,6 +3,7 @@
 // host's template stays as it was, a quarter turn and back gives the
 // layout again, and the cut-out list adds, copies, moves and deletes
 // cut-outs in step with the template's clip objects.
+#include "testsupport/waitFor.h"
 #include "designer/surface/tests/surfaceTestSupport.h"
 #include "document/clsCollObj.h"
 #include "document/clsObject.h"
@@ -56,7 +57,7 @@ protected:
         control.resetUI();
         control.show();
         QApplication::setActiveWindow(&control);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&control));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&control, kWaitForDefaultMs));
     }
 
     // Types the text into the field as a user does and leaves it.

@@ -1,6 +1,7 @@
 // The document properties' password boxes: OK refuses an incomplete or
 // mismatched pair with the catalogue's plain OK box and puts the focus in
 // the box to mend, its text selected.
+#include "testsupport/waitFor.h"
 #include "designer/surface/tests/surfaceTestSupport.h"
 #include "document/clsDocument.h"
 #include "templates/properties/frmDocumentProperties.h"
@@ -38,7 +39,7 @@ TEST(DocumentProperties, APasswordPairThatIsIncompleteOrDiffersIsRefusedWithAPla
         dialog.setDocument(&document);
         dialog.show();
         dialog.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog, kWaitForDefaultMs));
         dialog.chkUsePassword->setChecked(true);
         dialog.txtPassword1->setText(QString::fromUtf8(c.first));
         dialog.txtPassword2->setText(QString::fromUtf8(c.second));

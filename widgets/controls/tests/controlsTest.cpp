@@ -1,3 +1,4 @@
+#include "testsupport/waitFor.h"
 #include "graphics/modColor.h"
 #include "texts/modServices.h"
 #include "widgets/controls/infColorDialog.h"
@@ -124,7 +125,7 @@ TEST(HyperLabel, EnterInATextBoxOfTheDialogLeavesTheLinkAlone)
     layout->addWidget(link);
     dialog.show();
     QApplication::setActiveWindow(&dialog);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog, kWaitForDefaultMs));
     QSignalSpy clicked(link, &jHyperLabel::labelClicked);
     box->setFocus();
     QApplication::processEvents();
@@ -312,7 +313,7 @@ TEST(MessageBanner, ABannerChangedWhileHiddenShowsAsOneChangedWhileShown)
     jMessage shown;
     shown.show();
     change(shown);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown, kWaitForDefaultMs));
 
     jMessage asked;
     change(asked);
@@ -322,7 +323,7 @@ TEST(MessageBanner, ABannerChangedWhileHiddenShowsAsOneChangedWhileShown)
     jMessage hidden;
     change(hidden);
     hidden.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&hidden));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&hidden, kWaitForDefaultMs));
     EXPECT_EQ(geometry(hidden), geometry(shown));
     EXPECT_EQ(hidden.sizeHint(), shown.sizeHint());
 }
@@ -368,7 +369,7 @@ TEST(MessageBanner, APlacingAfterAChangeLaysTheTextsOutAsANewBanner)
         changed.setMessage(QStringLiteral("Company"), wraps);
         changed.resize(c.startWidth, 400);
         changed.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&changed));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&changed, kWaitForDefaultMs));
         const QList<QRect> before = geometry(changed);
         c.change(changed);
 
@@ -377,7 +378,7 @@ TEST(MessageBanner, APlacingAfterAChangeLaysTheTextsOutAsANewBanner)
         made.resize(c.startWidth, 400);
         c.change(made);
         made.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&made));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&made, kWaitForDefaultMs));
         EXPECT_NE(geometry(changed), before);
         EXPECT_EQ(geometry(changed), geometry(made));
         EXPECT_EQ(changed.sizeHint(), made.sizeHint());

@@ -1,5 +1,6 @@
 // Mouse capture, confinement and pointer swaps of one control, asked for
 // through the holder's answer to eveGetCursorOwner.
+#include "testsupport/waitFor.h"
 #include "widgets/controls/clsCursorControl.h"
 
 #include <QApplication>
@@ -128,7 +129,7 @@ TEST(CursorControl, OnX11ThePointerStaysInTheRectangleUntilReleased)
     Owned o;
     o.window.activateWindow();
     QApplication::setActiveWindow(&o.window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&o.window));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&o.window, kWaitForDefaultMs));
     const QRect area(QPoint(100, 100), QPoint(199, 149));
     QCursor::setPos(150, 120);
     o.control.restrictCursorToArea(area.left(), area.top(), area.right(), area.bottom());

@@ -292,7 +292,7 @@ TEST(DeferredIcons, ACaptionShowingAnAccessKeyIsDrawnAsWideAsItIsMeasured)
         layout->addLayout(row);
     }
     dialog.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog, kWaitForDefaultMs));
     later->setText(QStringLiteral("Valid &To"));
     QApplication::processEvents();
     dialog.adjustSize();

@@ -1,3 +1,4 @@
+#include "testsupport/waitFor.h"
 #include "widgets/kit/clsDialogButtons.h"
 #include "widgets/kit/jListEditorPanel.h"
 #include "widgets/kit/modPermission.h"
@@ -344,7 +345,7 @@ TEST(ListEditorPanel, FramedListClearsOnlyWhenToldFollowsTheKeysAndNamesNewEntri
     QTreeWidget* rows = panel.jItemDescList1->lsvItemDescs;
     panel.resize(500, 300);
     panel.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel, kWaitForDefaultMs));
     ASSERT_EQ(rows->topLevelItemCount(), 2);
 
     // Moving the selection with the keys shows the entry moved to.

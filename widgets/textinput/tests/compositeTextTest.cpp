@@ -1,6 +1,7 @@
 // The composite-text entry control: its field list follows the tags while
 // the user types, fields come and go through their dialogs, the shortcuts
 // and the insert menu follow the control's modes.
+#include "testsupport/waitFor.h"
 #include "widgets/textinput/jCompositeText.h"
 #include "widgets/textinput/tests/textInputTestSupport.h"
 
@@ -96,7 +97,7 @@ TEST_F(CompositeText, FieldsAreInsertedAndEditedThroughTheirDialogs)
     // By keyboard the menu is opened from the Insert link, which has the
     // focus; the text gets it back, with the caret after the tag.
     control.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&control));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&control, kWaitForDefaultMs));
     const auto typingInText = [&] {
         return QApplication::focusWidget() == box || box->isAncestorOf(QApplication::focusWidget());
     };

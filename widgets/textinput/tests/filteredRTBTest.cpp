@@ -1,5 +1,6 @@
 // The filtered rich-text input control driven as a user drives it: typing
 // under the input sets, pasting, tags as units, Enter, and its properties.
+#include "testsupport/waitFor.h"
 #include "widgets/textinput/jFilteredRTB.h"
 #include "widgets/textinput/tests/textInputTestSupport.h"
 
@@ -303,7 +304,7 @@ TEST_F(FilteredRTB, AClosingDialogHearsNothingFromTheBoxWithTheFocus)
         auto* dialog = new TabbedDialog;
         dialog->show();
         QApplication::setActiveWindow(dialog);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog, kWaitForDefaultMs));
         dialog->tabs->setCurrentIndex(1);
         dialog->box->rtbFilter->setFocus();
         QApplication::processEvents();
@@ -353,7 +354,7 @@ TEST_F(FilteredRTB, TabTypesWhileShiftOrCtrlTabLeaveTheBox)
             layout->addWidget(w);
         dialog.show();
         QApplication::setActiveWindow(&dialog);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog, kWaitForDefaultMs));
         box->rtbFilter->setFocus();
         QApplication::processEvents();
         ASSERT_TRUE(box->rtbFilter->hasFocus());
