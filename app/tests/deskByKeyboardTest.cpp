@@ -627,7 +627,7 @@ TEST_F(DeskByKeyboard, TheWelcomeDialogsLinksShowWhichHasTheFocus)
     ASSERT_TRUE(w);
     // The welcome dialog comes as the desk first shows.
     w->show();
-    ASSERT_TRUE(QTest::qWaitFor([&finished] { return finished; }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&finished] { return finished; }, kWaitForDefaultMs));
     EXPECT_EQ(reached.size(), 4) << reached.join(QStringLiteral(", ")).toStdString();
     EXPECT_TRUE(wrong.isEmpty()) << wrong.join(QStringLiteral(", ")).toStdString();
     EXPECT_TRUE(opened);
@@ -672,7 +672,7 @@ TEST_F(DeskByKeyboard, BackFromAWelcomeLinksWindowEnterGoesOn)
     frmHalvern* w = start();
     ASSERT_TRUE(w);
     w->show();
-    ASSERT_TRUE(QTest::qWaitFor([&finished] { return finished; }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&finished] { return finished; }, kWaitForDefaultMs));
     EXPECT_EQ(opened, 1);
 }
 
@@ -698,7 +698,7 @@ TEST_F(DeskByKeyboard, TheDeskOpensInTheMiddleOfItsScreenWithTheWelcomeDialogOve
     ASSERT_TRUE(w);
     w->show();
     // The invitation after the welcome dialog answered here, not by a test after this one.
-    ASSERT_TRUE(QTest::qWaitFor([&answered] { return answered; }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&answered] { return answered; }, kWaitForDefaultMs));
     // In the middle, or at the screen's left or top edge where the desk is
     // wider or taller than the screen.
     const QRect room = w->screen()->availableGeometry();
@@ -728,7 +728,7 @@ TEST_F(DeskByKeyboard, TheAccountInvitationOpensOnItsDefaultAnswer)
     frmHalvern* w = start();
     ASSERT_TRUE(w);
     w->show();
-    ASSERT_TRUE(QTest::qWaitFor([&looked] { return looked; }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&looked] { return looked; }, kWaitForDefaultMs));
 }
 
 // The settings dialogs' page lists show when they have the keyboard focus:

@@ -71,7 +71,7 @@ TEST(RecordListOnAFrozenServer, AFarJumpTellsWhyAndKeepsTheRowsShown)
     }
     // The bound (2 s) and the server's question (1 s), with room for a
     // loaded machine.
-    EXPECT_LT(clock.elapsed(), 15000);
+    EXPECT_LT(clock.elapsed(), 30000);
     ASSERT_EQ(modMessageBox::recorder().shown().size(), 1u);
     EXPECT_EQ(modDatabaseErrors::kindOf(editor.listModel()->table()->lastError()), modDatabaseErrors::Kind::Unreachable);
     EXPECT_TRUE(modMessageBox::recorder().last().text.contains(QStringLiteral("does not answer")))

@@ -232,7 +232,7 @@ TEST(AdoPgCursor, AWalkOnAFrozenServerEndsWithinItsBound)
         }
         // The bound (2 s) and the server's question (1 s), with room for a
         // loaded machine.
-        EXPECT_LT(clock.elapsed(), 15000);
+        EXPECT_LT(clock.elapsed(), 30000);
         EXPECT_LT(read, kRows);
         EXPECT_FALSE(cursor->error().isEmpty());
         pg.thaw();

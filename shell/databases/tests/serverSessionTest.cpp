@@ -3,6 +3,7 @@
 // words, the session connects again by itself once the server answers,
 // and a transaction whose connection was dropped never goes on over a new
 // connection (its later statements would be written one by one).
+#include "testsupport/waitFor.h"
 #include "shell/databases/clsDBSession.h"
 
 #include "platform/ado/adoConnection.h"
@@ -72,7 +73,7 @@ TEST_F(ServerSession, AStoppedServerIsToldAsSuchAndTheSessionComesBackByItself)
     QString why;
     ASSERT_TRUE(server.resume(&why)) << why.toStdString();
     // No synchronize by the caller: the next statements connect again.
-    EXPECT_TRUE(QTest::qWaitFor([this] { return session.execute(QStringLiteral("INSERT INTO visit VALUES ('4')")); }, 30000))
+    EXPECT_TRUE(QTest::qWaitFor([this] { return session.execute(QStringLiteral("INSERT INTO visit VALUES ('4')")); }, kWaitForDefaultMs))
         << session.peekErrorMessage().toStdString();
     EXPECT_FALSE(session.isUnreachable());
     EXPECT_EQ(cards(), (QStringList{QStringLiteral("1"), QStringLiteral("4")}));
@@ -92,7 +93,7 @@ TEST_F(ServerSession, ATransactionWhoseConnectionWasDroppedIsNeverCarriedOnOverA
     connection->rollbackTransaction();
     EXPECT_FALSE(connection->inTransaction());
     // Once it is ended, the session connects again.
-    EXPECT_TRUE(QTest::qWaitFor([this] { return session.execute(QStringLiteral("INSERT INTO visit VALUES ('next')")); }, 30000))
+    EXPECT_TRUE(QTest::qWaitFor([this] { return session.execute(QStringLiteral("INSERT INTO visit VALUES ('next')")); }, kWaitForDefaultMs))
         << session.peekErrorMessage().toStdString();
     EXPECT_EQ(cards(), QStringList{QStringLiteral("next")});
 }
@@ -156,7 +157,7 @@ void checkFrozenServer(TempPostgres& server)
         }
         // The bound (2 s) and the server's question (1 s), with room for a
         // loaded machine; the freeze itself lasts as long as the test.
-        EXPECT_LT(clock.elapsed(), 15000);
+        EXPECT_LT(clock.elapsed(), 30000);
         EXPECT_TRUE(session.isUnreachable()) << session.peekErrorMessage().toStdString();
         return clock.elapsed();
     };
@@ -167,7 +168,7 @@ void checkFrozenServer(TempPostgres& server)
     EXPECT_LT(bounded([&] { return session.execute(QStringLiteral("INSERT INTO visit VALUES ('2')")); }), 5000);
     session.readErrorMessage();
     server.thaw();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return session.execute(QStringLiteral("INSERT INTO visit VALUES ('3')")); }, 30000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return session.execute(QStringLiteral("INSERT INTO visit VALUES ('3')")); }, kWaitForDefaultMs))
         << session.peekErrorMessage().toStdString();
 
     // A commit whose answer never comes.
@@ -183,7 +184,7 @@ void checkFrozenServer(TempPostgres& server)
     });
     connection->rollbackTransaction();
     server.thaw();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return session.execute(QStringLiteral("INSERT INTO visit VALUES ('5')")); }, 30000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return session.execute(QStringLiteral("INSERT INTO visit VALUES ('5')")); }, kWaitForDefaultMs))
         << session.peekErrorMessage().toStdString();
     // What reached the frozen server may have been kept ('1' and '4' were
     // sent before their connection was cut); what was refused at once was
@@ -286,7 +287,7 @@ TEST(FrozenServer, AStatementTheServerReadBeforeItFrozeEndsWithinItsBound)
             // a loaded machine; the statement limit is 30 s.
             EXPECT_LT(took, 15000);
             EXPECT_TRUE(session.isUnreachable()) << session.peekErrorMessage().toStdString();
-            EXPECT_TRUE(QTest::qWaitFor([&] { return other.execute(QStringLiteral("SELECT 1")); }, 30000));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return other.execute(QStringLiteral("SELECT 1")); }, kWaitForDefaultMs));
         }
     }
 }

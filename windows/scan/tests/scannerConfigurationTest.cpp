@@ -1,6 +1,7 @@
 // The Scanner Configuration dialog: settings it cannot offer fall back to
 // the first entry, the field mapping follows the document type, picture
 // columns take only picture fields, and Cancel changes nothing.
+#include "testsupport/waitFor.h"
 #include "data/attributes/clsZDOColumnAttributesList.h"
 #include "data/session/clsZDORecordView.h"
 #include "windows/scan/frmScanner.h"
@@ -184,7 +185,7 @@ TEST(ScannerConfiguration, PagesComeFromAScannerOrAChosenImageFile)
     // scanner named yet, and the scanners join it with the detected name.
     EXPECT_GE(d.cboDevice->findText(QStringLiteral("Image File...")), 0);
     EXPECT_TRUE(d.lblDetectedDeviceName->text().isEmpty()) << d.lblDetectedDeviceName->text().toStdString();
-    ASSERT_TRUE(QTest::qWaitFor([&d] { return d.areDevicesListed(); }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&d] { return d.areDevicesListed(); }, kWaitForDefaultMs));
     EXPECT_GE(d.cboDevice->findData(QStringLiteral("sane:test:0")), 0);
     EXPECT_EQ(d.cboDevice->currentIndex(), 0);
     EXPECT_TRUE(d.cboDevice->currentText().startsWith(d.lblDetectedDeviceName->text() + QStringLiteral(" (")))
@@ -219,7 +220,7 @@ TEST(ScannerConfiguration, OkWithImageFileShownAsksForTheFileScanUses)
     frmScanner d;
     d.setData(caller, view.get());
     d.show();
-    ASSERT_TRUE(QTest::qWaitFor([&d] { return d.areDevicesListed(); }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&d] { return d.areDevicesListed(); }, kWaitForDefaultMs));
     // Shown, not chosen from the list: the list opened on it.
     d.cboDevice->setCurrentIndex(d.cboDevice->findText(QStringLiteral("Image File...")));
     fileDialogAnswer::answer(QString());
