@@ -1,6 +1,7 @@
 #include "document/modTopLevelElements.h"
 
 #include "core/taggedtext/modBufferIO.h"
+#include "core/taggedtext/modBufferIOView.h"
 
 #include <algorithm>
 #include <iterator>
@@ -10,6 +11,8 @@ namespace modTopLevelElements {
 QVector<Element> list(QStringView block)
 {
     QVector<Element> out;
+    // An object's wrapper holds a handful of items.
+    out.reserve(8);
     qsizetype pos = 0;
     while (pos < block.size()) {
         const qsizetype lt = block.indexOf(u'<', pos);
@@ -39,13 +42,11 @@ QVector<Element> list(QStringView block)
         std::copy(name.utf16(), name.utf16() + name.size(), c + 2);
         c[name.size() + 2] = u'>';
         const QStringView close(c, name.size() + 3);
-        int32_t openPos = 0;
-        int32_t closePos = 0;
-        if (!modBufferIO::findElementBounds(block, static_cast<int32_t>(lt + 1), open, close, openPos, closePos) ||
-            openPos != lt + 1)
+        // The open tag stands at lt: only its matching close is searched.
+        const qsizetype closeStart = modBufferIO::matchingCloseAt(block, lt, open, close);
+        if (closeStart < 0)
             break;
         const qsizetype innerStart = gt + 1;
-        const qsizetype closeStart = closePos - 1;
         out.append({name, block.sliced(innerStart, closeStart - innerStart)});
         pos = closeStart + close.size();
     }

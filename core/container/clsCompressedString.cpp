@@ -156,6 +156,7 @@ bool clsCompressedString::readFromBuffer(const QByteArray& data, bool quiet)
                 return reportDamaged(quiet);
             if (m_keepBytes) {
                 QByteArray bytes(length, Qt::Uninitialized);
+                modByteArray::adviseLargePages(bytes.data(), length);
                 if (!modCompression::uncompressInto(bytes.data(), length, packed))
                     return reportDamaged(quiet);
                 m_bytes = std::move(bytes);
@@ -163,6 +164,7 @@ bool clsCompressedString::readFromBuffer(const QByteArray& data, bool quiet)
                 return true;
             }
             QString text(length, Qt::Uninitialized);
+            modByteArray::adviseLargePages(text.data(), 2 * qsizetype(length));
             char* upper = reinterpret_cast<char*>(text.data()) + length;
             if (!modCompression::uncompressInto(upper, length, packed))
                 return reportDamaged(quiet);

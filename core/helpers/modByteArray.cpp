@@ -1,5 +1,11 @@
 #include "core/helpers/modByteArray.h"
 
+#include <cstdint>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
+
 namespace modByteArray {
 
 QByteArray longToBytes(int32_t value)
@@ -41,5 +47,21 @@ QByteArray getSubArray(const QByteArray& bytes, int32_t start, int32_t count)
 }
 
 int32_t getByteCount(const QByteArray& bytes) { return static_cast<int32_t>(bytes.size()); }
+
+void adviseLargePages(void* data, qsizetype size)
+{
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    // Only the whole large pages inside the buffer.
+    constexpr uintptr_t kLarge = uintptr_t(2) << 20;
+    const auto at = reinterpret_cast<uintptr_t>(data);
+    const uintptr_t from = (at + kLarge - 1) & ~(kLarge - 1);
+    const uintptr_t to = (at + static_cast<uintptr_t>(size)) & ~(kLarge - 1);
+    if (size > 0 && to > from)
+        madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+#else
+    (void)data;
+    (void)size;
+#endif
+}
 
 } // namespace modByteArray

@@ -16,5 +16,10 @@ QByteArray concatenateByteArrays(const QByteArray& first, const QByteArray& seco
 // not lie wholly inside the array.
 QByteArray getSubArray(const QByteArray& bytes, int32_t start, int32_t count);
 int32_t getByteCount(const QByteArray& bytes);
+// Asks that the whole 2 MB pages inside a large buffer not written yet be
+// given as such: writing a text of many megabytes then takes a few page
+// faults instead of one every 4 KB. Memory outside the buffer is never
+// touched by the advice.
+void adviseLargePages(void* data, qsizetype size);
 
 } // namespace modByteArray

@@ -1,6 +1,7 @@
 #include "core/taggedtext/modBufferIO.h"
 #include "core/taggedtext/modBufferIOView.h"
 
+#include "core/helpers/modByteArray.h"
 #include "platform/runtime/rtError.h"
 #include "platform/runtime/rtVariant.h"
 #include "texts/modCLShare.h"
@@ -207,6 +208,7 @@ void buildIndex(LtIndex& index)
     std::vector<Met> met;
     // About one tag in twenty characters of a design's text.
     met.reserve(static_cast<size_t>(end - begin) / 20);
+    modByteArray::adviseLargePages(met.data(), qsizetype(met.capacity() * sizeof(Met)));
     const char16_t* open = nullptr;
     const auto event = [&](const char16_t* p) {
         if (*p == u'<') {
@@ -259,6 +261,8 @@ void buildIndex(LtIndex& index)
         offset += d.count;
         d.count = 0;
     }
+    index.positions.reserve(offset);
+    modByteArray::adviseLargePages(index.positions.data(), qsizetype(offset) * qsizetype(sizeof(uint32_t)));
     index.positions.resize(offset);
     for (const Met& m : met) {
         LtIndex::Distinct& d = index.distinct[m.tag];
@@ -832,6 +836,13 @@ bool findElementBounds(QStringView buffer, int32_t start, QStringView openTag, Q
     openPos = static_cast<int32_t>(p);
     closePos = static_cast<int32_t>(q);
     return found;
+}
+
+qsizetype matchingCloseAt(QStringView buffer, qsizetype at, QStringView open, QStringView close)
+{
+    if (buffer.size() > kMaxPosition)
+        return -1;
+    return matchingClose(buffer, at + 1, open, close) - 1;
 }
 
 QVariant getTextBetweenTags(QStringView buffer, int32_t start, QStringView openTag,

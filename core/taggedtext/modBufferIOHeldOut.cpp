@@ -1,5 +1,6 @@
 #include "core/taggedtext/modBufferIOView.h"
 
+#include "core/helpers/modByteArray.h"
 #include "platform/runtime/rtCodePage.h"
 
 #include <algorithm>
@@ -204,6 +205,7 @@ std::optional<HeldOutText> HeldOutText::make(QByteArray bytes)
     HeldOutText out;
     out.m_text = QString(length, Qt::Uninitialized);
     QChar* t = out.m_text.data();
+    modByteArray::adviseLargePages(t, length * qsizetype(sizeof(QChar)));
     qsizetype at = 0;
     qsizetype from = 0;
     bool heldBefore = false;

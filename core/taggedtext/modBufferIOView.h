@@ -200,6 +200,11 @@ bool readRepeatedFrom(Part& part, int kind, QStringView key, MakeText&& makeText
     last.read->assignObject(part);
     return true;
 }
+// The 0-based index of the close tag matching the open tag that stands at
+// the 0-based index `at` of the buffer, as findElementBounds finds it from
+// there, for tags "<name>" and "</name>" of a name without "<", ">" or a
+// leading "/"; -1 when the element never closes.
+qsizetype matchingCloseAt(QStringView buffer, qsizetype at, QStringView open, QStringView close);
 // readObjectView of the part on `element`, its element <name> from its
 // open tag to that tag's matching close tag, as a search of a buffer for
 // the element gives it: the part's own search for the element in it then

@@ -5,6 +5,8 @@
 #include "document/clsFillProperties.h"
 #include "document/clsPrintability.h"
 #include "document/modDocumentClasses.h"
+#include "document/modTopLevelElements.h"
+#include "core/taggedtext/modBufferIO.h"
 #include "core/taggedtext/modBufferIOView.h"
 
 #include <gtest/gtest.h>
@@ -212,4 +214,62 @@ TEST(ObjectPersistence, RepeatedBlocksReadAsEachIsRead)
     const QString always = printability(0, QString(), false);
     expectRepeatedReadsAsReadObject<clsPrintability>(
         {always, always, criteria, criteria, always, QString(), criteria, criteria.first(criteria.size() / 2), always});
+}
+
+namespace {
+
+// The outermost elements of a block, each found from its open tag by the
+// element search of the tagged text, as the wrapper's items were listed
+// before they were walked for their close tags alone.
+std::vector<std::pair<QString, QString>> listedBySearch(QStringView block)
+{
+    std::vector<std::pair<QString, QString>> out;
+    qsizetype pos = 0;
+    while (pos < block.size()) {
+        const qsizetype lt = block.indexOf(u'<', pos);
+        const qsizetype gt = lt < 0 ? -1 : block.indexOf(u'>', lt);
+        if (gt < 0)
+            break;
+        const QStringView name = block.sliced(lt + 1, gt - lt - 1);
+        if (name.isEmpty() || name.front() == u'/' || name.front() == u'#' || name.contains(u' ') ||
+            name.contains(u'<')) {
+            pos = gt + 1;
+            continue;
+        }
+        int32_t open = 0;
+        int32_t close = 0;
+        if (!modBufferIO::findElementBounds(block, int32_t(lt + 1), modBufferIO::getOpenTag(name.toString()),
+                                            modBufferIO::getCloseTag(name.toString()), open, close) ||
+            open != lt + 1)
+            break;
+        out.emplace_back(name.toString(), block.sliced(gt + 1, close - 1 - (gt + 1)).toString());
+        pos = close - 1 + name.size() + 3;
+    }
+    return out;
+}
+
+} // namespace
+
+TEST(TopLevelElements, ListsWhatTheElementSearchFinds)
+{
+    const QString longName(70, u'N');
+    const QString blocks[] = {
+        u"<ObjectType>1</ObjectType>\r\n<Rectangle><X>1</X></Rectangle>\r\n<Printability>p</Printability>"_qs,
+        u"<A><A>in</A></A><B>b</B>"_qs,
+        u"<A><A>never closed</A><B>b</B>"_qs,
+        u"<A>x</B></A><B><A></A></B>"_qs,
+        u"text <a<b>c</b> <#x#>y</a> </stray> < <> <sp ace>v</sp ace><C>c</C>"_qs,
+        u"<A>1</A><A>2</A>"_qs,
+        QStringLiteral("<") + longName + QStringLiteral(">long</") + longName + QStringLiteral("><Z>z</Z>"),
+        u"<A>unclosed"_qs,
+        u"<A></A"_qs,
+        QStringLiteral("<A>") + QString(40, u'<') + QStringLiteral("</A><B></B>"),
+        u""_qs,
+    };
+    for (const QString& block : blocks) {
+        std::vector<std::pair<QString, QString>> listed;
+        for (const modTopLevelElements::Element& e : modTopLevelElements::list(block))
+            listed.emplace_back(e.name.toString(), e.inner.toString());
+        EXPECT_EQ(listed, listedBySearch(block)) << block.toStdString();
+    }
 }
