@@ -20,6 +20,7 @@
 #include "data/sources/clsZDOAddress.h"
 #include "data/command/clsZDOCommand.h"
 #include "designer/layers/frmLayers.h"
+#include "designer/files/modDesignerFiles.h"
 #include "designer/dialogs/frmEllipse.h"
 #include "designer/dialogs/frmImage.h"
 #include "designer/surface/frmAddImageOptions.h"
@@ -62,6 +63,7 @@
 
 #include <QAbstractButton>
 #include <QCursor>
+#include <QDir>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
@@ -1066,6 +1068,43 @@ TEST_F(TessaryByKeyboard, ShiftF10OpensTheDesignsPopUpMenu)
     })) << "the pop-up has no Document Properties";
     QTest::keyClick(popup, Qt::Key_Escape);
     WAIT_FOR_TRUE(!QApplication::activePopupWidget());
+}
+
+// Open Recent opens a list only when it has a design to offer: while the
+// user's recent files hold no path (a stored list may hold blank ones) it
+// is off, as New and Open stay on; with one design's path that path is the
+// list's one entry, opened by the item's key.
+TEST_F(TessaryByKeyboard, OpenRecentIsOffUntilTheListHasADesign)
+{
+    main->show();
+    activate(main);
+    const QStringList blank{QString(), QString(), QString()};
+    modApp::getPrdUser()->setRecentFiles(&blank);
+    main->refreshRecentFilesList();
+    EXPECT_TRUE(main->action(QStringLiteral("FileOpen"))->isEnabled());
+    EXPECT_FALSE(main->action(QStringLiteral("mnuFileRecent"))->isEnabled()) << "Open Recent offers an empty list";
+
+    QTemporaryDir dir;
+    const QString card = dir.filePath(QStringLiteral("recent.kvq"));
+    {
+        clsDocument document;
+        ASSERT_TRUE(modDesignerFiles::makeBlankCard(document));
+        ASSERT_TRUE(modDesignerFiles::saveDesign(document, card));
+    }
+    modApp::getPrdUser()->addFileToRecentFiles(card);
+    main->refreshRecentFilesList();
+    ASSERT_TRUE(main->action(QStringLiteral("mnuFileRecent"))->isEnabled());
+    QAction* entry = main->action(QStringLiteral("mnuFilesRecent0"));
+    EXPECT_TRUE(entry->isVisible());
+    EXPECT_EQ(QDir::fromNativeSeparators(entry->text()), card);
+    for (const char* hidden : {"mnuFilesRecent1", "mnuFilesRecent2"})
+        EXPECT_FALSE(main->action(QString::fromLatin1(hidden))->isVisible()) << hidden;
+    ASSERT_NO_FATAL_FAILURE(menu(Qt::Key_F, Qt::Key_T));
+    auto* list = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_TRUE(list && list->actions().contains(entry)) << "Open Recent shows no list";
+    key(Qt::Key_Return);
+    WAIT_FOR_TRUE(main->activeDocumentWindow());
+    EXPECT_EQ(QDir::fromNativeSeparators(main->activeDocumentWindow()->getDocumentData()->getFilePath()), card);
 }
 
 // A question answered by a button's letter (alone, or with Alt) and Enter

@@ -379,7 +379,10 @@ DesignerUIState frmMain::currentState() const
     }
     if (auto user = modApp::getPrdUser()) {
         s.drawMode = user->getDrawMode();
-        s.hasRecentFiles = !user->getRecentFiles().isEmpty();
+        // Open Recent shows the first three paths; blank ones are hidden,
+        // and a list of nothing but those would open an empty menu.
+        const QStringList recent = user->getRecentFiles().mid(0, 3);
+        s.hasRecentFiles = std::any_of(recent.cbegin(), recent.cend(), [](const QString& p) { return !p.isEmpty(); });
     }
     if (auto options = dialogOptions())
         s.layersWindowShown = options->getShowLayersDialog();
