@@ -6,6 +6,7 @@
 #include "app/modMainCommon.h"
 #include "core/files/modBasicFileOperations.h"
 #include "platform/gdi/modPngStartupReader.h"
+#include "platform/runtime/rtThreads.h"
 #include "shell/startup/modFirstUseDialogs.h"
 #include "texts/infMessageBox.h"
 #include "widgets/controls/modDeferredIcons.h"
@@ -16,9 +17,102 @@
 #include <QWidget>
 
 #include <cstdio>
+#include <cstdint>
+#include <cstdlib>
+#include <thread>
+
+#include <malloc.h>
+#include <sqlite3.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace modProgramMain {
 namespace {
+
+// The main thread's first frame is preceded by about a thousand page
+// faults on the heap it grows meanwhile (the databases, the main window's
+// widgets, the frame's backing store), each one a zeroed page taken on its
+// own. The heap is grown once, by about what a start uses, and its pages
+// are made present in one call, which costs the same zeroing without the
+// fault taken for each page. Only where a window is shown: the check run
+// without one uses a fraction of it.
+void growStartupHeap()
+{
+#ifdef MADV_POPULATE_WRITE
+    // The limits the program keeps from its start on (initCommon): the
+    // grown heap is then neither given back at the free below nor passed
+    // over for mapped blocks.
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
+    constexpr size_t kStartupHeap = 4 * 1024 * 1024;
+    void* block = std::malloc(kStartupHeap);
+    if (!block)
+        return;
+    const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+    const uintptr_t begin = (reinterpret_cast<uintptr_t>(block) + page - 1) & ~(page - 1);
+    const uintptr_t end = (reinterpret_cast<uintptr_t>(block) + kStartupHeap) & ~(page - 1);
+    std::free(block);
+    // A system without the call (EINVAL) faults the pages in as before.
+    if (end > begin)
+        madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);
+#endif
+}
+
+// The first SQLite statement of a run reads the engine's code in from its
+// library, page by page, on the main thread, while it opens the settings
+// store. A thread of its own runs the engine once on a database in memory
+// from the program's start, beside the main thread, so that code is in
+// memory when the settings store and the company file are opened; they are
+// opened, read and reported on the main thread as before, which never waits
+// for this thread. It uses the engine alone (no Qt object, made before the
+// application object).
+class SQLiteWarmUp {
+public:
+    static SQLiteWarmUp& instance()
+    {
+        static SQLiteWarmUp warmUp;
+        return warmUp;
+    }
+
+    void begin()
+    {
+        if (m_thread.joinable())
+            return;
+        m_thread = std::thread(&SQLiteWarmUp::useEngine);
+        // Beside the main thread, not after it on its processor.
+        rt::keepOffThisProcessor(m_thread);
+    }
+
+    void end()
+    {
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+
+    // Joined at the latest when the program's statics end.
+    ~SQLiteWarmUp() { end(); }
+
+private:
+    SQLiteWarmUp() = default;
+
+    static void useEngine()
+    {
+        sqlite3* db = nullptr;
+        if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK) {
+            sqlite3_stmt* statement = nullptr;
+            if (sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_master WHERE type = 'index' OR sql LIKE ?", -1,
+                                   &statement, nullptr)
+                == SQLITE_OK) {
+                sqlite3_bind_text(statement, 1, "%rowid%", -1, SQLITE_STATIC);
+                sqlite3_step(statement);
+            }
+            sqlite3_finalize(statement);
+        }
+        sqlite3_close_v2(db);
+    }
+
+    std::thread m_thread;
+};
 
 // Ends the start-up PNG reader once the main window has painted its first
 // frame (from the event loop, after that frame), or at once without one.
@@ -124,8 +218,11 @@ void beforeApplication(int argc, char** argv)
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    if (showsAWindow(arguments))
+    if (showsAWindow(arguments)) {
         modFontDatabaseWarmUp::beginConfiguration();
+        growStartupHeap();
+    }
+    SQLiteWarmUp::instance().begin();
 }
 
 int runProgram(QApplication& app, const QString& name, const std::function<void()>& registerProgram)
@@ -144,6 +241,9 @@ int runProgram(QApplication& app, const QString& name, const std::function<void(
         }
         ~FontDatabaseWarmUp() { modFontDatabaseWarmUp::end(); }
     } fontDatabaseWarmUp(!headlessCheck);
+    struct SQLiteWarmUpEnd {
+        ~SQLiteWarmUpEnd() { SQLiteWarmUp::instance().end(); }
+    } sqliteWarmUpEnd;
     // A write past the file-size limit fails and is reported instead of
     // ending the program (the settings store and company file included).
     modBasicFileOperations::ignoreFileSizeSignal();
