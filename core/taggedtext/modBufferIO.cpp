@@ -1384,23 +1384,37 @@ void appendObject(const infPersistent& object, QString& out)
         out.append(object.writeObject());
 }
 
+namespace {
+// readElementPart of a part already asked whether it reads views (v), with
+// its element's tags made.
+bool readElementPart(infPersistent& part, infPersistentView* v, QStringView element, QStringView name,
+                     const Tags& tags);
+} // namespace
+
 bool readPart(infPersistent& part, QStringView buffer, QStringView name)
 {
     auto* v = dynamic_cast<infPersistentView*>(&part);
     if (!v || !v->readsElementInPlace())
         return readObjectCopy(part, getElementWithTags(buffer, name).toString());
-    const QString open = openTag(name);
-    const QString close = closeTag(name);
+    const Tags tags(name);
     qsizetype p = 0;
     qsizetype q = 0;
-    if (!bounds(buffer, 1, open, close, p, q) || q - p - open.size() <= 0)
+    if (!bounds(buffer, 1, tags.open, tags.close, p, q) || q - p - tags.open.size() <= 0)
         return v->readObjectView(QStringView());
-    return readElementPart(part, buffer.sliced(p - 1, q - p + close.size()), name);
+    return readElementPart(part, v, buffer.sliced(p - 1, q - p + tags.close.size()), name, tags);
 }
 
 bool readElementPart(infPersistent& part, QStringView element, QStringView name)
 {
     const Tags tags(name);
+    return readElementPart(part, dynamic_cast<infPersistentView*>(&part), element, name, tags);
+}
+
+namespace {
+
+bool readElementPart(infPersistent& part, infPersistentView* v, QStringView element, QStringView name,
+                     const Tags& tags)
+{
     // Only for names the walk from the open tag reads (see bounds).
     const bool walked = isPlainTag(tags.open) && isPlainTag(tags.close) && tags.open.size() >= 3 &&
                         tags.open[1] != u'/' && element.startsWith(tags.open) && element.endsWith(tags.close);
@@ -1413,7 +1427,7 @@ bool readElementPart(infPersistent& part, QStringView element, QStringView name)
         }
         ~Handed() { t_handed = previous; }
     } handed;
-    if (auto* v = dynamic_cast<infPersistentView*>(&part)) {
+    if (v) {
         handed.set(walked, element, name, tags.close.size());
         return v->readObjectView(element);
     }
@@ -1422,5 +1436,7 @@ bool readElementPart(infPersistent& part, QStringView element, QStringView name)
     handed.set(walked, copy, name, tags.close.size());
     return part.readObject(copy);
 }
+
+} // namespace
 
 } // namespace modBufferIO
