@@ -428,6 +428,23 @@ protected:
             << modVisitorStores::resources()->lastError().toStdString();
     }
 
+    // An alert of the group Visitors on checking in, "Escort required" with
+    // the text given, that asks for the clearance code given.
+    static void addEscortAlert(const QString& message, const QString& code)
+    {
+        clsAdminResAlert escort;
+        escort.name = QStringLiteral("Escort");
+        escort.header = QStringLiteral("Escort required");
+        escort.message = message;
+        escort.showOnAction = 4;
+        escort.clearanceRequired = true;
+        escort.setClearanceCode(code);
+        clsAdminResScope scope;
+        scope.setCardSourceID(3);
+        ASSERT_TRUE(modVisitorStores::resources()->addAlert(escort, {scope}))
+            << modVisitorStores::resources()->lastError().toStdString();
+    }
+
     // A notice every check-in of the group Visitors shows.
     static void addCheckInNotice() { addGroupAlert(QStringLiteral("Notice"), QStringLiteral("Show the house rules"), 4); }
 
@@ -442,6 +459,14 @@ protected:
                         QStringLiteral("INSERT INTO Visitors VALUES ('7', 'Ada'), ('007', 'Bond')")},
                        recordCheckOuts);
         return w;
+    }
+
+    // The desk set up afresh and opened in the language of that code.
+    frmHalvern* openFrontDeskIn(int32_t language)
+    {
+        SetUp();
+        headlessProgram::chooseLanguage(modMainHalvern::registerProgram, language);
+        return openFrontDesk(true);
     }
 
     std::string log() const
@@ -610,9 +635,7 @@ TEST_F(FrontDesk, TheNoCardHelpShowsWholeInEveryLanguage)
 {
     for (int32_t language = 0; language < 5; ++language) {
         SCOPED_TRACE(language);
-        SetUp();
-        headlessProgram::chooseLanguage(modMainHalvern::registerProgram, language);
-        frmHalvern* w = openFrontDesk(true);
+        frmHalvern* w = openFrontDeskIn(language);
         ASSERT_TRUE(w);
         w->selectTab(frmHalvern::PersonInOut);
         QApplication::processEvents();
@@ -634,6 +657,73 @@ TEST_F(FrontDesk, TheNoCardHelpShowsWholeInEveryLanguage)
         EXPECT_EQ(w->width(), opened.width());
         ASSERT_TRUE(w->screen());
         EXPECT_LE(w->frameGeometry().height(), w->screen()->availableGeometry().height());
+        TearDown();
+    }
+}
+
+// A found card's record shows whole in the check-in panel at the size the
+// desk opens with, in every language: the room kept below it for the
+// messages is no larger than a message takes, and a message coming (an
+// alert run with its answers) leaves the record and its commands in place.
+TEST_F(FrontDesk, TheCheckInPanelShowsTheWholeRecordAndAMessageLeavesItInPlace)
+{
+    const auto quiet = withoutFirstUseDialogs();
+    for (int32_t language = 0; language < 5; ++language) {
+        SCOPED_TRACE(language);
+        frmHalvern* w = openFrontDeskIn(language);
+        ASSERT_TRUE(w);
+        // An alert of a line of text that asks for a clearance code: the
+        // tallest message a check-in shows.
+        addEscortAlert(QStringLiteral("Call the host before letting the visitor in."), QStringLiteral("2468"));
+        // A visitor with a portrait besides the names.
+        QImage portrait(40, 50, QImage::Format_RGB32);
+        portrait.fill(QColor(140, 110, 90));
+        QByteArray png;
+        QBuffer buffer(&png);
+        ASSERT_TRUE(buffer.open(QIODevice::WriteOnly) && portrait.save(&buffer, "PNG"));
+        runSql(appData() + QStringLiteral("/visitors.db"),
+               {QStringLiteral("DROP TABLE Visitors"),
+                QStringLiteral("CREATE TABLE Visitors (CardID TEXT, Name TEXT, Company TEXT, Host TEXT, Portrait BLOB)"),
+                QStringLiteral("INSERT INTO Visitors (CardID, Name, Company, Portrait) VALUES ('7', 'Ada', 'Mill', ?)")},
+               {{}, {}, {png}});
+        w->reloadUI();
+        w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+        const QSize opened = w->size();
+        scan(w, QStringLiteral("7"));
+        QApplication::processEvents();
+        jDBEditor* e = w->edtCheckIn;
+        ASSERT_TRUE(e && e->isVisible());
+        // The record's form, in its scroll pane.
+        auto* form = e->findChild<QScrollArea*>(QStringLiteral("fraRecordData"));
+        ASSERT_TRUE(form);
+        EXPECT_FALSE(form->verticalScrollBar()->isVisible()) << "the record is cut off";
+        EXPECT_EQ(w->size(), opened);
+        const QRect record = e->geometry();
+        const QPoint buttons = w->fraCheckInOutButtons->mapTo(w, QPoint());
+        ASSERT_TRUE(w->jHVMessenger1->isHidden());
+
+        QTest::mouseClick(w->cmdCheckIn, Qt::LeftButton);
+        ASSERT_TRUE(w->jHVMessenger1->isWaiting());
+        QApplication::processEvents();
+        EXPECT_TRUE(w->jHVMessenger1->isVisible());
+        EXPECT_TRUE(w->jHVMessenger1->cmdAlertAck->isVisible());
+        EXPECT_TRUE(w->jHVMessenger1->txtClearanceCode->isVisible());
+        EXPECT_EQ(e->geometry(), record) << "the message moved the record";
+        EXPECT_EQ(w->fraCheckInOutButtons->mapTo(w, QPoint()), buttons);
+        EXPECT_EQ(w->size(), opened);
+        // The message shows whole in the room kept for it, below the record,
+        // and leaves the remark and the commands in view beside it.
+        EXPECT_GE(w->jHVMessenger1->height(), w->jHVMessenger1->sizeHint().height());
+        EXPECT_GE(w->jHVMessenger1->mapTo(w, QPoint()).y(), e->mapTo(w, QPoint(0, e->height())).y());
+        const QRect message(w->jHVMessenger1->mapTo(w, QPoint()), w->jHVMessenger1->size());
+        for (QWidget* command : {static_cast<QWidget*>(w->txtComments), static_cast<QWidget*>(w->cmdCheckIn),
+                                 static_cast<QWidget*>(w->cmdCheckOut), static_cast<QWidget*>(w->cmdCancelCheckIn)}) {
+            EXPECT_TRUE(command->isVisible()) << command->objectName().toStdString();
+            EXPECT_FALSE(message.intersects(QRect(command->mapTo(w, QPoint()), command->size())))
+                << command->objectName().toStdString() << " is under the message";
+        }
+        QTest::mouseClick(w->jHVMessenger1->cmdCancel, Qt::LeftButton);
         TearDown();
     }
 }
@@ -1843,16 +1933,7 @@ TEST_F(FrontDesk, AlertsWaitForAcknowledgementWhileScansQueue)
     ASSERT_TRUE(w);
     const auto resources = modVisitorStores::resources();
     ASSERT_TRUE(resources);
-    clsAdminResAlert escort;
-    escort.name = QStringLiteral("Escort");
-    escort.header = QStringLiteral("Escort required");
-    escort.message = QStringLiteral("Call security before letting this visitor in.");
-    escort.showOnAction = 4;
-    escort.clearanceRequired = true;
-    escort.setClearanceCode(QStringLiteral("4711"));
-    clsAdminResScope scope;
-    scope.setCardSourceID(3);
-    ASSERT_TRUE(resources->addAlert(escort, {scope})) << resources->lastError().toStdString();
+    addEscortAlert(QStringLiteral("Call security before letting this visitor in."), QStringLiteral("4711"));
 
     scan(w, QStringLiteral("7"));
     QTest::mouseClick(w->cmdCheckIn, Qt::LeftButton);

@@ -84,6 +84,9 @@ void frmHalvern::prepareCheckInRecords()
         // The form alone: the record found, whatever view the Records tab
         // shows.
         edtCheckIn->setRecordViewMode(0);
+        // The page keeps the margins: the record's frame stands level with
+        // the Comments box below it and takes the editor's own margins too.
+        edtCheckIn->layout()->setContentsMargins(0, 0, 0, 0);
         modL10::localizeControls({edtCheckIn});
         fraCheckInRecord->layout()->addWidget(edtCheckIn);
     }

@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 jHVCheckInView::jHVCheckInView(QWidget* window)
 {
     setObjectName(QStringLiteral("fraCheckIn"));
@@ -27,10 +29,20 @@ jHVCheckInView::jHVCheckInView(QWidget* window)
     fraCheckInRecord->hide();
     layout->addWidget(fraCheckInRecord, 1);
 
+    // Below the record, one band: the Comments box over Check In, Check Out
+    // and Cancel at the left, the message area beside them. The band is as
+    // tall as the taller of the two (fitLowerBand), so a message coming and
+    // going never moves the record nor the commands, and the record keeps
+    // all the rest of the page; the commands stay in view and within reach
+    // of Tab while a message waits for its answer.
+    fraCheckInLower = new QWidget(this);
+    fraCheckInLower->setObjectName(QStringLiteral("fraCheckInLower"));
+    auto* band = new QHBoxLayout(fraCheckInLower);
+    band->setContentsMargins(0, 0, 0, 0);
     // The Comments box and the three buttons of a presented cardholder.
-    fraCheckInOutButtons = new QWidget(this);
+    fraCheckInOutButtons = new QWidget(fraCheckInLower);
     fraCheckInOutButtons->setObjectName(QStringLiteral("fraCheckInOutButtons"));
-    auto* lower = new QHBoxLayout(fraCheckInOutButtons);
+    auto* lower = new QVBoxLayout(fraCheckInOutButtons);
     lower->setContentsMargins(0, 0, 0, 0);
     fraComments = new QGroupBox(QStringLiteral("Co&mments"), fraCheckInOutButtons);
     fraComments->setObjectName(QStringLiteral("fraComments"));
@@ -38,10 +50,9 @@ jHVCheckInView::jHVCheckInView(QWidget* window)
     txtComments = new QLineEdit(fraComments);
     txtComments->setObjectName(QStringLiteral("txtComments"));
     commentsLayout->addWidget(txtComments);
-    lower->addWidget(fraComments, 1);
-    // The check-in commands in a row beside the remark, level with its box
-    // (the record above keeps the room a column would take): Cancel right
-    // of Check Out, or in its place where the desk records no check-outs.
+    lower->addWidget(fraComments);
+    // The check-in commands in a row below the remark: Cancel right of
+    // Check Out, or in its place where the desk records no check-outs.
     // Cancel drops the check-in under way (the window's own handler).
     auto* buttons = new QHBoxLayout;
     clsDialogButtons checkCommands(window, clsDialogButtons::Arrangement::Placed);
@@ -51,18 +62,19 @@ jHVCheckInView::jHVCheckInView(QWidget* window)
     cmdCancelCheckIn = checkCommands.cancel(u"Canc&el", "cmdCancelCheckIn");
     for (QPushButton* b : {cmdCheckIn, cmdCheckOut, cmdCancelCheckIn})
         buttons->addWidget(b);
+    buttons->addStretch(1);
     lower->addLayout(buttons);
-    lower->setAlignment(buttons, Qt::AlignBottom);
+    lower->addStretch(1);
     // Shown with a cardholder presented.
     fraCheckInOutButtons->hide();
-    layout->addWidget(fraCheckInOutButtons);
-    jHVMessenger1 = new jHVMessenger(this);
-    // The message area keeps its place while hidden: a message coming and
-    // going never moves the panel nor changes the window's size.
+    band->addWidget(fraCheckInOutButtons, 1);
+    jHVMessenger1 = new jHVMessenger(fraCheckInLower);
+    // The message area keeps its place while hidden.
     QSizePolicy keep = jHVMessenger1->sizePolicy();
     keep.setRetainSizeWhenHidden(true);
     jHVMessenger1->setSizePolicy(keep);
-    layout->addWidget(jHVMessenger1);
+    band->addWidget(jHVMessenger1, 2);
+    layout->addWidget(fraCheckInLower);
     // Enter with the remark typed presses the command shown in bold, as it
     // does on the button itself; while neither is chosen it does nothing.
     connect(txtComments, &QLineEdit::returnPressed, this, [this] {
@@ -72,4 +84,18 @@ jHVCheckInView::jHVCheckInView(QWidget* window)
                 return;
             }
     });
+}
+
+void jHVCheckInView::fitLowerBand()
+{
+    // Measured as the page shows, in the language applied by then: the
+    // taller of the commands and a message, never more.
+    fraCheckInLower->setFixedHeight(
+        std::max(fraCheckInOutButtons->sizeHint().height(), jHVMessenger1->heightForMessages()));
+}
+
+void jHVCheckInView::showEvent(QShowEvent* event)
+{
+    fitLowerBand();
+    QWidget::showEvent(event);
 }

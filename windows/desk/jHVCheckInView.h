@@ -1,8 +1,8 @@
 #pragma once
 // The desk's Check In/Out page: the scan screen with its card-ID box; once
-// a card is found, in its place, the cardholder's record, the Comments box
-// beside Check In, Check Out and Cancel; and the messages panel of the
-// visit's alerts and notices. The window wires the commands to the
+// a card is found, in its place, the cardholder's record, and below it the
+// Comments box over Check In, Check Out and Cancel beside the messages panel
+// of the visit's alerts and notices. The window wires the commands to the
 // check-in flow.
 #include <QWidget>
 
@@ -38,4 +38,14 @@ class jHVCheckInView : public QWidget, public DeskCheckInControls {
 public:
     // The check-in commands are the window's: its Enter and Esc reach them.
     explicit jHVCheckInView(QWidget* window);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // The band below the record made as tall as the commands and a message
+    // take in the captions and fonts the page has now.
+    void fitLowerBand();
+    // The band of the commands and the message area, below the record.
+    QWidget* fraCheckInLower = nullptr;
 };

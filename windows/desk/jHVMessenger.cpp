@@ -120,6 +120,42 @@ void jHVMessenger::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
 }
 
+int jHVMessenger::heightForMessages()
+{
+    if (isVisible() || isWaiting())
+        return height();
+    // Hidden, the panel takes the sample texts and shows every part a
+    // message may show, to be measured, and is put back as it was; nothing
+    // of it is seen meanwhile.
+    const QString header = lblAccessStatus->text();
+    const QString text = lblMessages->text();
+    const QList<QWidget*> parts{picAlert, cmdAlertAck, cmdCancel, lblClearanceCode, txtClearanceCode, lblMailFailure};
+    QList<bool> hidden;
+    for (QWidget* part : parts)
+        hidden.append(part->isHidden());
+    const auto relayout = [this] {
+        fraMessages->layout()->invalidate();
+        fraMessages->updateGeometry();
+        layout()->invalidate();
+    };
+    // Latin capitals and descenders beside Devanagari, whose lines stand
+    // taller in the fonts that draw them.
+    const QString sample = QStringLiteral("Ag\u0917\u094D\u092F\u0942");
+    lblAccessStatus->setText(sample);
+    lblMessages->setText(sample);
+    showAlertPicture(true);
+    for (QWidget* part : parts)
+        part->setVisible(part != lblMailFailure);
+    relayout();
+    const int wanted = sizeHint().height();
+    lblAccessStatus->setText(header);
+    lblMessages->setText(text);
+    for (qsizetype i = 0; i < parts.size(); ++i)
+        parts[i]->setHidden(hidden[i]);
+    relayout();
+    return wanted;
+}
+
 void jHVMessenger::showAlertPicture(bool visible)
 {
     if (visible && !m_alertPictureMade) {

@@ -55,6 +55,13 @@ public:
     // Back to idle at once, ending a notice or an alert run without
     // noticeFinished or alertsFinished.
     void clearMessage();
+    // The height the panel takes for a message as the check-in shows them:
+    // the header line, a line or so of text beside the warning sign, both
+    // answers and the clearance code, in the fonts and captions it has now
+    // (the language's, once applied) and with letters of the scripts of
+    // every language. Measured while nothing shows; the height the panel
+    // has is answered while a message shows.
+    int heightForMessages();
     // True only with auto-acknowledge on and a check-in or check-out.
     static bool isAutoAcknowledgeOn(int32_t action);
 
