@@ -4,6 +4,7 @@
 // sample's location, a visitor checked in gets a badge, printed to PDF and
 // read back with poppler, that shows the visitor's own record.
 #include "app/tests/halvernTestSupport.h"
+#include "app/tests/keyboardDriving.h"
 #include "core/files/modFilePathsCommon.h"
 #include "document/clsDocument.h"
 #include "print/printers/clsPrinter.h"
@@ -14,10 +15,13 @@
 #include "records/list/clsRecordPageModel.h"
 #include "visitor/groups/clsCardholderGroupBinding.h"
 #include "windows/desk/frmCompanyLocalSettings.h"
+#include "windows/accounts/frmAuthorizationSetupInvitation.h"
 #include "windows/desk/frmHalvern.h"
+#include "windows/desk/frmHalvernWizard.h"
 #include "windows/print/frmPrint.h"
 #include "testsupport/pdfPages.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QProcess>
 #include <QPushButton>
@@ -232,4 +236,79 @@ TEST_F(SampleBadgeDesk, ABadgeOnALetterQueueKeepsItsTopBandInsideThePrintableAre
                 ++differing;
         }
     EXPECT_LT(differing, looked / 50) << "of " << looked << " pixels of the band";
+}
+
+// The badge's queue is removed while the Print dialog shows it (a desk
+// whose office printer was taken away): Print says that the queue is not
+// installed and which printer the badge now goes to, and the dialog stays
+// open with that printer, where the job went on to the PDF printer and
+// failed with "No file was chosen for the PDF." about a file nobody was
+// asked for.
+TEST_F(SampleBadgeDesk, AQueueRemovedWhileThePrintDialogIsOpenIsToldAndTheDialogStays)
+{
+    printTest::SocketPrinter socket;
+    printTest::LocalScheduler scheduler;
+    if (!scheduler.skipReason().empty())
+        GTEST_SKIP() << scheduler.skipReason();
+    const QString queue = QStringLiteral("FrontDeskBadges");
+    ASSERT_EQ(scheduler.lpadmin({QStringLiteral("-p"), queue, QStringLiteral("-E"), QStringLiteral("-v"), socket.uri(),
+                                 QStringLiteral("-m"), QStringLiteral("drv:///sample.drv/generic.ppd")}),
+              QString());
+    using K = KeyboardDriving;
+    // The welcome goes on with Enter; the invitation to set up accounts is
+    // left for later with Escape.
+    bool welcomed = false;
+    K::byKeys<frmHalvernWizard>(welcomed, [](frmHalvernWizard*) { K::key(Qt::Key_Return); });
+    bool invited = false;
+    K::byKeys<frmAuthorizationSetupInvitation>(invited, [](frmAuthorizationSetupInvitation*) { K::key(Qt::Key_Escape); });
+    frmHalvern* w = start();
+    ASSERT_TRUE(w);
+    WAIT_FOR_TRUE(welcomed);
+    WAIT_FOR_TRUE(invited);
+    WAIT_FOR_TRUE(!QApplication::activeModalWidget());
+    const CardholderGroupPtr group = visitorsAtTheFrontDesk(w);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(group && group->isLinked()) << (group ? group->getError().toStdString() : std::string());
+    K::activate(w);
+    K::key(Qt::Key_R, Qt::ControlModifier);
+    ASSERT_EQ(w->getSelectedTab(), frmHalvern::PersonRecords);
+    w->edtRecords->setCurrentKey(1LL);
+    w->edtRecords->listModel()->setSelectedKeys({1LL});
+
+    QStringList boxes;
+    bool chosen = false;
+    bool stayed = false;
+    QString printerShown;
+    onDialog<frmPrint>([&](frmPrint* d) {
+        K::activate(d);
+        auto* printers = d->findChild<QComboBox*>(QStringLiteral("cboPrinter"));
+        ASSERT_TRUE(printers);
+        ASSERT_EQ(QApplication::focusWidget(), printers) << K::focusName();
+        const int index = printers->findText(queue);
+        for (int guard = 0; index >= 0 && printers->currentIndex() != index && guard < 200; ++guard)
+            K::key(printers->currentIndex() < index ? Qt::Key_Down : Qt::Key_Up);
+        chosen = index >= 0 && printers->currentIndex() == index;
+        if (chosen && scheduler.lpadmin({QStringLiteral("-x"), queue}).isEmpty()) {
+            modMessageBox::recorder().clear();
+            // Print is the dialog's default: Enter from the printer list.
+            K::key(Qt::Key_Return);
+            QTest::qWaitFor([&] { return !shown().empty() && QApplication::activeModalWidget() == d; }, 60000);
+            for (const auto& box : shown())
+                boxes << box.text;
+            // Nothing else is asked: no file dialog, no second box.
+            stayed = d->isVisible() && QApplication::activeModalWidget() == d;
+            printerShown = printers->currentText();
+        }
+        d->reject();
+    });
+    // The Records tab's Print button by its access key.
+    K::accessKey(w->edtRecords->cmdPrint->text());
+    ASSERT_TRUE(chosen) << "the Print dialog did not offer " << queue.toStdString();
+    ASSERT_EQ(boxes.size(), 1) << boxes.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(boxes[0].contains(QStringLiteral("\"%1\" of this document is not installed").arg(queue)))
+        << boxes[0].toStdString();
+    EXPECT_TRUE(boxes[0].contains(QStringLiteral("\"%1\"").arg(clsPrinter::pdfPrinterName()))) << boxes[0].toStdString();
+    EXPECT_TRUE(stayed);
+    EXPECT_EQ(printerShown, queue);
+    EXPECT_TRUE(socket.jobs().isEmpty());
 }

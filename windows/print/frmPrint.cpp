@@ -642,6 +642,15 @@ void frmPrint::cmdPrint_Click()
         return;
     }
     const auto settings = printerOf(*m_document);
+    // A queue removed since the dialog showed it would hand the job to the
+    // fallback printer unasked (the PDF printer without a file, at worst):
+    // the dialog shows the printer the document now prints on, says why, and
+    // waits for Print again.
+    if (settings && settings->getPrinterObject() && !settings->getPrinterObject()->isAvailable()) {
+        writeValuesToPrinterUI();
+        refreshPageCount(false);
+        return;
+    }
     const PrinterPtr printer = settings ? settings->getPrinterObject() : nullptr;
     QString chosenFile;
     if (printer && printer->isPdf() && printer->outputFileName().isEmpty()) {
