@@ -1107,6 +1107,37 @@ TEST_F(TessaryByKeyboard, OpenRecentIsOffUntilTheListHasADesign)
     EXPECT_EQ(QDir::fromNativeSeparators(main->activeDocumentWindow()->getDocumentData()->getFilePath()), card);
 }
 
+// The welcome screen and the Tip of the Day at start-up (each closed with
+// Esc) leave every command as the window's state has it: the window was
+// off while they showed, and turning it on again turned on every submenu,
+// Open Recent with no design in it too.
+TEST_F(TessaryByKeyboard, TheCommandsAfterTheWelcomeScreenAndTipAreThoseOfTheWindowsState)
+{
+    auto local = modApp::getPrdLocal();
+    ASSERT_TRUE(local);
+    local->getOptionsShowDialogs()->setShowWelcomeDialog(true);
+    local->getOptionsShowDialogs()->setShowTipsDialog(true);
+    bool welcome = false;
+    bool tip = false;
+    byKeys<frmWelcome>(welcome, [](frmWelcome*) { key(Qt::Key_Escape); });
+    byKeys<frmTooltip>(tip, [](frmTooltip*) { key(Qt::Key_Escape); });
+    main->show();
+    main->resize(1200, 900);
+    QApplication::setActiveWindow(main);
+    main->activateWindow();
+    WAIT_FOR_TRUE(welcome && tip);
+    WAIT_FOR_TRUE(!QApplication::activeModalWidget());
+    ASSERT_FALSE(main->activeDocumentWindow());
+    EXPECT_FALSE(main->action(QStringLiteral("mnuFileRecent"))->isEnabled()) << "Open Recent offers an empty list";
+
+    QMap<QString, bool> shown;
+    for (const QString& name : main->actionNames())
+        shown.insert(name, main->action(name)->isEnabled());
+    main->refreshUIControls();
+    for (const QString& name : main->actionNames())
+        EXPECT_EQ(shown.value(name), main->action(name)->isEnabled()) << name.toStdString();
+}
+
 // A question answered by a button's letter (alone, or with Alt) and Enter
 // straight after it, in every language: the answer is the letter's, not
 // the default button's, which Enter pressed before the letter's click came.

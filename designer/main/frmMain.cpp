@@ -841,6 +841,12 @@ void frmMain::load()
 void frmMain::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
+    // The window is turned off around a dialog it runs; turning it on again
+    // turns on every submenu of its menus with it (a menu takes its own
+    // enabled state back into its item), Open Recent included while it has
+    // nothing to offer. The commands take their state again.
+    if (event->type() == QEvent::EnabledChange && isEnabled())
+        refreshUIControls();
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_firstActivationPending)
         QTimer::singleShot(0, this, [this] { firstActivation(); });
 }
