@@ -287,13 +287,21 @@ ZDOXColumnListPtr clsZDOXCatalog::columnsFromResultSet(const QString& name, int3
                                           s->getIdentifierSuffix())
               .replace(QChar(0xE000), u'.')
         : modZDOQuotedName::getQuotedName(name, s->getIdentifierPrefix(), s->getIdentifierSuffix());
-    ado::Command cmd(c, QStringLiteral("SELECT * FROM ") + quoted + QStringLiteral(" WHERE 1 = 0"));
-    ado::QueryResult r;
-    if (!cmd.executeQuery(r)) {
-        raiseError(cmd.lastError());
-        return out;
+    // The records just opened on the table may have read these columns
+    // (a query of all its columns), in the same open: read once.
+    const QString probe = QStringLiteral("SELECT * FROM ") + quoted + QStringLiteral(" WHERE 1 = 0");
+    std::optional<QList<ado::FieldInfo>> fields = ado::probedFields(*c, probe);
+    if (!fields) {
+        ado::Command cmd(c, probe);
+        ado::QueryResult r;
+        if (!cmd.executeQuery(r)) {
+            raiseError(cmd.lastError());
+            return out;
+        }
+        ado::keepProbedFields(*c, probe, r.fields);
+        fields = std::move(r.fields);
     }
-    for (const ado::FieldInfo& f : r.fields) {
+    for (const ado::FieldInfo& f : std::as_const(*fields)) {
         clsZDOXColumn col;
         col.setFromADOField(f);
         out->addColumn(&col);

@@ -513,20 +513,14 @@ bool Connection::open(const QString& connectionString, const QString& password)
         }
         if (ok && driver == Driver::PostgreSQL) {
             // No statement of a desk or a card query may hold the desk (or
-            // the server) longer than this: a filter that scans a huge
+            // the server) longer than the statement limit the connection
+            // started with (configurePostgreSQL): a filter that scans a huge
             // table, or waits on a lock, fails with the server's message.
-            QSqlQuery limit(db);
-            if (!limit.exec(QStringLiteral("SET statement_timeout = %1").arg(m_statementTimeoutMs))) {
-                ok = false;
-                m_error.fail(errProvider, sqlErrorText(limit.lastError()));
-            }
             // Nor may a server that stopped answering hold it without end.
-            if (ok) {
-                const int socket = postgresSocket(db);
-                m_serverPeer = roundTripGuard::peerOf(socket);
-                m_serverSocket = socket;
-                m_roundTripWatch = roundTripGuard::watch(socket, m_roundTripTimeoutMs, m_statementTimeoutMs);
-            }
+            const int socket = postgresSocket(db);
+            m_serverPeer = roundTripGuard::peerOf(socket);
+            m_serverSocket = socket;
+            m_roundTripWatch = roundTripGuard::watch(socket, m_roundTripTimeoutMs, m_statementTimeoutMs);
         }
         if (ok && driver == Driver::ODBC) {
             const QString probe = db.driver()->escapeIdentifier(QStringLiteral("x"), QSqlDriver::TableName);
@@ -684,9 +678,15 @@ bool Connection::configurePostgreSQL(QSqlDatabase& db, const ConnectionString& c
             keep(keyword, value);
         }
     }
+    // The statement limit (and a read-only mode) are the session's settings
+    // from its start, sent with the connection rather than set by a
+    // statement after it: one wait on the server less for every connection.
+    // Numbers and fixed words only, so the quoted text holds nothing else.
     m_readOnly = modeIsReadOnly(cs.value({"Mode"}));
+    QString settings = QStringLiteral("-c statement_timeout=%1").arg(m_statementTimeoutMs);
     if (m_readOnly)
-        options << QStringLiteral("options=-cdefault_transaction_read_only=on");
+        settings += QStringLiteral(" -c default_transaction_read_only=on");
+    options << QStringLiteral("options='%1'").arg(settings);
     db.setConnectOptions(options.join(u';'));
     return true;
 }

@@ -688,6 +688,27 @@ QString columnsQuery(const QString& sql)
     return sql.trimmed();
 }
 
+// The probe of a table's columns for a query of every column of one
+// table, quoted, in any order ("select * from \"t\" order by ..."): that
+// query's columns are the table's, as the record view reads them (by this
+// same text); empty for any other query.
+QString tableProbeOf(const QString& sql)
+{
+    static const QRegularExpression plain(
+        QStringLiteral("^\\s*select\\s+\\*\\s+from\\s+(\"(?:[^\"]|\"\")+\"(?:\\.\"(?:[^\"]|\"\")+\")?)"
+                       "\\s*(?:order\\s+by\\s.*)?$"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch m = plain.match(sql);
+    QueryWords words;
+    if (!m.hasMatch() || !topLevelWords(sql, words))
+        return QString();
+    static const QSet<QString> combining{QStringLiteral("union"), QStringLiteral("intersect"),
+                                         QStringLiteral("except")};
+    if (std::any_of(words.cbegin(), words.cend(), [](const auto& w) { return combining.contains(w.first); }))
+        return QString();
+    return QStringLiteral("SELECT * FROM ") + m.captured(1) + QStringLiteral(" WHERE 1 = 0");
+}
+
 } // namespace
 
 bool Recordset::readFields()
@@ -707,12 +728,25 @@ bool Recordset::readFields()
         && m_fieldsRead.connection.lock() == m_connection) {
         m_fields = m_fieldsRead.fields;
     } else {
-        Command probe(m_connection, keyedQuery({QStringLiteral("*")}) + QStringLiteral(" WHERE 1 = 0"));
-        probe.setParameters(m_parameters);
-        QueryResult none;
-        if (!probe.executeQuery(none))
-            return m_error.fail(probe.lastErrorNumber(), probe.lastError());
-        m_fields = none.fields;
+        // On a server, a query of every column of one table has the
+        // table's columns, read once for the records and the record view
+        // of one open (probedFields).
+        const QString tableProbe = m_connection->driver() == Driver::PostgreSQL && m_parameters.isEmpty()
+            ? tableProbeOf(m_sql)
+            : QString();
+        if (std::optional<QList<FieldInfo>> kept =
+                tableProbe.isEmpty() ? std::nullopt : probedFields(*m_connection, tableProbe)) {
+            m_fields = std::move(*kept);
+        } else {
+            Command probe(m_connection, keyedQuery({QStringLiteral("*")}) + QStringLiteral(" WHERE 1 = 0"));
+            probe.setParameters(m_parameters);
+            QueryResult none;
+            if (!probe.executeQuery(none))
+                return m_error.fail(probe.lastErrorNumber(), probe.lastError());
+            m_fields = none.fields;
+            if (!tableProbe.isEmpty())
+                keepProbedFields(*m_connection, tableProbe, m_fields);
+        }
         m_fieldsRead = schema ? FieldsRead{m_connection, unordered, schema, m_fields} : FieldsRead();
     }
     // The hidden key, first of the query's columns, is no field: a page
@@ -845,19 +879,40 @@ Recordset::Deferred Recordset::openDeferred()
     // then lets go of a few blocks rather than of each value of the page.
     std::shared_ptr<const SQLiteRows> page;
     const auto hasValues = [&] { return !valued.isEmpty() || page; };
+    // On a server, the number of rows and the snapshot they were counted
+    // in, read with the first page where asked (pageCount -1 when not).
+    int pageCount = -1;
+    QString pageSnapshot;
     // The first page's keys and values by one statement through the
-    // driver, the query limited to rows; Opened when read.
-    const auto readValued = [&](int rows) {
-        Command first(m_connection, keyedQuery(QStringList(select) << storeRowSelect())
-                                        + QStringLiteral(" LIMIT %1").arg(rows));
+    // driver, the query limited to rows; Opened when read. Counting, each
+    // row also carries the number of the query's rows and the server's
+    // snapshot, worked out once (a subquery of no outer column) in the
+    // snapshot the page is read in: the count's round trip is the page's.
+    const auto readValued = [&](int rows, bool counting) {
+        QStringList selected = QStringList(select) << storeRowSelect();
+        if (counting)
+            selected << QStringLiteral("(SELECT txid_current_snapshot()::text)")
+                     << QStringLiteral("(%1)").arg(countQuery());
+        Command first(m_connection, keyedQuery(selected) + QStringLiteral(" LIMIT %1").arg(rows));
         first.setParameters(m_parameters);
         QueryResult result;
         if (!first.executeQuery(result)) {
             m_error.fail(first.lastErrorNumber(), first.lastError());
             return Deferred::Failed;
         }
-        if (result.fields.size() != width + m_fields.size())
+        const int counts = counting ? 2 : 0;
+        if (result.fields.size() != width + m_fields.size() + counts)
             return Deferred::NotDeferred;
+        if (counting) {
+            result.fields.resize(result.fields.size() - counts);
+            if (!result.rows.isEmpty()) {
+                const QList<QVariant>& any = result.rows.first();
+                pageSnapshot = any.at(any.size() - 2).toString();
+                pageCount = int(any.last().toLongLong());
+            }
+            for (QList<QVariant>& row : result.rows)
+                row.resize(row.size() - counts);
+        }
         typeByPage(result.fields, width);
         valued = std::move(result.rows);
         flat.reserve(valued.size() * width);
@@ -878,7 +933,9 @@ Recordset::Deferred Recordset::openDeferred()
         rememberAsLarge(large);
         if (large)
             prepareWalk();
-        if (const Deferred read = readValued(kFirstRows); read != Deferred::Opened)
+        // A table that large fills its first page: its rows are counted
+        // by the page's statement.
+        if (const Deferred read = readValued(kFirstRows, large && m_parameters.isEmpty()); read != Deferred::Opened)
             return read;
     } else {
         // A sorted query has its first page read with its values by one
@@ -903,7 +960,7 @@ Recordset::Deferred Recordset::openDeferred()
                         return Deferred::NotDeferred;
                     if (page->rows() == 0)
                         page.reset();
-                } else if (const Deferred read = readValued(firstRows); read != Deferred::Opened) {
+                } else if (const Deferred read = readValued(firstRows, false); read != Deferred::Opened) {
                     return read;
                 }
             }
@@ -979,9 +1036,12 @@ Recordset::Deferred Recordset::openDeferred()
         // table is walked once for both.
         std::vector<qlonglong> keys;
         const QString keysQuery = keyedQuery(select);
-        if (counted >= 0)
+        if (counted >= 0) {
             count = counted;
-        else if (driver == Driver::SQLite && width == 1 && firstRows == kFirstRows
+        } else if (pageCount >= 0) {
+            count = pageCount;
+            m_countSnapshot = pageSnapshot;
+        } else if (driver == Driver::SQLite && width == 1 && firstRows == kFirstRows
                  && sqliteIntegerColumn(*m_connection, keysQuery + QStringLiteral(" LIMIT %1").arg(kDeferredFrom),
                                         m_parameters, keys)
                  && keys.size() < size_t(kDeferredFrom)) {

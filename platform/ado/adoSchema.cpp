@@ -368,6 +368,7 @@ struct SchemaCache {
     QHash<QString, QStringList> primaryKeys, foreignKeys;
     QHash<QString, qint64> rowEstimates;
     QHash<QString, QString> rowidAliases; // SQLite's
+    QHash<QString, QList<FieldInfo>> probedFields; // a server's, by the probe's text
     // SQLite: the schema's version when the scope first read the schema
     // (what it reads is of that schema), and whether what it kept was let
     // go meanwhile. The version is read when the scope is first asked for
@@ -476,6 +477,25 @@ void schemaMayHaveChanged(const Connection& connection)
 }
 
 void schemaConnectionClosed(const Connection& connection) { forgetMemo(connection); }
+
+void keepProbedFields(const Connection& connection, const QString& probe, const QList<FieldInfo>& fields)
+{
+    if (connection.driver() != Driver::PostgreSQL)
+        return;
+    if (SchemaCache* cache = cacheOf(connection))
+        cache->probedFields.insert(probe, fields);
+}
+
+std::optional<QList<FieldInfo>> probedFields(const Connection& connection, const QString& probe)
+{
+    if (connection.driver() != Driver::PostgreSQL)
+        return std::nullopt;
+    const SchemaCache* cache = cacheOf(connection);
+    if (!cache)
+        return std::nullopt;
+    const auto it = cache->probedFields.constFind(probe);
+    return it == cache->probedFields.constEnd() ? std::nullopt : std::optional<QList<FieldInfo>>(it.value());
+}
 
 void schemaVersionRead(const Connection& connection, qlonglong version)
 {

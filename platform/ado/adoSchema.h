@@ -1,10 +1,14 @@
 #pragma once
 // What tables, views and columns a connection's database has. Table names
 // always travel as bound values or through the dialect's quoting.
+#include "platform/ado/adoField.h"
+
 #include <QList>
 #include <QMetaType>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 namespace ado {
 
@@ -48,6 +52,16 @@ void schemaConnectionClosed(const Connection& connection);
 // SQLite: the schema's version read on the connection; what its scopes
 // kept of another version is let go.
 void schemaVersionRead(const Connection& connection, qlonglong version);
+
+// On a server, while a scope of the connection lives: the result columns
+// a probe (a query that reads no row, by its exact text) gave, kept for
+// another part of the same open that would send the same probe (the
+// records read the columns of their query, the record view those of the
+// query's table, the same columns for a query of every column of one
+// table). Kept and given only on PostgreSQL, inside a scope; what a scope
+// keeps goes where the schema may have changed.
+void keepProbedFields(const Connection& connection, const QString& probe, const QList<FieldInfo>& fields);
+std::optional<QList<FieldInfo>> probedFields(const Connection& connection, const QString& probe);
 
 // Names of user tables and of views; empty when the connection is closed.
 QStringList tables(const Connection& connection);

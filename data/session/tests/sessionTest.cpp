@@ -11,6 +11,7 @@
 #include "data/session/clsZDOSession.h"
 #include "data/session/clsZDORecordset.h"
 #include "data/session/infZDOConnectPrompt.h"
+#include "data/tests/catalogTestSupport.h"
 #include "data/tests/sessionSortSupport.h"
 #include "platform/ado/adoCommand.h"
 #include "platform/ado/adoConnection.h"
@@ -609,6 +610,59 @@ TEST(DataSession, WalksALargePostgreSQLTableInItsSortThroughTheCursorStartedAtOp
     EXPECT_EQ(walked, kRows) << s.peekErrorMessage().toStdString();
     EXPECT_EQ(unordered, 0);
     EXPECT_EQ(cursors, 1);
+}
+
+// The columns of a server table as the session's records and record view
+// read them in one open (every column of the table, in the table's order
+// or sorted) are those the catalog reads of the table on its own, and the
+// record view shows the same columns either way.
+TEST(DataSession, APostgreSQLTablesColumnsReadWithItsRecordsAreTheCatalogsOwn)
+{
+    TempPostgres pg;
+    QString why;
+    if (!pg.start(&why))
+        GTEST_SKIP() << why.toStdString();
+    installPrompt();
+    const QString cs = pg.connectionString();
+    ado::Connection c;
+    ASSERT_TRUE(c.open(cs)) << c.lastError().toStdString();
+    ASSERT_TRUE(run(c, QStringLiteral("CREATE TABLE \"Cardholders\" (id SERIAL PRIMARY KEY, \"First Name\" VARCHAR(30), "
+                                      "code CHAR(6), photo BYTEA, born DATE, salary NUMERIC(10,2), active BOOLEAN, "
+                                      "seen TIMESTAMP, note TEXT)")));
+    ASSERT_TRUE(run(c, QStringLiteral("INSERT INTO \"Cardholders\" (\"First Name\", code, active) "
+                                      "VALUES ('Ann', 'A1', true), ('Bob', 'B2', false)")));
+    const auto session = [&] {
+        auto s = std::make_unique<clsZDOSession>();
+        s->getAddress()->setDBType(10);
+        s->getAddress()->setConnectionSettings(cs);
+        EXPECT_TRUE(s->isConnected()) << s->peekErrorMessage().toStdString();
+        s->getCommand()->setLinkedTable(QStringLiteral("Cardholders"));
+        return s;
+    };
+    // The catalog asked before any records are read, and the record view
+    // of records opened after.
+    auto alone = session();
+    const QStringList catalogs = catalogTest::describe(alone->getCatalog()->getZDOXColumnList(QStringLiteral("Cardholders"), 0));
+    ASSERT_EQ(catalogs.size(), 9);
+    ASSERT_TRUE(alone->synchronize(true)) << alone->peekErrorMessage().toStdString();
+    const QStringList shown = catalogTest::describe(alone->getRecordset()->getDeclaredColumnList());
+    ASSERT_EQ(shown.size(), 9);
+    for (const bool sorted : {false, true}) {
+        SCOPED_TRACE(sorted ? "sorted" : "in the table's order");
+        auto opened = session();
+        if (sorted) {
+            sessionTest::sortBy(*opened, {{QStringLiteral("First Name"), 2}});
+            if (HasFatalFailure())
+                return;
+        } else {
+            ASSERT_TRUE(opened->synchronize(true)) << opened->peekErrorMessage().toStdString();
+        }
+        EXPECT_EQ(catalogTest::describe(opened->getCommand()->getZDOXColumnList()), catalogs);
+        EXPECT_EQ(catalogTest::describe(opened->getRecordset()->getDeclaredColumnList()), shown);
+        EXPECT_EQ(column(opened->getRecordset(), QStringLiteral("First Name")),
+                  sorted ? QStringList({QStringLiteral("Bob"), QStringLiteral("Ann")})
+                         : QStringList({QStringLiteral("Ann"), QStringLiteral("Bob")}));
+    }
 }
 
 TEST(DataSession, OpensAThrowawayPostgreSQLDatabase)

@@ -2323,6 +2323,21 @@ TEST(AdoRecordset, WalkOnPostgreSQLStartsItsCursorByTheServersEstimate)
         }
         EXPECT_EQ(backendsOnceThere(other, base), base);
     }
+    execAll(mine, {QStringLiteral("DELETE FROM big WHERE id > 3000")});
+    {
+        // More rows than the first page holds, counted with it, fewer than
+        // a walk streams: every key is read at open.
+        SCOPED_TRACE("estimated large, now a few pages");
+        const auto expected = wholeRows(mine, sql, {});
+        ASSERT_EQ(expected.size(), 3000);
+        ado::Recordset rs;
+        ASSERT_TRUE(rs.open(mine, sql, {}, QStringLiteral("big"))) << rs.lastError().toStdString();
+        EXPECT_EQ(rs.recordCount(), 3000);
+        EXPECT_EQ(backendsOnceThere(other, base), base);
+        walksAll(rs, expected);
+        ASSERT_TRUE(rs.setAbsolutePosition(2999));
+        EXPECT_EQ(rs.value(QStringLiteral("id")).toLongLong(), expected.at(2998).first);
+    }
     execAll(mine, {QStringLiteral("DELETE FROM big WHERE id > 300")});
     {
         SCOPED_TRACE("estimated large, now small");
