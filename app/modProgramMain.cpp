@@ -7,6 +7,7 @@
 #include "core/files/modBasicFileOperations.h"
 #include "platform/gdi/modPngStartupReader.h"
 #include "platform/runtime/rtThreads.h"
+#include "shell/startup/modAppDataFiles.h"
 #include "shell/startup/modFirstUseDialogs.h"
 #include "texts/infMessageBox.h"
 #include "widgets/controls/modDeferredIcons.h"
@@ -231,6 +232,9 @@ int runProgram(QApplication& app, const QString& name, const std::function<void(
     QApplication::setOrganizationName(QStringLiteral("Quillory"));
     const QStringList arguments = QCoreApplication::arguments();
     const bool headlessCheck = !showsAWindow(arguments);
+    // The start's first look at the application data folder, beside what
+    // comes before it.
+    modAppDataFiles::beginFolderLook();
     // A run that shows a window fills the font database while it opens its
     // databases; the check run without a window needs no fonts at all.
     struct FontDatabaseWarmUp {

@@ -408,6 +408,56 @@ TEST_F(StartupShutdown, AnUnusableApplicationDataFolderGivesOneMessageNamingIt)
     QFile::remove(appData());
 }
 
+// The look at the folder begun ahead (a program's start begins it before
+// its databases) answers as the look made in turn: for the folder as it is
+// when asked, made private when it was not; it leaves no file behind.
+TEST_F(StartupShutdown, TheFolderLookBegunAheadAnswersForTheFolderAsItIsWhenAsked)
+{
+    struct Case {
+        const char* what;
+        std::function<void(const QString& folder)> before; // before the look begins
+        std::function<void(const QString& folder)> after;  // after it began, before the answer
+        bool usable;
+    };
+    const auto privateFolder = [](const QString& f) { ASSERT_TRUE(paths::ensurePrivateFolder(f)); };
+    const Case cases[] = {
+        {"a private folder", privateFolder, nullptr, true},
+        {"a folder still to be made", nullptr, nullptr, true},
+        {"a folder others may read", [](const QString& f) {
+             QDir().mkpath(f);
+             ::chmod(QFile::encodeName(f).constData(), 0755);
+         }, nullptr, true},
+        {"a folder a file took the place of since", privateFolder,
+         [](const QString& f) {
+             QDir(f).removeRecursively();
+             QFile blocker(f);
+             ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+         }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString folder = appData();
+        QFile::remove(folder);
+        QDir(folder).removeRecursively();
+        if (c.before)
+            c.before(folder);
+        modAppDataFiles::beginFolderLook();
+        if (c.after)
+            c.after(folder);
+        QString named;
+        EXPECT_EQ(modAppDataFiles::isApplicationDataFolderUsable(&named), c.usable);
+        EXPECT_EQ(named, folder);
+        if (c.usable) {
+            struct stat st {};
+            ASSERT_EQ(::lstat(QFile::encodeName(folder).constData(), &st), 0);
+            EXPECT_TRUE(S_ISDIR(st.st_mode));
+            EXPECT_EQ(st.st_mode & 077, 0u);
+            EXPECT_TRUE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
+        }
+    }
+    QFile::remove(appData());
+}
+
 // A started program logs its user in only with the one-time token the
 // starting program issued for that user; a password, a token of another
 // user or a token used before gets the login dialog.

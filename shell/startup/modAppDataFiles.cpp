@@ -20,6 +20,11 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 
+#include <future>
+#include <mutex>
+#include <optional>
+#include <utility>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -103,15 +108,80 @@ bool isApplicationDataFolderRefused()
     return rt::isApplicationDataFolderRefused();
 }
 
+namespace {
+
+// Whether a new file can be made in the folder (one made and gone at once).
+bool takesANewFile(const QString& path)
+{
+    QTemporaryFile probe(QDir(path).filePath(QStringLiteral("probe-XXXXXX")));
+    return probe.open();
+}
+
+// A look begun ahead at whether the folder takes a new file.
+struct FolderLook {
+    std::mutex mutex;
+    QString path;
+    std::future<bool> takesANewFile;
+};
+
+FolderLook& folderLook()
+{
+    static FolderLook look;
+    return look;
+}
+
+// The answer of the look begun ahead at this folder, waited for; nothing
+// when none was begun at it. A look begun at another folder is dropped.
+std::optional<bool> takeFolderLook(const QString& path)
+{
+    FolderLook& look = folderLook();
+    std::future<bool> answer;
+    QString lookedAt;
+    {
+        const std::lock_guard<std::mutex> lock(look.mutex);
+        answer = std::move(look.takesANewFile);
+        lookedAt = std::exchange(look.path, QString());
+    }
+    if (!answer.valid())
+        return std::nullopt;
+    const bool takes = answer.get();
+    if (lookedAt != path)
+        return std::nullopt;
+    return takes;
+}
+
+} // namespace
+
+void beginFolderLook()
+{
+    const QString path = modFilePathsCommon::getAppDataFolder();
+    // Only a folder that is there already as ensurePrivateFolder keeps it
+    // (this user's own, private): one to be made, or one it would change
+    // or refuse, is looked at in turn.
+    const QByteArray native = QFile::encodeName(path);
+    struct stat st {};
+    if (native.isEmpty() || ::lstat(native.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid()
+        || (st.st_mode & 077) != 0)
+        return;
+    FolderLook& look = folderLook();
+    const std::lock_guard<std::mutex> lock(look.mutex);
+    if (look.takesANewFile.valid())
+        return;
+    look.path = path;
+    look.takesANewFile = std::async(std::launch::async, takesANewFile, path);
+}
+
 bool isApplicationDataFolderUsable(QString* folder)
 {
     const QString path = modFilePathsCommon::getAppDataFolder();
     if (folder)
         *folder = path;
-    if (!modFilePathsCommon::ensurePrivateFolder(path))
+    const bool isPrivateFolder = modFilePathsCommon::ensurePrivateFolder(path);
+    // Waited for either way, so no look outlives the answer.
+    const std::optional<bool> lookedAhead = takeFolderLook(path);
+    if (!isPrivateFolder)
         return false;
-    QTemporaryFile probe(QDir(path).filePath(QStringLiteral("probe-XXXXXX")));
-    return probe.open();
+    return lookedAhead ? *lookedAhead : takesANewFile(path);
 }
 
 bool ensureSettingsDatabase()

@@ -29,6 +29,12 @@ bool ensureSampleDatabase();
 // Whether the application data folder exists (made when missing) and takes
 // a new file. The folder's path goes to *folder either way.
 bool isApplicationDataFolderUsable(QString* folder = nullptr);
+// Begins, on a thread of its own, the look isApplicationDataFolderUsable
+// makes at whether the folder takes a new file (a file made on some file
+// systems takes a while), when the folder is there already as that keeps
+// it; the answer then comes from that look, waited for. A folder still to
+// be made, or one not private, is looked at in turn as before.
+void beginFolderLook();
 
 // The settings database, created when missing. True when it exists. An
 // application data folder that is a symbolic link or belongs to another
