@@ -48,6 +48,8 @@
 #include "visitor/store/modVisitorStores.h"
 #include "widgets/kit/clsDialogButtons.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QDateTime>
 #include <QGridLayout>
@@ -210,7 +212,6 @@ frmCompanySetup::frmCompanySetup(QWidget* parent)
     connect(cmdClose, &QPushButton::clicked, this, &frmCompanySetup::cmdClose_Click);
     lsvCategories->setCurrentRow(0);
     showCategoryRow(0);
-    resize(640, 420);
     modL10::localizeForm(this);
     jarcslGroups->initializeUI(terminalCardholderGroupID());
     jarllLocations->initializeUI(terminalLocationID());
@@ -232,6 +233,36 @@ frmCompanySetup::frmCompanySetup(QWidget* parent)
         ctlScanScreenLayout->initializeUI(options);
     else
         ctlScanScreenLayout->setEnabled(false);
+    sizeForLargestPage();
+}
+
+void frmCompanySetup::sizeForLargestPage()
+{
+    // Once, with every page filled and in the language shown: as wide as
+    // the widest page needs (at least the usual width), and as tall as the
+    // tallest page takes with its note wrapped at that width. Moving from
+    // page to page then never asks the window for more room, so it keeps
+    // the size it opened with.
+    ensurePolished();
+    QLayout* whole = layout();
+    const int showing = stkCategories->currentIndex();
+    int width = 640;
+    int height = 420;
+    for (int pass = 0; pass < 2; ++pass)
+        for (int row = 0; row < lsvCategories->count(); ++row) {
+            showPage(lsvCategories->item(row)->data(Qt::UserRole).toInt());
+            // Every nested layout asked afresh, as the page and note now shown.
+            whole->invalidate();
+            whole->activate();
+            const QSize least = whole->totalMinimumSize();
+            // The widest page first, then each page's height at that width.
+            width = std::max(width, least.width());
+            if (pass == 1)
+                height = std::max({height, least.height(), whole->totalHeightForWidth(width)});
+        }
+    showPage(showing);
+    whole->invalidate();
+    resize(width, height);
 }
 
 std::shared_ptr<clsOptionsHVGlobal> frmCompanySetup::visitorOptions() const
@@ -424,9 +455,21 @@ void frmCompanySetup::showCategoryRow(int row)
             ctlEquipment->initializeUI(selected ? selected->getID() : 0);
         }
     }
-    stkCategories->setCurrentIndex(page);
+    showPage(page);
+}
+
+void frmCompanySetup::showPage(int page)
+{
+    // The note leaving is hidden before the one coming shows: a widget
+    // shown lays its window out at once, and with both notes in it the
+    // window would grow by the one leaving.
+    QWidget* entering = stkCategories->widget(page);
     for (auto it = m_notes.constBegin(); it != m_notes.constEnd(); ++it)
-        it.value()->setVisible(it.key() == stkCategories->currentWidget());
+        if (it.key() != entering)
+            it.value()->hide();
+    stkCategories->setCurrentIndex(page);
+    if (QLabel* shown = m_notes.value(entering))
+        shown->show();
 }
 
 void frmCompanySetup::chkLogCullByAge_Click()

@@ -84,7 +84,11 @@ private:
     // Lists the categories the program and user have, in their fixed order,
     // each with its note (added to notes, shown with its page).
     void addCategories(QVBoxLayout* notes);
+    // The window's size at open: its largest page's, with the longest note.
+    void sizeForLargestPage();
     void showCategoryRow(int row);
+    // The page of that stack index and its note, nothing else done.
+    void showPage(int page);
     // The company's equipment ID tag shown afresh, and stored back only
     // when changed here: adding equipment moves the company's sequence on,
     // which an older copy shown here must not put back.
