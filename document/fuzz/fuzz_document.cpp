@@ -17,6 +17,7 @@
 #include "testsupport/fuzzMessageBoxes.h"
 
 #include <QByteArray>
+#include <QRegularExpression>
 #include <QString>
 
 #include <cstdint>
@@ -34,6 +35,20 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     return 0;
 }
 
+namespace {
+
+// A password or server key an older file holds enciphered is read as a new
+// digest with a salt of its own at each reading, so two readings of one
+// text write different digests of the same secret: those are blanked
+// before two written documents are compared.
+QString withoutSaltedDigests(QString text)
+{
+    static const QRegularExpression digest(QStringLiteral("<(PasswordDigest|ServerKeyDigest)>[^<]*</\\1>"));
+    return text.replace(digest, QStringLiteral("<\\1></\\1>"));
+}
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const fuzzsupport::RunMessageBoxes boxes;
@@ -48,18 +63,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!read)
         return 0;
     const QString once = first.writeObject();
-    if (fromBytes.writeObject() != once)
+    if (withoutSaltedDigests(fromBytes.writeObject()) != withoutSaltedDigests(once))
         std::abort();
     clsDocument second;
     second.readObject(once);
     const QString settled = second.writeObject();
     // Read and written again it gave the same text: reading that text once
     // more gives the same document, so it has settled.
-    if (settled == once)
+    if (withoutSaltedDigests(settled) == withoutSaltedDigests(once))
         return 0;
     clsDocument third;
     third.readObject(settled);
-    if (third.writeObject() != settled)
+    if (withoutSaltedDigests(third.writeObject()) != withoutSaltedDigests(settled))
         std::abort();
     return 0;
 }
