@@ -728,6 +728,40 @@ TEST_F(FrontDesk, TheCheckInPanelShowsTheWholeRecordAndAMessageLeavesItInPlace)
     }
 }
 
+// An alert longer than the room a check-in message is given shows whole:
+// the band below the record grows for it (the record gives way, a scroll bar
+// at worst) rather than cutting the text or its answers off.
+TEST_F(FrontDesk, ALongAlertShowsWholeAndKeepsItsAnswersInView)
+{
+    const auto quiet = withoutFirstUseDialogs();
+    frmHalvern* w = openFrontDesk(true);
+    ASSERT_TRUE(w);
+    addEscortAlert(QStringLiteral("Call the host before letting the visitor in. The visitor must wear the red badge at all "
+                                  "times. Escort them to the lift and from the lift to the host's office. Do not leave "
+                                  "them alone in the corridors. Return the badge to the desk at check-out. Phone the "
+                                  "security office on 4411 if the host cannot be reached within ten minutes."),
+                   QStringLiteral("2468"));
+    w->reloadUI();
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    scan(w, QStringLiteral("7"));
+    QApplication::processEvents();
+    ASSERT_TRUE(w->cmdCheckIn->isVisible());
+    QTest::mouseClick(w->cmdCheckIn, Qt::LeftButton);
+    ASSERT_TRUE(w->jHVMessenger1->isWaiting());
+    QApplication::processEvents();
+    jHVMessenger* m = w->jHVMessenger1;
+    EXPECT_GE(m->height(), m->sizeHint().height()) << "the message is cut off";
+    EXPECT_GE(m->lblMessages->height(), m->lblMessages->heightForWidth(m->lblMessages->width())) << "its text is cut off";
+    for (QWidget* part : {static_cast<QWidget*>(m->cmdAlertAck), static_cast<QWidget*>(m->txtClearanceCode),
+                          static_cast<QWidget*>(w->cmdCheckIn)}) {
+        EXPECT_TRUE(part->isVisible()) << part->objectName().toStdString();
+        const QRect inWindow(part->mapTo(w, QPoint()), part->size());
+        EXPECT_TRUE(w->rect().contains(inWindow)) << part->objectName().toStdString() << " is outside the window";
+    }
+    QTest::mouseClick(m->cmdCancel, Qt::LeftButton);
+}
+
 // Behind the banner of a company not ready for this desk the start tab's
 // page waits; when the company becomes ready the page is built with the
 // desk's group, as it would have been at the start, before the work area

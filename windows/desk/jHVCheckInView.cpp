@@ -34,7 +34,8 @@ jHVCheckInView::jHVCheckInView(QWidget* window)
     // tall as the taller of the two (fitLowerBand), so a message coming and
     // going never moves the record nor the commands, and the record keeps
     // all the rest of the page; the commands stay in view and within reach
-    // of Tab while a message waits for its answer.
+    // of Tab while a message waits for its answer. The band stays at its
+    // size hint: the record takes what the page has beyond it.
     fraCheckInLower = new QWidget(this);
     fraCheckInLower->setObjectName(QStringLiteral("fraCheckInLower"));
     auto* band = new QHBoxLayout(fraCheckInLower);
@@ -74,6 +75,7 @@ jHVCheckInView::jHVCheckInView(QWidget* window)
     keep.setRetainSizeWhenHidden(true);
     jHVMessenger1->setSizePolicy(keep);
     band->addWidget(jHVMessenger1, 2);
+    fraCheckInLower->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     layout->addWidget(fraCheckInLower);
     // Enter with the remark typed presses the command shown in bold, as it
     // does on the button itself; while neither is chosen it does nothing.
@@ -89,8 +91,14 @@ jHVCheckInView::jHVCheckInView(QWidget* window)
 void jHVCheckInView::fitLowerBand()
 {
     // Measured as the page shows, in the language applied by then: the
-    // taller of the commands and a message, never more.
-    fraCheckInLower->setFixedHeight(
+    // taller of the commands and a message of a line or two. A message
+    // under way keeps the room measured before it. The room is the band's
+    // least height, not its only one: an alert of many lines, or one with
+    // the line on its e-mail, takes more and the record gives way to it,
+    // rather than its text or answers being cut off.
+    if (jHVMessenger1->isVisible() || jHVMessenger1->isWaiting())
+        return;
+    fraCheckInLower->setMinimumHeight(
         std::max(fraCheckInOutButtons->sizeHint().height(), jHVMessenger1->heightForMessages()));
 }
 

@@ -156,6 +156,18 @@ int jHVMessenger::heightForMessages()
     return wanted;
 }
 
+void jHVMessenger::fitToMessage()
+{
+    // Before the page is laid out the width is not known: the layout then
+    // gives the panel its size hint, as before.
+    if (width() <= 0 || !hasHeightForWidth()) {
+        setMinimumHeight(0);
+        return;
+    }
+    layout()->invalidate();
+    setMinimumHeight(heightForWidth(width()));
+}
+
 void jHVMessenger::showAlertPicture(bool visible)
 {
     if (visible && !m_alertPictureMade) {
@@ -221,6 +233,7 @@ void jHVMessenger::displayMessage(int32_t action, const QString& header, const Q
     lblAccessStatus->setText(header);
     lblMessages->setText(text);
     show();
+    fitToMessage();
     if (needsAcknowledge) {
         setColors(Scheme::Notice);
         cmdAlertAck->setFocus();
@@ -293,6 +306,7 @@ void jHVMessenger::clearMessage()
     lblMessages->clear();
     cmdAlertAck->hide();
     picAlert->hide();
+    setMinimumHeight(0);
     // Not shown yet, the panel takes its colours when it first shows.
     if (m_colorsSet)
         setColors(Scheme::Idle);
@@ -377,6 +391,7 @@ void jHVMessenger::showCurrent()
     lblClearanceCode->setVisible(code);
     txtClearanceCode->setVisible(code);
     txtClearanceCode->clear();
+    fitToMessage();
     if (code)
         txtClearanceCode->setFocus();
     else

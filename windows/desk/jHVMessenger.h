@@ -102,6 +102,9 @@ protected:
 private:
     // The warning sign shown or hidden; its picture is made the first time.
     void showAlertPicture(bool visible);
+    // The panel asks for the height its message takes wrapped at the width
+    // it has, so a long text and its answers are not cut off.
+    void fitToMessage();
     void displayMessage(int32_t action, const QString& header, const QString& text, bool needsAcknowledge);
     void setColors(Scheme scheme);
     void showCurrent();
