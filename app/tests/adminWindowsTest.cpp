@@ -34,6 +34,7 @@
 #include "document/clsObject.h"
 #include "fields/kinds/clsVFSerialNumber.h"
 #include "graphics/clsDrawContext.h"
+#include "app/tests/nameCard.h"
 #include "objects/text/clsTextField.h"
 #include "objects/text/clsVFDatabase.h"
 #include "platform/rtf/rtfWriter.h"
@@ -205,18 +206,7 @@ protected:
     static void putTextOnTheLabel(const QString& content,
                                   const std::vector<std::pair<QString, VariableFieldPtr>>& fields)
     {
-        clsTextField text;
-        clsText& properties = text.getTextProperties();
-        rtf::CharFormat format;
-        format.fontName = QStringLiteral("Arial");
-        format.points = 10;
-        properties.setTextRTF(rtf::write(rtf::Document::fromPlainText(content, format, rtf::alignLeft)));
-        properties.getTextBoxProperties().setFitToBox(false);
-        properties.getTextBoxProperties().setBoxWidth(3000);
-        properties.getTextBoxProperties().setBoxHeight(300);
-        properties.setCoordinates(100, 100, 3000, 300);
-        for (const auto& [name, field] : fields)
-            text.getCompositeField().getVFList()->addVariableField(name, field);
+        const clsTextField text = textBox(content, fields, QRect(100, 100, 3000, 300), 10);
         auto object = std::make_shared<clsObject>();
         object->setObjectData(infDesignObject::otTextField, &text);
         const auto design = assetTagDesign();

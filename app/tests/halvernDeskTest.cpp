@@ -58,6 +58,7 @@
 #include "document/clsObject.h"
 #include "fields/kinds/clsVFSerialNumber.h"
 #include "graphics/clsDrawContext.h"
+#include "app/tests/nameCard.h"
 #include "objects/text/clsTextField.h"
 #include "objects/text/clsVFDatabase.h"
 #include "platform/rtf/rtfWriter.h"
@@ -397,6 +398,30 @@ protected:
             ->addObject(object);
     }
 
+    // The database field of the column.
+    static std::shared_ptr<clsVFDatabase> column(const QString& name)
+    {
+        auto field = std::make_shared<clsVFDatabase>();
+        field->setFieldName(name);
+        return field;
+    }
+
+    // The text of a PDF job as pdftotext reads it, its spaces made single.
+    static QString textOfJob(const QByteArray& job)
+    {
+        const QTemporaryDir out;
+        const QString pdf = out.filePath(QStringLiteral("badge.pdf"));
+        QFile file(pdf);
+        if (!file.open(QIODevice::WriteOnly) || file.write(job) != job.size())
+            return QStringLiteral("(the job could not be written)");
+        file.close();
+        QProcess reader;
+        reader.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        if (!reader.waitForFinished(60000))
+            return QStringLiteral("(pdftotext did not finish)");
+        return QString::fromUtf8(reader.readAllStandardOutput()).simplified();
+    }
+
     // Prints Ada's badge (card ID 7) from the Records tab, the queue chosen
     // in the Print dialog; whether the dialog offered the queue.
     static bool printAdasBadgeOn(frmHalvern* w, const QString& queue)
@@ -483,7 +508,7 @@ protected:
             onDialog<frmCardholderGroup>([&](frmCardholderGroup* g) {
                 EXPECT_EQ(g->txtDatabaseName->text(), QStringLiteral("visitors.db"));
                 EXPECT_EQ(modCardholderFiles::sessionFile(g->designSession()), appData() + QStringLiteral("/visitors.db"));
-                EXPECT_EQ(g->designSession()->getCommand()->getCommandString(), QStringLiteral("Visitors"));
+                EXPECT_EQ(g->designSession()->getCommand()->getLinkedTable(), QStringLiteral("Visitors"));
                 EXPECT_TRUE(g->jMessageKeyFields->isHidden());
                 EXPECT_FALSE(g->fraReportFieldsBody->isHidden());
                 inDialog(g);
@@ -1099,11 +1124,14 @@ TEST_F(FrontDesk, PrintOnTheRecordsTabOpensThePrintDialogForTheChosenRecord)
 }
 
 // A badge numbered by a serial number that moves past each job, printed on
-// a print queue from the Records tab: the group's stored badge design
+// a print queue from the Records tab: the job carries the number and the
+// cardholder's name from the group's table, the group's stored badge design
 // keeps the next number (the next job, here or at another desk, goes on
 // from there), and leaving the desk tells nothing about preferences.
 TEST_F(FrontDesk, ABadgeJobMovesTheGroupsStoredSerialNumberOn)
 {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "poppler's pdftotext is not installed";
     printTest::SocketPrinter socket;
     printTest::LocalScheduler scheduler;
     if (!scheduler.skipReason().empty())
@@ -1128,14 +1156,16 @@ TEST_F(FrontDesk, ABadgeJobMovesTheGroupsStoredSerialNumberOn)
         serial->setStart(QStringLiteral("301"));
         serial->setSerializeOn(1);
         serial->setUpdateStart(true);
-        clsTextField text;
-        text.getCompositeField().getVFList()->addVariableField(QStringLiteral("Badge"), serial);
-        addToTheFront(*badge, infDesignObject::otTextField, text);
+        addToTheFront(*badge, infDesignObject::otTextField,
+                      textBox(QStringLiteral("Badge <<Badge>> for <<Name>>"),
+                              {{QStringLiteral("Badge"), serial}, {QStringLiteral("Name"), column(QStringLiteral("Name"))}},
+                              QRect(100, 100, 2000, 300), 10));
         ASSERT_TRUE(w->getSelectedCardSource()->saveDocument());
     }
     ASSERT_TRUE(printAdasBadgeOn(w, queue)) << "the Print dialog offers no queue " << queue.toStdString();
+    ASSERT_TRUE(shown().empty()) << shown().front().text.toStdString();
     ASSERT_TRUE(socket.waitForJobs(1)) << scheduler.log().right(2000).toStdString();
-    EXPECT_TRUE(shown().empty()) << shown().front().text.toStdString();
+    EXPECT_EQ(textOfJob(socket.jobs().first()).toStdString(), "Badge 301 for Ada");
     const auto stored = clsCardholderGroupBinding::loadBadgeDocument(w->getSelectedCardSource()->getID());
     ASSERT_TRUE(stored);
     const auto fields = serialsOf(*stored);
@@ -1193,37 +1223,15 @@ TEST_F(FrontDesk, ANewGroupsBadgeOnALetterQueueShowsTheCardholdersName)
     {
         const auto badge = group->getDocument();
         ASSERT_TRUE(badge);
-        clsTextField text;
-        clsText& properties = text.getTextProperties();
-        rtf::CharFormat format;
-        format.fontName = QStringLiteral("Arial");
-        format.points = 10;
-        properties.setTextRTF(
-            rtf::write(rtf::Document::fromPlainText(QStringLiteral("Guest <<Name>>"), format, rtf::alignLeft)));
-        properties.getTextBoxProperties().setFitToBox(false);
-        properties.getTextBoxProperties().setBoxWidth(2000);
-        properties.getTextBoxProperties().setBoxHeight(300);
-        properties.setCoordinates(100, 100, 2000, 300);
-        auto name = std::make_shared<clsVFDatabase>();
-        name->setFieldName(QStringLiteral("Name"));
-        text.getCompositeField().getVFList()->addVariableField(QStringLiteral("Name"), name);
-        addToTheFront(*badge, infDesignObject::otTextField, text);
+        addToTheFront(*badge, infDesignObject::otTextField,
+                      textBox(QStringLiteral("Guest <<Name>>"), {{QStringLiteral("Name"), column(QStringLiteral("Name"))}},
+                              QRect(100, 100, 2000, 300), 10));
         ASSERT_TRUE(group->saveDocument());
     }
     ASSERT_TRUE(printAdasBadgeOn(w, queue)) << "the Print dialog offers no queue " << queue.toStdString();
     ASSERT_TRUE(shown().empty()) << shown().front().text.toStdString();
     ASSERT_TRUE(socket.waitForJobs(1)) << scheduler.log().right(2000).toStdString();
-    const QTemporaryDir out;
-    const QString pdf = out.filePath(QStringLiteral("badge.pdf"));
-    {
-        QFile file(pdf);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(socket.jobs().first());
-    }
-    QProcess reader;
-    reader.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-    ASSERT_TRUE(reader.waitForFinished(60000));
-    EXPECT_EQ(QString::fromUtf8(reader.readAllStandardOutput()).simplified().toStdString(), "Guest Ada");
+    EXPECT_EQ(textOfJob(socket.jobs().first()).toStdString(), "Guest Ada");
 }
 
 // A group whose table has no key column and which names no card ID column

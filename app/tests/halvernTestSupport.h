@@ -19,6 +19,7 @@
 #include "records/editor/jRecordView.h"
 #include "windows/equipment/jEquipmentTrackList.h"
 #include "windows/equipment/jEquipmentTracker.h"
+#include "data/command/clsZDOCommand.h"
 #include "data/session/clsZDORecordView.h"
 #include "data/attributes/clsZDOColumnAttributes.h"
 #include "data/attributes/clsZDOAutoFieldUpdate.h"
@@ -31,6 +32,7 @@
 #include "records/source/dOZSession.h"
 #include "records/source/frmDBSource.h"
 #include "windows/desk/modDeskOptions.h"
+#include "designer/files/modBadgeDesigns.h"
 #include "document/clsDocument.h"
 #include "document/modDocumentFile.h"
 #include "shell/databases/clsDBSession.h"
@@ -156,10 +158,12 @@ protected:
         return QString::fromUtf8(p.readAllStandardOutput()).trimmed().toStdString();
     }
 
-    // The badge document of a group reading the table of a cardholder file.
+    // The badge document of a group bound to the table of a cardholder file:
+    // a new badge design, as the group's dialog starts one.
     static QByteArray badgeDocument(const QString& database, const QString& table)
     {
-        clsDocument document;
+        const auto design = modBadgeDesigns::newDesign();
+        clsDocument& document = *design;
         const auto session = document.getZDOSession();
         EXPECT_TRUE(session);
         EXPECT_TRUE(session->readObject(
@@ -167,6 +171,13 @@ protected:
                            "Source=%1</ConnectionSettings>\r\n</Address>\r\n<Command><CommandType>0</CommandType>\r\n"
                            "<CommandString>%2</CommandString>\r\n</Command>\r\n</ZDOSession>\r\n")
                 .arg(database, table)));
+        // The table bound as a group's database choice binds it: read
+        // through the select model, as the design's fields and its print
+        // jobs take it.
+        clsZDOCommand* command = session->getCommand();
+        command->setCommandType(2);
+        command->setCommandString(QString());
+        command->setLinkedTable(table);
         const QString path = QDir::temp().filePath(QStringLiteral("badge-%1.kvq").arg(QCoreApplication::applicationPid()));
         EXPECT_TRUE(modDocumentFile::saveDocument(document, path));
         QFile f(path);
@@ -197,6 +208,9 @@ protected:
         modDeskOptions::hvLocal()->setEnableCheckOut(recordCheckOuts);
         w->reloadUI();
         EXPECT_EQ(w->stkMain->currentWidget(), w->fraWork) << w->jMessage1->getMessage().toStdString();
+        // The receptionist has let this workstation connect to the group's
+        // cardholder file, as the desk asks the first time it reads it.
+        modMessageBox::recorder().clear();
         // The desk opens on Records, as a new workstation does; the day
         // starts at the Check In/Out tab.
         w->selectTab(frmHalvern::PersonInOut);

@@ -10,12 +10,16 @@
 #include "objects/text/clsVFDatabase.h"
 #include "platform/rtf/rtfWriter.h"
 
+#include <QRect>
 #include <QStringList>
 
-// The card shows one text box of the record's columns, as text names them
-// ("<<Name>> born <<Born>>"), each of columns bound to its column, in
-// Arial of that size.
-inline void designFieldsCard(clsDocument& document, const QString& shown, const QStringList& columns, int points = 12)
+#include <utility>
+#include <vector>
+
+// A text box of Arial of that size at the place given (in thousandths of
+// an inch), its text as shown, each of its <<fields>> the one given.
+inline clsTextField textBox(const QString& shown, const std::vector<std::pair<QString, VariableFieldPtr>>& fields,
+                            const QRect& at, int points)
 {
     rtf::CharFormat f;
     f.fontName = QStringLiteral("Arial");
@@ -24,14 +28,26 @@ inline void designFieldsCard(clsDocument& document, const QString& shown, const 
     clsText& properties = text.getTextProperties();
     properties.setTextRTF(rtf::write(rtf::Document::fromPlainText(shown, f, rtf::alignLeft)));
     properties.getTextBoxProperties().setFitToBox(false);
-    properties.getTextBoxProperties().setBoxWidth(2000);
-    properties.getTextBoxProperties().setBoxHeight(300);
-    properties.setCoordinates(1250, 125, 2000, 300);
+    properties.getTextBoxProperties().setBoxWidth(at.width());
+    properties.getTextBoxProperties().setBoxHeight(at.height());
+    properties.setCoordinates(at.x(), at.y(), at.width(), at.height());
+    for (const auto& [name, field] : fields)
+        text.getCompositeField().getVFList()->addVariableField(name, field);
+    return text;
+}
+
+// The card shows one text box of the record's columns, as text names them
+// ("<<Name>> born <<Born>>"), each of columns bound to its column, in
+// Arial of that size.
+inline void designFieldsCard(clsDocument& document, const QString& shown, const QStringList& columns, int points = 12)
+{
+    std::vector<std::pair<QString, VariableFieldPtr>> fields;
     for (const QString& column : columns) {
         auto field = std::make_shared<clsVFDatabase>();
         field->setFieldName(column);
-        text.getCompositeField().getVFList()->addVariableField(column, field);
+        fields.emplace_back(column, field);
     }
+    const clsTextField text = textBox(shown, fields, QRect(1250, 125, 2000, 300), points);
     auto designs = clsCollDesigns::ofDocument(document);
     auto object = std::make_shared<clsObject>();
     object->setObjectData(infDesignObject::otTextField, &text);
