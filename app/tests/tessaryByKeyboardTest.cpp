@@ -1138,6 +1138,32 @@ TEST_F(TessaryByKeyboard, TheCommandsAfterTheWelcomeScreenAndTipAreThoseOfTheWin
         EXPECT_EQ(shown.value(name), main->action(name)->isEnabled()) << name.toStdString();
 }
 
+// A design chosen in the Window menu takes the keys, the active one too,
+// when the focus was on a box of the bars: Delete then deletes its object.
+TEST_F(TessaryByKeyboard, ADesignChosenInTheWindowMenuTakesTheKeys)
+{
+    ASSERT_NO_FATAL_FAILURE(newDefaultCard());
+    frmOUDoc* doc = main->activeDocumentWindow();
+    ASSERT_TRUE(doc);
+    activate(main);
+    doc->surface()->setFocus(Qt::OtherFocusReason);
+    ASSERT_NO_FATAL_FAILURE(menu(Qt::Key_A, Qt::Key_R));
+    WAIT_FOR_TRUE(!QApplication::activePopupWidget());
+    activate(main);
+    ASSERT_EQ(doc->selectedCount(), 1);
+    auto* unit = main->findChild<QComboBox*>(QStringLiteral("jMeasuringUnit1"));
+    ASSERT_TRUE(unit);
+    unit->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), unit);
+
+    ASSERT_NO_FATAL_FAILURE(menu(Qt::Key_W, Qt::Key_1));
+    WAIT_FOR_TRUE(!QApplication::activePopupWidget());
+    activate(main);
+    EXPECT_EQ(QApplication::focusWidget(), doc->surface()) << focusName();
+    key(Qt::Key_Delete);
+    EXPECT_EQ(doc->selectedCount(), 0) << "Delete did nothing; focus on " << focusName();
+}
+
 // A question answered by a button's letter (alone, or with Alt) and Enter
 // straight after it, in every language: the answer is the letter's, not
 // the default button's, which Enter pressed before the letter's click came.

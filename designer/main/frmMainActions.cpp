@@ -619,7 +619,13 @@ void frmMain::connectCommands()
             modL10::setDoNotTranslate(a);
             a->setCheckable(true);
             a->setChecked(sub == m_mdi->activeSubWindow());
-            connect(a, &QAction::triggered, this, [this, sub] { m_mdi->setActiveSubWindow(sub); });
+            // The chosen design takes the keys, as it does when it was
+            // already the active one and the focus was on a bar.
+            connect(a, &QAction::triggered, this, [this, sub] {
+                m_mdi->setActiveSubWindow(sub);
+                if (auto* w = qobject_cast<frmOUDoc*>(sub->widget()))
+                    w->surface()->setFocus(Qt::OtherFocusReason);
+            });
             m_windowList << a;
         }
     });
