@@ -713,7 +713,7 @@ TEST_F(FrontDesk, TheCheckInPanelShowsTheWholeRecordAndAMessageLeavesItInPlace)
                {{}, {}, {png}});
         w->reloadUI();
         w->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w, kWaitForDefaultMs));
         const QSize opened = w->size();
         scan(w, QStringLiteral("7"));
         QApplication::processEvents();
@@ -768,7 +768,7 @@ TEST_F(FrontDesk, ALongAlertShowsWholeAndKeepsItsAnswersInView)
                    QStringLiteral("2468"));
     w->reloadUI();
     w->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w, kWaitForDefaultMs));
     scan(w, QStringLiteral("7"));
     QApplication::processEvents();
     ASSERT_TRUE(w->cmdCheckIn->isVisible());
@@ -911,7 +911,7 @@ TEST_F(FrontDesk, AnAutomaticCheckOutSetAheadOfNowRunsAtThatTimeEvenOnADayThatRa
         bool saved = false;
         onDialog<frmCompanyLocalSettings>([&](frmCompanyLocalSettings* d) {
             d->activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+            ASSERT_TRUE(QTest::qWaitForWindowActive(d, kWaitForDefaultMs));
             d->lsvCategories->setFocus();
             QTest::keyClick(d->lsvCategories, Qt::Key_Home);
             QTest::keyClick(d->lsvCategories, Qt::Key_Down);
@@ -1069,7 +1069,7 @@ TEST_F(FrontDesk, TheAlertsPanelLooksTheSameTheFirstTimeItShows)
     ASSERT_TRUE(w);
     addCheckInNotice();
     w->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w, kWaitForDefaultMs));
     jHVMessenger* m = w->jHVMessenger1;
     ASSERT_TRUE(m->isHidden());
     scan(w, QStringLiteral("7"));
@@ -1086,7 +1086,7 @@ TEST_F(FrontDesk, TheAlertsPanelLooksTheSameTheFirstTimeItShows)
     // A panel shown (and hidden) before, with the same alert at the same size.
     jHVMessenger seen;
     seen.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&seen));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&seen, kWaitForDefaultMs));
     seen.hide();
     seen.showAlerts({m->currentAlert()});
     seen.resize(m->size());
@@ -1174,7 +1174,7 @@ TEST_F(FrontDesk, ABadgeJobMovesTheGroupsStoredSerialNumberOn)
 
     QPointer<frmHalvern> desk(w);
     w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w, kWaitForDefaultMs));
     QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w, Qt::Key_W, Qt::ControlModifier);
     WAIT_FOR_TRUE(!desk || !desk->isVisible());
     modMainCommon::shutdown(QString());
@@ -1497,7 +1497,7 @@ TEST_F(FrontDesk, AnUnknownCardIDIsAnsweredOnTheScanScreenAndTheNextSwipeTaken)
     ASSERT_TRUE(w);
     w->show();
     w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w, kWaitForDefaultMs));
     modMessageBox::recorder().clear();
     struct Case {
         const char* typed;
@@ -1549,7 +1549,7 @@ TEST_F(FrontDesk, TheTabsCarryTheirKeysAndAClickOnTheTabShownShowsItAfresh)
     ASSERT_TRUE(w);
     w->show();
     w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w, kWaitForDefaultMs));
     const char* const keys[] = {"PERSON_IN_OUT",     "PERSON_RECORDS",    "PERSON_LOGS",
                                 "EQUIPMENT_IN_OUT", "EQUIPMENT_RECORDS", "EQUIPMENT_LOGS"};
     ASSERT_EQ(w->jHVTabs1->count(), int(std::size(keys)));
@@ -1574,7 +1574,7 @@ TEST_F(FrontDesk, AFoundCardShowsItsRecordInThePanelThatTakesTheScanScreensPlace
     ASSERT_TRUE(w);
     w->show();
     w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w, kWaitForDefaultMs));
     const QSize opened = w->size();
     const auto scanScreenShows = [w, opened] {
         EXPECT_TRUE(w->jHVScanScreen1->isVisible());
@@ -2751,7 +2751,7 @@ TEST_F(FrontDesk, AVisitorOnTheWatchListIsAddedOnlyWhenTheReceptionistAllows)
             EXPECT_EQ(d->findChild<QLineEdit*>(QStringLiteral("txtGiven"))->text(), QStringLiteral("Hanna"));
             // Each answer by its access key (Alt+A, Alt+D).
             d->activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+            ASSERT_TRUE(QTest::qWaitForWindowActive(d, kWaitForDefaultMs));
             if (c.answer == Allow)
                 QTest::keyClick(d, Qt::Key_A, Qt::AltModifier);
             else if (c.answer == Deny)
@@ -3016,7 +3016,7 @@ TEST_F(EquipmentDesk, TheTrackersKeysActFromTheIDBoxesAndACarrierIsFoundInAnyCas
     w->show();
     WAIT_FOR_TRUE(!invitation && !QApplication::activeModalWidget());
     w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w, kWaitForDefaultMs));
     w->selectTab(frmHalvern::EquipmentInOut);
     jEquipmentTracker* t = w->jEquipmentTracker1;
     QLineEdit* tag = t->jEquipmentTrackList1->txtAssetID;
@@ -3518,7 +3518,7 @@ TEST_F(EquipmentDesk, TheEquipmentListIsViewedFromTheTabsFirstShowingAsIfItHadBe
     // The tab from its key.
     w->show();
     w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w, kWaitForDefaultMs));
     QTest::keyClick(w, Qt::Key_M, Qt::ControlModifier);
     ASSERT_EQ(w->getSelectedTab(), frmHalvern::EquipmentRecords);
     ASSERT_EQ(m->msgEquipment->model(), m->equipmentList());
