@@ -110,7 +110,7 @@ TEST_P(CompanySetupPages, TheWindowKeepsItsSizeAndShowsEveryPageWhole)
     K::activate(w);
     bool done = false;
     K::byKeys<frmCompanySetup>(done, [&](frmCompanySetup* d) {
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(d));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(d, kWaitForDefaultMs));
         QApplication::processEvents();
         const auto sizeOf = [](const QWidget* x) { return QStringLiteral("%1x%2").arg(x->width()).arg(x->height()); };
         const QString opened = sizeOf(d);
