@@ -4,6 +4,8 @@
 // sample's location, a visitor checked in gets a badge, printed to PDF and
 // read back with poppler, that shows the visitor's own record.
 #include "app/tests/halvernTestSupport.h"
+#include "app/tests/headlessProgram.h"
+#include "app/tests/shownTexts.h"
 #include "app/tests/keyboardDriving.h"
 #include "core/files/modFilePathsCommon.h"
 #include "document/clsDocument.h"
@@ -20,6 +22,9 @@
 #include "windows/desk/frmHalvernWizard.h"
 #include "windows/print/frmPrint.h"
 #include "testsupport/pdfPages.h"
+#include "texts/modCatalogue.h"
+#include "texts/modL10.h"
+#include "texts/modPrintTextsKeys.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -37,7 +42,8 @@ protected:
     // Local Settings from the banner: the desk at the sample's front desk.
     void atTheFrontDesk(frmHalvern* w)
     {
-        ASSERT_EQ(w->jMessage1->cmdButton->text(), QStringLiteral("Local Settings..."));
+        // The banner's button in the desk's language.
+        ASSERT_EQ(w->jMessage1->cmdButton->text(), modL10::getLocalizedString(QStringLiteral("Local Settings...")));
         onDialog<frmCompanyLocalSettings>([](frmCompanyLocalSettings* d) {
             EXPECT_GE(d->cboCurrentLocation->findText(QStringLiteral("Main Reception")), 0);
             d->cboCurrentLocation->setCurrentText(QStringLiteral("Main Reception"));
@@ -57,6 +63,43 @@ protected:
         w->cboCardSource->setCurrentIndex(index);
         emit w->cboCardSource->activated(index);
         return w->getSelectedCardSource();
+    }
+
+    // The desk on its first day, the welcome gone on with Enter and the
+    // invitation to set up accounts left for later with Escape, at the
+    // front desk with the group Visitors, on the Records tab by Ctrl+R with
+    // the first visitor shown and checked.
+    void startAtTheFirstVisitorsRecord(frmHalvern*& w)
+    {
+        using K = KeyboardDriving;
+        bool welcomed = false;
+        K::byKeys<frmHalvernWizard>(welcomed, [](frmHalvernWizard*) { K::key(Qt::Key_Return); });
+        bool invited = false;
+        K::byKeys<frmAuthorizationSetupInvitation>(invited,
+                                                   [](frmAuthorizationSetupInvitation*) { K::key(Qt::Key_Escape); });
+        w = start();
+        ASSERT_TRUE(w);
+        WAIT_FOR_TRUE(welcomed);
+        WAIT_FOR_TRUE(invited);
+        WAIT_FOR_TRUE(!QApplication::activeModalWidget());
+        const CardholderGroupPtr group = visitorsAtTheFrontDesk(w);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(group && group->isLinked()) << (group ? group->getError().toStdString() : std::string());
+        K::activate(w);
+        K::key(Qt::Key_R, Qt::ControlModifier);
+        ASSERT_EQ(w->getSelectedTab(), frmHalvern::PersonRecords);
+        w->edtRecords->setCurrentKey(1LL);
+        w->edtRecords->listModel()->setSelectedKeys({1LL});
+    }
+
+    // The queue chosen in a printer list by the arrow keys; false when the
+    // list does not offer it.
+    static bool chooseByKeys(QComboBox* printers, const QString& queue)
+    {
+        const int index = printers->findText(queue);
+        for (int guard = 0; index >= 0 && printers->currentIndex() != index && guard < 200; ++guard)
+            KeyboardDriving::key(printers->currentIndex() < index ? Qt::Key_Down : Qt::Key_Up);
+        return index >= 0 && printers->currentIndex() == index;
     }
 
     // The first visitor's badge printed from the Records tab's Print dialog
@@ -255,25 +298,9 @@ TEST_F(SampleBadgeDesk, AQueueRemovedWhileThePrintDialogIsOpenIsToldAndTheDialog
                                  QStringLiteral("-m"), QStringLiteral("drv:///sample.drv/generic.ppd")}),
               QString());
     using K = KeyboardDriving;
-    // The welcome goes on with Enter; the invitation to set up accounts is
-    // left for later with Escape.
-    bool welcomed = false;
-    K::byKeys<frmHalvernWizard>(welcomed, [](frmHalvernWizard*) { K::key(Qt::Key_Return); });
-    bool invited = false;
-    K::byKeys<frmAuthorizationSetupInvitation>(invited, [](frmAuthorizationSetupInvitation*) { K::key(Qt::Key_Escape); });
-    frmHalvern* w = start();
-    ASSERT_TRUE(w);
-    WAIT_FOR_TRUE(welcomed);
-    WAIT_FOR_TRUE(invited);
-    WAIT_FOR_TRUE(!QApplication::activeModalWidget());
-    const CardholderGroupPtr group = visitorsAtTheFrontDesk(w);
+    frmHalvern* w = nullptr;
+    startAtTheFirstVisitorsRecord(w);
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(group && group->isLinked()) << (group ? group->getError().toStdString() : std::string());
-    K::activate(w);
-    K::key(Qt::Key_R, Qt::ControlModifier);
-    ASSERT_EQ(w->getSelectedTab(), frmHalvern::PersonRecords);
-    w->edtRecords->setCurrentKey(1LL);
-    w->edtRecords->listModel()->setSelectedKeys({1LL});
 
     QStringList boxes;
     bool chosen = false;
@@ -284,10 +311,7 @@ TEST_F(SampleBadgeDesk, AQueueRemovedWhileThePrintDialogIsOpenIsToldAndTheDialog
         auto* printers = d->findChild<QComboBox*>(QStringLiteral("cboPrinter"));
         ASSERT_TRUE(printers);
         ASSERT_EQ(QApplication::focusWidget(), printers) << K::focusName();
-        const int index = printers->findText(queue);
-        for (int guard = 0; index >= 0 && printers->currentIndex() != index && guard < 200; ++guard)
-            K::key(printers->currentIndex() < index ? Qt::Key_Down : Qt::Key_Up);
-        chosen = index >= 0 && printers->currentIndex() == index;
+        chosen = chooseByKeys(printers, queue);
         if (chosen && scheduler.lpadmin({QStringLiteral("-x"), queue}).isEmpty()) {
             modMessageBox::recorder().clear();
             // Print is the dialog's default: Enter from the printer list.
@@ -312,3 +336,106 @@ TEST_F(SampleBadgeDesk, AQueueRemovedWhileThePrintDialogIsOpenIsToldAndTheDialog
     EXPECT_EQ(printerShown, queue);
     EXPECT_TRUE(socket.jobs().isEmpty());
 }
+
+namespace {
+
+// The desk in a language chosen on an earlier run.
+class SampleBadgeDeskInLanguage : public SampleBadgeDesk, public ::testing::WithParamInterface<int32_t> {
+protected:
+    void SetUp() override
+    {
+        SampleBadgeDesk::SetUp();
+        headlessProgram::chooseLanguage(modMainHalvern::registerProgram, GetParam());
+    }
+};
+
+// The jobs the scheduler still holds for the queue, as lpstat lists them.
+QString heldJobs(const printTest::LocalScheduler& scheduler, const QString& queue)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("CUPS_SERVER"), scheduler.server());
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral("lpstat"), {QStringLiteral("-o"), queue});
+    EXPECT_TRUE(p.waitForFinished(60000));
+    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
+} // namespace
+
+// The desk's badge queue is stopped (cupsdisable): the scheduler would take
+// the job and hold it, and the badge was logged as printed though none came
+// out. Print now tells, in the user's language, that the printer is not
+// printing and why, sends nothing and the dialog stays; the history has no
+// print of the record.
+TEST_P(SampleBadgeDeskInLanguage, ABadgeForAStoppedQueueIsToldAndNeitherSentNorLogged)
+{
+    printTest::SocketPrinter socket;
+    printTest::LocalScheduler scheduler;
+    if (!scheduler.skipReason().empty())
+        GTEST_SKIP() << scheduler.skipReason();
+    const QString queue = QStringLiteral("FrontDeskBadges");
+    ASSERT_EQ(scheduler.lpadmin({QStringLiteral("-p"), queue, QStringLiteral("-E"), QStringLiteral("-v"), socket.uri(),
+                                 QStringLiteral("-m"), QStringLiteral("drv:///sample.drv/generic.ppd")}),
+              QString());
+    const QString disable = QStandardPaths::findExecutable(QStringLiteral("cupsdisable"),
+                                                           {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")});
+    ASSERT_FALSE(disable.isEmpty());
+    {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("CUPS_SERVER"), scheduler.server());
+        p.setProcessEnvironment(env);
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(disable, {queue});
+        ASSERT_TRUE(p.waitForFinished(60000));
+        ASSERT_EQ(p.exitCode(), 0) << p.readAll().toStdString();
+    }
+    using K = KeyboardDriving;
+    frmHalvern* w = nullptr;
+    const std::string logBefore = personLog(QStringLiteral("ActionID"));
+    startAtTheFirstVisitorsRecord(w);
+    ASSERT_FALSE(HasFatalFailure());
+
+    QStringList boxes;
+    bool chosen = false;
+    bool stayed = false;
+    onDialog<frmPrint>([&](frmPrint* d) {
+        K::activate(d);
+        auto* printers = d->findChild<QComboBox*>(QStringLiteral("cboPrinter"));
+        ASSERT_TRUE(printers);
+        chosen = chooseByKeys(printers, queue);
+        if (chosen) {
+            modMessageBox::recorder().clear();
+            K::key(Qt::Key_Return);
+            QTest::qWaitFor([&] { return !shown().empty() || !d->isVisible(); }, 60000);
+            for (const auto& box : shown())
+                boxes << box.text;
+            stayed = d->isVisible() && QApplication::activeModalWidget() == d;
+        }
+        if (d->isVisible())
+            d->reject();
+    });
+    K::accessKey(w->edtRecords->cmdPrint->text());
+    ASSERT_TRUE(chosen) << "the Print dialog did not offer " << queue.toStdString();
+    // Nothing waits in the queue, nothing reached the printer, and the
+    // history has no print of the record.
+    EXPECT_EQ(heldJobs(scheduler, queue), QString());
+    EXPECT_TRUE(socket.jobs().isEmpty());
+    EXPECT_EQ(personLog(QStringLiteral("ActionID")), logBefore);
+    EXPECT_TRUE(stayed);
+    ASSERT_EQ(boxes.size(), 1) << boxes.join(QStringLiteral(" | ")).toStdString();
+    // The catalogue's sentence in the desk's language, with the printer's
+    // name, and the scheduler's reason in words of ours.
+    const QString told = modCatalogue::text(modPrintTexts::key::printerHoldsJobs, {queue, QString()});
+    EXPECT_TRUE(boxes[0].contains(told)) << boxes[0].toStdString() << " lacks " << told.toStdString();
+    const QString stopped = inLanguage(QStringLiteral("The printer is stopped."), GetParam());
+    EXPECT_TRUE(boxes[0].contains(stopped)) << boxes[0].toStdString();
+    if (GetParam() != 0)
+        EXPECT_FALSE(boxes[0].contains(QStringLiteral("not printing now"))) << boxes[0].toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(EnglishAndFrench, SampleBadgeDeskInLanguage, ::testing::Values(0, 1),
+                         [](const ::testing::TestParamInfo<int32_t>& p) {
+                             return std::string(p.param == 0 ? "English" : "French");
+                         });

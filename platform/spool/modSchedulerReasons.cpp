@@ -128,8 +128,10 @@ rt::Message stateMessageWords(const QString& message)
         return words(*sentence);
     // A keyword as the reasons name them ("media-empty-error") is told as
     // that reason.
+    // A stopped queue's message is "Paused" unless its administrator gave a
+    // reason: a keyword is matched whatever its case.
     if (!text.contains(QLatin1Char(' '))) {
-        const rt::Message reason = stateReason(text);
+        const rt::Message reason = stateReason(text.toLower());
         if (reason.isTemplate() || reason.isEmpty())
             return reason;
     }
@@ -166,6 +168,13 @@ rt::Message refusal(ipp_status_t status, const QString& schedulerText, const Que
         add(stateMessageWords(queue.message));
     }
     return rt::Message::joined(parts);
+}
+
+rt::Message holdsJobs(const QueueState& queue)
+{
+    if (!queue.found || (!queue.stopped && queue.accepting))
+        return {};
+    return refusal(IPP_STATUS_OK, QString(), queue);
 }
 
 rt::Message lastRefusal(const modCupsLibrary::Functions& cups, const QString& queue)

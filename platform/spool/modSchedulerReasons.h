@@ -48,6 +48,11 @@ rt::Message stateMessageWords(const QString& message);
 // each told once.
 rt::Message refusal(ipp_status_t status, const QString& schedulerText, const QueueState& queue);
 
+// Why a queue the scheduler knows holds its jobs instead of printing them
+// (stopped, not taking jobs, with its state reasons and state message, each
+// told once); empty for a queue that prints, or one it does not know.
+rt::Message holdsJobs(const QueueState& queue);
+
 // The same for libcups's last status and text, the queue's state asked for
 // now.
 rt::Message lastRefusal(const modCupsLibrary::Functions& cups, const QString& queue);

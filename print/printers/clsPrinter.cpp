@@ -666,6 +666,13 @@ bool clsPrinter::startDoc(const QString& title, double pageWidthMils, double pag
                 m_lastError += QLatin1Char(' ') + modCLShare::localizedDescription(why);
             return false;
         }
+        // A stopped or paused queue takes the job and holds it, and the user
+        // would take it for printed: nothing is sent, and the job fails with
+        // the printer's name and why it does not print.
+        if (const rt::Message held = modCups::whyQueueHoldsJobs(m_deviceName); !held.isEmpty()) {
+            m_lastError = modCatalogue::text(key::printerHoldsJobs, {m_deviceName, modCLShare::localizedDescription(held)});
+            return false;
+        }
         const QRegularExpression naming(QRegularExpression::anchoredPattern(
             QRegularExpression::escape(kQueueSpoolTemplate).replace(QStringLiteral("XXXXXX"),
                                                                     QStringLiteral("[A-Za-z0-9]{6}"))

@@ -109,6 +109,14 @@ Queue findQueue(const QString& name)
     return Queue();
 }
 
+rt::Message whyQueueHoldsJobs(const QString& name)
+{
+    const modCupsLibrary::Functions* cups = runningScheduler();
+    if (!cups)
+        return {};
+    return modSchedulerReasons::holdsJobs(modSchedulerReasons::queueState(*cups, name));
+}
+
 QString defaultQueueName()
 {
     for (const Queue& q : queues()) {

@@ -36,6 +36,11 @@ QString defaultQueueName();
 // The largest copy count the queue accepts (its "copies-supported" range);
 // 1 when unknown.
 int32_t maxCopies(const QString& name);
+// Why the queue would hold a job sent now instead of printing it (the
+// printer stopped or paused, the queue not taking jobs), in our words with
+// the printer's state reasons; empty when it prints, and without a
+// scheduler or for a queue it does not list.
+rt::Message whyQueueHoldsJobs(const QString& name);
 // The queue's default resolution in dots per inch; 0 when unknown.
 int32_t defaultResolution(const QString& name);
 

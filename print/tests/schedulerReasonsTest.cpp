@@ -121,6 +121,40 @@ TEST(SchedulerReasons, ARefusalTellsItsStatusThenTheQueuesStateEachOnce)
     }
 }
 
+// A queue the scheduler would hold a job in is told before anything is
+// sent: stopped (as cupsdisable leaves it, its message "Paused") or not
+// taking jobs; a queue that prints, or one it does not list, gives nothing.
+TEST(SchedulerReasons, AQueueThatHoldsJobsIsToldAndOneThatPrintsIsNot)
+{
+    QueueState printing;
+    printing.found = true;
+    printing.reasons = {QStringLiteral("toner-low-warning")};
+    QueueState disabled;
+    disabled.found = true;
+    disabled.stopped = true;
+    disabled.reasons = {QStringLiteral("paused")};
+    disabled.message = QStringLiteral("Paused");
+    QueueState rejecting;
+    rejecting.found = true;
+    rejecting.accepting = false;
+    QueueState gone;
+    gone.stopped = true;
+    const struct {
+        const char* what;
+        QueueState queue;
+        const char* text; // empty: nothing to tell
+    } cases[] = {
+        {"a queue that prints, low on toner", printing, ""},
+        {"a stopped queue", disabled, "The printer is stopped. The printer is paused."},
+        {"a queue that rejects jobs", rejecting, "The printer is not accepting jobs."},
+        {"a queue the scheduler does not list", gone, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(english(modSchedulerReasons::holdsJobs(c.queue)), c.text);
+    }
+}
+
 // A sentence spelled otherwise here than in the catalogue would be shown
 // in English in every language.
 TEST(SchedulerReasons, EverySentenceIsTranslatedInEveryLanguage)
@@ -168,6 +202,8 @@ TEST(SpoolerTexts, OurLeadsAreInTheLanguageAndTheOutsideWordsStay)
         {"a printer's message that is ours",
          modSchedulerReasons::stateMessageWords(QStringLiteral("The printer is paused.")),
          QStringLiteral("L'imprimante est en pause.")},
+        {"a printer's message that is a reason's keyword in capitals",
+         modSchedulerReasons::stateMessageWords(QStringLiteral("Paused")), QStringLiteral("L'imprimante est en pause.")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
