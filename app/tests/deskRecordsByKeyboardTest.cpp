@@ -4,6 +4,7 @@
 #include "testsupport/waitFor.h"
 #include "app/tests/halvernTestSupport.h"
 #include "app/tests/headlessProgram.h"
+#include "app/tests/keyboardDriving.h"
 #include "records/editor/jDBFind.h"
 #include "records/editor/jDBNavigator.h"
 #include "records/editor/jPictureEntry.h"
@@ -14,6 +15,8 @@
 #include "texts/modCaptionsCommon.h"
 
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +24,9 @@
 #include <QTableView>
 #include "records/query/dOZFilterChoiceSelection.h"
 #include "records/forms/jDBView.h"
+#include "records/forms/frmZDORecordViewCustomization.h"
+#include "records/forms/jRecordCustomize.h"
+#include "records/forms/jRecordFrame.h"
 #include "widgets/controls/modTwips.h"
 #include <QToolButton>
 #include <algorithm>
@@ -277,6 +283,75 @@ TEST_F(DeskRecords, CtrlCInABoxWithNothingSelectedOpensCheckInOut)
     find->deselect();
     QTest::keyClick(find, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(w->getSelectedTab(), frmHalvern::PersonInOut);
+}
+
+} // namespace
+
+namespace {
+
+// On the list of visitors, Shift+F10 and the context-menu key (which the
+// window system hands the window as a keyboard request for a menu) open the
+// list's action menu at the current row, as a right click does; Esc closes
+// it and the list keeps the focus.
+TEST_F(DeskRecords, BothMenuKeysOpenTheListsActionMenu)
+{
+    frmHalvern* w = openRecords();
+    ASSERT_TRUE(w);
+    ASSERT_NO_FATAL_FAILURE(KeyboardDriving::activate(w));
+    jDBEditor* e = w->edtRecords;
+    QTableView* list = e->jRecordList1;
+    const std::function<void()> presses[] = {
+        [] { KeyboardDriving::key(Qt::Key_F10, Qt::ShiftModifier); },
+        [w] {
+            QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(), QPoint());
+            QApplication::sendEvent(w->windowHandle(), &menuKey);
+        },
+    };
+    for (size_t k = 0; k < std::size(presses); ++k) {
+        SCOPED_TRACE(k == 0 ? "Shift+F10" : "context-menu key");
+        list->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), list);
+        KeyboardDriving::key(Qt::Key_Down);
+        presses[k]();
+        WAIT_FOR_TRUE(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+        auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        EXPECT_EQ(popup, e->mnuAction);
+        EXPECT_TRUE(e->mnuAddNewRecord->isVisible());
+        // At the current row, not at a corner of the screen.
+        const QRect row(list->viewport()->mapToGlobal(list->visualRect(list->currentIndex()).topLeft()),
+                        list->visualRect(list->currentIndex()).size());
+        EXPECT_TRUE(row.contains(popup->geometry().topLeft())) << "the menu is not at the current row";
+        KeyboardDriving::key(Qt::Key_Escape);
+        WAIT_FOR_TRUE(!QApplication::activePopupWidget());
+        EXPECT_EQ(QApplication::focusWidget(), list);
+    }
+}
+
+// Tools > Customize Layout by keys: the photo's "..." button stands beside
+// the photo's box inside the field's frame (it was as wide as a word's
+// button and covered the right side of the box).
+TEST_F(DeskRecords, ThePhotosButtonStandsClearOfItsBoxInTheLayoutEditor)
+{
+    frmHalvern* w = openRecords();
+    ASSERT_TRUE(w);
+    ASSERT_NO_FATAL_FAILURE(KeyboardDriving::activate(w));
+    bool shown = false;
+    KeyboardDriving::byKeys<frmZDORecordViewCustomization>(shown, [](frmZDORecordViewCustomization* d) {
+        jRecordCustomize* e = d->jRecordCustomize1;
+        const int32_t index = e->indexOfColumn(QStringLiteral("Photo"));
+        ASSERT_GE(index, 0);
+        jRecordFrame* field = e->frame(index);
+        auto* photo = field->findChild<jPictureEntry*>();
+        ASSERT_TRUE(photo);
+        ASSERT_TRUE(photo->cmdImageEditor->isVisible());
+        const QRect box(photo->imgRecord->mapTo(field, QPoint()), photo->imgRecord->size());
+        const QRect button(photo->cmdImageEditor->mapTo(field, QPoint()), photo->cmdImageEditor->size());
+        EXPECT_FALSE(box.intersects(button)) << "the button covers the photo's box";
+        EXPECT_TRUE(field->rect().adjusted(1, 1, -1, -1).contains(button)) << "the button leaves the field's frame";
+        KeyboardDriving::key(Qt::Key_Escape);
+    });
+    ASSERT_NO_FATAL_FAILURE(KeyboardDriving::menu(Qt::Key_T, Qt::Key_L));
+    EXPECT_TRUE(shown);
 }
 
 } // namespace

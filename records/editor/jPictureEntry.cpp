@@ -16,7 +16,10 @@
 #include <QPainter>
 #include <QPen>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -77,6 +80,13 @@ jPictureEntry::jPictureEntry(QWidget* parent) : QWidget(parent)
     // the button beside it pops up at its bottom-right corner.
     cmdImageEditor = modWindowKit::button(this, "cmdImageEditor", QStringLiteral("..."));
     modL10::setDoNotTranslate(cmdImageEditor);
+    // As narrow as its three dots: a push button is otherwise as wide as a
+    // word's, and beside the thumbnail it overran the picture's box in an
+    // item of the layout editor, whose size is the item's square.
+    cmdImageEditor->setFixedWidth(
+        std::max(cmdImageEditor->sizeHint().height(),
+                 cmdImageEditor->fontMetrics().horizontalAdvance(cmdImageEditor->text())
+                     + 2 * cmdImageEditor->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, cmdImageEditor)));
     layout->addWidget(cmdImageEditor, 0, Qt::AlignTop);
     connect(cmdImageEditor, &QPushButton::clicked, this, [this] {
         emit imageEditClick(cmdImageEditor->mapToGlobal(cmdImageEditor->rect().bottomRight()));
