@@ -35,6 +35,8 @@ rt::Message of(QStringView text, QList<rt::Message> args = {})
 
 constexpr QStringView kFileNotWritten = u"The file \"{%s}\" cannot be written: {%s}";
 constexpr QStringView kCannotStart = u"The printer \"{%s}\" cannot start a job: {%s}";
+// A stopped queue would take the job and hold it: none is sent.
+constexpr QStringView kHoldsJobs = u"The printer \"{%s}\" is not printing now, so the job was not sent: {%s}";
 
 // Why a write failed, in words a user can act on where there are such.
 rt::Message causeOf(int error, const QString& otherwise)
@@ -160,6 +162,11 @@ public:
         m_http = modCupsLibrary::connectToScheduler(*m_cups, 30000);
         if (!m_http) {
             fail(of(u"The print scheduler cannot be reached."));
+            return false;
+        }
+        if (const rt::Message held = modSchedulerReasons::holdsJobs(modSchedulerReasons::queueState(*m_cups, queue));
+            !held.isEmpty()) {
+            fail(of(kHoldsJobs, {queue, held}));
             return false;
         }
         const QByteArray title = documentName.toUtf8();

@@ -438,6 +438,36 @@ TEST_F(CupsScheduler, ARawJobReachesThePrinterUnchanged)
               "The printer \"QuilloryNoSuchQueue\" cannot start a job: The print scheduler does not know this printer.");
 }
 
+// A raw job (a label or card printer's) for a stopped queue opens no job
+// and says which printer does not print and why: the scheduler would have
+// taken it and held it. Enabled again, the queue takes the next job.
+TEST_F(CupsScheduler, ARawJobForAStoppedQueueIsNotSentAndSaysWhy)
+{
+    const auto run = [this](const char* tool) {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("CUPS_SERVER"), m_scheduler->server());
+        p.setProcessEnvironment(env);
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(QStandardPaths::findExecutable(QString::fromLatin1(tool), {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")}),
+                {kRawQueue});
+        EXPECT_TRUE(p.waitForFinished(60000));
+        EXPECT_EQ(p.exitCode(), 0) << tool << ": " << p.readAll().toStdString();
+    };
+    run("cupsdisable");
+    EXPECT_EQ(modSpool::openRawJob(kRawQueue, QStringLiteral("Raw label")), 0);
+    EXPECT_EQ(modSpool::lastError().toStdString(),
+              "The printer \"QuilloryRaw\" is not printing now, so the job was not sent: The printer is stopped. "
+              "The printer is paused.");
+    run("cupsenable");
+    const int32_t handle = modSpool::openRawJob(kRawQueue, QStringLiteral("Raw label"));
+    ASSERT_GT(handle, 0) << modSpool::lastError().toStdString();
+    EXPECT_EQ(modSpool::writeRaw(handle, "^XA^XZ"), 6);
+    ASSERT_TRUE(modSpool::endRawJob(handle)) << modSpool::lastError().toStdString();
+    ASSERT_TRUE(m_printer.waitForJobs(1)) << m_scheduler->log().right(2000).toStdString();
+    EXPECT_EQ(m_printer.jobs()[0], QByteArray("^XA^XZ"));
+}
+
 // Without a scheduler (nothing listens where libcups looks) discovery
 // offers the PDF printer alone, and a document bound to a queue that is
 // gone prints on it while it keeps naming its own queue.
