@@ -404,6 +404,11 @@ TEST_P(ErrorLanguage, APrinterThatRefusesTheJobSaysWhyInTheLanguage)
     const auto refused = [&](const QString& why) {
         return shipped(code, QStringLiteral("The printer \"{%s}\" refused the job: {%s}"), {queue, why});
     };
+    // A queue that takes no jobs is told before anything is sent.
+    const auto held = [&](const QString& why) {
+        return shipped(code, QStringLiteral("The printer \"{%s}\" is not printing now, so the job was not sent: {%s}"),
+                       {queue, why});
+    };
     auto& box = modMessageBox::recorder();
 
     // Out of paper and low on toner, and taking no jobs: told by the job's
@@ -425,10 +430,11 @@ TEST_P(ErrorLanguage, APrinterThatRefusesTheJobSaysWhyInTheLanguage)
                         + QStringLiteral(" com.example-fan-failure-error ")
                         + shipped(code, QStringLiteral("The printer reports: {%s}"), {note});
     EXPECT_EQ(box.last().text.toStdString(),
-              shipped(code, QStringLiteral("The print job failed: {%s}"), {refused(why)}).toStdString());
+              shipped(code, QStringLiteral("The print job failed: {%s}"), {held(why)}).toStdString());
     EXPECT_FALSE(box.last().text.contains(QStringLiteral("not accepting"))) << box.last().text.toStdString();
 
-    // A label printer's raw job to the same queue cannot start, and says why.
+    // A label printer's raw job to the same queue is not sent either, and
+    // says why.
     auto label = std::make_shared<clsDocument>();
     ASSERT_TRUE(modDesignerFiles::makeBlankCard(*label));
     const auto labelSettings = clsPrinterSettings::ofDocument(*label);
@@ -438,10 +444,8 @@ TEST_P(ErrorLanguage, APrinterThatRefusesTheJobSaysWhyInTheLanguage)
     box.clear();
     EXPECT_FALSE(engine.printPages(label, 1, 1, PrintSide::front, false, 300, false, false));
     ASSERT_EQ(box.shown().size(), 1u);
-    const QString notStarted =
-        shipped(code, QStringLiteral("The printer \"{%s}\" cannot start a job: {%s}"), {queue, why});
     EXPECT_EQ(box.last().text.toStdString(),
-              shipped(code, QStringLiteral("The print job failed: {%s}"), {notStarted}).toStdString());
+              shipped(code, QStringLiteral("The print job failed: {%s}"), {held(why)}).toStdString());
 
     // A queue removed while the job was drawn: the scheduler does not know it.
     ASSERT_TRUE(setQueueState(queue, {"none"}, true));
