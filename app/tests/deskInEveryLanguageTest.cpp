@@ -373,6 +373,16 @@ protected:
         EXPECT_TRUE(faults.isEmpty()) << GetParam().name << ": " << faults.join(QLatin1Char('\n')).toStdString();
     }
 
+    // The boxes shown since the last look, title and text, for a failure
+    // that finds more or fewer of them than one.
+    std::string boxesShown() const
+    {
+        std::string boxes;
+        for (const auto& box : shown())
+            boxes += "\n  \"" + box.title.toStdString() + "\": " + box.text.toStdString();
+        return boxes.empty() ? std::string(" none") : boxes;
+    }
+
     // The boxes shown since the last look speak the user's language.
     void expectBoxesInLanguage()
     {
@@ -580,7 +590,7 @@ protected:
                 if (typed == password)
                     break;
                 ASSERT_TRUE(d->isVisible()) << "a refused password logs in";
-                ASSERT_EQ(shown().size(), 1u);
+                ASSERT_EQ(shown().size(), 1u) << "boxes for one Return:" << boxesShown();
                 expectBoxesInLanguage();
                 EXPECT_EQ(d->txtUserName->text(), user);
                 K::activate(d);
@@ -1299,7 +1309,7 @@ TEST_P(DeskInLanguage, WrongPasswordsLockTheLoginInTheLanguage)
             SCOPED_TRACE(i);
             typePassword(d, QStringLiteral("wrong"));
             ASSERT_TRUE(d->isVisible()) << "a refused password logs in";
-            ASSERT_EQ(shown().size(), 1u);
+            ASSERT_EQ(shown().size(), 1u) << "boxes for one Return:" << boxesShown();
             EXPECT_EQ(shown()[0].title, tr("Invalid Password"));
             expectBoxesInLanguage();
             K::activate(d);
