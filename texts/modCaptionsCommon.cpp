@@ -486,7 +486,10 @@ QString getCaptionWelcomeTo()
     }
 }
 
-QString getCaptionPerPage(int32_t recordsPerPage) { return text(key::captionPerPage, {recordsPerPage}); }
+QString getCaptionPerPage(int32_t recordsPerPage)
+{
+    return text(key::captionPerPage, {recordsPerPage});
+}
 
 QString getCaptionDatabaseSetup(const QString& name)
 {

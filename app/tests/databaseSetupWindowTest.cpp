@@ -39,6 +39,7 @@
 #include "texts/infMessageBox.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QImageReader>
 #include <QLabel>
@@ -635,6 +636,39 @@ TEST_F(DatabaseSetupWindow, EveryCommandBesideTheRecordsHasAKeyOfItsOwnInEveryLa
             editor->executeCancel();
         });
         EXPECT_TRUE(bracketed.found().isEmpty()) << bracketed.found().join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+// The records-per-page box under the list names its six choices in the
+// user's language, the number before the word for a page, and each entry
+// still carries its number.
+TEST_F(DatabaseSetupWindow, TheRecordsPerPageChoicesReadInTheUsersLanguage)
+{
+    ASSERT_TRUE(newDesign());
+    headlessProgram::chooseRecordView(1);
+    const struct {
+        int32_t language;
+        const char* page;
+    } cases[] = {{0, "Page"}, {1, "page"}, {2, "página"}, {3, "pagina"}, {4, "पृष्ठ"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        const auto guard = KeyboardDriving::inLanguage(c.language);
+        inDatabaseSetup([&](frmDBSetup* setup) {
+            const QComboBox* box = setup->jDBEditor1->jRecordSelector1->cboRecordsPerPage;
+            ASSERT_TRUE(box->isVisible());
+            QStringList shown;
+            QList<int> numbers;
+            for (int i = 0; i < box->count(); ++i) {
+                shown << box->itemText(i);
+                numbers << box->itemData(i).toInt();
+            }
+            QStringList expected;
+            for (const int n : {25, 50, 100, 250, 500, 1000})
+                expected << QStringLiteral("%1 / %2").arg(n).arg(QString::fromUtf8(c.page));
+            EXPECT_EQ(shown, expected);
+            EXPECT_EQ(numbers, (QList<int>{25, 50, 100, 250, 500, 1000}));
+            EXPECT_EQ(box->currentData().toInt(), 100);
+        });
     }
 }
 
