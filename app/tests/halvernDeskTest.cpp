@@ -1629,6 +1629,47 @@ TEST_F(FrontDesk, AFoundCardShowsItsRecordInThePanelThatTakesTheScanScreensPlace
     scanScreenShows();
 }
 
+// The record on the check-in panel is only looked at and its form greyed,
+// but the visitor's badge beside it shows as it prints, not greyed with it.
+TEST_F(FrontDesk, TheBadgeOnTheCheckInPanelShowsAsItPrints)
+{
+    frmHalvern* w = openFrontDesk(true);
+    ASSERT_TRUE(w);
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w, kWaitForDefaultMs));
+    const auto design = w->getSelectedCardSource()->getDocument();
+    ASSERT_TRUE(design);
+    addToTheFront(*design, infDesignObject::otTextField,
+                  textBox(QStringLiteral("Visitor <<Name>>"), {{QStringLiteral("Name"), column(QStringLiteral("Name"))}},
+                          QRect(100, 100, 2000, 300), 10));
+    w->txtScan->setFocus();
+    QTest::keyClicks(w->txtScan, QStringLiteral("7"));
+    QTest::keyClick(w->txtScan, Qt::Key_Return);
+    ASSERT_TRUE(w->edtCheckIn && w->edtCheckIn->isVisible());
+    ASSERT_FALSE(w->edtCheckIn->jRecordData1->isEnabled());
+    jDocumentPreview* badge = w->edtCheckIn->jRecordData1->jrvRecordsControl->jDocumentPreview1;
+    ASSERT_TRUE(badge);
+    ASSERT_TRUE(QTest::qWaitFor([badge] { return badge->isVisible() && !badge->picPreview->pixmap().isNull(); },
+                                kWaitForDefaultMs));
+    const QImage printed = badge->picPreview->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shown = badge->picPreview->grab().toImage().convertToFormat(QImage::Format_RGB32).scaled(
+        printed.size());
+    ASSERT_EQ(shown.size(), printed.size());
+    int drawn = 0;
+    int differing = 0;
+    for (int y = 0; y < printed.height(); ++y)
+        for (int x = 0; x < printed.width(); ++x) {
+            drawn += printed.pixel(x, y) != printed.pixel(0, 0);
+            differing += shown.pixel(x, y) != printed.pixel(x, y);
+        }
+    // The design is not blank, so a greyed picture differs from it.
+    ASSERT_GT(drawn, 0);
+    EXPECT_EQ(differing, 0) << "of " << printed.width() * printed.height() << " pixels";
+    QTest::keyClick(w->focusWidget(), Qt::Key_Escape);
+    EXPECT_EQ(log(), std::string());
+}
+
 } // namespace
 
 namespace {

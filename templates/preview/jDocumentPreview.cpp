@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QScopedValueRollback>
+#include <QStyle>
 
 #include <functional>
 
@@ -58,6 +59,28 @@ constexpr int kGap = 2;
 // The room that fit to content lifts (10000 mils at the screen's scale).
 constexpr int kLifted = 10000;
 
+// The card's picture: drawn as the card prints, also where the form around
+// it is greyed (a record only looked at on the check-in panel), where a
+// plain label would grey the picture with it.
+class jCardPicture : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        const QPixmap picture = pixmap();
+        if (picture.isNull()) {
+            QLabel::paintEvent(event);
+            return;
+        }
+        QPainter p(this);
+        p.drawPixmap(QStyle::alignedRect(layoutDirection(), alignment(), picture.deviceIndependentSize().toSize(),
+                                         contentsRect()),
+                     picture);
+    }
+};
+
 DesignPtr currentDesign(const DocumentPtr& document)
 {
     auto designs = document ? clsCollDesigns::ofDocument(*document) : nullptr;
@@ -69,7 +92,7 @@ DesignPtr currentDesign(const DocumentPtr& document)
 jDocumentPreview::jDocumentPreview(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("jDocumentPreview"));
-    picPreview = new QLabel(this);
+    picPreview = new jCardPicture(this);
     picPreview->setObjectName(QStringLiteral("picPreview"));
     picPreview->setAlignment(Qt::AlignCenter);
     picPreview->setAttribute(Qt::WA_TransparentForMouseEvents);
