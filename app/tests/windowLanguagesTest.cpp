@@ -808,8 +808,13 @@ public:
     }
 
 private:
+    // A label's key gives the focus to its buddy only when the buddy itself
+    // takes the focus (its proxy then passes it on), as QLabel does: a
+    // frame that takes none leaves the key doing nothing.
     static bool takesFocus(const QWidget* w)
     {
+        if (w->focusPolicy() == Qt::NoFocus)
+            return false;
         while (w->focusProxy())
             w = w->focusProxy();
         return w->focusPolicy() != Qt::NoFocus;

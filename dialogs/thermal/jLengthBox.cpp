@@ -22,6 +22,9 @@ jLengthBox::jLengthBox(QWidget* parent) : QWidget(parent)
     layout->addWidget(m_unitLabel);
     // A caption's access key and the tab key reach the number.
     setFocusProxy(m_spin);
+    // A caption's access key gives the focus only to a buddy that takes
+    // the focus itself; this frame does, and passes it on to its box.
+    setFocusPolicy(m_spin->focusPolicy());
     connect(m_spin, &QDoubleSpinBox::valueChanged, this, &jLengthBox::fromSpin);
     refresh();
 }

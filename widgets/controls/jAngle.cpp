@@ -86,6 +86,9 @@ jAngle::jAngle(QWidget* parent) : QWidget(parent), m_queue(std::make_shared<clsE
     layout->addWidget(jstAngle);
     layout->addWidget(picPreview);
     setFocusProxy(jstAngle);
+    // A caption's access key gives the focus only to a buddy that takes
+    // the focus itself; this frame does, and passes it on to its box.
+    setFocusPolicy(jstAngle->focusPolicy());
     jstAngle->initializeValues(0, 360, 5, true);
     jstAngle->setCurrentValue(30);
     refreshDial();

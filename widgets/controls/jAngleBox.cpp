@@ -36,6 +36,9 @@ jAngleBox::jAngleBox(QWidget* parent) : QWidget(parent), m_queue(std::make_share
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(imgCboAngle);
     setFocusProxy(imgCboAngle);
+    // A caption's access key gives the focus only to a buddy that takes
+    // the focus itself; this frame does, and passes it on to its box.
+    setFocusPolicy(imgCboAngle->focusPolicy());
     connect(imgCboAngle, &QComboBox::currentIndexChanged, this, [this] {
         if (!m_queue->areEventsLocked())
             emit angleChanged(getAngle());

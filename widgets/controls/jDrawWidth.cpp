@@ -49,6 +49,9 @@ jDrawWidth::jDrawWidth(QWidget* parent) : QWidget(parent), m_queue(std::make_sha
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(cboDrawWidth);
     setFocusProxy(cboDrawWidth);
+    // A caption's access key gives the focus only to a buddy that takes
+    // the focus itself; this frame does, and passes it on to its box.
+    setFocusPolicy(cboDrawWidth->focusPolicy());
     connect(cboDrawWidth, &QComboBox::activated, this, [this] { validate(); });
 }
 

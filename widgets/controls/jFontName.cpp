@@ -48,6 +48,9 @@ jFontName::jFontName(QWidget* parent) : QWidget(parent), m_queue(std::make_share
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(cboFontName);
     setFocusProxy(cboFontName);
+    // A caption's access key gives the focus only to a buddy that takes
+    // the focus itself; this frame does, and passes it on to its box.
+    setFocusPolicy(cboFontName->focusPolicy());
     connect(cboFontName, &QComboBox::activated, this, [this] {
         if (m_queue->areEventsLocked())
             return;

@@ -58,6 +58,9 @@ jFontSize::jFontSize(QWidget* parent) : QWidget(parent), m_queue(std::make_share
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(cboFontSize);
     setFocusProxy(cboFontSize);
+    // A caption's access key gives the focus only to a buddy that takes
+    // the focus itself; this frame does, and passes it on to its box.
+    setFocusPolicy(cboFontSize->focusPolicy());
     m_applied = getFontSize();
     connect(cboFontSize, &QComboBox::activated, this, [this] {
         if (!m_queue->areEventsLocked())

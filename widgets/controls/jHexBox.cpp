@@ -31,6 +31,9 @@ jHexBox::jHexBox(QWidget* parent) : QWidget(parent), m_queue(std::make_shared<cl
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(txtHexRGB);
     setFocusProxy(txtHexRGB);
+    // A caption's access key gives the focus only to a buddy that takes
+    // the focus itself; this frame does, and passes it on to its box.
+    setFocusPolicy(txtHexRGB->focusPolicy());
     txtHexRGB->installEventFilter(this);
     connect(txtHexRGB, &QLineEdit::textChanged, this, &jHexBox::txtHexRGB_Change);
     connect(txtHexRGB, &QLineEdit::editingFinished, this, &jHexBox::normalize);

@@ -30,6 +30,9 @@ jMeasuringUnit::jMeasuringUnit(QWidget* parent) : QWidget(parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(cboUnits);
     setFocusProxy(cboUnits);
+    // A caption's access key gives the focus only to a buddy that takes
+    // the focus itself; this frame does, and passes it on to its box.
+    setFocusPolicy(cboUnits->focusPolicy());
     connect(cboUnits, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (index >= 0)
             emit measuringUnitChanged(index);

@@ -20,6 +20,9 @@ jPatternPicker::jPatternPicker(std::vector<Entry> entries, QSize picture, const 
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(combo);
     setFocusProxy(combo);
+    // A caption's access key gives the focus only to a buddy that takes
+    // the focus itself; this frame does, and passes it on to its box.
+    setFocusPolicy(combo->focusPolicy());
     loadPatternList();
     connect(combo, &QComboBox::activated, this, [this](int index) {
         if (!m_queue->areEventsLocked() && index >= 0)

@@ -53,6 +53,9 @@ jTime::jTime(QWidget* parent) : QWidget(parent)
     cboTime->installEventFilter(this);
     cboTime->lineEdit()->installEventFilter(this);
     setFocusProxy(cboTime);
+    // A caption's access key gives the focus only to a buddy that takes
+    // the focus itself; this frame does, and passes it on to its box.
+    setFocusPolicy(cboTime->focusPolicy());
     connect(cboTime, &QComboBox::activated, this, &jTime::cboTime_LostFocus);
     connect(cboTime->lineEdit(), &QLineEdit::editingFinished, this, &jTime::cboTime_LostFocus);
     setFixedHeight(modTwips::toPixels(kHeightTwips));

@@ -37,6 +37,9 @@ jFilteredRTB::jFilteredRTB(QWidget* parent)
     rtbFilter = new jRichTextBox(this);
     rtbFilter->setObjectName(QStringLiteral("rtbFilter"));
     setFocusProxy(rtbFilter);
+    // A caption's access key gives the focus only to a buddy that takes
+    // the focus itself; this frame does, and passes it on to its box.
+    setFocusPolicy(rtbFilter->focusPolicy());
     setMinimumSize(modTextInputTwips::toPixels(this, kMinWidthTwips), modTextInputTwips::toPixels(this, kMinHeightTwips));
     resize(modTextInputTwips::toPixels(this, 1110), modTextInputTwips::toPixels(this, 465));
     setKvqScrollBars(0);

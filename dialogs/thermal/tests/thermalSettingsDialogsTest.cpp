@@ -8,7 +8,9 @@
 #include "dialogs/thermal/tests/thermalTestSupport.h"
 #include "print/printers/clsPrinterSettings.h"
 #include "shell/tests/modalDriver.h"
+#include "testsupport/waitFor.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -177,6 +179,33 @@ TEST(ZPL2Dialog, NegativeAdjustmentsAreEnteredAndKept)
     EXPECT_DOUBLE_EQ(form.jtfTopAdjustment->spin()->value(), 0.1);
     form.getObject(settings);
     EXPECT_EQ(settings->getTopAdjustment(), 100);
+}
+
+// The two adjustments are reached by their captions' keys and typed, as a
+// user sets them by keyboard alone.
+TEST(ZPL2Dialog, TheAdjustmentsAreReachedByTheirKeysAndTyped)
+{
+    frmZPL2 form;
+    auto settings = std::make_shared<clsZPL2>();
+    form.setObject(settings);
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form, kWaitForDefaultMs));
+    form.cboPrintMode->setFocus();
+    WAIT_FOR_TRUE(form.cboPrintMode->hasFocus());
+    const std::pair<Qt::Key, jLengthBox*> boxes[] = {{Qt::Key_T, form.jtfTopAdjustment},
+                                                     {Qt::Key_O, form.jtfTearOffAdjustment}};
+    for (const auto& [key, box] : boxes) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
+        ASSERT_TRUE(box->isAncestorOf(QApplication::focusWidget())) << "the caption's key leaves the focus elsewhere";
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("2"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    form.getObject(settings);
+    EXPECT_GT(settings->getTopAdjustment(), 0);
+    EXPECT_EQ(settings->getTearOffAdjustment(), settings->getTopAdjustment());
 }
 
 // The dialogs as the printer settings open them: Cancel changes nothing,
