@@ -365,7 +365,7 @@ TEST_F(BadgeOfficePrint, OnlyTheDatabaseTheWizardEndsWithStays)
                 if (choice)
                     ASSERT_NO_FATAL_FAILURE(accessKey(choice->text()));
                 key(Qt::Key_Return);
-                ASSERT_TRUE(QTest::qWaitFor([&] { return d->currentPage() != page; })) << "Enter stays on page " << page;
+                ASSERT_TRUE(QTest::qWaitFor([&] { return d->currentPage() != page; }, kWaitForDefaultMs)) << "Enter stays on page " << page;
             }
             ASSERT_EQ(d->currentPage(), frmWelcome::NewDatabase);
             for (const QString& file : c.sampleAtLast ? QStringList{first} : QStringList{first, second}) {

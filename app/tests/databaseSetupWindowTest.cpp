@@ -612,7 +612,7 @@ TEST_F(DatabaseSetupWindow, EveryCommandBesideTheRecordsHasAKeyOfItsOwnInEveryLa
             EXPECT_TRUE(QTest::qWaitFor([&] {
                 auto* dialog = setup->findChild<frmZDOFind*>();
                 return dialog && dialog->isVisible();
-            })) << "Find's key opens no Find";
+            }, kWaitForDefaultMs)) << "Find's key opens no Find";
             if (auto* dialog = setup->findChild<frmZDOFind*>())
                 dialog->close();
 

@@ -575,7 +575,7 @@ TEST_F(DatabaseSource, OpensInTheListOfKindsWhereEnterIsOk)
         ASSERT_TRUE(focus);
         focused = focus->objectName();
         QTest::keyClick(focus, Qt::Key_Return);
-        if (!QTest::qWaitFor([d] { return !d->isVisible(); }))
+        if (!QTest::qWaitFor([d] { return !d->isVisible(); }, kWaitForDefaultMs))
             d->reject();
     });
     EXPECT_TRUE(modDataSourceDialogs::showDatabaseSourceDialog(w->getDocumentData(), w)) << "Enter is not Ok";
@@ -616,10 +616,10 @@ TEST_F(DatabaseSource, ItsToolBarsButtonsOpenTheirWindowsByTheirAccessKeysInEver
                 });
                 closer.start(5);
                 KeyboardDriving::accessKey(button->text());
-                EXPECT_TRUE(QTest::qWaitFor([&] { return !seen.isEmpty(); })) << name << " opens nothing by its key";
+                EXPECT_TRUE(QTest::qWaitFor([&] { return !seen.isEmpty(); }, kWaitForDefaultMs)) << name << " opens nothing by its key";
                 closer.stop();
                 opened << seen;
-                ASSERT_TRUE(QTest::qWaitFor([d] { return QApplication::activeModalWidget() == d; }));
+                ASSERT_TRUE(QTest::qWaitFor([d] { return QApplication::activeModalWidget() == d; }, kWaitForDefaultMs));
                 QApplication::setActiveWindow(d);
             }
             d->reject();

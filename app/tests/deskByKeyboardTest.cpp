@@ -740,7 +740,7 @@ void DeskByKeyboard::lookAtThePageListsFocus(QAction* command, bool opensOnTheLi
     bool looked = false;
     onDialog<Dialog>([&](Dialog* d) {
         QApplication::setActiveWindow(d);
-        ASSERT_TRUE(QTest::qWaitFor([d] { return QApplication::activeWindow() == d; }));
+        ASSERT_TRUE(QTest::qWaitFor([d] { return QApplication::activeWindow() == d; }, kWaitForDefaultMs));
         QListWidget* list = d->lsvCategories;
         if (opensOnTheList)
             ASSERT_TRUE(list->hasFocus());
@@ -801,7 +801,7 @@ TEST_F(DeskByKeyboard, ACompanyListShowsTheFocusTabGivesItEmptyOrNot)
     bool looked = false;
     onDialog<frmCompanySetup>([&](frmCompanySetup* d) {
         QApplication::setActiveWindow(d);
-        ASSERT_TRUE(QTest::qWaitFor([d] { return QApplication::activeWindow() == d; }));
+        ASSERT_TRUE(QTest::qWaitFor([d] { return QApplication::activeWindow() == d; }, kWaitForDefaultMs));
         jItemDescList* groups = d->jarcslGroups->jItemDescList1;
         QTreeWidget* list = groups->lsvItemDescs;
         ASSERT_TRUE(d->lsvCategories->hasFocus());
@@ -849,7 +849,7 @@ TEST_F(DeskByKeyboard, ANewCardholderGroupOpensOnItsNameAndEnterThereIsOK)
         onDialog<frmCardholderGroup>([&](frmCardholderGroup* g) {
             seen = true;
             QApplication::setActiveWindow(g);
-            ASSERT_TRUE(QTest::qWaitFor([g] { return QApplication::activeWindow() == g; }));
+            ASSERT_TRUE(QTest::qWaitFor([g] { return QApplication::activeWindow() == g; }, kWaitForDefaultMs));
             EXPECT_EQ(QApplication::focusWidget(), g->txtCardSourceName);
             EXPECT_TRUE(g->cmdOK->isDefault());
             EXPECT_FALSE(g->cmdCardDesign->isDefault());
@@ -922,7 +922,7 @@ TEST_F(DeskByKeyboard, TabAndShiftTabLeaveEveryListOfRows)
     onDialog<frmAdminAccUserList>([&](frmAdminAccUserList* d) {
         listed = true;
         QApplication::setActiveWindow(d);
-        if (QTest::qWaitFor([d] { return QApplication::activeWindow() == d; }))
+        if (QTest::qWaitFor([d] { return QApplication::activeWindow() == d; }, kWaitForDefaultMs))
             check("User Accounts", d->msgUsers);
         d->reject();
     });
@@ -943,7 +943,7 @@ TEST_F(DeskByKeyboard, RefusedMailSettingsPutTheFocusInTheBoxToFill)
     onDialog<frmCompanySetup>([&](frmCompanySetup* d) {
         looked = true;
         QApplication::setActiveWindow(d);
-        ASSERT_TRUE(QTest::qWaitFor([d] { return QApplication::activeWindow() == d; }));
+        ASSERT_TRUE(QTest::qWaitFor([d] { return QApplication::activeWindow() == d; }, kWaitForDefaultMs));
         jSmtpMail* mail = d->ctlSmtpMail;
         d->lsvCategories->setCurrentRow(d->lsvCategories->count() - 2);
         ASSERT_EQ(d->stkCategories->currentWidget(), mail);

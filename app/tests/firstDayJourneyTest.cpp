@@ -650,7 +650,7 @@ TEST_P(TessaryFirstDay, ACardOnANewDatabaseIsDesignedBoundPrintedAndReopenedByKe
             }
             if (choice) {
                 ASSERT_NO_FATAL_FAILURE(accessKey(choice->text()));
-                ASSERT_TRUE(QTest::qWaitFor([&] { return choice->isChecked(); })) << choice->objectName().toStdString();
+                ASSERT_TRUE(QTest::qWaitFor([&] { return choice->isChecked(); }, kWaitForDefaultMs)) << choice->objectName().toStdString();
             }
             if (page == frmWelcome::NewDatabase) {
                 bool named = false;
@@ -669,7 +669,7 @@ TEST_P(TessaryFirstDay, ACardOnANewDatabaseIsDesignedBoundPrintedAndReopenedByKe
             }
             expectFitsAndTranslated(d);
             key(Qt::Key_Return);
-            ASSERT_TRUE(QTest::qWaitFor([&] { return d->currentPage() != page; }))
+            ASSERT_TRUE(QTest::qWaitFor([&] { return d->currentPage() != page; }, kWaitForDefaultMs))
                 << "Enter stays on page " << page << ", focus on " << focusName();
         }
         ASSERT_EQ(QApplication::focusWidget(), d->cmdFinish) << focusName();
@@ -718,7 +718,7 @@ TEST_P(TessaryFirstDay, ACardOnANewDatabaseIsDesignedBoundPrintedAndReopenedByKe
             key(Qt::Key_Return);
         });
         ASSERT_NO_FATAL_FAILURE(accessKey(box->jHyperLabel_Insert->text()));
-        ASSERT_TRUE(QTest::qWaitFor([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }))
+        ASSERT_TRUE(QTest::qWaitFor([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }, kWaitForDefaultMs))
             << "the Insert link's key opens no menu";
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         ASSERT_TRUE(menu->actions().contains(box->mnuInsertDatabaseField));
@@ -882,7 +882,7 @@ TEST_P(TessaryFirstDay, ACardOnANewDatabaseIsDesignedBoundPrintedAndReopenedByKe
         for (const Holder& h : holders) {
             SCOPED_TRACE(h.first);
             ASSERT_NO_FATAL_FAILURE(accessKey(editor->cmdAdd->text()));
-            ASSERT_TRUE(QTest::qWaitFor([&] { return editor->getRecordAction() == jDBEditor::ActionAdd; }));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return editor->getRecordAction() == jDBEditor::ActionAdd; }, kWaitForDefaultMs));
             const std::pair<const char*, const char*> typed[] = {
                 {"FirstName", h.first}, {"LastName", h.last}, {"BadgeNo", h.badge}, {"Department", h.department}};
             // The new record opens on its first field; Tab goes on through
@@ -896,7 +896,7 @@ TEST_P(TessaryFirstDay, ACardOnANewDatabaseIsDesignedBoundPrintedAndReopenedByKe
                 QTest::keyClicks(entry, QString::fromLatin1(value));
             }
             ASSERT_NO_FATAL_FAILURE(accessKey(editor->cmdSave->text()));
-            ASSERT_TRUE(QTest::qWaitFor([&] { return editor->getRecordAction() == jDBEditor::ActionView; }))
+            ASSERT_TRUE(QTest::qWaitFor([&] { return editor->getRecordAction() == jDBEditor::ActionView; }, kWaitForDefaultMs))
                 << "Save's key did not save";
         }
         EXPECT_EQ(editor->table()->rowCount(), 2);
@@ -986,7 +986,7 @@ TEST_P(TessaryFirstDay, ACardOnANewDatabaseIsDesignedBoundPrintedAndReopenedByKe
         byKeys<frmZDOSelectRecords>(chosen, [&](frmZDOSelectRecords* d) {
             expectFitsAndTranslated(d);
             ASSERT_NO_FATAL_FAILURE(accessKey(d->cmdSelectAll->text()));
-            ASSERT_TRUE(QTest::qWaitFor([&] { return d->jRecordSelector1->listModel()->selectedKeys().size() == 2; }))
+            ASSERT_TRUE(QTest::qWaitFor([&] { return d->jRecordSelector1->listModel()->selectedKeys().size() == 2; }, kWaitForDefaultMs))
                 << "Select All did not tick both records";
             ASSERT_NO_FATAL_FAILURE(tabTo(d->cmdOK));
             key(Qt::Key_Return);

@@ -76,12 +76,12 @@ protected:
                     accessKey(d->optUsingWizard->text());
                 if (d->optPaper->isVisible() && !stockChosen) {
                     accessKey(d->optPaper->text());
-                    ASSERT_TRUE(QTest::qWaitFor([&] { return d->optPaper->isChecked(); }));
+                    ASSERT_TRUE(QTest::qWaitFor([&] { return d->optPaper->isChecked(); }, kWaitForDefaultMs));
                     stockChosen = true;
                 }
                 if (d->optSelectLabel->isVisible() && !stockChosen) {
                     accessKey(d->optSelectLabel->text());
-                    ASSERT_TRUE(QTest::qWaitFor([&] { return d->optSelectLabel->isChecked(); }));
+                    ASSERT_TRUE(QTest::qWaitFor([&] { return d->optSelectLabel->isChecked(); }, kWaitForDefaultMs));
                     stockChosen = true;
                 }
                 if (d->optDBYes->isVisible())
@@ -90,7 +90,7 @@ protected:
                     accessKey(d->optExistYes->text());
                 const int page = d->currentPage();
                 accessKey(d->cmdNext->text());
-                ASSERT_TRUE(QTest::qWaitFor([&] { return d->currentPage() != page; })) << "Next stays on page " << page;
+                ASSERT_TRUE(QTest::qWaitFor([&] { return d->currentPage() != page; }, kWaitForDefaultMs)) << "Next stays on page " << page;
             }
             ASSERT_TRUE(stockChosen) << "the wizard showed no stock to choose";
             ASSERT_TRUE(source->txtFilePath->isVisible()) << "Next never reaches the database's file";
@@ -121,7 +121,7 @@ protected:
                 key(Qt::Key_Return);
             });
             key(Qt::Key_I, Qt::AltModifier);
-            ASSERT_TRUE(QTest::qWaitFor([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }))
+            ASSERT_TRUE(QTest::qWaitFor([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }, kWaitForDefaultMs))
                 << "Alt+I opens no Insert menu";
             key(Qt::Key_Down);
             key(Qt::Key_Return);

@@ -649,7 +649,7 @@ TEST_F(RuleWindows, APersonalAlertIsStoredWithItsClearanceCodeHashed)
             // The box has the focus of the dialog; the dialog is the active
             // window again once its activation has come back.
             EXPECT_EQ(d->focusWidget(), d->txtClearanceCode);
-            EXPECT_TRUE(QTest::qWaitFor([d] { return QApplication::focusWidget() == d->txtClearanceCode; }));
+            EXPECT_TRUE(QTest::qWaitFor([d] { return QApplication::focusWidget() == d->txtClearanceCode; }, kWaitForDefaultMs));
             QTest::keyClicks(d->txtClearanceCode, QStringLiteral("Gate 7"));
             QTest::mouseClick(d->cmdOK, Qt::LeftButton);
         });

@@ -130,7 +130,7 @@ protected:
                     key(Qt::Key_Y, Qt::AltModifier);
                 const int page = d->currentPage();
                 key(Qt::Key_N, Qt::AltModifier);
-                ASSERT_TRUE(QTest::qWaitFor([&] { return d->currentPage() != page; })) << "Next stays on page " << page;
+                ASSERT_TRUE(QTest::qWaitFor([&] { return d->currentPage() != page; }, kWaitForDefaultMs)) << "Next stays on page " << page;
             }
             ASSERT_TRUE(source->txtFilePath->isVisible()) << "Next never reaches the database's file";
             key(Qt::Key_I, Qt::AltModifier);
@@ -294,7 +294,7 @@ TEST_F(TessaryByKeyboard, ANewCardOnACardholderFileTakesAColumnPickedWithTheArro
         ASSERT_TRUE(link);
         QCursor::setPos(link->mapToGlobal(QPoint(link->width() + 300, link->height() + 200)));
         key(Qt::Key_I, Qt::AltModifier);
-        ASSERT_TRUE(QTest::qWaitFor([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }))
+        ASSERT_TRUE(QTest::qWaitFor([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }, kWaitForDefaultMs))
             << "Alt+I opens no Insert menu";
         // It opens at the link, where the user looks, not at the mouse.
         const QRect atLink(link->mapToGlobal(QPoint(0, 0)), link->size() + QSize(0, link->height()));
@@ -375,11 +375,11 @@ TEST_F(TessaryByKeyboard, EveryColourOfTheDesignsDialogsIsReachedByTabAndOpenedW
                 key(Qt::Key_O, Qt::AltModifier);
             const int page = d->currentPage();
             key(Qt::Key_N, Qt::AltModifier);
-            ASSERT_TRUE(QTest::qWaitFor([&] { return d->currentPage() != page; })) << "Next stays on page " << page;
+            ASSERT_TRUE(QTest::qWaitFor([&] { return d->currentPage() != page; }, kWaitForDefaultMs)) << "Next stays on page " << page;
         }
         ASSERT_TRUE(d->chkBackgroundColor->isVisible()) << "Next never reaches the background";
         key(Qt::Key_C, Qt::AltModifier);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return d->chkBackgroundColor->isChecked(); }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return d->chkBackgroundColor->isChecked(); }, kWaitForDefaultMs));
         swatchByKeys(d->jBackgroundColor, false);
         key(Qt::Key_F, Qt::AltModifier);
     });
@@ -394,7 +394,7 @@ TEST_F(TessaryByKeyboard, EveryColourOfTheDesignsDialogsIsReachedByTabAndOpenedW
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Coloured"));
         swatchByKeys(d->jRTF1->jForeColorLabel, true);
         key(Qt::Key_K, Qt::AltModifier);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return d->jRTF1->chkBackColor->isChecked(); }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return d->jRTF1->chkBackColor->isChecked(); }, kWaitForDefaultMs));
         swatchByKeys(d->jRTF1->jBackColorLabel, false);
         key(Qt::Key_Escape);
     });
@@ -406,7 +406,7 @@ TEST_F(TessaryByKeyboard, EveryColourOfTheDesignsDialogsIsReachedByTabAndOpenedW
     byKeys<frmBarcode>(barcode, [&](frmBarcode* d) {
         // The Color page by its key.
         key(Qt::Key_O, Qt::AltModifier);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return d->fraColor->isVisible(); })) << "Alt+O shows no Color page";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return d->fraColor->isVisible(); }, kWaitForDefaultMs)) << "Alt+O shows no Color page";
         swatchByKeys(d->fraColor->jBarcodeColorLabel, false);
         key(Qt::Key_Escape);
     });
@@ -418,7 +418,7 @@ TEST_F(TessaryByKeyboard, EveryColourOfTheDesignsDialogsIsReachedByTabAndOpenedW
     byKeys<frmDocumentProperties>(properties, [&](frmDocumentProperties* d) {
         if (!d->chkBackgroundColor->isChecked()) {
             key(Qt::Key_C, Qt::AltModifier);
-            ASSERT_TRUE(QTest::qWaitFor([&] { return d->chkBackgroundColor->isChecked(); }));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return d->chkBackgroundColor->isChecked(); }, kWaitForDefaultMs));
         }
         swatchByKeys(d->jBackgroundColor, false);
         key(Qt::Key_Escape);
@@ -593,7 +593,7 @@ TEST_F(TessaryByKeyboard, TheDatabaseFieldDialogsDatabaseSourceOpensByItsAccessK
                 key(Qt::Key_Escape);
             });
             accessKey(d->findChild<QAbstractButton*>(QStringLiteral("jHyperLabel_Insert"))->text());
-            ASSERT_TRUE(QTest::qWaitFor([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }));
+            ASSERT_TRUE(QTest::qWaitFor([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }, kWaitForDefaultMs));
             key(Qt::Key_Down);
             key(Qt::Key_Return);
             WAIT_FOR_TRUE(field);
@@ -641,7 +641,7 @@ TEST_F(TessaryByKeyboard, DatabaseSetupOverATextFileOpensFindAndTextFormatByThei
             ASSERT_TRUE(QTest::qWaitFor([&] {
                 find = d->findChild<frmZDOFind*>();
                 return find && find->isVisible();
-            })) << "Find's key opens no Find";
+            }, kWaitForDefaultMs)) << "Find's key opens no Find";
             find->close();
             activate(d);
             bool format = false;
@@ -651,7 +651,7 @@ TEST_F(TessaryByKeyboard, DatabaseSetupOverATextFileOpensFindAndTextFormatByThei
                 key(Qt::Key_Escape);
             });
             ASSERT_NO_FATAL_FAILURE(accessKey(d->cmdTextFormat->text()));
-            ASSERT_TRUE(QTest::qWaitFor([&] { return format; })) << "Text Format's key opens no Text File Format";
+            ASSERT_TRUE(QTest::qWaitFor([&] { return format; }, kWaitForDefaultMs)) << "Text Format's key opens no Text File Format";
             activate(d);
             key(Qt::Key_Escape);
         });
@@ -685,7 +685,7 @@ TEST_F(TessaryByKeyboard, PageSetupsSelectTemplateOpensByItsKeyOnEveryTabInEvery
                 bool chosen = false;
                 byKeys<frmSelectTemplate>(chosen, [](frmSelectTemplate*) { key(Qt::Key_Escape); });
                 ASSERT_NO_FATAL_FAILURE(accessKey(caption));
-                ASSERT_TRUE(QTest::qWaitFor([&] { return chosen; })) << "the key opens no Select A Template";
+                ASSERT_TRUE(QTest::qWaitFor([&] { return chosen; }, kWaitForDefaultMs)) << "the key opens no Select A Template";
                 activate(d);
             }
             key(Qt::Key_Escape);
@@ -785,13 +785,13 @@ TEST_F(TessaryByKeyboard, EachKindOfStockIsChosenByItsAccessKeyInEveryLanguage)
                     accessKey(d->optUsingWizard->text());
                 const int page = d->currentPage();
                 accessKey(d->cmdNext->text());
-                ASSERT_TRUE(QTest::qWaitFor([&] { return d->currentPage() != page; })) << "Next stays on page " << page;
+                ASSERT_TRUE(QTest::qWaitFor([&] { return d->currentPage() != page; }, kWaitForDefaultMs)) << "Next stays on page " << page;
             }
             ASSERT_TRUE(d->optPlasticCard->isVisible()) << "Next never reaches the kinds of stock";
             for (QRadioButton* option : {d->optPaper, d->optCustomBadges, d->optReportSheets, d->optPlasticCard}) {
                 SCOPED_TRACE(option->text().toStdString());
                 accessKey(option->text());
-                EXPECT_TRUE(QTest::qWaitFor([&] { return option->isChecked(); })) << "its key does not choose it";
+                EXPECT_TRUE(QTest::qWaitFor([&] { return option->isChecked(); }, kWaitForDefaultMs)) << "its key does not choose it";
             }
             key(Qt::Key_Escape);
         });
@@ -819,7 +819,7 @@ TEST_F(TessaryByKeyboard, EnterInANumberBoxTakesTheNumberAndPressesOk)
         key(Qt::Key_M, Qt::AltModifier);
         QWidget* x = d->jDimensions1->jTextBoxX->findChild<QLineEdit*>();
         ASSERT_TRUE(x);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == x; }))
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == x; }, kWaitForDefaultMs))
             << "Alt+M does not open the Dimensions page on its X";
         key(Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(x, QStringLiteral("1"));
@@ -858,10 +858,10 @@ TEST_F(TessaryByKeyboard, ThePrintPreviewsButtonsAreReachedByTabAndItsCloseIsSho
             ASSERT_TRUE(back && back->isEnabled()) << "the card has no back side";
             tabTo(back);
             key(Qt::Key_Space);
-            EXPECT_TRUE(QTest::qWaitFor([&] { return preview->currentSide() == 1; })) << "Space shows no back side";
+            EXPECT_TRUE(QTest::qWaitFor([&] { return preview->currentSide() == 1; }, kWaitForDefaultMs)) << "Space shows no back side";
             // Drawing the side showed its progress over the window a moment:
             // the keys are back in the preview.
-            EXPECT_TRUE(QTest::qWaitFor([d] { return QApplication::activeWindow() == d; }))
+            EXPECT_TRUE(QTest::qWaitFor([d] { return QApplication::activeWindow() == d; }, kWaitForDefaultMs))
                 << "the preview no longer takes the keys";
             EXPECT_TRUE(close->isVisible()) << "Cerrar is put away behind the tool bar's end";
             // "&Cerrar" by its key.
@@ -923,10 +923,10 @@ TEST_F(TessaryByKeyboard, ThePrintPreviewsToolButtonsArePressedByTheirAccessKeys
                 };
                 for (const auto& step : steps) {
                     press(step.button);
-                    EXPECT_TRUE(QTest::qWaitFor(step.done)) << step.button << " is not pressed by its key";
+                    EXPECT_TRUE(QTest::qWaitFor(step.done, kWaitForDefaultMs)) << step.button << " is not pressed by its key";
                     // Drawing a page shows its progress over the window a
                     // moment: the keys are back in the preview.
-                    ASSERT_TRUE(QTest::qWaitFor([d] { return QApplication::activeWindow() == d; }));
+                    ASSERT_TRUE(QTest::qWaitFor([d] { return QApplication::activeWindow() == d; }, kWaitForDefaultMs));
                 }
                 accessKey(preview->findChild<QPushButton*>(QStringLiteral("cmdClose"))->text());
             });
@@ -976,13 +976,13 @@ TEST_F(TessaryByKeyboard, EnterInASpinBoxTakesTheNumberAndPressesOk)
         bool closed = false;
         byKeys<frmEllipse>(closed, [&](frmEllipse* d) {
             accessKey(c.kind(d)->text());
-            ASSERT_TRUE(QTest::qWaitFor([&] { return c.kind(d)->isChecked(); }));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return c.kind(d)->isChecked(); }, kWaitForDefaultMs));
             auto* label = d->findChild<QLabel*>(QString::fromLatin1(c.label));
             ASSERT_TRUE(label);
             accessKey(label->text());
             QLineEdit* box = c.spin(d)->findChild<QLineEdit*>();
             ASSERT_TRUE(box);
-            ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == box; }))
+            ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == box; }, kWaitForDefaultMs))
                 << "the label's key does not reach its box";
             QTest::keyClicks(box, QString::fromLatin1(c.typed));
             key(Qt::Key_Return);
@@ -1058,7 +1058,7 @@ TEST_F(TessaryByKeyboard, ShiftF10OpensTheDesignsPopUpMenu)
     ASSERT_EQ(QApplication::focusWidget(), doc->surface());
 
     key(Qt::Key_F10, Qt::ShiftModifier);
-    ASSERT_TRUE(QTest::qWaitFor([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }))
+    ASSERT_TRUE(QTest::qWaitFor([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }, kWaitForDefaultMs))
         << "Shift+F10 opened nothing; focus on " << focusName();
     auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     QAction* properties = main->action(QStringLiteral("mnuDocumentProperties"));

@@ -2584,7 +2584,7 @@ QWidget* fileDialog(bool withPreviews)
             if (QDir(signal.value(0).toString()) == QDir(folder))
                 return files->rowCount(files->index(folder)) > 0;
         return false;
-    });
+    }, kWaitForDefaultMs);
     EXPECT_TRUE(listed) << "the file dialog does not list " << folder.toStdString();
     // A picture chosen, as the user who opened the dialog on it is about
     // to: Open stays offered whichever control Tab or Shift+Tab reaches
@@ -3673,7 +3673,7 @@ TEST_F(WindowLanguages, AWindowOpeningInABoxTakesTheTypingAndEnterThereIsOK)
         std::unique_ptr<QWidget> w(c.open());
         w->show();
         QApplication::setActiveWindow(w.get());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == w.get(); }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == w.get(); }, kWaitForDefaultMs));
         QWidget* box = QApplication::focusWidget();
         ASSERT_TRUE(box);
         // The line of a combo box or spin box is where the keys arrive.
@@ -3728,7 +3728,7 @@ TEST_F(WindowLanguages, EnterInADialogsBoxesAndListsPressesItsDefaultNeverAListC
                 own.insert(b);
         dialog->show();
         QApplication::setActiveWindow(dialog);
-        if (!QTest::qWaitFor([&] { return QApplication::activeWindow() == dialog; })) {
+        if (!QTest::qWaitFor([&] { return QApplication::activeWindow() == dialog; }, kWaitForDefaultMs)) {
             faults << QString::fromLatin1(c.name) + QStringLiteral(" does not become the active window");
             continue;
         }
