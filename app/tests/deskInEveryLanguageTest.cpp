@@ -45,6 +45,7 @@
 #include "windows/desk/frmCompanyLocalSettings.h"
 #include "windows/desk/frmCompanySetup.h"
 #include "windows/desk/frmWatchListResults.h"
+#include "windows/desk/jWatchListSettings.h"
 #include "records/editor/jDBNavigator.h"
 #include "windows/equipment/frmAdminPrdEquipmentLabels.h"
 #include "windows/equipment/frmAdminResEquipment.h"
@@ -840,6 +841,35 @@ TEST_P(DeskInLanguage, CompanySetupAddsALocationAndALaptopByKeys)
             },
             Qt::Key_Escape);
         EXPECT_EQ(d->ctlEquipment->jItemDescList1->lsvItemDescs->topLevelItemCount(), 1);
+        K::key(Qt::Key_Escape);
+    });
+}
+
+// The watch list goes by one name wherever the desk shows it: Company
+// Setup's page for it (its row, note, box and button) and the Tools menu's
+// command all use the word the row uses.
+TEST_P(DeskInLanguage, TheWatchListHasOneNameInCompanySetupAndTheToolsMenu)
+{
+    frmHalvern* w = lobbyDesk();
+    ASSERT_TRUE(w);
+    // A caption as read: without its access key, whether marked in the
+    // word or bracketed after it.
+    const auto plain = [](QString text) {
+        text.remove(QRegularExpression(QStringLiteral("\\s*\\(&.\\)")));
+        return text.remove(QLatin1Char('&'));
+    };
+    const QString command = plain(w->mnuToolsManageWatchList->text());
+    fromMenu<frmCompanySetup>(w->mnuAdmin, w->mnuCompanySetup, [&](frmCompanySetup* d) {
+        ASSERT_NO_FATAL_FAILURE(toRow(d->lsvCategories, "Watch List"));
+        const QString name = d->lsvCategories->currentItem()->text();
+        const auto* note = d->findChild<QLabel*>(QStringLiteral("lblWatchListSetupNote"));
+        ASSERT_TRUE(note && note->isVisible());
+        const jWatchListSettings* page = d->jWatchListSettings1;
+        for (const QString& shown : {command, plain(note->text()), plain(page->chkEnableWatchList->text()),
+                                     plain(page->cmdManageWatchList->text())})
+            EXPECT_TRUE(shown.contains(name, Qt::CaseInsensitive))
+                << GetParam().name << ": \"" << shown.toStdString() << "\" does not call the watch list \""
+                << name.toStdString() << "\"";
         K::key(Qt::Key_Escape);
     });
 }
