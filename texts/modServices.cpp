@@ -6,6 +6,9 @@
 #include <QMutex>
 #include <QMutexLocker>
 
+#include <algorithm>
+#include <vector>
+
 namespace modServices {
 namespace {
 
@@ -21,14 +24,29 @@ QStringList& reported()
     return names;
 }
 
+// The names as the callers pass them, for a service asked for again and
+// again while it is missing (each object read asks for some): a repeated
+// report is then told apart without making a string.
+std::vector<const char*>& reportedPointers()
+{
+    static std::vector<const char*> names;
+    return names;
+}
+
 } // namespace
 
 void reportMissing(const char* serviceName, const char* location)
 {
-    const QString name = QString::fromLatin1(serviceName);
+    QString name;
     {
         QMutexLocker lock(&mutex());
-        if (reported().contains(name))
+        auto& pointers = reportedPointers();
+        if (std::find(pointers.begin(), pointers.end(), serviceName) != pointers.end())
+            return;
+        name = QString::fromLatin1(serviceName);
+        const bool known = reported().contains(name);
+        pointers.push_back(serviceName);
+        if (known)
             return;
         reported().append(name);
     }
@@ -48,6 +66,7 @@ void clearMissingReported()
 {
     QMutexLocker lock(&mutex());
     reported().clear();
+    reportedPointers().clear();
 }
 
 } // namespace modServices
