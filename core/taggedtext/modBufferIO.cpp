@@ -17,9 +17,13 @@
 #endif
 
 #include <algorithm>
+#include <iterator>
+#include <string>
 #include <exception>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
+#include <unordered_map>
 #include <cstring>
 #include <limits>
 #include <memory>
@@ -37,12 +41,20 @@ namespace modBufferIO {
 // so the nested readers of a large text never pass over its content again
 // (a photo's data above all).
 struct LtIndex {
+    // The tags of one length and one key (see tagKey): while the index is
+    // made, tags are told apart by these alone, so tags that differ only
+    // where the key does not look share an entry; a search checks the
+    // positions of the entry it finds against its own tag (see
+    // tagPositions).
     struct Distinct {
-        uint32_t hash;
+        uint64_t key;
         uint32_t first;  // where it first stands, for its text
         uint32_t length;
         uint32_t count;  // how often it stands
         uint32_t offset; // where its positions begin in `positions`
+        // 0 not yet checked; 1 every position holds the text at `first`;
+        // 2 some hold another tag of the same key.
+        mutable uint32_t checked = 0;
     };
     const char16_t* begin = nullptr;
     const char16_t* end = nullptr;
@@ -57,9 +69,12 @@ struct LtIndex {
     int walks = 0;
     std::vector<Distinct> distinct;
     // Open addressing over `distinct` (index + 1; 0 is a free slot), a
-    // power of two at least twice its size.
+    // power of two at least four times its size.
     std::vector<uint32_t> buckets;
     std::vector<uint32_t> positions;
+    // The positions of each tag searched for that shares its entry with
+    // another tag or is not the tag the entry first met.
+    std::unordered_map<std::u16string, std::vector<uint32_t>> ownPositions;
 };
 
 namespace {
@@ -75,11 +90,12 @@ thread_local LtIndex* t_index = nullptr;
 // looks up each of its items from the start of its element.
 thread_local LtIndex* t_block = nullptr;
 
-// The hash of a tag: its length and its first, middle and last four
-// characters, read eight bytes at a time. Every tag of a text is hashed
-// while its index is made; tags that share all of these only probe
-// further in the table.
-uint32_t tagHash(const char16_t* t, qsizetype n)
+// The key of a tag: its length and its first, middle and last four
+// characters, read eight bytes at a time, mixed; its high half is the
+// tag's hash in the table. Every tag of a text is keyed while its index is
+// made. A tag of up to 12 characters is covered whole by the characters
+// read; longer ones that differ elsewhere may share a key.
+uint64_t tagKey(const char16_t* t, qsizetype n)
 {
     uint64_t a = 0;
     uint64_t b = 0;
@@ -92,11 +108,13 @@ uint32_t tagHash(const char16_t* t, qsizetype n)
         for (qsizetype k = 0; k < n; ++k)
             a = (a << 16) | t[k];
     }
-    uint64_t h = (a ^ static_cast<uint64_t>(n)) * 0x9E3779B97F4A7C15ull;
-    h = (h ^ (h >> 29) ^ b) * 0xC2B2AE3D27D4EB4Full;
-    h = (h ^ (h >> 32) ^ c) * 0x165667B19E3779F9ull;
-    return static_cast<uint32_t>(h >> 32);
+    // Three products side by side: a short chain, taken at every tag.
+    const uint64_t h = (a ^ static_cast<uint64_t>(n)) * 0x9E3779B97F4A7C15ull + b * 0xC2B2AE3D27D4EB4Full +
+                       (c ^ (c >> 23)) * 0x165667B19E3779F9ull;
+    return h ^ (h >> 29);
 }
+
+inline uint32_t hashOf(uint64_t key) { return static_cast<uint32_t>(key >> 32); }
 
 #ifdef __SSE2__
 // Bit 2k set where the k-th of the 8 characters in v is c.
@@ -129,6 +147,29 @@ const char16_t* nextEscapable(const char16_t* p, const char16_t* e)
     return p;
 }
 
+// The tags of a run of characters from p whose "<" and ">" stand where
+// the bits 2k of lt and gt are set (character k), as a walk from one to
+// the next finds them: at each ">", the last "<" that no ">" has followed
+// since opens its tag, and tag(open, close) is called. `open` carries that
+// "<" (or nullptr) from run to run.
+template <class Tag>
+inline __attribute__((always_inline)) void tagsOfRun(const char16_t* p, uint32_t lt, uint32_t gt,
+                                                     const char16_t*& open, Tag& tag)
+{
+    while (gt) {
+        const unsigned j = static_cast<unsigned>(__builtin_ctz(gt));
+        if (const uint32_t before = lt & ((1u << j) - 1))
+            open = p + ((31 - __builtin_clz(before)) >> 1);
+        if (open)
+            tag(open, p + (j >> 1));
+        open = nullptr;
+        lt &= ~((2u << j) - 1);
+        gt &= gt - 1;
+    }
+    if (lt)
+        open = p + ((31 - __builtin_clz(lt)) >> 1);
+}
+
 #if defined(__x86_64__) && defined(__GNUC__)
 #define QUILLORY_TAGS_AVX2 1
 bool hasAvx2()
@@ -140,39 +181,38 @@ bool hasAvx2()
     return has;
 }
 
-// Calls event(p) at every "<" and ">" of [p, e), sixteen characters at a
-// time, up to the last whole sixteen; gives where it stopped. Most of a
-// large text is picture data without either, passed over at this rate.
-template <class Event>
-__attribute__((target("avx2"))) const char16_t* scanAvx2(const char16_t* p, const char16_t* e, Event& event)
+// Calls tag(open, close) at each tag of [p, e), sixteen characters at a
+// time, up to the last whole sixteen (see tagsOfRun); gives where it
+// stopped. Most of a large text is picture data without "<" or ">",
+// passed over at this rate.
+template <class Tag>
+__attribute__((target("avx2"))) const char16_t* tagsAvx2(const char16_t* p, const char16_t* e, const char16_t*& open,
+                                                         Tag& tag)
 {
     const __m256i lt = _mm256_set1_epi16(static_cast<short>(u'<'));
     const __m256i gt = _mm256_set1_epi16(static_cast<short>(u'>'));
     for (; e - p >= 16; p += 16) {
         const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
-        auto m = static_cast<uint32_t>(
-                     _mm256_movemask_epi8(_mm256_or_si256(_mm256_cmpeq_epi16(v, lt), _mm256_cmpeq_epi16(v, gt)))) &
-                 0x55555555u;
-        while (m) {
-            event(p + (__builtin_ctz(m) >> 1));
-            m &= m - 1;
-        }
+        const auto l = static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi16(v, lt))) & 0x55555555u;
+        const auto g = static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi16(v, gt))) & 0x55555555u;
+        if ((l | g) != 0)
+            tagsOfRun(p, l, g, open, tag);
     }
     return p;
 }
 #endif
 
-// The slot of the tag t of n characters (hash h) in the table: the one
-// that holds it, or the free one where it goes.
-uint32_t* slotOf(LtIndex& index, const char16_t* t, uint32_t n, uint32_t h)
+// The slot of the tags of n characters and that key in the table: the
+// one that holds them, or the free one where they go.
+inline uint32_t* slotOf(LtIndex& index, uint32_t n, uint64_t key)
 {
     const size_t mask = index.buckets.size() - 1;
-    for (size_t k = h & mask;; k = (k + 1) & mask) {
+    for (size_t k = hashOf(key) & mask;; k = (k + 1) & mask) {
         uint32_t& slot = index.buckets[k];
         if (slot == 0)
             return &slot;
         const LtIndex::Distinct& d = index.distinct[slot - 1];
-        if (d.hash == h && d.length == n && std::equal(t, t + n, index.begin + d.first))
+        if (d.key == key && d.length == n)
             return &slot;
     }
 }
@@ -187,7 +227,7 @@ void growBuckets(LtIndex& index)
     index.buckets.assign(index.buckets.empty() ? first : 2 * index.buckets.size(), 0);
     const size_t mask = index.buckets.size() - 1;
     for (uint32_t i = 0; i < index.distinct.size(); ++i) {
-        size_t k = index.distinct[i].hash & mask;
+        size_t k = hashOf(index.distinct[i].key) & mask;
         while (index.buckets[k] != 0)
             k = (k + 1) & mask;
         index.buckets[k] = i + 1;
@@ -209,51 +249,51 @@ void buildIndex(LtIndex& index)
     // About one tag in twenty characters of a design's text.
     met.reserve(static_cast<size_t>(end - begin) / 20);
     modByteArray::adviseLargePages(met.data(), qsizetype(met.capacity() * sizeof(Met)));
-    const char16_t* open = nullptr;
-    const auto event = [&](const char16_t* p) {
-        if (*p == u'<') {
-            open = p;
-        } else if (open) {
-            const qsizetype n = p - open + 1;
-            if (n <= kMaxIndexedTag) {
-                const uint32_t h = tagHash(open, n);
-                const auto length = static_cast<uint32_t>(n);
-                const auto position = static_cast<uint32_t>(open - begin);
-                uint32_t* slot = slotOf(index, open, length, h);
-                if (*slot == 0) {
-                    index.distinct.push_back({h, position, length, 0, 0});
-                    *slot = static_cast<uint32_t>(index.distinct.size());
-                    if (2 * index.distinct.size() > index.buckets.size())
-                        growBuckets(index);
-                    met.push_back({position, static_cast<uint32_t>(index.distinct.size() - 1)});
-                } else {
-                    met.push_back({position, *slot - 1});
-                }
-                ++index.distinct[met.back().tag].count;
-            }
-            open = nullptr;
+    const auto tag = [&](const char16_t* open, const char16_t* close) __attribute__((always_inline)) {
+        const qsizetype n = close - open + 1;
+        if (n > kMaxIndexedTag)
+            return;
+        const uint64_t key = tagKey(open, n);
+        const auto length = static_cast<uint32_t>(n);
+        const auto position = static_cast<uint32_t>(open - begin);
+        uint32_t* slot = slotOf(index, length, key);
+        if (*slot == 0) {
+            index.distinct.push_back({key, position, length, 0, 0});
+            *slot = static_cast<uint32_t>(index.distinct.size());
+            if (4 * index.distinct.size() > index.buckets.size())
+                growBuckets(index);
+            met.push_back({position, static_cast<uint32_t>(index.distinct.size() - 1)});
+        } else {
+            met.push_back({position, *slot - 1});
         }
+        ++index.distinct[met.back().tag].count;
     };
+    const char16_t* open = nullptr;
     const char16_t* p = begin;
 #ifdef QUILLORY_TAGS_AVX2
     if (hasAvx2())
-        p = scanAvx2(begin, end, event);
+        p = tagsAvx2(begin, end, open, tag);
 #endif
 #ifdef __SSE2__
     const __m128i lt = _mm_set1_epi16(static_cast<short>(u'<'));
     const __m128i gt = _mm_set1_epi16(static_cast<short>(u'>'));
     for (; end - p >= 8; p += 8) {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        unsigned m = maskOf(v, lt) | maskOf(v, gt);
-        while (m) {
-            event(p + (__builtin_ctz(m) >> 1));
-            m &= m - 1;
-        }
+        const unsigned l = maskOf(v, lt);
+        const unsigned g = maskOf(v, gt);
+        if ((l | g) != 0)
+            tagsOfRun(p, l, g, open, tag);
     }
 #endif
-    for (; p < end; ++p)
-        if (*p == u'<' || *p == u'>')
-            event(p);
+    for (; p < end; ++p) {
+        if (*p == u'<') {
+            open = p;
+        } else if (*p == u'>') {
+            if (open)
+                tag(open, p);
+            open = nullptr;
+        }
+    }
     // The positions grouped by tag, each group in text order.
     uint32_t offset = 0;
     for (LtIndex::Distinct& d : index.distinct) {
@@ -287,12 +327,30 @@ std::optional<Positions> tagPositions(LtIndex& index, QStringView x)
         buildIndex(index);
     const auto* t = reinterpret_cast<const char16_t*>(x.utf16());
     const auto n = static_cast<uint32_t>(x.size());
-    const uint32_t slot = *slotOf(index, t, n, tagHash(t, x.size()));
+    const uint32_t slot = *slotOf(index, n, tagKey(t, x.size()));
     if (slot == 0)
         return Positions{};
     const LtIndex::Distinct& d = index.distinct[slot - 1];
     const uint32_t* at = index.positions.data() + d.offset;
-    return Positions{at, at + d.count};
+    const auto holds = [&](uint32_t position, const char16_t* tag) {
+        return std::equal(tag, tag + n, index.begin + position);
+    };
+    if (d.checked == 0) {
+        const char16_t* firstTag = index.begin + d.first;
+        d.checked = std::all_of(at, at + d.count, [&](uint32_t position) { return holds(position, firstTag); }) ? 1 : 2;
+    }
+    if (d.checked == 1 && holds(d.first, t))
+        return Positions{at, at + d.count};
+    // The entry holds other tags of the same key: this tag's own
+    // positions, listed once.
+    const std::u16string tag(t, n);
+    auto found = index.ownPositions.find(tag);
+    if (found == index.ownPositions.end()) {
+        std::vector<uint32_t> own;
+        std::copy_if(at, at + d.count, std::back_inserter(own), [&](uint32_t position) { return holds(position, t); });
+        found = index.ownPositions.emplace(tag, std::move(own)).first;
+    }
+    return Positions{found->second.data(), found->second.data() + found->second.size()};
 }
 
 // Views shorter than this are searched directly: walking a few hundred
@@ -392,8 +450,25 @@ inline bool tagAt(QStringView b, qsizetype i, QStringView x)
         return false;
     const char16_t* t = reinterpret_cast<const char16_t*>(b.utf16()) + i;
     const char16_t* y = reinterpret_cast<const char16_t*>(x.utf16());
-    // Tags are short: a plain loop, which the second character ends at
-    // nearly every "<" that is not the tag.
+    if (n >= 4) {
+        // The first four characters in one comparison, which ends nearly
+        // every "<" that is not the tag; then the last four, and what lies
+        // between.
+        uint64_t u = 0;
+        uint64_t v = 0;
+        std::memcpy(&u, t, 8);
+        std::memcpy(&v, y, 8);
+        if (u != v)
+            return false;
+        std::memcpy(&u, t + n - 4, 8);
+        std::memcpy(&v, y + n - 4, 8);
+        if (u != v)
+            return false;
+        for (qsizetype k = 4; k < n - 4; ++k)
+            if (t[k] != y[k])
+                return false;
+        return true;
+    }
     for (qsizetype k = 1; k < n; ++k)
         if (t[k] != y[k])
             return false;
@@ -439,15 +514,18 @@ bool isPlainTag(QStringView x)
 
 // First 1-based position at or after `from` where `x` occurs in `b`, or 0.
 // An empty `x` is found at `from` itself, as long as `from` lies in the text.
-qsizetype find(QStringView b, QStringView x, qsizetype from)
+// With `plain` telling whether x is a plain tag (isPlainTag).
+qsizetype find(QStringView b, QStringView x, qsizetype from, bool plain)
 {
     if (from < 1 || from > b.size())
         return 0;
     if (x.isEmpty())
         return from;
-    const qsizetype i = isPlainTag(x) ? findTag(b, x, from - 1) : b.indexOf(x, from - 1);
+    const qsizetype i = plain ? findTag(b, x, from - 1) : b.indexOf(x, from - 1);
     return i < 0 ? 0 : i + 1;
 }
+
+qsizetype find(QStringView b, QStringView x, qsizetype from) { return find(b, x, from, isPlainTag(x)); }
 
 // As find, but only occurrences that start before position `before`: the
 // nested-tag walk needs to know only whether another open tag precedes the
@@ -526,9 +604,11 @@ bool isHanded(QStringView b, qsizetype start, QStringView open, QStringView clos
            open.front() == u'<' && isTagOf(close, h.name, 2) && close.startsWith(u"</");
 }
 
-// The element search on 1-based positions; see findElementBounds.
+// The element search on 1-based positions; see findElementBounds. `plain`
+// is 1 when both tags are known to be plain tags (isPlainTag), as tags
+// made from a name without "<" are; -1 when they are to be looked at.
 bool bounds(QStringView b, qsizetype start, QStringView open, QStringView close, qsizetype& p,
-            qsizetype& q)
+            qsizetype& q, int plain = -1)
 {
     p = 0;
     q = 0;
@@ -539,12 +619,13 @@ bool bounds(QStringView b, qsizetype start, QStringView open, QStringView close,
         q = t_handed.close;
         return true;
     }
-    p = find(b, open, start);
+    const bool openPlain = plain == 1 || (plain < 0 && isPlainTag(open));
+    p = find(b, open, start, openPlain);
     if (open.isEmpty()) {
         q = find(b, close, start);
     } else if (close.isEmpty()) {
         q = b.size();
-    } else if (p > 0 && isPlainTag(open) && isPlainTag(close) && open.size() >= 3 && open[1] != u'/') {
+    } else if (p > 0 && openPlain && (plain == 1 || isPlainTag(close)) && open.size() >= 3 && open[1] != u'/') {
         q = matchingClose(b, p, open, close);
     } else if (p > 0) {
         // Each further open tag met before the close tag in hand pushes the
@@ -566,11 +647,11 @@ bool bounds(QStringView b, qsizetype start, QStringView open, QStringView close,
 
 // The inner text of the first element from `start`, as a view.
 std::optional<QStringView> inner(QStringView b, qsizetype start, QStringView open, QStringView close,
-                                 qsizetype* closePos = nullptr)
+                                 qsizetype* closePos = nullptr, int plain = -1)
 {
     qsizetype p = 0;
     qsizetype q = 0;
-    if (!bounds(b, start, open, close, p, q))
+    if (!bounds(b, start, open, close, p, q, plain))
         return std::nullopt;
     const qsizetype from = p + open.size();
     const qsizetype length = q - from;
@@ -619,12 +700,15 @@ public:
         t[2 * n + 4] = u'>';
         open = QStringView(t, n + 2);
         close = QStringView(t + n + 2, n + 3);
+        plain = std::find(c, c + n, u'<') == c + n ? 1 : 0;
     }
     Tags(const Tags&) = delete;
     Tags& operator=(const Tags&) = delete;
 
     QStringView open;
     QStringView close;
+    // 1 when both are plain tags (the name holds no "<"), else 0.
+    int plain = 0;
 
 private:
     static constexpr qsizetype kSmallName = 48;
@@ -635,7 +719,7 @@ private:
 std::optional<QStringView> element(QStringView b, QStringView name)
 {
     const Tags tags(name);
-    return inner(b, 1, tags.open, tags.close);
+    return inner(b, 1, tags.open, tags.close, nullptr, tags.plain);
 }
 
 void appendItem(QString& out, QStringView name, QStringView value)
@@ -692,7 +776,7 @@ QString numberedText(QStringView e, const QHash<QStringView, qsizetype>& first, 
     if (at == first.cend())
         return QString();
     const Tags tags(key);
-    const auto t = inner(e, *at + 1, tags.open, tags.close);
+    const auto t = inner(e, *at + 1, tags.open, tags.close, nullptr, tags.plain);
     return t ? unescapeText(*t) : QString();
 }
 
@@ -862,7 +946,7 @@ bool isElementPresent(QStringView buffer, QStringView name)
     qsizetype p = 0;
     qsizetype q = 0;
     const Tags tags(name);
-    return bounds(buffer, 1, tags.open, tags.close, p, q);
+    return bounds(buffer, 1, tags.open, tags.close, p, q, tags.plain);
 }
 
 std::optional<QStringView> elementView(QStringView buffer, QStringView name)
@@ -1363,9 +1447,40 @@ QList<QStringView> sectionViews(QStringView buffer, QStringView name)
     return sections;
 }
 
+namespace {
+
+// dynamic_cast<infPersistentView*>(&object), taken from the last casts of
+// objects of the same class made on this thread: where the view lies from
+// the object's own place is the same for every object of one class seen
+// through the same base (a design reads its objects by the hundred, each
+// cast across the class tree).
+infPersistentView* viewOf(infPersistent& object)
+{
+    struct Cast {
+        const std::type_info* type = nullptr;
+        std::ptrdiff_t top = 0;  // from the whole object to `object`
+        std::ptrdiff_t view = 0; // from `object` to its view
+        bool isView = false;
+    };
+    constexpr unsigned kCasts = 16;
+    thread_local Cast casts[kCasts];
+    thread_local unsigned next = 0;
+    auto* const at = reinterpret_cast<char*>(&object);
+    const std::type_info* const type = &typeid(object);
+    const std::ptrdiff_t top = at - static_cast<char*>(dynamic_cast<void*>(&object));
+    for (const Cast& c : casts)
+        if (c.type == type && c.top == top)
+            return c.isView ? reinterpret_cast<infPersistentView*>(at + c.view) : nullptr;
+    auto* const v = dynamic_cast<infPersistentView*>(&object);
+    casts[next++ % kCasts] = {type, top, v ? reinterpret_cast<char*>(v) - at : 0, v != nullptr};
+    return v;
+}
+
+} // namespace
+
 bool readObjectView(infPersistent& object, QStringView buffer)
 {
-    if (auto* v = dynamic_cast<infPersistentView*>(&object))
+    if (auto* v = viewOf(object))
         return v->readObjectView(buffer);
     return readObjectCopy(object, buffer.toString());
 }
@@ -1393,13 +1508,13 @@ bool readElementPart(infPersistent& part, infPersistentView* v, QStringView elem
 
 bool readPart(infPersistent& part, QStringView buffer, QStringView name)
 {
-    auto* v = dynamic_cast<infPersistentView*>(&part);
+    auto* v = viewOf(part);
     if (!v || !v->readsElementInPlace())
         return readObjectCopy(part, getElementWithTags(buffer, name).toString());
     const Tags tags(name);
     qsizetype p = 0;
     qsizetype q = 0;
-    if (!bounds(buffer, 1, tags.open, tags.close, p, q) || q - p - tags.open.size() <= 0)
+    if (!bounds(buffer, 1, tags.open, tags.close, p, q, tags.plain) || q - p - tags.open.size() <= 0)
         return v->readObjectView(QStringView());
     return readElementPart(part, v, buffer.sliced(p - 1, q - p + tags.close.size()), name, tags);
 }
@@ -1407,7 +1522,7 @@ bool readPart(infPersistent& part, QStringView buffer, QStringView name)
 bool readElementPart(infPersistent& part, QStringView element, QStringView name)
 {
     const Tags tags(name);
-    return readElementPart(part, dynamic_cast<infPersistentView*>(&part), element, name, tags);
+    return readElementPart(part, viewOf(part), element, name, tags);
 }
 
 namespace {

@@ -112,6 +112,42 @@ TEST(TaggedTextIndex, ManyDistinctTagsAndLongNamesReadTheSame)
     EXPECT_EQ(ReadSectionsBetween(text, u"N5").count(), 2);
 }
 
+TEST(TaggedTextIndex, TagsThatDifferOnlyInPlacesItsKeyPassesOverReadTheSame)
+{
+    // The index tells tags apart by their length and a few of their
+    // characters (the first, middle and last four) while it is made: tags
+    // of one length that differ only elsewhere share an entry, nested in
+    // each other, one's open tag before the other's close tag, the first
+    // met not the one asked for, and one asked for that is not there.
+    const QString base = u"ABCxyDEFGzwHIJ"_qs; // "<" + 14 + ">": characters 4, 5, 10 and 11 unread
+    const auto variant = [&](const char* pair, const char* other) {
+        QString name = base;
+        name[3] = QChar::fromLatin1(pair[0]);
+        name[4] = QChar::fromLatin1(pair[1]);
+        name[9] = QChar::fromLatin1(other[0]);
+        name[10] = QChar::fromLatin1(other[1]);
+        return name;
+    };
+    const QString a = variant("aa", "bb");
+    const QString b = variant("zz", "bb");
+    const QString c = variant("aa", "qq");
+    const QString absent = variant("qq", "qq");
+    const auto element = [](const QString& name, const QString& inner) {
+        return u"<"_qs + name + u">"_qs + inner + u"</"_qs + name + u">"_qs;
+    };
+    QString text = kPadding;
+    text += element(b, element(a, u"inner a"_qs) + u"<"_qs + c + u">"_qs);
+    text += element(a, element(b, element(c, u"deep c"_qs)) + u"</"_qs + b + u">"_qs);
+    text += u"<"_qs + absent.left(13) + u"Q>"_qs + element(c, u"last"_qs);
+    text += kPadding + element(a, u"again"_qs) + element(b, QString());
+    for (const QString& name : {a, b, c, absent})
+        for (const int32_t start : {1, 20002, 20040, static_cast<int32_t>(text.size() - 60)})
+            expectSameWithAndWithoutIndex(text, name, start);
+    const TextScope scope(text);
+    EXPECT_EQ(ReadSectionsBetween(text, a).count(), 3);
+    EXPECT_FALSE(isElementPresent(text, absent));
+}
+
 TEST(TaggedTextIndex, KeptPartsOutliveTheirTextAndItsChanges)
 {
     // A large part kept while a scope with its string is open shares that
