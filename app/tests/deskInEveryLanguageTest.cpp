@@ -662,6 +662,41 @@ TEST_P(DeskInLanguage, TheLoginAndUserAccountsAreUsedByKeys)
     });
 }
 
+// A user group chosen by keys in Groups... shows its description and its
+// roles whole: the administrators' long list of roles, wrapped at the
+// frame's width, is not cut off at the foot of the window.
+TEST_P(DeskInLanguage, AUserGroupChosenByKeysShowsItsRolesWhole)
+{
+    frmHalvern* w = lobbyDesk();
+    ASSERT_TRUE(w);
+    ASSERT_NO_FATAL_FAILURE(logInByKeys(w, QStringLiteral("Administrator"), QStringLiteral("front desk")));
+    fromMenu<frmAdminAccUserList>(w->mnuAdmin, w->mnuUserAccounts, [&](frmAdminAccUserList* list) {
+        bool looked = false;
+        K::byKeys<frmAdminAccGroupList>(looked, [&](frmAdminAccGroupList* groups) {
+            jAdminAccFGList* control = groups->jAdminAccFunctionalGroupList1;
+            QTreeWidget* rows = control->jItemDescList1->lsvItemDescs;
+            K::tabTo(rows);
+            K::key(Qt::Key_Space);
+            WAIT_FOR_TRUE(control->fraRoles->isVisible());
+            for (int turn = 0; turn < 3; ++turn)
+                QApplication::processEvents();
+            for (QLabel* shown : {control->lblDescription, control->lblRoles}) {
+                EXPECT_GE(shown->height(), shown->heightForWidth(shown->width()))
+                    << GetParam().name << ": " << shown->objectName().toStdString() << " \""
+                    << shown->text().toStdString() << "\" is cut off";
+                const QRect inWindow(shown->mapTo(groups, QPoint(0, 0)), shown->size());
+                EXPECT_TRUE(groups->rect().contains(inWindow))
+                    << GetParam().name << ": " << shown->objectName().toStdString() << " reaches out of the window";
+            }
+            K::key(Qt::Key_Escape);
+        });
+        press(list->cmdManageFunctionalGroups);
+        WAIT_FOR_TRUE(looked);
+        K::activate(list);
+        K::key(Qt::Key_Escape);
+    });
+}
+
 // A second user, in a user group of their own that may only check people
 // in and out, is set up by keys (the group's roles ticked off on its Roles
 // tab, the user put in it in User Setup), logs in after File > Log Out and

@@ -124,6 +124,15 @@ void jAdminAccFGList::setUIForSelectedItem(const ItemDescPtr& item)
     lblDescription->setText(group ? group->getDescription() : QString());
     lblRoles->setText(group ? group->getRoles().getSummary(modProductBuildCommon::isVisitorBuild()) : QString());
     setMessage(QString());
+    // The window was sized for the message; a group's roles, wrapped at the
+    // frame's width, can need more height (a long list in a language with
+    // long words): the window grows to show them whole, keeping its width.
+    QWidget* shown = window();
+    if (shown && shown->isVisible() && shown->layout() && shown->layout()->hasHeightForWidth()) {
+        const int needed = shown->layout()->totalHeightForWidth(shown->width());
+        if (needed > shown->height())
+            shown->resize(shown->width(), needed);
+    }
 }
 
 void jAdminAccFGList::setMessage(const QString& text)
