@@ -249,9 +249,9 @@ bool openFromBuffer(clsDocument& doc, const QByteArray& bytes)
     container.keepWindows1252Bytes();
     if (!container.readFromBuffer(bytes))
         return false;
-    const QByteArray text = container.windows1252Bytes();
+    QByteArray text = container.takeWindows1252Bytes();
     container = clsCompressedString();
-    return doc.readWindows1252(text);
+    return doc.readWindows1252(std::move(text));
 }
 
 // One open of the container on each side, in the order given; the time of

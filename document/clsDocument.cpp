@@ -164,11 +164,17 @@ bool clsDocument::readObject(const QString& buffer) { return readText(buffer, &b
 
 bool clsDocument::readObjectView(QStringView buffer) { return readText(buffer, nullptr); }
 
-bool clsDocument::readWindows1252(const QByteArray& bytes)
+bool clsDocument::readWindows1252(QByteArray bytes)
 {
-    std::optional<modBufferIO::HeldOutText> held = modBufferIO::HeldOutText::make(bytes);
-    if (!held || !findBlockDamage(held->text()).isEmpty())
+    const qsizetype size = bytes.size();
+    std::optional<modBufferIO::HeldOutText> held = modBufferIO::HeldOutText::take(bytes);
+    if (!held)
         return readObject(rt::cp1252::decode(bytes));
+    if (!findBlockDamage(held->text()).isEmpty()) {
+        const QString whole = held->wholeText();
+        held.reset();
+        return readObject(whole);
+    }
     // Unknown classes are named once, even when the text is read twice.
     const modClasses::clsUnknownClassReport unknownClasses;
     const uint64_t damageBefore = modDamageReports::count();
@@ -183,13 +189,14 @@ bool clsDocument::readWindows1252(const QByteArray& bytes)
         boxes = heldBack.count();
     }
     if (read && boxes == 0 && held->allTakenBack() && modDamageReports::count() == damageBefore) {
-        m_textSize = bytes.size();
+        m_textSize = size;
         return true;
     }
     if (!errorBefore)
         rt::clearError();
+    const QString whole = held->wholeText();
     held.reset();
-    return readObject(rt::cp1252::decode(bytes));
+    return readObject(whole);
 }
 
 bool clsDocument::readText(QStringView buffer, const QString* owner, const modBufferIO::HeldOutText* held)

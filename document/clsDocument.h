@@ -45,7 +45,9 @@ public:
     // data of large pictures is not widened but kept where it lies, the
     // pictures sharing the bytes. A text whose held-out data another reader
     // would see, or that is damaged, is read whole, as readObject reads it.
-    bool readWindows1252(const QByteArray& bytes);
+    // Bytes given alone (moved in) are let go as they are read, all but the
+    // pictures' data the document keeps.
+    bool readWindows1252(QByteArray bytes);
     // A deep copy of every member and of zoom, path and caption.
     bool assignObject(const infPersistent& other) override;
 

@@ -97,7 +97,7 @@ bool openDocument(clsDocument& document, const QString& path)
         // A damaged container has reported itself already.
         if (!container.readFromFile(path))
             return false;
-        const QByteArray bytes = container.windows1252Bytes();
+        QByteArray bytes = container.takeWindows1252Bytes();
         const QString text = bytes.isNull() ? container.getUncompressedString() : QString();
         container = clsCompressedString();
         if (bytes.isNull() ? text.isEmpty() : bytes.isEmpty()) {
@@ -108,7 +108,7 @@ bool openDocument(clsDocument& document, const QString& path)
         // text that is no design is refused naming the file.
         const QString previousPath = document.getFilePath();
         document.setFilePath(path);
-        if (!(bytes.isNull() ? document.readObject(text) : document.readWindows1252(bytes))) {
+        if (!(bytes.isNull() ? document.readObject(text) : document.readWindows1252(std::move(bytes)))) {
             document.setFilePath(previousPath);
             return false;
         }

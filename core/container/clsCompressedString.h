@@ -11,6 +11,7 @@
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
+#include <utility>
 
 class clsCompressedString {
 public:
@@ -30,6 +31,8 @@ public:
     // The bytes of a text kept so; null when the text read is not held as
     // bytes (a UTF-8 container, or bytes not asked for).
     const QByteArray& windows1252Bytes() const { return m_bytes; }
+    // The same bytes handed over: the container holds no text afterwards.
+    QByteArray takeWindows1252Bytes() { return std::exchange(m_bytes, QByteArray()); }
 
     // The container of the text; empty when it cannot be packed (zlib
     // failure, or a text above the size limit).

@@ -1329,11 +1329,12 @@ KeptText keepText(QStringView part, bool shareText)
             whole = q->heldBefore;
         const qsizetype from = first->from + (a - first->at);
         const qsizetype to = last->from + (e - last->at);
-        if (!whole || (last == first && to - from < kMinShared))
+        const qsizetype at = whole ? index->held->bytesAt(from, to) : -1;
+        if (at < 0 || (last == first && to - from < kMinShared))
             return KeptText(part.toString(), 0, part.size());
         for (auto q = first + 1; q <= last; ++q)
             ++q->takenBack;
-        return KeptText(index->held->m_bytes, from, to - from);
+        return KeptText(index->held->m_bytes, at, to - from);
     }
     if (const LtIndex* index = t_index; shareText && index && !index->owner.isNull() && part.size() >= kMinShared) {
         const auto* b = reinterpret_cast<const char16_t*>(index->owner.utf16());

@@ -154,14 +154,18 @@ std::optional<std::vector<Block>> sizedBlocks(const char* b, qsizetype n)
 
 } // namespace
 
-std::optional<HeldOutText> HeldOutText::make(QByteArray bytes)
+std::optional<HeldOutText> HeldOutText::make(QByteArray bytes) { return take(bytes); }
+
+std::optional<HeldOutText> HeldOutText::take(QByteArray& given)
 {
-    const qsizetype n = bytes.size();
+    const qsizetype n = given.size();
     if (n < kMinHeldOut)
         return std::nullopt;
+    // Given alone, the bytes are the text's only copy, and can be moved
+    // within.
+    const bool own = given.isDetached() || !given.data_ptr().isMutable();
     // Kept parts share the bytes: they must be the array's own.
-    if (!bytes.data_ptr().isMutable())
-        bytes = QByteArray(bytes.constData(), n);
+    QByteArray bytes = given.data_ptr().isMutable() ? given : QByteArray(given.constData(), n);
     const char* b = bytes.constData();
     const std::vector<Span> held = largeData(b, n);
     if (held.empty())
@@ -220,13 +224,70 @@ std::optional<HeldOutText> HeldOutText::make(QByteArray bytes)
         copy(c.span.from);
         heldBefore = c.digits.isNull();
         if (!heldBefore) {
+            out.m_sizes.emplace_back(c.span.from, QString::fromLatin1(b + c.span.from, c.span.to - c.span.from));
             std::copy(c.digits.cbegin(), c.digits.cend(), t + at);
             at += c.digits.size();
         }
         from = c.span.to;
     }
     copy(n);
+    out.m_length = n;
+    if (own) {
+        given = QByteArray();
+        // A reader keeps a picture item's content: it begins after the
+        // item's tag, within reach before the data, and ends a line or two
+        // after it (a part reaching further is copied, and the text read
+        // whole).
+        constexpr qsizetype kBefore = kItemReach + static_cast<qsizetype>(kData.size());
+        constexpr qsizetype kAfter = kItemReach;
+        for (const Span& h : held) {
+            const qsizetype from = std::max<qsizetype>(0, h.from - kBefore);
+            const qsizetype to = std::min(n, h.to + kAfter);
+            if (!out.m_windows.empty() && from <= out.m_windows.back().to)
+                out.m_windows.back().to = to;
+            else
+                out.m_windows.push_back({from, to, 0});
+        }
+        char* d = bytes.data();
+        qsizetype at = 0;
+        for (Window& w : out.m_windows) {
+            std::memmove(d + at, d + w.from, static_cast<size_t>(w.to - w.from));
+            w.at = at;
+            at += w.to - w.from;
+        }
+        bytes.truncate(at);
+        bytes.squeeze();
+    }
     out.m_bytes = std::move(bytes);
+    return out;
+}
+
+qsizetype HeldOutText::bytesAt(qsizetype from, qsizetype to) const
+{
+    if (m_windows.empty())
+        return from;
+    const auto after = [](qsizetype at, const Window& w) { return at < w.from; };
+    auto w = std::upper_bound(m_windows.begin(), m_windows.end(), from, after);
+    if (w == m_windows.begin())
+        return -1;
+    --w;
+    return to <= w->to ? w->at + (from - w->from) : -1;
+}
+
+QString HeldOutText::wholeText() const
+{
+    if (m_windows.empty())
+        return rt::cp1252::decode(m_bytes);
+    // Every byte of the text lies in a piece, in a window (the held-out
+    // content among them) or in a rewritten size.
+    QString out(m_length, Qt::Uninitialized);
+    QChar* t = out.data();
+    for (const Piece& p : m_pieces)
+        std::copy(m_text.constData() + p.at, m_text.constData() + p.at + p.size, t + p.from);
+    for (const Window& w : m_windows)
+        rt::cp1252::decodeTo(m_bytes.constData() + w.at, w.to - w.from, t + w.from);
+    for (const auto& [from, digits] : m_sizes)
+        std::copy(digits.cbegin(), digits.cend(), t + from);
     return out;
 }
 

@@ -106,8 +106,18 @@ public:
     // nullopt when nothing is held out, or when the text's sized blocks are
     // not whole (the text is read whole, which tells the damage).
     static std::optional<HeldOutText> make(QByteArray bytes);
+    // As make, taking the bytes from `bytes` (left as they were on
+    // nullopt). Bytes no other array shares are kept only where a reader
+    // can keep them: each held-out content with the few hundred bytes
+    // around it is moved to the front of their storage, which then
+    // shrinks to those, so the rest of the text is not held twice (as
+    // bytes and as characters) while it is read, nor kept after.
+    static std::optional<HeldOutText> take(QByteArray& bytes);
     const QString& text() const { return m_text; }
+    // What is kept of the bytes: all of them, unless take let the rest go.
     const QByteArray& bytes() const { return m_bytes; }
+    // The whole text the bytes held, widened to characters.
+    QString wholeText() const;
     qsizetype heldOutCount() const;
     bool allTakenBack() const;
 
@@ -123,9 +133,24 @@ private:
         bool heldBefore;
         mutable int takenBack;
     };
+    // Bytes [from, to) of the whole text lie at `at` in m_bytes.
+    struct Window {
+        qsizetype from;
+        qsizetype to;
+        qsizetype at;
+    };
+    // Where bytes [from, to) of the whole text lie in m_bytes; -1 when
+    // they were not all kept.
+    qsizetype bytesAt(qsizetype from, qsizetype to) const;
     QByteArray m_bytes;
     QString m_text;
     std::vector<Piece> m_pieces;
+    // Empty while m_bytes holds the whole text.
+    std::vector<Window> m_windows;
+    // The stated block sizes rewritten in m_text, as the whole text states
+    // them, and where.
+    std::vector<std::pair<qsizetype, QString>> m_sizes;
+    qsizetype m_length = 0;
 };
 
 // The part kept: shared with the string of the open scope's text when the

@@ -57,13 +57,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const bool read = first.readObject(rt::cp1252::decode(bytes));
     // A file opens from its bytes, its photos' and snapshot's packed data
     // left where they lie: that reading gives what the whole text gives.
+    // So does a reading of bytes given alone, as a file's open gives them,
+    // which lets go of all but what holds the pictures' data.
     clsDocument fromBytes;
-    if (fromBytes.readWindows1252(bytes) != read)
+    clsDocument fromBytesAlone;
+    if (fromBytes.readWindows1252(bytes) != read ||
+        fromBytesAlone.readWindows1252(QByteArray(bytes.constData(), bytes.size())) != read)
         std::abort();
     if (!read)
         return 0;
     const QString once = first.writeObject();
-    if (withoutSaltedDigests(fromBytes.writeObject()) != withoutSaltedDigests(once))
+    if (withoutSaltedDigests(fromBytes.writeObject()) != withoutSaltedDigests(once) ||
+        withoutSaltedDigests(fromBytesAlone.writeObject()) != withoutSaltedDigests(once))
         std::abort();
     clsDocument second;
     second.readObject(once);

@@ -107,18 +107,35 @@ protected:
     }
 
     // Reads the bytes both ways and expects the same document, the same
-    // boxes shown, and the same pictures once decoded. *kept tells
-    // whether the document read from the bytes kept its pictures in them.
+    // boxes shown, and the same pictures once decoded; from bytes shared
+    // with the caller and from bytes given alone (which the reading moves
+    // and lets go of all but the pictures' data). *kept tells whether the
+    // document read from the shared bytes kept its pictures in them.
     static void expectSameAsWhole(const QByteArray& bytes, bool* kept)
     {
-        modMessageBox::recorder().clear();
-        clsDocument whole;
-        const bool wholeRead = whole.readObject(rt::cp1252::decode(bytes));
-        const auto wholeShown = modMessageBox::recorder().shown().size();
-        modMessageBox::recorder().clear();
-        clsDocument fromBytes;
-        EXPECT_EQ(fromBytes.readWindows1252(bytes), wholeRead);
-        *kept = !bytes.isDetached();
+        for (const bool alone : {false, true}) {
+            SCOPED_TRACE(alone ? "bytes given alone" : "bytes shared");
+            // Written, a document takes a new snapshot of itself: each
+            // reading is compared with a whole reading of its own.
+            modMessageBox::recorder().clear();
+            clsDocument whole;
+            const bool wholeRead = whole.readObject(rt::cp1252::decode(bytes));
+            const auto wholeShown = modMessageBox::recorder().shown().size();
+            modMessageBox::recorder().clear();
+            clsDocument fromBytes;
+            if (alone) {
+                QByteArray own(bytes.constData(), bytes.size());
+                EXPECT_EQ(fromBytes.readWindows1252(std::move(own)), wholeRead);
+            } else {
+                EXPECT_EQ(fromBytes.readWindows1252(bytes), wholeRead);
+                *kept = !bytes.isDetached();
+            }
+            expectSameDocument(fromBytes, whole, wholeShown);
+        }
+    }
+
+    static void expectSameDocument(const clsDocument& fromBytes, const clsDocument& whole, size_t wholeShown)
+    {
         EXPECT_EQ(modMessageBox::recorder().shown().size(), wholeShown);
         EXPECT_EQ(fromBytes.isDamaged(), whole.isDamaged());
         {
@@ -170,6 +187,16 @@ TEST_F(PhotoDocumentBytes, OpensAsItsWholeTextOpens)
     const qsizetype size = unknownKind.lastIndexOf(u"<BlockSize>", kind) + 11;
     const qsizetype sizeEnd = unknownKind.indexOf(u'<', size);
     unknownKind.replace(size, sizeEnd - size, QString::number(unknownKind.mid(size, sizeEnd - size).toLongLong() + 3));
+    // An image item that goes on past its data further than a reader of
+    // bytes given alone keeps around it.
+    QString longItem = twoPhotos;
+    const qsizetype itemEnd = longItem.indexOf(u"</OriginalImage>");
+    const QString more = QStringLiteral("<Note>%1</Note>\r\n").arg(QString(2000, QLatin1Char('n')));
+    longItem.insert(itemEnd, more);
+    const qsizetype longSize = longItem.lastIndexOf(u"<BlockSize>", itemEnd) + 11;
+    const qsizetype longSizeEnd = longItem.indexOf(u'<', longSize);
+    longItem.replace(longSize, longSizeEnd - longSize,
+                     QString::number(longItem.mid(longSize, longSizeEnd - longSize).toLongLong() + more.size()));
     struct Case {
         const char* what;
         QString text;
@@ -177,6 +204,7 @@ TEST_F(PhotoDocumentBytes, OpensAsItsWholeTextOpens)
         bool keptInTheBytes;
     };
     const Case cases[] = {
+        {"an image item going on past its data", longItem, 3, true},
         // The header's snapshot of a design with photos is as large as
         // they are: its data is held out too.
         {"two photos, names outside ASCII", twoPhotos, 3, true},
@@ -196,6 +224,42 @@ TEST_F(PhotoDocumentBytes, OpensAsItsWholeTextOpens)
         expectSameAsWhole(bytes, &kept);
         EXPECT_EQ(kept, c.keptInTheBytes);
     }
+}
+
+TEST_F(PhotoDocumentBytes, BytesGivenAloneKeepOnlyWhatHoldsThePicturesData)
+{
+    const QString text = withSnapshot(documentText({photo(QStringLiteral("p"), 1), box(QStringLiteral("b")),
+                                                    photo(QStringLiteral("q"), 2)}),
+                                      3);
+    const QByteArray bytes = rt::cp1252::encode(text);
+    qsizetype data = 0;
+    for (qsizetype at = 0; (at = bytes.indexOf("<PicCompressedData>", at)) >= 0; at += 19)
+        data += bytes.indexOf('<', at + 19) - (at + 19);
+
+    QByteArray shared = bytes;
+    const auto whole = modBufferIO::HeldOutText::take(shared);
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(shared, bytes) << "bytes shared are left to their other holder";
+    EXPECT_EQ(whole->bytes(), bytes);
+
+    QByteArray alone(bytes.constData(), bytes.size());
+    const auto held = modBufferIO::HeldOutText::take(alone);
+    ASSERT_TRUE(held);
+    EXPECT_EQ(held->heldOutCount(), 3);
+    EXPECT_TRUE(alone.isNull());
+    EXPECT_GT(held->bytes().size(), data);
+    EXPECT_LT(held->bytes().size(), data + 3 * 1100);
+    EXPECT_LE(held->bytes().capacity(), held->bytes().size() + 64) << "their storage shrank";
+    // The whole text comes back from what is kept, the stated sizes as the
+    // text states them.
+    EXPECT_EQ(held->wholeText(), text);
+    EXPECT_EQ(whole->wholeText(), text);
+
+    // Nothing to hold out: the bytes stay with their holder.
+    const QByteArray small = rt::cp1252::encode(documentText({box(QStringLiteral("b"))}));
+    QByteArray given(small.constData(), small.size());
+    EXPECT_FALSE(modBufferIO::HeldOutText::take(given));
+    EXPECT_EQ(given, small);
 }
 
 TEST_F(PhotoDocumentBytes, DamagedTextsOpenAsTheirWholeTextsOpen)
