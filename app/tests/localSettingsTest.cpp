@@ -660,6 +660,27 @@ TEST_F(LocalSettings, ATimeOrDateTypedWholeIsTakenWholeOrRefused)
     ASSERT_TRUE(record);
     EXPECT_EQ(record->getOptionsHVLocal()->getAutoCheckOutTime().toDateTime().time(), QTime(17, 56, 0));
 
+    // Saved by the Save button's key straight from the box, the time just
+    // typed is the one kept; one refused keeps the window open.
+    useDialog([&](frmCompanyLocalSettings* d) {
+        ASSERT_NO_FATAL_FAILURE(toCheckInOutPage(d));
+        tabTo(d, d->jTime_AutoCheckOut->cboTime);
+        box.clear();
+        typeWhole(d->jTime_AutoCheckOut, QStringLiteral("noon"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+        WAIT_FOR_TRUE(!box.shown().empty());
+        EXPECT_TRUE(d->isVisible());
+        ASSERT_EQ(QApplication::focusWidget(), d->jTime_AutoCheckOut->cboTime);
+        box.clear();
+        typeWhole(d->jTime_AutoCheckOut, QStringLiteral("12:42:00"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+        WAIT_FOR_TRUE(!d->isVisible());
+        EXPECT_TRUE(box.shown().empty());
+    });
+    const auto saved = stored(locationID());
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->getOptionsHVLocal()->getAutoCheckOutTime().toDateTime().time(), QTime(12, 42, 0));
+
     // A custom log's date box: the whole date typed is the date; leaving
     // the box with a day the month does not have refuses it.
     inCustomLogDates([&](frmAdminLogDefinition* d, jLogDateRange* range) {

@@ -214,6 +214,15 @@ bool jTime::eventFilter(QObject* watched, QEvent* event)
                    || event->type() == QEvent::ShortcutOverride) {
             m_boxKey = event;
             const int key = static_cast<QKeyEvent*>(event)->key();
+            // A command of the window reached by its access key straight
+            // from the box (Alt+S for Save) moves no focus: what is typed
+            // is taken first, as leaving the box takes it, and a refused
+            // time keeps the command from running.
+            if (event->type() == QEvent::ShortcutOverride && key != Qt::Key_Alt
+                && (static_cast<QKeyEvent*>(event)->modifiers() & Qt::AltModifier) && !takeTyped()) {
+                event->accept();
+                return true;
+            }
             // A refused time keeps Enter from the window's default button.
             if (event->type() == QEvent::KeyPress && (key == Qt::Key_Return || key == Qt::Key_Enter)
                 && !takeTyped())
