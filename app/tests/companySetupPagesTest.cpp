@@ -5,7 +5,12 @@
 #include "app/tests/halvernTestSupport.h"
 #include "app/tests/headlessProgram.h"
 #include "app/tests/keyboardDriving.h"
+#include "core/files/modFilePathsCommon.h"
 #include "shell/startup/modFirstUseDialogs.h"
+#include "widgets/lists/jItemDescList.h"
+#include "windows/admin/frmAdminResLocation.h"
+#include "windows/admin/jAdminResLocationList.h"
+#include "windows/equipment/jAdminResEquipmentList.h"
 #include "widgets/controls/modDeferredIcons.h"
 #include "windows/desk/frmCompanySetup.h"
 
@@ -14,6 +19,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLayout>
+#include <QGroupBox>
+#include <QTreeWidget>
 #include <QListWidget>
 #include <QStackedWidget>
 
@@ -137,6 +144,96 @@ TEST_P(CompanySetupPages, TheWindowKeepsItsSizeAndShowsEveryPageWhole)
             lookAtPage();
         }
         EXPECT_EQ(categories->currentRow(), 0);
+        K::key(Qt::Key_Escape);
+    });
+    w->mnuCompanySetup->trigger();
+    WAIT_FOR_TRUE(done);
+}
+
+// Location names typed as one long line (two hundred letters, no space):
+// the desk's own location renamed so before the window opens, where the
+// Locations page shows it chosen and the Equipment page as an item's
+// location, and one typed by keys into Add Location. The window opens at
+// the size it had with a short name, keeps it when the new name comes back
+// into the Locations page's frame, and every page still shows whole; the
+// frame still holds the whole name.
+TEST_P(CompanySetupPages, ALongLocationNameNeverWidensTheWindow)
+{
+    frmHalvern* w = startLobbyDesk({QStringLiteral("CREATE TABLE Visitors (CardID TEXT, Name TEXT)")}, true);
+    ASSERT_TRUE(w);
+    w->show();
+    K::activate(w);
+    const auto sizeOf = [](const QWidget* x) { return QStringLiteral("%1x%2").arg(x->width()).arg(x->height()).toStdString(); };
+    std::string usual;
+    bool done = false;
+    K::byKeys<frmCompanySetup>(done, [&](frmCompanySetup* d) {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(d, kWaitForDefaultMs));
+        usual = sizeOf(d);
+        K::key(Qt::Key_Escape);
+    });
+    w->mnuCompanySetup->trigger();
+    WAIT_FOR_TRUE(done);
+
+    const QString stored = QStringLiteral("Westwing").repeated(25);
+    const QString typed = QStringLiteral("Northgate").repeated(23).left(200);
+    runSql(modFilePathsCommon::getAdminDBPath(),
+           {QStringLiteral("UPDATE resLocation SET Name = ? WHERE ID = 5"),
+            QStringLiteral("INSERT INTO resEquipment (AssetID, Name, LocationID) VALUES ('T1', 'Tablet', 5)")},
+           {{stored}, {}});
+    done = false;
+    K::byKeys<frmCompanySetup>(done, [&](frmCompanySetup* d) {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(d, kWaitForDefaultMs));
+        QApplication::processEvents();
+        const std::string opened = sizeOf(d);
+        EXPECT_EQ(opened, usual);
+        EXPECT_EQ(d->jarllLocations->fraDescription->title(), stored);
+        QListWidget* categories = d->lsvCategories;
+        const auto settle = [] {
+            for (int turn = 0; turn < 3; ++turn)
+                QApplication::processEvents();
+        };
+        const auto pageHolds = [&] {
+            settle();
+            const std::string where = std::string(GetParam().name) + ", " + categories->currentItem()->text().toStdString();
+            EXPECT_EQ(sizeOf(d), opened) << where;
+            // The window asks for no more room than it has (a window manager
+            // would widen it to that).
+            EXPECT_LE(d->minimumSizeHint().width(), d->width()) << where;
+            const QStringList clipped = clippedWidgets(d);
+            EXPECT_TRUE(clipped.isEmpty()) << where << ":\n" << clipped.join(QLatin1Char('\n')).toStdString();
+        };
+        categories->setFocus(Qt::TabFocusReason);
+        for (int i = 1; i < categories->count() && !::testing::Test::HasFailure(); ++i) {
+            K::key(Qt::Key_Down);
+            pageHolds();
+        }
+        // The tablet chosen on the Equipment page shows the stored name as
+        // its location.
+        jItemDescList* equipment = d->ctlEquipment->jItemDescList1;
+        for (K::key(Qt::Key_Home); !equipment->isVisible() && categories->currentRow() + 1 < categories->count();)
+            K::key(Qt::Key_Down);
+        ASSERT_TRUE(equipment->isVisible());
+        ASSERT_NO_FATAL_FAILURE(K::tabTo(equipment->lsvItemDescs));
+        ASSERT_EQ(equipment->lsvItemDescs->topLevelItemCount(), 1);
+        K::key(Qt::Key_Space);
+        ASSERT_TRUE(equipment->getSelectedItem());
+        EXPECT_EQ(d->ctlEquipment->lblLocationName->text(), stored);
+        pageHolds();
+        categories->setFocus(Qt::TabFocusReason);
+        K::key(Qt::Key_Home);
+        K::key(Qt::Key_Down);
+        jAdminResLocationList* locations = d->jarllLocations;
+        ASSERT_TRUE(locations->isVisible());
+        bool added = false;
+        K::byKeys<frmAdminResLocation>(added, [&](frmAdminResLocation* l) {
+            ASSERT_EQ(QApplication::focusWidget(), l->txtLocationName);
+            QTest::keyClicks(l->txtLocationName, typed);
+            K::key(Qt::Key_Return);
+        });
+        ASSERT_NO_FATAL_FAILURE(K::accessKey(locations->jItemDescList1->cmdAdd->text()));
+        WAIT_FOR_TRUE(added);
+        pageHolds();
+        EXPECT_EQ(locations->fraDescription->title(), typed);
         K::key(Qt::Key_Escape);
     });
     w->mnuCompanySetup->trigger();

@@ -10,6 +10,7 @@
 #include "texts/modL10.h"
 #include "texts/modMessages.h"
 #include "visitor/rules/clsAdminDBIRes.h"
+#include "widgets/controls/jElidedGroupBox.h"
 #include "widgets/lists/jItemDescList.h"
 
 #include <QGroupBox>
@@ -20,7 +21,8 @@
 jAdminResLocationList::jAdminResLocationList(QWidget* parent) : jListEditorPanel(parent)
 {
     setObjectName(QStringLiteral("jAdminResLocationList"));
-    fraDescription = new QGroupBox(this);
+    // Captioned with the location's name, whole or cut to the frame.
+    fraDescription = new jElidedGroupBox(this);
     fraDescription->setObjectName(QStringLiteral("fraDescription"));
     modL10::setDoNotTranslate(fraDescription);
     auto* frameLayout = new QVBoxLayout(fraDescription);

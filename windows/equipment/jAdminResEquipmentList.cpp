@@ -8,6 +8,8 @@
 #include "texts/modCLShare.h"
 #include "texts/modL10.h"
 #include "texts/modMessages.h"
+#include "widgets/controls/jElidedGroupBox.h"
+#include "widgets/controls/jElidedLabel.h"
 #include "widgets/controls/modTwips.h"
 #include "widgets/lists/jItemDescList.h"
 #include "visitor/company/modCompanyRights.h"
@@ -22,7 +24,8 @@
 jAdminResEquipmentList::jAdminResEquipmentList(QWidget* parent) : jListEditorPanel(parent)
 {
     setObjectName(QStringLiteral("jAdminResEquipmentList"));
-    fraDescription = new QGroupBox(this);
+    // Captioned with the item's name, whole or cut to the frame.
+    fraDescription = new jElidedGroupBox(this);
     fraDescription->setObjectName(QStringLiteral("fraDescription"));
     auto* lblDescriptionLabel = new QLabel(QStringLiteral("Description:"), fraDescription);
     lblDescriptionLabel->setObjectName(QStringLiteral("lblDescriptionLabel"));
@@ -31,7 +34,8 @@ jAdminResEquipmentList::jAdminResEquipmentList(QWidget* parent) : jListEditorPan
     lblDescription->setWordWrap(true);
     auto* lblLocation = new QLabel(QStringLiteral("Location:"), fraDescription);
     lblLocation->setObjectName(QStringLiteral("lblLocation"));
-    lblLocationName = new QLabel(fraDescription);
+    // A location's name on one line, cut to the frame's width.
+    lblLocationName = new jElidedLabel(fraDescription);
     lblLocationName->setObjectName(QStringLiteral("lblLocationName"));
     // Each value takes a third of the frame's height; its text stands at
     // the top, under its caption, not in the middle of that room.
@@ -95,12 +99,15 @@ void jAdminResEquipmentList::setUIForSelectedItem(const ItemDescPtr& item)
     if (!item) {
         lblDescription->clear();
         lblLocationName->clear();
+        lblLocationName->setToolTip(QString());
         fraDescription->setTitle(QString());
         return;
     }
     if (const auto* equipment = dynamic_cast<const clsAdminResEquipment*>(item->getItem().get())) {
         lblDescription->setText(equipment->description);
-        lblLocationName->setText(modEquipmentDesk::locationText(equipment->locationID));
+        const QString location = modEquipmentDesk::locationText(equipment->locationID);
+        lblLocationName->setText(location);
+        lblLocationName->setToolTip(location);
     }
     fraDescription->setTitle(item->getName());
 }
