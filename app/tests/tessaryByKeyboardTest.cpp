@@ -10,6 +10,7 @@
 #include "document/clsObject.h"
 #include "dialogs/fields/frmVFDatabase.h"
 #include "dialogs/preferences/frmOptions.h"
+#include "records/source/frmDBSetup.h"
 #include "records/source/frmDBSource.h"
 #include "records/source/frmZDOOptions.h"
 #include "data/session/clsZDOOptions.h"
@@ -23,6 +24,7 @@
 #include "designer/files/modDesignerFiles.h"
 #include "designer/dialogs/frmEllipse.h"
 #include "designer/dialogs/frmImage.h"
+#include "designer/dialogs/frmUserImage.h"
 #include "designer/surface/frmAddImageOptions.h"
 #include "designer/surface/jDesignSurface.h"
 #include "shell/filedialogs/frmCommonDialog.h"
@@ -33,6 +35,7 @@
 #include "widgets/controls/jDimensions.h"
 #include "widgets/controls/jTextbox.h"
 #include "texts/clsQtMessageBox.h"
+#include "texts/clsRecordingMessageBox.h"
 #include "texts/infMessageBox.h"
 #include "texts/modL10.h"
 #include "templates/welcome/jWizardDataSource.h"
@@ -40,6 +43,7 @@
 #include "templates/pagesetup/frmPageSettings.h"
 #include "templates/pagesetup/frmSelectTemplate.h"
 #include "templates/pagesetup/jPageSetup.h"
+#include "dialogs/print/frmPrintProgress.h"
 #include "windows/print/frmPreview.h"
 #include "windows/print/jPrintPreview.h"
 #include "print/engine/clsPrintOptions.h"
@@ -67,6 +71,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QMdiArea>
 #include <QCheckBox>
 #include <QTabWidget>
@@ -79,6 +84,7 @@
 #include <QSqlQuery>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QTimer>
 
 namespace {
 
@@ -542,6 +548,78 @@ TEST_F(TessaryByKeyboard, AnImageAddedByKeysFitsTheCardInItsOwnProportions)
         EXPECT_NEAR(box->getXMin() + box->getWidth() / 2.0, card.getXMin() + card.getWidth() / 2.0, 2);
         EXPECT_NEAR(box->getYMin() + box->getHeight() / 2.0, card.getYMin() + card.getHeight() / 2.0, 2);
     }
+}
+
+// A photo asked for at print time has no picture before the operator chose
+// one: Database Setup's card, drawn with the record's data, and a print
+// where none was chosen show its frame only and tell of no file (the
+// unanswered field's "?" is not a file's name).
+TEST_F(TessaryByKeyboard, APhotoNotYetChosenIsAnEmptyFrameInDatabaseSetupAndThePrintWithoutAFileBox)
+{
+    QTemporaryDir dir;
+    newDefaultCard();
+    frmOUDoc* w = main->activeDocumentWindow();
+    ASSERT_TRUE(w);
+    const auto guard = inLanguage(2);
+    activate(main);
+    bool sourced = false, named = false;
+    byKeys<frmAddImageOptions>(sourced, [&](frmAddImageOptions* d) {
+        byKeys<frmUserImage>(named, [](frmUserImage*) { key(Qt::Key_Return); });
+        ASSERT_NO_FATAL_FAILURE(accessKey(d->optImageFromUser->text()));
+        key(Qt::Key_Return);
+    });
+    menu(Qt::Key_A, QKeySequence::mnemonic(main->action(QStringLiteral("ObjectsImage"))->text())[0].key());
+    WAIT_FOR_TRUE(sourced && named);
+    WAIT_FOR_TRUE(!QApplication::activeModalWidget());
+    const auto added = w->getCurrentLayer()->getObjects()->getActiveObject();
+    ASSERT_TRUE(added);
+    ASSERT_EQ(added->getObjectType(), infDesignObject::otUserImage);
+
+    modMessageBox::recorder().clear();
+    activate(main);
+    bool setup = false;
+    byKeys<QDialog>(setup, [&](QDialog* shown) {
+        ASSERT_TRUE(qobject_cast<frmDBSetup*>(shown)) << shown->objectName().toStdString();
+        // Its card is drawn as the window paints.
+        shown->grab();
+        key(Qt::Key_Escape);
+    });
+    key(Qt::Key_D, Qt::ControlModifier);
+    WAIT_FOR_TRUE(setup);
+    WAIT_FOR_TRUE(!QApplication::activeModalWidget());
+    for (const auto& box : modMessageBox::recorder().shown())
+        ADD_FAILURE() << "Database Setup: " << box.title.toStdString() << ": " << box.text.toStdString();
+
+    // Printed with no picture chosen at the prompt: the card prints, the
+    // photo's frame empty, and no box tells of a file.
+    modMessageBox::recorder().clear();
+    activate(main);
+    const QString pdf = dir.filePath(QStringLiteral("photo.pdf"));
+    // The prompt waits in the print's own loop: a watcher answers it once
+    // it waits, by Tab to Print and Space.
+    bool prompted = false;
+    QTimer watcher;
+    watcher.setInterval(5);
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            auto* p = qobject_cast<frmPrintProgress*>(top);
+            if (prompted || !p || !p->isVisible() || !p->isWaitingForUser())
+                continue;
+            prompted = true;
+            auto* print = p->findChild<QPushButton*>(QStringLiteral("cmdNext"));
+            ASSERT_TRUE(print && print->isEnabled());
+            activate(p);
+            ASSERT_NO_FATAL_FAILURE(tabTo(print));
+            key(Qt::Key_Space);
+        }
+    });
+    watcher.start();
+    ASSERT_NO_FATAL_FAILURE(printToPdfByKeys(pdf));
+    watcher.stop();
+    EXPECT_TRUE(prompted) << "the print asked for no picture";
+    EXPECT_FALSE(pdfPageTexts(pdf).isEmpty());
+    for (const auto& box : modMessageBox::recorder().shown())
+        ADD_FAILURE() << "Print: " << box.title.toStdString() << ": " << box.text.toStdString();
 }
 
 // A new design is named after its kind of document in the user's language,

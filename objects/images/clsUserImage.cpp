@@ -76,12 +76,12 @@ ArrayListPtr clsUserImage::getObjectsOfType(int32_t objectType) const
 
 PicturePtr clsUserImage::getAnswerPicture(const clsDrawContext& context) const
 {
-    const QVariant answer = m_field->getResponse(context.getSequencePos(clsDrawContext::serializeOnOf(m_field->getSerializeOn())));
+    // The answer is the picture the print-time form stored. Before it (live
+    // data, Database Setup's card, a preview) and when the operator chose no
+    // picture the field holds the design's "?" or nothing: no picture, the
+    // frame drawn empty, and no file looked for under that text.
     clsFieldValue value;
-    if (answer.typeId() == QMetaType::QByteArray)
-        value.setValue(answer);
-    else
-        value.loadFromPicPath(answer.toString(), &context);
+    value.setValue(m_field->getResponse(context.getSequencePos(clsDrawContext::serializeOnOf(m_field->getSerializeOn()))));
     return value.generatePicture();
 }
 
