@@ -4,6 +4,7 @@
 
 #ifdef __linux__
 #include <sys/mman.h>
+#include <unistd.h>
 #endif
 
 namespace modByteArray {
@@ -58,6 +59,21 @@ void adviseLargePages(void* data, qsizetype size)
     const uintptr_t to = (at + static_cast<uintptr_t>(size)) & ~(kLarge - 1);
     if (size > 0 && to > from)
         madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+#else
+    (void)data;
+    (void)size;
+#endif
+}
+
+void releasePages(void* data, qsizetype size)
+{
+#if defined(__linux__) && defined(MADV_DONTNEED)
+    const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto at = reinterpret_cast<uintptr_t>(data);
+    const uintptr_t from = (at + page - 1) & ~(page - 1);
+    const uintptr_t to = (at + static_cast<uintptr_t>(size)) & ~(page - 1);
+    if (size > 0 && to > from)
+        madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
 #else
     (void)data;
     (void)size;

@@ -21,5 +21,11 @@ int32_t getByteCount(const QByteArray& bytes);
 // faults instead of one every 4 KB. Memory outside the buffer is never
 // touched by the advice.
 void adviseLargePages(void* data, qsizetype size);
+// Gives the whole pages inside bytes of a buffer that are no longer read
+// back to the system, which then holds no memory for them (they read as
+// zeros if touched again); pages the range shares with other memory are
+// kept. A heap keeps memory handed back to it in use: bytes about to be
+// freed or cut off are released this way so that the memory is let go of.
+void releasePages(void* data, qsizetype size);
 
 } // namespace modByteArray

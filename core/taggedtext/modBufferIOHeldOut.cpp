@@ -255,6 +255,12 @@ std::optional<HeldOutText> HeldOutText::take(QByteArray& given)
             w.at = at;
             at += w.to - w.from;
         }
+        // What lies past them is let go of before the storage shrinks: the
+        // heap would keep it, in use, for whatever it is asked for next.
+        // The first bytes stay: the heap marks the cut there.
+        constexpr qsizetype kCutMark = 256;
+        if (n - at > kCutMark)
+            modByteArray::releasePages(d + at + kCutMark, n - at - kCutMark);
         bytes.truncate(at);
         bytes.squeeze();
     }
