@@ -364,7 +364,28 @@ void frmPrint::writeValuesToPrinterUI()
     txtPrinterType->setText(type.isEmpty() ? modCaptionsCommon::getCaptionWindowsCompatiblePrinter()
                                            : modL10::getLocalizedString(type));
     txtPrinterPort->setText(breakableAddress(modL10::getLocalizedString(modKVH::getPortName(settings->getPrinterObject().get()))));
+    growToFit();
     showPrintAsGraphicsWarning();
+}
+
+// The dialog's own least width keeps its layout from widening it, so a
+// printer type or address longer than the one it opened with (another
+// printer chosen, or another type set up) widens and lengthens the dialog
+// here rather than being cut off.
+void frmPrint::growToFit()
+{
+    if (!isVisible() || !layout())
+        return;
+    // The printer frame's own layout takes the new texts first (a text set
+    // only asks it to, later), so that the dialog's layout sees the frame's
+    // new least size.
+    if (fraPrinter->layout())
+        fraPrinter->layout()->activate();
+    layout()->activate();
+    const int w = std::max(width(), layout()->totalMinimumSize().width());
+    const int h = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(w) : layout()->totalSizeHint().height();
+    if (w > width() || h > height())
+        resize(w, std::max(h, height()));
 }
 
 // The warning shows while the document's effects need the bitmap method

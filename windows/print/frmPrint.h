@@ -75,6 +75,7 @@ private:
     void refreshPageCount(bool recompute);
     void enableQuantity(bool linked);
     void fitHeight();
+    void growToFit();
     bool isReadyToPrint();
     void commitTypedValues();
     // Print Options with the given tabs (1 copies, 2 setup); true on OK.
