@@ -29,6 +29,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QWindow>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -202,8 +203,28 @@ bool frmPrintProgress::spawnPrintTask(Task printTask, const std::shared_ptr<clsD
     // The keys go back to the window they were in: hidden, this window
     // leaves the activation nowhere (a page drawn for the preview would
     // otherwise leave the preview deaf to the keyboard until clicked).
-    if (keysBefore && keysBefore != this && keysBefore->isVisible() && QApplication::activeWindow() != keysBefore)
-        keysBefore->activateWindow();
+    if (keysBefore && keysBefore != this && keysBefore->isVisible()) {
+        if (QApplication::activeWindow() != keysBefore)
+            keysBefore->activateWindow();
+        // On X11 this window's loss of the focus is told only after a pause
+        // in which no other window took it, while the window manager has
+        // already given the focus back to that window without telling it
+        // again: the program would then count no window active and the keys
+        // would do nothing until a click. What is told in the moment after
+        // the run leaves the keys in the window they were in.
+        // The focus this window was given as it showed may be told after it
+        // hid, too.
+        auto* watch = new QObject(keysBefore);
+        const QPointer<QWindow> mine = windowHandle();
+        connect(qApp, &QGuiApplication::focusWindowChanged, watch, [watch, mine, target = keysBefore](QWindow* now) {
+            if (now && now != mine)
+                return;
+            if (target && target->isVisible())
+                QApplication::setActiveWindow(target);
+            watch->deleteLater();
+        });
+        QTimer::singleShot(2000, watch, &QObject::deleteLater);
+    }
     return !m_cancelled;
 }
 

@@ -6,6 +6,7 @@
 #include "document/clsIDModules.h"
 #include "document/modDocumentFile.h"
 #include "dialogs/print/frmPrintProgress.h"
+#include "graphics/clsDrawTarget.h"
 #include "fields/modFieldsRegistration.h"
 #include "print/engine/clsSerialReservation.h"
 #include "print/stripe/clsMagStripe.h"
@@ -14,8 +15,12 @@
 #include "texts/infMessageBox.h"
 #include "texts/modCatalogue.h"
 #include "texts/modPrintTextsKeys.h"
+#include "testsupport/waitFor.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
+#include <QImage>
+#include <QWindow>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -70,6 +75,41 @@ TEST(PrintProgress, StopKeepsTheJobCancelDropsItAndTheWindowCloses)
 // A stripe track on a printer that is no card printer asks before the job:
 // No ends the run before anything prints (not a cancel), Yes prints; a card
 // printer is not asked.
+// A page drawn for the preview shows its progress over the preview a moment;
+// once it has hidden the keys are the preview's again: the window manager
+// gives the preview the focus back without telling it again, and the
+// program must not be left counting no window (or the hidden progress)
+// active, or the preview's keys do nothing. The offscreen platform the suite
+// runs on activates every window it shows, so the test is skipped there; on
+// a display with a window manager (Xvfb and openbox will do) run the test
+// program with "-platform xcb".
+TEST(PrintProgress, AfterAPreviewPageIsDrawnTheKeysAreThePreviewsAgain)
+{
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        GTEST_SKIP() << "the offscreen platform activates every window it shows";
+    auto document = makeDocument({3370, 2125, 1, 1, 3370, 2125}, kRed);
+    QWidget preview;
+    preview.resize(400, 300);
+    preview.show();
+    QApplication::setActiveWindow(&preview);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&preview, kWaitForDefaultMs));
+    frmPrintProgress window(&preview);
+    QImage page(337, 213, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    EXPECT_TRUE(window.spawnPrintTask(frmPrintProgress::taskPreview, document,
+                                      std::make_shared<clsDrawTarget>(&page), nullptr, 1, 1, PrintSide::front, false));
+    // What the window system answers to the progress shown and hidden comes
+    // later; the X11 platform tells a window's loss of the focus only after
+    // a pause in which no other window took it. Nothing is there to wait for
+    // but that pause.
+    QTest::qWait(500);
+    EXPECT_EQ(window.getOutcome(), clsPrintEngine::Outcome::printed);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(QApplication::activeWindow(), &preview)
+        << "the keys go to " << (QApplication::activeWindow() ? QApplication::activeWindow()->windowTitle().toStdString()
+                                                              : std::string("no window"));
+}
+
 TEST(PrintProgress, AStripeOnAPrinterWithoutStripesIsConfirmedFirst)
 {
     struct Case {
