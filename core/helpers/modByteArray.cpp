@@ -49,16 +49,27 @@ QByteArray getSubArray(const QByteArray& bytes, int32_t start, int32_t count)
 
 int32_t getByteCount(const QByteArray& bytes) { return static_cast<int32_t>(bytes.size()); }
 
+#ifdef __linux__
+namespace {
+
+// Gives the advice to the whole pages of `page` bytes inside the buffer,
+// and to no memory outside it.
+void adviseWholePages(void* data, qsizetype size, uintptr_t page, int advice)
+{
+    const auto at = reinterpret_cast<uintptr_t>(data);
+    const uintptr_t from = (at + page - 1) & ~(page - 1);
+    const uintptr_t to = (at + static_cast<uintptr_t>(size)) & ~(page - 1);
+    if (size > 0 && to > from)
+        madvise(reinterpret_cast<void*>(from), to - from, advice);
+}
+
+} // namespace
+#endif
+
 void adviseLargePages(void* data, qsizetype size)
 {
 #if defined(__linux__) && defined(MADV_HUGEPAGE)
-    // Only the whole large pages inside the buffer.
-    constexpr uintptr_t kLarge = uintptr_t(2) << 20;
-    const auto at = reinterpret_cast<uintptr_t>(data);
-    const uintptr_t from = (at + kLarge - 1) & ~(kLarge - 1);
-    const uintptr_t to = (at + static_cast<uintptr_t>(size)) & ~(kLarge - 1);
-    if (size > 0 && to > from)
-        madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+    adviseWholePages(data, size, uintptr_t(2) << 20, MADV_HUGEPAGE);
 #else
     (void)data;
     (void)size;
@@ -68,12 +79,7 @@ void adviseLargePages(void* data, qsizetype size)
 void releasePages(void* data, qsizetype size)
 {
 #if defined(__linux__) && defined(MADV_DONTNEED)
-    const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
-    const auto at = reinterpret_cast<uintptr_t>(data);
-    const uintptr_t from = (at + page - 1) & ~(page - 1);
-    const uintptr_t to = (at + static_cast<uintptr_t>(size)) & ~(page - 1);
-    if (size > 0 && to > from)
-        madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
+    adviseWholePages(data, size, static_cast<uintptr_t>(sysconf(_SC_PAGESIZE)), MADV_DONTNEED);
 #else
     (void)data;
     (void)size;
