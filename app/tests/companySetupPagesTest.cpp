@@ -151,7 +151,8 @@ TEST_P(CompanySetupPages, TheWindowKeepsItsSizeAndShowsEveryPageWhole)
 }
 
 // Location names typed as one long line (two hundred letters, no space):
-// the desk's own location renamed so before the window opens, where the
+// the desk's own location renamed so before the window opens (and its
+// description a word as long), where the
 // Locations page shows it chosen and the Equipment page as an item's
 // location, and one typed by keys into Add Location. The window opens at
 // the size it had with a short name, keeps it when the new name comes back
@@ -176,10 +177,12 @@ TEST_P(CompanySetupPages, ALongLocationNameNeverWidensTheWindow)
 
     const QString stored = QStringLiteral("Westwing").repeated(25);
     const QString typed = QStringLiteral("Northgate").repeated(23).left(200);
+    // Their descriptions too.
+    const QString described = QStringLiteral("Ground floor: ") + QStringLiteral("Entrance").repeated(30);
     runSql(modFilePathsCommon::getAdminDBPath(),
-           {QStringLiteral("UPDATE resLocation SET Name = ? WHERE ID = 5"),
-            QStringLiteral("INSERT INTO resEquipment (AssetID, Name, LocationID) VALUES ('T1', 'Tablet', 5)")},
-           {{stored}, {}});
+           {QStringLiteral("UPDATE resLocation SET Name = ?, Description = ? WHERE ID = 5"),
+            QStringLiteral("INSERT INTO resEquipment (AssetID, Name, Description, LocationID) VALUES ('T1', 'Tablet', ?, 5)")},
+           {{stored, described}, {described}});
     done = false;
     K::byKeys<frmCompanySetup>(done, [&](frmCompanySetup* d) {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(d, kWaitForDefaultMs));
@@ -187,6 +190,7 @@ TEST_P(CompanySetupPages, ALongLocationNameNeverWidensTheWindow)
         const std::string opened = sizeOf(d);
         EXPECT_EQ(opened, usual);
         EXPECT_EQ(d->jarllLocations->fraDescription->title(), stored);
+        EXPECT_EQ(d->jarllLocations->lblDescription->text(), described);
         QListWidget* categories = d->lsvCategories;
         const auto settle = [] {
             for (int turn = 0; turn < 3; ++turn)

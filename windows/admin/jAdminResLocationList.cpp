@@ -11,6 +11,7 @@
 #include "texts/modMessages.h"
 #include "visitor/rules/clsAdminDBIRes.h"
 #include "widgets/controls/jElidedGroupBox.h"
+#include "widgets/controls/jWrappedLabel.h"
 #include "widgets/lists/jItemDescList.h"
 
 #include <QGroupBox>
@@ -26,9 +27,9 @@ jAdminResLocationList::jAdminResLocationList(QWidget* parent) : jListEditorPanel
     fraDescription->setObjectName(QStringLiteral("fraDescription"));
     modL10::setDoNotTranslate(fraDescription);
     auto* frameLayout = new QVBoxLayout(fraDescription);
-    lblDescription = new QLabel(fraDescription);
+    // The description wraps, a word longer than a line too.
+    lblDescription = new jWrappedLabel(fraDescription);
     lblDescription->setObjectName(QStringLiteral("lblDescription"));
-    lblDescription->setWordWrap(true);
     lblDescription->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     modL10::setDoNotTranslate(lblDescription);
     frameLayout->addWidget(lblDescription, 1);

@@ -10,6 +10,7 @@
 #include "texts/modMessages.h"
 #include "widgets/controls/jElidedGroupBox.h"
 #include "widgets/controls/jElidedLabel.h"
+#include "widgets/controls/jWrappedLabel.h"
 #include "widgets/controls/modTwips.h"
 #include "widgets/lists/jItemDescList.h"
 #include "visitor/company/modCompanyRights.h"
@@ -29,9 +30,9 @@ jAdminResEquipmentList::jAdminResEquipmentList(QWidget* parent) : jListEditorPan
     fraDescription->setObjectName(QStringLiteral("fraDescription"));
     auto* lblDescriptionLabel = new QLabel(QStringLiteral("Description:"), fraDescription);
     lblDescriptionLabel->setObjectName(QStringLiteral("lblDescriptionLabel"));
-    lblDescription = new QLabel(fraDescription);
+    // The description wraps, a word longer than a line too.
+    lblDescription = new jWrappedLabel(fraDescription);
     lblDescription->setObjectName(QStringLiteral("lblDescription"));
-    lblDescription->setWordWrap(true);
     auto* lblLocation = new QLabel(QStringLiteral("Location:"), fraDescription);
     lblLocation->setObjectName(QStringLiteral("lblLocation"));
     // A location's name on one line, cut to the frame's width.
