@@ -2,6 +2,7 @@
 
 #include "core/taggedtext/infKvqCopyable.h"
 #include "core/taggedtext/modBufferIO.h"
+#include "core/taggedtext/modCastCache.h"
 #include "core/taggedtext/modClasses.h"
 #include "core/taggedtext/modDamageReports.h"
 #include "platform/runtime/rtError.h"
@@ -206,10 +207,12 @@ clsArrayList::Item clsArrayList::readItem(QStringView section) const
     const KvqObjectPtr made = modClasses::kvqCreateObject(name);
     if (!made)
         return nullptr;
-    auto* persistent = dynamic_cast<infPersistent*>(made.get());
+    // The casts from the last items of the same class: a design reads its
+    // objects by the hundred.
+    auto* const persistent = modCastCache::cast<infPersistent>(*made);
     // A class with no tagged text of its own comes back new, as nothing of
     // it was written; any other class is not one a list can hold.
-    if ((!persistent && !dynamic_cast<infKvqCopyable*>(made.get())) || (m_check && !m_check(*made))) {
+    if ((!persistent && !modCastCache::cast<infKvqCopyable>(*made)) || (m_check && !m_check(*made))) {
         modClasses::reportUnexpectedClass(name);
         return nullptr;
     }

@@ -1,5 +1,6 @@
 #include "core/taggedtext/modBufferIO.h"
 #include "core/taggedtext/modBufferIOView.h"
+#include "core/taggedtext/modCastCache.h"
 
 #include "core/helpers/modByteArray.h"
 #include "platform/runtime/rtError.h"
@@ -1448,40 +1449,9 @@ QList<QStringView> sectionViews(QStringView buffer, QStringView name)
     return sections;
 }
 
-namespace {
-
-// dynamic_cast<infPersistentView*>(&object), taken from the last casts of
-// objects of the same class made on this thread: where the view lies from
-// the object's own place is the same for every object of one class seen
-// through the same base (a design reads its objects by the hundred, each
-// cast across the class tree).
-infPersistentView* viewOf(infPersistent& object)
-{
-    struct Cast {
-        const std::type_info* type = nullptr;
-        std::ptrdiff_t top = 0;  // from the whole object to `object`
-        std::ptrdiff_t view = 0; // from `object` to its view
-        bool isView = false;
-    };
-    constexpr unsigned kCasts = 16;
-    thread_local Cast casts[kCasts];
-    thread_local unsigned next = 0;
-    auto* const at = reinterpret_cast<char*>(&object);
-    const std::type_info* const type = &typeid(object);
-    const std::ptrdiff_t top = at - static_cast<char*>(dynamic_cast<void*>(&object));
-    for (const Cast& c : casts)
-        if (c.type == type && c.top == top)
-            return c.isView ? reinterpret_cast<infPersistentView*>(at + c.view) : nullptr;
-    auto* const v = dynamic_cast<infPersistentView*>(&object);
-    casts[next++ % kCasts] = {type, top, v ? reinterpret_cast<char*>(v) - at : 0, v != nullptr};
-    return v;
-}
-
-} // namespace
-
 bool readObjectView(infPersistent& object, QStringView buffer)
 {
-    if (auto* v = viewOf(object))
+    if (auto* v = modCastCache::cast<infPersistentView>(object))
         return v->readObjectView(buffer);
     return readObjectCopy(object, buffer.toString());
 }
@@ -1509,7 +1479,7 @@ bool readElementPart(infPersistent& part, infPersistentView* v, QStringView elem
 
 bool readPart(infPersistent& part, QStringView buffer, QStringView name)
 {
-    auto* v = viewOf(part);
+    auto* v = modCastCache::cast<infPersistentView>(part);
     if (!v || !v->readsElementInPlace())
         return readObjectCopy(part, getElementWithTags(buffer, name).toString());
     const Tags tags(name);
@@ -1523,7 +1493,7 @@ bool readPart(infPersistent& part, QStringView buffer, QStringView name)
 bool readElementPart(infPersistent& part, QStringView element, QStringView name)
 {
     const Tags tags(name);
-    return readElementPart(part, viewOf(part), element, name, tags);
+    return readElementPart(part, modCastCache::cast<infPersistentView>(part), element, name, tags);
 }
 
 namespace {
