@@ -622,6 +622,55 @@ TEST_F(TessaryByKeyboard, APhotoNotYetChosenIsAnEmptyFrameInDatabaseSetupAndTheP
         ADD_FAILURE() << "Print: " << box.title.toStdString() << ": " << box.text.toStdString();
 }
 
+// The tip of the day on the arrow keys says what they do on the design:
+// an arrow moves the selection, Shift with an arrow resizes the one object
+// selected.
+TEST_F(TessaryByKeyboard, TheTipOnTheArrowKeysSaysWhatShiftWithAnArrowDoes)
+{
+    auto local = modApp::getPrdLocal();
+    ASSERT_TRUE(local);
+    local->getOptionsShowDialogs()->setShowWelcomeDialog(false);
+    local->getOptionsShowDialogs()->setShowTipsDialog(true);
+    QStringList tips;
+    bool tip = false;
+    byKeys<frmTooltip>(tip, [&](frmTooltip* d) {
+        for (int i = 0; i < 60 && !tips.contains(d->lblTipText->text()); ++i) {
+            tips << d->lblTipText->text();
+            ASSERT_NO_FATAL_FAILURE(accessKey(d->cmdNextTip->text()));
+        }
+        key(Qt::Key_Escape);
+    });
+    main->show();
+    main->resize(1200, 900);
+    activate(main);
+    WAIT_FOR_TRUE(tip);
+    const QStringList arrows = tips.filter(QStringLiteral("arrow keys"));
+    ASSERT_EQ(arrows.size(), 1) << tips.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(arrows.first().contains(QStringLiteral("Shift")) && arrows.first().contains(QStringLiteral("resize")))
+        << arrows.first().toStdString();
+
+    newDefaultCard();
+    frmOUDoc* w = main->activeDocumentWindow();
+    ASSERT_TRUE(w);
+    activate(main);
+    menu(Qt::Key_A, Qt::Key_R);
+    const auto added = w->getCurrentLayer()->getObjects()->getActiveObject();
+    ASSERT_TRUE(added);
+    const int32_t left = added->getBoundingBox()->getXMin();
+    const int32_t width = added->getBoundingBox()->getWidth();
+    auto press = [](Qt::KeyboardModifiers modifiers) {
+        QWidget* target = keysGoTo();
+        QTest::keyPress(target, Qt::Key_Right, modifiers);
+        QTest::keyRelease(target, Qt::Key_Right, modifiers);
+    };
+    press(Qt::ShiftModifier);
+    EXPECT_EQ(added->getBoundingBox()->getXMin(), left) << "Shift+Right moved the rectangle";
+    EXPECT_EQ(added->getBoundingBox()->getWidth(), width + 10) << "Shift+Right did not widen it by a step";
+    press(Qt::NoModifier);
+    EXPECT_EQ(added->getBoundingBox()->getXMin(), left + 10) << "Right did not move it by a step";
+    EXPECT_EQ(added->getBoundingBox()->getWidth(), width + 10);
+}
+
 // A new design is named after its kind of document in the user's language,
 // numbered: "ID Cards - 1" in English, "Cartes d'identification - 1" in
 // French.
