@@ -11,6 +11,7 @@
 #include "testsupport/waitFor.h"
 
 #include <QElapsedTimer>
+#include <map>
 
 using recordTests::exec;
 using recordTests::PeopleDatabase;
@@ -358,22 +359,34 @@ TEST_P(KeyedTable, AnOrdersKeysAreListedBesideThePagesAndGoWithTheOrder)
     if (pg)
         WAIT_FOR_EQ(listingSessions(), 0);
     constexpr int32_t kSize = 25;
-    const auto samePages = [&](const QString& orderBy, std::initializer_list<int32_t> pages) {
+    // The pages each order should show, read before the table is given the
+    // order: each read sorts the whole table, and read between the table's
+    // pages they would leave its list the time to be written whole before
+    // it is looked at (on a busy machine it was).
+    using Pages = std::map<int32_t, QList<QVariant>>;
+    const auto expectedPages = [&](const QString& orderBy, std::initializer_list<int32_t> pages) {
+        Pages keys;
         for (const int32_t page : pages)
-            ASSERT_EQ(keysOf(table->page(page, kSize)), expectedKeys(orderBy, page, kSize, where)) << page;
+            keys[page] = expectedKeys(orderBy, page, kSize, where);
+        return keys;
+    };
+    const auto samePages = [&](const Pages& expected, std::initializer_list<int32_t> pages) {
+        for (const int32_t page : pages)
+            ASSERT_EQ(keysOf(table->page(page, kSize)), expected.at(page)) << page;
     };
 
+    const Pages ascending = expectedPages(name + QStringLiteral(", id"), {0, 1, 2, 3000});
     table->setSort(QStringLiteral("name"), false);
-    samePages(name + QStringLiteral(", id"), {0, 1});
+    samePages(ascending, {0, 1});
     ASSERT_TRUE(table->orderListingPending());
-    samePages(name + QStringLiteral(", id"), {2, 3000, 1});
+    samePages(ascending, {2, 3000, 1});
 
     // The other way round while the list is being written.
+    const Pages descending = expectedPages(name + QStringLiteral(" DESC, id DESC"), {0, 1, 2, 3, 4000, 4799});
     table->setSort(QStringLiteral("name"), true);
     EXPECT_FALSE(table->orderListingPending());
     if (pg)
         WAIT_FOR_EQ(listingSessions(), 0);
-    const QString descending = name + QStringLiteral(" DESC, id DESC");
     samePages(descending, {0, 1});
     ASSERT_TRUE(table->orderListingPending());
     samePages(descending, {4000, 2});
@@ -388,7 +401,7 @@ TEST_P(KeyedTable, AnOrdersKeysAreListedBesideThePagesAndGoWithTheOrder)
 
     // Closed while the list is being written.
     table->setSort(QStringLiteral("name"), false);
-    samePages(name + QStringLiteral(", id"), {0, 1});
+    samePages(ascending, {0, 1});
     ASSERT_TRUE(table->orderListingPending());
     table.reset();
     if (pg)
