@@ -434,6 +434,40 @@ TEST_F(LocalSettings, TheLanguageChosenWithoutALocationStaysWhenTheDeskGetsOne)
     EXPECT_EQ(prds->getL10Language(), 2);
 }
 
+// A new desk on a company file that other desks use has no location yet:
+// its Local Settings show the settings stored for the location the list
+// offers, and Save keeps them there, not the defaults of no location.
+TEST_F(LocalSettings, ADeskWithoutALocationShowsAndKeepsTheOfferedLocationsSettings)
+{
+    for (const int32_t id : {1, 5, 6}) {
+        clsAdminPrdLocal other;
+        other.getOptionsHVLocal()->setEnableCheckOut(true);
+        other.getOptionsHVLocal()->setEnableAutoCheckOut(true);
+        rt::OleDate time;
+        ASSERT_TRUE(modDate::readDateTime(QVariant(QTime(18, 30)), time));
+        other.getOptionsHVLocal()->setAutoCheckOutTime(time);
+        ASSERT_TRUE(modApp::getDBIPrd()->updatePrdLocalForLocationID(id, &other));
+    }
+    ASSERT_TRUE(modApp::getRegistryDB()->getDBIApp()->writeLocationID(0));
+    ASSERT_TRUE(modApp::getStoredPrds()->loadPrdLocal());
+    w->reloadUI();
+    int32_t offered = 0;
+    useDialog([&](frmCompanyLocalSettings* d) {
+        offered = d->cboCurrentLocation->currentData().toInt();
+        EXPECT_TRUE(d->chkEnableCheckOut->isChecked());
+        EXPECT_TRUE(d->chkEnableAutoCheckOut->isChecked());
+        EXPECT_EQ(timeIn(d->jTime_AutoCheckOut), QTime(18, 30));
+        QTest::mouseClick(d->cmdSave, Qt::LeftButton);
+    });
+    ASSERT_GT(offered, 0);
+    EXPECT_EQ(locationID(), offered);
+    const auto kept = stored(offered);
+    ASSERT_TRUE(kept);
+    EXPECT_TRUE(kept->getOptionsHVLocal()->getEnableCheckOut());
+    EXPECT_TRUE(kept->getOptionsHVLocal()->getEnableAutoCheckOut());
+    EXPECT_EQ(kept->getOptionsHVLocal()->getAutoCheckOutTime().toDateTime().time(), QTime(18, 30));
+}
+
 TEST_F(LocalSettings, ARefusedOrFailedSaveKeepsTheDialogOpenAndStoresNothing)
 {
     const std::string before = blocks();

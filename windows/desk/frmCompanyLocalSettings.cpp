@@ -332,7 +332,14 @@ void frmCompanyLocalSettings::initializeDialog()
         // that the longest name shows whole beside the label.
         setLocationOnly(modProductBuildCommon::isIDCardBuild() || modProductBuildCommon::isLabelBuild());
         jWeekdaySettings1->initializeUI(nullptr);
+        // A workstation without a location of its own (a new desk on a
+        // company file that other desks use) shows the settings of the
+        // location the list offers, which Save stores there: not the
+        // defaults of no location written over that location's settings.
+        const int32_t shown = cboCurrentLocation->currentIndex() >= 0 ? cboCurrentLocation->currentData().toInt() : 0;
         loadLocationSettings(locationID);
+        if (shown > 0 && shown != locationID)
+            loadLocationSettings(shown);
     }
     QApplication::restoreOverrideCursor();
 }
