@@ -306,17 +306,28 @@ double cDbl(const QVariant& v, bool* ok)
 int32_t cLng(const QVariant& v, bool* ok)
 {
     bool good = true;
-    const double d = roundHalfEven(cDbl(v, &good));
-    if (good && (d > std::numeric_limits<int32_t>::max() || d < std::numeric_limits<int32_t>::min() || std::isnan(d))) {
-        good = false;
-        raise(errOverflow);
+    const double d = cDbl(v, &good);
+    if (!good) {
+        if (ok)
+            *ok = false;
+        return 0;
     }
+    return cLng(d, ok);
+}
+
+// A number is taken as it is: readers of stored texts turn their numbers to
+// whole ones by the thousand, without wrapping each in a variant.
+int32_t cLng(double v, bool* ok)
+{
+    const double d = roundHalfEven(v);
+    const bool good =
+        !(d > std::numeric_limits<int32_t>::max() || d < std::numeric_limits<int32_t>::min() || std::isnan(d));
+    if (!good)
+        raise(errOverflow);
     if (ok)
         *ok = good;
     return good ? static_cast<int32_t>(d) : 0;
 }
-
-int32_t cLng(double v, bool* ok) { return cLng(QVariant(v), ok); }
 
 bool cBool(const QVariant& v, bool* ok)
 {

@@ -5,6 +5,7 @@
 #include "platform/runtime/rtVariant.h"
 
 #include <cstring>
+#include <limits>
 #include <gtest/gtest.h>
 
 TEST(RuntimeVariant, EmptyAndNullAreDistinct)
@@ -68,6 +69,27 @@ TEST(RuntimeVariant, NumberToText)
     const Case cases[] = {{3, "3"}, {-0.5, "-0.5"}, {0.1 + 0.2, "0.3"}, {1e16, "1E+16"}, {123456.789, "123456.789"}};
     for (const Case& c : cases)
         EXPECT_EQ(rt::numberToText(c.v), QString::fromLatin1(c.text));
+}
+
+TEST(RuntimeVariant, WholeNumbersFromNumbersRoundHalfEvenAndOverflowAsFromTheirVariants)
+{
+    struct Case { double v; int32_t whole; bool ok; };
+    const double inf = std::numeric_limits<double>::infinity();
+    const Case cases[] = {{2.5, 2, true},           {3.5, 4, true},           {-2.5, -2, true},
+                          {-0.5, 0, true},          {7.49, 7, true},          {2147483647.4, 2147483647, true},
+                          {2147483647.5, 0, false}, {-2147483648.5, -2147483647 - 1, true},
+                          {-2147483649.0, 0, false}, {inf, 0, false},          {-inf, 0, false},
+                          {std::numeric_limits<double>::quiet_NaN(), 0, false}};
+    for (const Case& c : cases) {
+        for (const bool asVariant : {false, true}) {
+            rt::clearError();
+            bool ok = !c.ok;
+            EXPECT_EQ(asVariant ? rt::cLng(QVariant(c.v), &ok) : rt::cLng(c.v, &ok), c.whole) << c.v << asVariant;
+            EXPECT_EQ(ok, c.ok) << c.v << asVariant;
+            EXPECT_EQ(rt::errNumber(), c.ok ? 0 : rt::errOverflow) << c.v << asVariant;
+        }
+    }
+    rt::clearError();
 }
 
 TEST(RuntimeVariant, ConversionsSetTheCurrentError)
