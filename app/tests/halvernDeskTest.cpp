@@ -1643,6 +1643,7 @@ TEST_F(FrontDesk, TheBadgeOnTheCheckInPanelShowsAsItPrints)
     addToTheFront(*design, infDesignObject::otTextField,
                   textBox(QStringLiteral("Visitor <<Name>>"), {{QStringLiteral("Name"), column(QStringLiteral("Name"))}},
                           QRect(100, 100, 2000, 300), 10));
+    ASSERT_TRUE(w->getSelectedCardSource()->saveDocument());
     w->txtScan->setFocus();
     QTest::keyClicks(w->txtScan, QStringLiteral("7"));
     QTest::keyClick(w->txtScan, Qt::Key_Return);
