@@ -397,8 +397,7 @@ TEST_P(ErrorLanguage, APrinterThatRefusesTheJobSaysWhyInTheLanguage)
     if (!scheduler.skipReason().empty())
         GTEST_SKIP() << scheduler.skipReason();
     const QString queue = QStringLiteral("FrontDesk");
-    ASSERT_EQ(scheduler.lpadmin({QStringLiteral("-p"), queue, QStringLiteral("-E"), QStringLiteral("-v"), device.uri(),
-                                 QStringLiteral("-m"), QStringLiteral("raw")}),
+    ASSERT_EQ(scheduler.addRawQueue(queue, device.uri()),
               QString());
     const auto reason = [code](const char* english) { return shipped(code, QString::fromUtf8(english)); };
     const auto refused = [&](const QString& why) {

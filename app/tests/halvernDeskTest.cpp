@@ -3708,9 +3708,7 @@ TEST_F(EquipmentDesk, AnEquipmentLabelPrintsTheChosenItemUnderAnyFilter)
     printTest::LocalScheduler scheduler;
     if (!scheduler.skipReason().empty())
         GTEST_SKIP() << scheduler.skipReason();
-    ASSERT_EQ(scheduler.lpadmin({QStringLiteral("-p"), QStringLiteral("DeskLabels"), QStringLiteral("-E"),
-                                 QStringLiteral("-v"), QStringLiteral("socket://127.0.0.1:9"), QStringLiteral("-m"),
-                                 QStringLiteral("raw")}),
+    ASSERT_EQ(scheduler.addRawQueue(QStringLiteral("DeskLabels"), QStringLiteral("socket://127.0.0.1:9")),
               QString());
     int32_t printedID = 0;
     onDialog<frmPrint>([&printedID](frmPrint* d) {

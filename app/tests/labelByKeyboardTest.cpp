@@ -38,14 +38,6 @@ namespace {
 
 class LabelByKeyboard : public DesignerWindowFixture, protected KeyboardDriving {
 protected:
-    // A raw queue of the test's scheduler, its printer the socket; what
-    // lpadmin said when it failed.
-    static QString addRawQueue(printTest::LocalScheduler& scheduler, const printTest::SocketPrinter& socket,
-                               const QString& queue)
-    {
-        return scheduler.lpadmin({QStringLiteral("-p"), queue, QStringLiteral("-E"), QStringLiteral("-v"),
-                                  socket.uri(), QStringLiteral("-m"), QStringLiteral("raw")});
-    }
     static void makeStaffFile(const QString& path)
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("staff"));
@@ -187,7 +179,7 @@ TEST_F(LabelByKeyboard, ALabelOnACardholderFileIsPrintedToAZplQueueByKeys)
     if (!scheduler.skipReason().empty())
         GTEST_SKIP() << scheduler.skipReason();
     const QString queue = QStringLiteral("QuilloryLabels");
-    ASSERT_EQ(addRawQueue(scheduler, socket, queue), QString());
+    ASSERT_EQ(scheduler.addRawQueue(queue, socket.uri()), QString());
 
     QTemporaryDir dir;
     const QString database = dir.filePath(QStringLiteral("staff.db"));
@@ -321,8 +313,8 @@ TEST_F(LabelByKeyboard, APrinterTypePickedBeforeTheQueueStaysWhenTheQueueIsChose
         GTEST_SKIP() << scheduler.skipReason();
     const QString other = QStringLiteral("OfficeLaser");
     const QString queue = QStringLiteral("QuilloryLabels");
-    ASSERT_EQ(addRawQueue(scheduler, socket, other), QString());
-    ASSERT_EQ(addRawQueue(scheduler, socket, queue), QString());
+    ASSERT_EQ(scheduler.addRawQueue(other, socket.uri()), QString());
+    ASSERT_EQ(scheduler.addRawQueue(queue, socket.uri()), QString());
     main->show();
     clickNew();
     frmOUDoc* w = main->activeDocumentWindow();

@@ -22,9 +22,7 @@ TEST_F(PrintDialogFit, ALongerPrinterTypeSetUpShowsWholeWithTheAddressUnderIt)
     if (!scheduler.skipReason().empty())
         GTEST_SKIP() << scheduler.skipReason();
     const QString queue = QStringLiteral("QuilloryCards");
-    ASSERT_EQ(scheduler.lpadmin({QStringLiteral("-p"), queue, QStringLiteral("-E"), QStringLiteral("-v"),
-                                 socket.uri(), QStringLiteral("-m"), QStringLiteral("raw")}),
-              QString());
+    ASSERT_EQ(scheduler.addRawQueue(queue, socket.uri()), QString());
     main->show();
     clickNew();
     ASSERT_TRUE(main->activeDocumentWindow());

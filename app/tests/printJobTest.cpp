@@ -2148,8 +2148,7 @@ TEST_F(PrintJob, PrintDialogShowsAQueuesLongAddressWhole)
     const QString queueName = QStringLiteral("FrontDeskCards");
     const QString address = QStringLiteral(
         "socket://front-desk-card-printer-on-the-second-floor-of-the-east-building.example.invalid:9100");
-    ASSERT_EQ(scheduler.lpadmin({QStringLiteral("-p"), queueName, QStringLiteral("-E"), QStringLiteral("-v"), address,
-                                 QStringLiteral("-m"), QStringLiteral("raw")}),
+    ASSERT_EQ(scheduler.addRawQueue(queueName, address),
               QString());
     auto document = std::make_shared<clsDocument>();
     setStock(*document, kCard);

@@ -261,8 +261,7 @@ TEST_F(ReportPrint, ACancelledReportSendsNothingToTheQueueOrThePdfFile)
     if (!scheduler.skipReason().empty())
         GTEST_SKIP() << scheduler.skipReason();
     const QString queueName = QStringLiteral("QuilloryReports");
-    ASSERT_EQ(scheduler.lpadmin({QStringLiteral("-p"), queueName, QStringLiteral("-E"), QStringLiteral("-v"),
-                                 socket.uri(), QStringLiteral("-m"), QStringLiteral("raw")}),
+    ASSERT_EQ(scheduler.addRawQueue(queueName, socket.uri()),
               QString());
     const auto jobsAtQueue = [&queueName] {
         cups_job_t* jobs = nullptr;
@@ -293,8 +292,7 @@ TEST_F(ReportPrint, ThePrinterChosenInSetupServesTheNextReport)
     if (!scheduler.skipReason().empty())
         GTEST_SKIP() << scheduler.skipReason();
     const QString queueName = QStringLiteral("QuilloryLogs");
-    ASSERT_EQ(scheduler.lpadmin({QStringLiteral("-p"), queueName, QStringLiteral("-E"), QStringLiteral("-v"),
-                                 QStringLiteral("file:/dev/null"), QStringLiteral("-m"), QStringLiteral("raw")}),
+    ASSERT_EQ(scheduler.addRawQueue(queueName, QStringLiteral("file:/dev/null")),
               QString());
     auto connection = std::make_shared<ado::Connection>();
     ASSERT_TRUE(connection->open(QStringLiteral("Data Source=") + makeLog(3)));

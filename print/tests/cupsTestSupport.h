@@ -175,6 +175,13 @@ public:
         }
         return failed;
     }
+    // A raw queue taking jobs, its device `uri` (a test's socket printer,
+    // file:/dev/null); what lpadmin said when it failed.
+    QString addRawQueue(const QString& queue, const QString& uri)
+    {
+        return lpadmin({QStringLiteral("-p"), queue, QStringLiteral("-E"), QStringLiteral("-v"), uri,
+                        QStringLiteral("-m"), QStringLiteral("raw")});
+    }
     // The queue's options with their defaults marked, as lpoptions lists them.
     QString queueDefaults(const QString& queue)
     {
