@@ -17,6 +17,7 @@
 // process of its own (Growth/document_open).
 #include "bench/benchAnchor.h"
 #include "bench/benchGrowth.h"
+#include "bench/benchProgram.h"
 #include "core/container/clsCompressedString.h"
 #include "core/container/modCompression.h"
 #include "core/taggedtext/modBufferIOPicture.h"
@@ -29,7 +30,6 @@
 #include "graphics/modColor.h"
 #include "platform/runtime/rtCodePage.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
@@ -520,14 +520,6 @@ BENCHMARK(BM_DocumentOpenScaling)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMil
 // scaled document (500 objects and 5 photos a step) read, inflated, decoded
 // and its objects read, in a process of its own per size. The opened
 // document must hold every object the saved one held.
-void registerClasses()
-{
-    modColor::initializeReservedColors();
-    modDocumentRootClasses::registerClasses();
-    modDocumentClasses::registerClasses();
-    modObjectsRegistration::registerDesignObjects();
-}
-
 int objectCount(const clsDocument& doc)
 {
     const CollLayersPtr front = clsCollDesigns::ofDocument(doc)->getCurrentDesign()->getFrontLayers();
@@ -563,11 +555,10 @@ const bool growthRegistered = (benchGrowth::add("document_open", kScaleObjects, 
 
 } // namespace
 
+// The designs are read with the classes and services the programs install
+// (the colour rules every pen and fill asks for among them), as a user's
+// open reads them.
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    registerClasses();
-    if (const auto child = benchGrowth::runChild())
-        return *child;
-    return benchAnchor::runSpecified(&argc, argv);
+    return benchProgram::runAssembled(argc, argv, [] { modColor::initializeReservedColors(); });
 }
