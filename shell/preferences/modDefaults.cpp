@@ -7,7 +7,11 @@
 #include "shell/preferences/modOptionsDefaultsTable.h"
 
 #include <QFileInfo>
+#include <QCoreApplication>
 #include <QFontDatabase>
+#include <QGuiApplication>
+#include <QMutex>
+#include <QMutexLocker>
 #include <exception>
 
 namespace modDefaults {
@@ -62,7 +66,7 @@ Result fromLocal(Result (infLocalPreferenceSource::*getter)() const, Fallback fa
     return fallback();
 }
 
-QString firstScreenFont()
+QString firstFamily()
 {
     // Qt names a family that several foundries provide "Name [Foundry]";
     // designs store the family's own name.
@@ -71,6 +75,49 @@ QString firstScreenFont()
     if (bracket > 0 && name.endsWith(QLatin1Char(']')))
         name.truncate(bracket);
     return name;
+}
+
+// Every new text or barcode object asks for the default font when no
+// preference names one, and listing the font database takes far longer
+// than the rest of making the object: opening a design of many texts spent
+// a third of its time there. The first family is kept until the
+// application's fonts change (fonts added or removed), and taken again
+// then. Objects are made on worker threads too, hence the lock.
+struct FirstFamilyCache {
+    QMutex lock;
+    QString name;
+    bool known = false;
+    bool watched = false;
+};
+
+FirstFamilyCache& firstFamilyCache()
+{
+    static FirstFamilyCache cache;
+    return cache;
+}
+
+QString firstScreenFont()
+{
+    FirstFamilyCache& cache = firstFamilyCache();
+    QMutexLocker locked(&cache.lock);
+    if (cache.known)
+        return cache.name;
+    // Without an application there is no signal to say when the fonts
+    // change: nothing is kept.
+    auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    if (!app)
+        return firstFamily();
+    if (!cache.watched) {
+        cache.watched = true;
+        QObject::connect(app, &QGuiApplication::fontDatabaseChanged, app, [] {
+            FirstFamilyCache& c = firstFamilyCache();
+            QMutexLocker l(&c.lock);
+            c.known = false;
+        }, Qt::DirectConnection);
+    }
+    cache.name = firstFamily();
+    cache.known = true;
+    return cache.name;
 }
 
 template <class T>

@@ -50,6 +50,37 @@ protected:
 
 } // namespace
 
+// The default font is kept between objects: one added to the application
+// that sorts first must become the default at once, and leave it when it
+// is taken away again.
+TEST_F(Defaults, TheDefaultFontFollowsFontsAddedAndRemoved)
+{
+    using namespace modDefaults;
+    const QString before = getDefaultFontName();
+    ASSERT_FALSE(before.isEmpty());
+
+    // A copy of an installed font renamed so its family sorts before every
+    // other: each "Liberation" in its names (UTF-16 and 8-bit) becomes "!iberation".
+    QFile source(QStringLiteral("/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf"));
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    QByteArray font = source.readAll();
+    const auto wide = [](const char* text) {
+        QByteArray bytes;
+        for (; *text; ++text)
+            bytes.append('\0').append(*text);
+        return bytes;
+    };
+    font.replace(wide("Liberation"), wide("!iberation"));
+    font.replace(QByteArray("Liberation"), QByteArray("!iberation"));
+    const int id = QFontDatabase::addApplicationFontFromData(font);
+    ASSERT_GE(id, 0);
+    ASSERT_EQ(QFontDatabase::families().value(0), QStringLiteral("!iberation Sans"));
+    EXPECT_EQ(getDefaultFontName(), QStringLiteral("!iberation Sans"));
+
+    ASSERT_TRUE(QFontDatabase::removeApplicationFont(id));
+    EXPECT_EQ(getDefaultFontName(), before);
+}
+
 TEST_F(Defaults, WithoutRecordsEveryGetterGivesItsFallback)
 {
     using namespace modDefaults;
