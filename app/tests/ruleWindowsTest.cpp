@@ -671,6 +671,53 @@ TEST_F(RuleWindows, APersonalAlertIsStoredWithItsClearanceCodeHashed)
     EXPECT_FALSE(alerts->first()->writeObject().contains(QStringLiteral("Gate 7")));
 }
 
+// Tab walks the alert's rows from the top down as they show for either
+// notification type: the recipient after the action, the subject and the
+// message after it, and OK last, so text typed after a Tab never lands on
+// OK (a blank pressing it with the subject still empty).
+TEST_F(RuleWindows, TabWalksTheAlertsRowsDownInEitherNotificationType)
+{
+    frmHalvern* w = openDesk();
+    ASSERT_TRUE(w);
+    scan(w, QStringLiteral("7"));
+    const QSet<QString> rows{QStringLiteral("txtAlertName"),        QStringLiteral("type"),
+                             QStringLiteral("cboAction"),
+                             QStringLiteral("txtEmailAddress"),     QStringLiteral("chkClearanceRequired"),
+                             QStringLiteral("txtClearanceCode"),    QStringLiteral("txtTitle"),
+                             QStringLiteral("txtMessage"),          QStringLiteral("cmdOK")};
+    QStringList onScreen, byMail;
+    onDialog<frmAdminResAlertList>([&](frmAdminResAlertList* list) {
+        onDialog<frmAdminResAlert>([&](frmAdminResAlert* d) {
+            const auto walk = [&] {
+                QStringList seen;
+                d->txtAlertName->setFocus();
+                if (!QTest::qWaitFor([d] { return QApplication::focusWidget() == d->txtAlertName; }, kWaitForDefaultMs))
+                    return seen;
+                for (int step = 0; step < 20 && seen.value(seen.size() - 1) != QStringLiteral("cmdOK"); ++step) {
+                    QString name = QApplication::focusWidget()->objectName();
+                    // Either choice of the type is the one stop Tab makes.
+                    if (name.startsWith(QStringLiteral("opt")))
+                        name = QStringLiteral("type");
+                    if (rows.contains(name) && seen.value(seen.size() - 1) != name)
+                        seen << name;
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                }
+                return seen;
+            };
+            onScreen = walk();
+            d->optSendEmail->click();
+            byMail = walk();
+            d->reject();
+        });
+        QTest::mouseClick(list->jAdminResAlertList1->jItemDescList1->cmdAdd, Qt::LeftButton);
+        QTest::mouseClick(list->cmdClose, Qt::LeftButton);
+    });
+    w->mnuPersonAlerts->trigger();
+    EXPECT_EQ(onScreen.join(u' ').toStdString(),
+              "txtAlertName type cboAction chkClearanceRequired txtTitle txtMessage cmdOK");
+    EXPECT_EQ(byMail.join(u' ').toStdString(), "txtAlertName type cboAction txtEmailAddress txtTitle txtMessage cmdOK");
+}
+
 // The rules and alerts of a whole group are on the group's own tabs in
 // Company Setup: a group rule may have a cardholder filter and is stored at
 // once; what was added to a group that is then not stored goes again.

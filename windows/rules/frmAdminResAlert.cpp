@@ -130,6 +130,14 @@ frmAdminResAlert::frmAdminResAlert(QWidget* parent) : QDialog(parent)
     clsDialogButtons buttons(this, clsDialogButtons::Arrangement::Box);
     buttons.box()->setObjectName(QStringLiteral("fraButtons"));
     buttons.helpTopic(clsDialogButtons::HelpTopic::ContextProperty).okCancelHelp(cmdOK, cmdCancel, cmdHelp).addTo(layout);
+    // Tab goes down the rows as they are laid out (the title and the message
+    // were made before the rows above them); the rows the notification type
+    // hides are passed over.
+    QWidget* const rowsDown[] = {cmdCardHolderFilter,  optDisplayOnscreen, optSendEmail, cboAction,
+                                 txtEmailAddress,      chkClearanceRequired, txtClearanceCode, txtTitle,
+                                 txtMessage,           cmdOK,              cmdCancel,    cmdHelp};
+    for (size_t i = 1; i < std::size(rowsDown); ++i)
+        setTabOrder(rowsDown[i - 1], rowsDown[i]);
 
     connect(cmdOK, &QPushButton::clicked, this, &frmAdminResAlert::cmdOK_Click);
     connect(cmdCardHolderFilter, &QPushButton::clicked, this, &frmAdminResAlert::cmdCardHolderFilter_Click);
