@@ -8,10 +8,11 @@
 #include "app/tests/headlessProgram.h"
 #include "app/tests/halvernTestSupport.h"
 #include "app/tests/layoutDrag.h"
-#include "testsupport/builtLanguage.h"
+#include "testsupport/fakeTextsServices.h"
 #include "testsupport/fileSizeLimit.h"
 #include "texts/modCatalogue.h"
 #include "texts/modErrorTextsKeys.h"
+#include "texts/modL10.h"
 #include "texts/modPrintTextsKeys.h"
 #include "windows/desk/frmCardholderGroup.h"
 #include "windows/scan/jHVScanScreen.h"
@@ -366,6 +367,35 @@ namespace {
 // group "Visitors" over a small cardholder file.
 class FrontDesk : public HalvernProgram {
 protected:
+    void TearDown() override
+    {
+        // The root's texts services are in place as the test found them:
+        // the tests after it in this process run the assembled program,
+        // whose windows stay English under the lower layers' texts fakes.
+        EXPECT_NE(modServices::Service<infTextsSession>::find(), testfakes::sessionSlot().get());
+        EXPECT_NE(modServices::Service<infProgramIdentity>::find(), testfakes::identitySlot().get());
+        EXPECT_NE(modServices::Service<infDialogLauncher>::find(), testfakes::launcherSlot().get());
+        HalvernProgram::TearDown();
+    }
+
+    // The running desk's texts in one language of the built language
+    // database while the object lives, through the desk's own texts
+    // services; English again afterwards, however the test ends.
+    class DeskLanguage {
+    public:
+        explicit DeskLanguage(int32_t code)
+        {
+            modL10::openLanguageDatabaseAt(QStringLiteral(QUILLORY_BUILT_LANGUAGE_DATABASE), code);
+        }
+        ~DeskLanguage()
+        {
+            modL10::releaseLanguageDatabase();
+            modL10::clearStrings();
+        }
+        DeskLanguage(const DeskLanguage&) = delete;
+        DeskLanguage& operator=(const DeskLanguage&) = delete;
+    };
+
     // Keeps the dialogs of the desk's first showing away while the guard
     // lives: a test that shows the desk drives it without them.
     static std::shared_ptr<void> withoutFirstUseDialogs()
@@ -2558,7 +2588,7 @@ TEST_F(FrontDesk, ADesignExportThatCannotBeWrittenSaysWhyAndKeepsTheFileExported
     auto& box = modMessageBox::recorder();
     for (const testsupport::LimitCause& c : testsupport::kLimitCauses) {
         SCOPED_TRACE(c.language);
-        const testfakes::BuiltLanguage shown(c.language);
+        const DeskLanguage shown(c.language);
         box.clear();
         box.queueReply(mb::Yes);
         // The limit holds from the dialog's OK until the export returns.
@@ -2597,7 +2627,7 @@ TEST_F(FrontDesk, AGroupWhoseBadgeDesignCannotBeWrittenSaysWhyOnceAndKeepsItsRow
     auto& box = modMessageBox::recorder();
     for (const testsupport::LimitCause& c : testsupport::kLimitCauses) {
         SCOPED_TRACE(c.language);
-        const testfakes::BuiltLanguage shown(c.language);
+        const DeskLanguage shown(c.language);
         editGroup(w, [&](frmCardholderGroup* g) {
             g->txtCardSourceName->setText(QStringLiteral("Guests"));
             box.clear();
