@@ -40,6 +40,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QHeaderView>
 #include <QImageReader>
 #include <QLabel>
@@ -51,6 +52,8 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -636,6 +639,53 @@ TEST_F(DatabaseSetupWindow, EveryCommandBesideTheRecordsHasAKeyOfItsOwnInEveryLa
             editor->executeCancel();
         });
         EXPECT_TRUE(bracketed.found().isEmpty()) << bracketed.found().join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+// A read-only cardholder export of hundreds of lines leaves the record
+// buttons off the toolbar row, so the window opens no wider than the row's
+// other controls need: the record form's position ("1 of 300", "300 de
+// 300") still shows whole in its box, in every language.
+TEST_F(DatabaseSetupWindow, TheRecordPositionShowsWholeForAnExportOfHundredsOfCardholders)
+{
+    const QString csv = dir.filePath(QStringLiteral("cardholders.csv"));
+    {
+        QFile file(csv);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("ID,First Name,Last Name\r\n");
+        for (int i = 1; i <= 300; ++i)
+            file.write(QStringLiteral("%1,Zo\u00eb,M\u00fcller %1\r\n").arg(i).toUtf8());
+    }
+    main->show();
+    clickNew();
+    frmOUDoc* w = main->activeDocumentWindow();
+    ASSERT_TRUE(w);
+    clsZDOSession* session = w->getDocumentData()->getZDOSession().get();
+    session->getAddress()->setDBType(3);
+    session->getAddress()->setConnectionSettings(csv);
+    session->getCommand()->setLinkedTable(QStringLiteral("cardholders.csv"));
+    ASSERT_TRUE(session->synchronize(true)) << session->peekErrorMessage().toStdString();
+    headlessProgram::chooseRecordView(0);
+    for (int32_t language = 0; language <= 4; ++language) {
+        SCOPED_TRACE(language);
+        const auto guard = KeyboardDriving::inLanguage(language);
+        inDatabaseSetup([&](frmDBSetup* setup) {
+            jDBNavigator* navigator = setup->jDBEditor1->jDBNavigator1;
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(setup));
+            for (const bool last : {false, true}) {
+                if (last)
+                    navigator->moveToLast();
+                QApplication::processEvents();
+                QLineEdit* box = navigator->txtCurrent;
+                ASSERT_EQ(navigator->totalItems(), 300);
+                QStyleOptionFrame frame;
+                frame.initFrom(box);
+                frame.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, box);
+                const int room = box->style()->subElementRect(QStyle::SE_LineEditContents, &frame, box).width()
+                                 - box->textMargins().left() - box->textMargins().right() - 4;
+                EXPECT_GE(room, box->fontMetrics().horizontalAdvance(box->text())) << box->text().toStdString();
+            }
+        });
     }
 }
 

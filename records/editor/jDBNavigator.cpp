@@ -10,6 +10,8 @@
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QToolButton>
 #include <algorithm>
 
@@ -76,8 +78,7 @@ jDBNavigator::jDBNavigator(QWidget* parent) : QWidget(parent)
     txtCurrent->setProperty(modL10::kTagProperty, modL10::kTagDoNotTranslate);
     txtCurrent->setAlignment(Qt::AlignCenter);
     // A row shared with other controls (the record editor's toolbar) never
-    // squeezes the position below a few letters.
-    txtCurrent->setMinimumWidth(txtCurrent->fontMetrics().averageCharWidth() * 6 + 6);
+    // squeezes the position below a few letters (refresh).
     txtCurrent->installEventFilter(this);
     setRecordMode(false);
     auto* row = new QHBoxLayout(this);
@@ -142,7 +143,24 @@ QString jDBNavigator::positionText() const
 
 void jDBNavigator::refresh()
 {
-    txtCurrent->setText(positionText());
+    const QString position = positionText();
+    // The box is at least as wide as the widest position of the total
+    // ("300 of 300", "4500 de 4500"), so that it keeps its width while the
+    // user moves: a row short of room squeezed it to six letters, which
+    // cut the first number off a position of hundreds of records.
+    const QString widest =
+        QStringLiteral("%1 %2 %1").arg(std::max(m_total, m_current)).arg(modCaptionsCommon::getCaptionOf());
+    QStyleOptionFrame frame;
+    frame.initFrom(txtCurrent);
+    frame.lineWidth = txtCurrent->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, txtCurrent);
+    const QFontMetrics metrics = txtCurrent->fontMetrics();
+    const QMargins margins = txtCurrent->textMargins();
+    const QSize text(metrics.horizontalAdvance(widest) + metrics.averageCharWidth() + margins.left() + margins.right()
+                         + 4,
+                     metrics.height());
+    const int fits = txtCurrent->style()->sizeFromContents(QStyle::CT_LineEdit, &frame, text, txtCurrent).width();
+    txtCurrent->setMinimumWidth(std::max(metrics.averageCharWidth() * 6 + 6, fits));
+    txtCurrent->setText(position);
     txtCurrent->setEnabled(m_total > 0);
     cmdFirst->setEnabled(m_current > 1);
     cmdPrevious->setEnabled(m_current > 1);
