@@ -30,6 +30,10 @@
 #include <memory>
 #include <vector>
 
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
+
 namespace modBufferIO {
 
 // The tags of a text, while a TextScope is open on it on this thread. A
@@ -116,6 +120,50 @@ uint64_t tagKey(const char16_t* t, qsizetype n)
 }
 
 inline uint32_t hashOf(uint64_t key) { return static_cast<uint32_t>(key >> 32); }
+
+// Room for up to n items of T of which only those written are given
+// memory: a large one is a mapping of its own, without large pages (a
+// large page is given whole at its first write), handed back whole when it
+// goes. The items are not initialised.
+template <class T>
+class WrittenRoom {
+public:
+    explicit WrittenRoom(size_t n)
+    {
+#ifdef __linux__
+        constexpr size_t kMapped = size_t(256) << 10;
+        const size_t bytes = n * sizeof(T);
+        if (bytes >= kMapped) {
+            void* p = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+            if (p != MAP_FAILED) {
+#ifdef MADV_NOHUGEPAGE
+                madvise(p, bytes, MADV_NOHUGEPAGE);
+#endif
+                m_data = static_cast<T*>(p);
+                m_mapped = bytes;
+                return;
+            }
+        }
+#endif
+        m_own = std::make_unique_for_overwrite<T[]>(n);
+        m_data = m_own.get();
+    }
+    ~WrittenRoom()
+    {
+#ifdef __linux__
+        if (m_mapped)
+            munmap(m_data, m_mapped);
+#endif
+    }
+    WrittenRoom(const WrittenRoom&) = delete;
+    WrittenRoom& operator=(const WrittenRoom&) = delete;
+    T* data() const { return m_data; }
+
+private:
+    std::unique_ptr<T[]> m_own;
+    T* m_data = nullptr;
+    size_t m_mapped = 0;
+};
 
 #ifdef __SSE2__
 // Bit 2k set where the k-th of the 8 characters in v is c.
@@ -241,15 +289,21 @@ void buildIndex(LtIndex& index)
     const char16_t* const begin = index.begin;
     const char16_t* const end = index.end;
     growBuckets(index);
-    // Each tag met, as the number of its distinct tag, in text order.
+    // Each tag met, as the number of its distinct tag, in text order, in
+    // room for as many as the text can hold (a tag takes two characters or
+    // more), so the list never moves: a list grown by moving it to a
+    // larger one held both at once, the largest memory of a design's open.
+    // Only the tags met are given memory.
     struct Met {
         uint32_t position;
         uint32_t tag;
     };
-    std::vector<Met> met;
-    // About one tag in twenty characters of a design's text.
-    met.reserve(static_cast<size_t>(end - begin) / 20);
-    modByteArray::adviseLargePages(met.data(), qsizetype(met.capacity() * sizeof(Met)));
+    const WrittenRoom<Met> met(static_cast<size_t>(end - begin) / 2 + 1);
+    Met* next = met.data();
+    const auto meet = [&](uint32_t position, uint32_t distinct) __attribute__((always_inline)) {
+        *next++ = {position, distinct};
+        ++index.distinct[distinct].count;
+    };
     const auto tag = [&](const char16_t* open, const char16_t* close) __attribute__((always_inline)) {
         const qsizetype n = close - open + 1;
         if (n > kMaxIndexedTag)
@@ -263,11 +317,10 @@ void buildIndex(LtIndex& index)
             *slot = static_cast<uint32_t>(index.distinct.size());
             if (4 * index.distinct.size() > index.buckets.size())
                 growBuckets(index);
-            met.push_back({position, static_cast<uint32_t>(index.distinct.size() - 1)});
+            meet(position, static_cast<uint32_t>(index.distinct.size() - 1));
         } else {
-            met.push_back({position, *slot - 1});
+            meet(position, *slot - 1);
         }
-        ++index.distinct[met.back().tag].count;
     };
     const char16_t* open = nullptr;
     const char16_t* p = begin;
@@ -305,9 +358,9 @@ void buildIndex(LtIndex& index)
     index.positions.reserve(offset);
     modByteArray::adviseLargePages(index.positions.data(), qsizetype(offset) * qsizetype(sizeof(uint32_t)));
     index.positions.resize(offset);
-    for (const Met& m : met) {
-        LtIndex::Distinct& d = index.distinct[m.tag];
-        index.positions[d.offset + d.count++] = m.position;
+    for (const Met* m = met.data(); m < next; ++m) {
+        LtIndex::Distinct& d = index.distinct[m->tag];
+        index.positions[d.offset + d.count++] = m->position;
     }
 }
 

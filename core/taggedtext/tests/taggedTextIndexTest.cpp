@@ -112,6 +112,24 @@ TEST(TaggedTextIndex, ManyDistinctTagsAndLongNamesReadTheSame)
     EXPECT_EQ(ReadSectionsBetween(text, u"N5").count(), 2);
 }
 
+TEST(TaggedTextIndex, TextsOfNothingButTagsReadTheSame)
+{
+    // As many tags as a text can hold ("<>" two characters each), in texts
+    // large and small, with the elements searched for among them.
+    for (const int pairs : {3, 500, 40000, 150000}) {
+        SCOPED_TRACE(pairs);
+        QString text = u"<>"_qs.repeated(pairs) + u"<A>x</A>"_qs + u"<>"_qs.repeated(pairs) +
+                       u"<A><B></B></A>"_qs + u"<A></A>"_qs.repeated(pairs / 2) + u"<B>y</B><>"_qs;
+        for (const int32_t start : {1, 2 * pairs + 2, static_cast<int32_t>(text.size() - 20)})
+            for (const char* name : {"A", "B", ""})
+                expectSameWithAndWithoutIndex(text, QString::fromLatin1(name), start);
+        const TextScope scope(text);
+        EXPECT_EQ(readText(text, u"A"), u"x");
+        EXPECT_EQ(readText(text, u"B"), u"");
+        EXPECT_EQ(ReadSectionsBetween(text, u"A").count(), pairs / 2 + 2);
+    }
+}
+
 TEST(TaggedTextIndex, TagsThatDifferOnlyInPlacesItsKeyPassesOverReadTheSame)
 {
     // The index tells tags apart by their length and a few of their
