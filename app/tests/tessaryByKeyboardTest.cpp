@@ -960,6 +960,71 @@ TEST_F(TessaryByKeyboard, EnterInANumberBoxTakesTheNumberAndPressesOk)
     EXPECT_EQ(text->getBoundingBox()->getX(), 1000) << "the typed X (1 inch) is not the text's";
 }
 
+// A text box's size typed on its Dimensions page keeps the left and top
+// where the user put them, both for a new text (its place typed too) and
+// for one whose width and height alone are typed again later: the size
+// does not grow or shrink around the former middle.
+TEST_F(TessaryByKeyboard, ATextsSizeTypedOnItsDimensionsPageKeepsItsTopLeftCorner)
+{
+    newDefaultCard();
+    frmOUDoc* w = main->activeDocumentWindow();
+    ASSERT_TRUE(w);
+    activate(main);
+    struct Step {
+        const char* name;
+        const char* command; // the action that opens the dialog
+        // Typed in inches; null keeps the box's value.
+        const char* left;
+        const char* top;
+        const char* width;
+        const char* height;
+        int32_t widthMils, heightMils;
+    };
+    const Step steps[] = {
+        {"a new text placed and sized", "ObjectsText", "0.3", "0.5", "1.2", "0.5", 1200, 500},
+        {"its size typed again", "EditProperties", nullptr, nullptr, "0.8", "0.3", 800, 300},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.name);
+        bool done = false;
+        byKeys<frmTextField>(done, [&](frmTextField* d) {
+            if (std::string(s.command) == "ObjectsText")
+                QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Boxed"));
+            key(Qt::Key_M, Qt::AltModifier);
+            const struct {
+                Qt::Key access;
+                jTextbox* box;
+                const char* value;
+            } fields[] = {{Qt::Key_L, d->jDimensions1->jTextBoxX, s.left},
+                          {Qt::Key_T, d->jDimensions1->jTextBoxY, s.top},
+                          {Qt::Key_W, d->jDimensions1->jTextBoxW, s.width},
+                          {Qt::Key_H, d->jDimensions1->jTextBoxH, s.height}};
+            for (const auto& f : fields) {
+                if (!f.value)
+                    continue;
+                QWidget* edit = f.box->findChild<QLineEdit*>();
+                ASSERT_TRUE(edit);
+                key(f.access, Qt::AltModifier);
+                ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == edit; }, kWaitForDefaultMs))
+                    << "its access key does not reach " << f.box->objectName().toStdString();
+                key(Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(edit, QString::fromLatin1(f.value));
+            }
+            key(Qt::Key_Return);
+        });
+        main->action(QString::fromLatin1(s.command))->trigger();
+        WAIT_FOR_TRUE(done);
+        const auto text = w->getCurrentLayer()->getObjects()->getTopMostObject();
+        ASSERT_TRUE(text);
+        const auto box = text->getBoundingBox();
+        EXPECT_EQ(box->getX(), 300) << "the left moved";
+        EXPECT_EQ(box->getY(), 500) << "the top moved";
+        EXPECT_EQ(box->getWidth(), s.widthMils);
+        EXPECT_EQ(box->getHeight(), s.heightMils);
+        activate(main);
+    }
+}
+
 
 // Print Preview by keys, in Spanish: its tool buttons (the card's sides,
 // the pages, the zoom) are reached with Tab and pressed with Space, and its

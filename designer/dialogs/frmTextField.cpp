@@ -102,6 +102,14 @@ void frmTextField::readValuesFromUI(clsObject& object)
         properties.setCoordinates(box.getXMin(), box.getYMin(), properties.getWidth(), properties.getHeight());
     else
         properties.setCoordinates(box.getXMin(), box.getYMin(), box.getWidth(), box.getHeight());
+    // The text box is laid out for the typed box at once: the refit after
+    // Ok keeps the layout's middle where it stands, and a layout still sized
+    // for the former box would move the typed top and left by half the
+    // change of size.
+    if (properties.getTextStyle() == clsText::tsTextBox) {
+        clsBoundingBox typed(box.getXMin(), box.getYMin(), box.getWidth(), box.getHeight());
+        properties.getTextBoxProperties().computeCoordinates(properties.getTextRTF(), typed);
+    }
 }
 
 void frmTextField::jRTF1_textChange(const QString& plain)
