@@ -49,6 +49,8 @@
 #include <QToolButton>
 #include <QMenu>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QtMath>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -143,6 +145,18 @@ std::vector<QImage> pagesOf(const QString& pdf, const QString& folder)
     std::vector<QImage> pages = pdfPageImages(pdf, folder, true, &finished);
     EXPECT_TRUE(finished);
     return pages;
+}
+
+// The design's first card, front side, printed at 300 dots an inch to the
+// PDF file through the print engine and rasterised by poppler.
+std::vector<QImage> printFrontAt300Dpi(frmOUDoc* w, const QString& pdf, const QString& folder)
+{
+    auto printer = std::make_shared<clsPrinter>(clsPrinter::pdfPrinterName());
+    printer->setOutputFileName(pdf);
+    clsPrinterSettings::ofDocument(*w->getDocumentData())->setPrinterObject(printer);
+    clsPrintEngine engine;
+    EXPECT_TRUE(engine.printPages(w->getDocumentData(), 1, 1, PrintSide::front, false, 300, false, false));
+    return pagesOf(pdf, folder);
 }
 
 class PrintedAsShown : public DesignerWindowFixture {
@@ -665,13 +679,7 @@ TEST_F(PrintedAsShown, TheDesignWindowLaysTextOutAsThePrinterDoes)
         const QImage shown = w->surface()->grab().toImage();
         const QString folder = dir.filePath(QString::number(screenDpi));
         ASSERT_TRUE(QDir().mkpath(folder));
-        const QString pdf = folder + QStringLiteral("/text.pdf");
-        auto printer = std::make_shared<clsPrinter>(clsPrinter::pdfPrinterName());
-        printer->setOutputFileName(pdf);
-        clsPrinterSettings::ofDocument(*w->getDocumentData())->setPrinterObject(printer);
-        clsPrintEngine engine;
-        ASSERT_TRUE(engine.printPages(w->getDocumentData(), 1, 1, PrintSide::front, false, 300, false, false));
-        const std::vector<QImage> pages = pagesOf(pdf, folder);
+        const std::vector<QImage> pages = printFrontAt300Dpi(w, folder + QStringLiteral("/text.pdf"), folder);
         ASSERT_EQ(pages.size(), 1u);
         for (const int top : {300, 1300}) {
             SCOPED_TRACE(top);
@@ -691,6 +699,127 @@ TEST_F(PrintedAsShown, TheDesignWindowLaysTextOutAsThePrinterDoes)
         }
     }
     modMessageBox::recorder().queueReply(mb::No);
+}
+
+
+// The zint command's symbol of the data, read back by zxing-cpp: the
+// reference a fixed-length barcode's print is compared with.
+QString zintReads(const QString& folder, int symbology, const QString& data)
+{
+    const QString png = folder + QStringLiteral("/zint-%1-%2.png").arg(symbology).arg(data);
+    QProcess zint;
+    zint.start(QStringLiteral("zint"), {QStringLiteral("-b"), QString::number(symbology), QStringLiteral("--scale=4"),
+                                        QStringLiteral("-o"), png, QStringLiteral("-d"), data});
+    if (!zint.waitForFinished(kWaitForDefaultMs) || zint.exitCode() != 0)
+        return QStringLiteral("zint failed: ") + QString::fromLocal8Bit(zint.readAllStandardError());
+    return decode(QImage(png), ZXing::BarcodeFormat::Any);
+}
+
+// The rows of the picture with ink between two columns, first and last.
+std::pair<int, int> inkRows(const QImage& picture, int left, int right)
+{
+    const QImage grey = picture.convertToFormat(QImage::Format_Grayscale8);
+    int first = -1, last = -1;
+    for (int y = 0; y < grey.height(); ++y)
+        for (int x = std::max(0, left); x <= std::min(right, grey.width() - 1); ++x)
+            if (grey.constScanLine(y)[x] < 100) {
+                if (first < 0)
+                    first = y;
+                last = y;
+                break;
+            }
+    return {first, last};
+}
+
+// A fixed-length barcode given more or fewer digits than its kind carries,
+// in the barcode dialog: the design window, the print and zint's symbol of
+// the digits the kind keeps (cut or filled with zeros in front, the check
+// digit computed) read alike; the print's readable digits are those, never
+// the typed data (the design window alone writes the typed data over its
+// symbol). At every zoom the symbol stays inside its box.
+TEST_F(PrintedAsShown, AFixedLengthBarcodePrintsTheDigitsItsKindKeepsAsTheDesignWindowShowsThem)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("zint")).isEmpty())
+        GTEST_SKIP() << "zint is not installed; scripts/setup installs it";
+    using namespace modBarcodeAttributes;
+    struct Case {
+        int32_t symbology;
+        const char* typed;
+        int zintSymbology; // the reference's kind and data: the digits kept
+        const char* zintData;
+        const char* readable; // the print's readable digits
+    };
+    const Case cases[] = {
+        {Ean8, "4006381333931", 13, "4006381", "40063812"},
+        {Ean8, "123", 13, "0000123", "00001236"},
+        {Ean13, "400638133393123", 13, "400638133393", "4006381333931"},
+        {UpcA, "0360002914512", 34, "03600029145", "036000291452"},
+        {UpcE, "012345000069", 37, "0123456", "01234565"},
+    };
+    main->show();
+    main->resize(1200, 900);
+    for (const Case& c : cases) {
+        const QString typed = QString::fromLatin1(c.typed);
+        SCOPED_TRACE(QStringLiteral("%1 typed %2").arg(c.symbology).arg(typed).toStdString());
+        clickNew();
+        frmOUDoc* w = main->activeDocumentWindow();
+        ASSERT_TRUE(w);
+        bool made = false;
+        whenDialogShows<frmBarcode>([&](frmBarcode* d) {
+            d->SSTab1->setCurrentIndex(1);
+            for (int row = 0; row < d->lstSymbology->count(); ++row)
+                if (d->lstSymbology->item(row)->data(Qt::UserRole).toInt() == c.symbology)
+                    d->lstSymbology->setCurrentRow(row);
+            d->SSTab1->setCurrentIndex(0);
+            retype(d->jCompositeText1, typed);
+            modMessageBox::recorder().clear();
+            d->cmdOK->click();
+            EXPECT_TRUE(shown().empty()) << shown().front().text.toStdString();
+            made = !d->isVisible();
+            if (!made)
+                d->reject();
+        });
+        click("tlbToolboxObjects", "BARCODE");
+        drag(w, {600, 500}, {2600, 1500});
+        ASSERT_TRUE(made);
+        ObjectPtr object = objectOfType(w, infDesignObject::otBarcode);
+        ASSERT_TRUE(object);
+        const auto* barcode = dynamic_cast<clsBarcode*>(object->getObjectData().get());
+        ASSERT_TRUE(barcode);
+        ASSERT_EQ(barcode->getSymbology(), c.symbology);
+        const auto box = object->getBoundingBox();
+        main->action(QStringLiteral("EditUnSelectAll"))->trigger();
+
+        const QString folder = dir.filePath(QStringLiteral("%1-%2").arg(c.symbology).arg(typed));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const QString reference = zintReads(folder, c.zintSymbology, QString::fromLatin1(c.zintData));
+        ASSERT_FALSE(reference.isEmpty());
+        for (const double zoom : {100.0, 221.0, 312.5}) {
+            SCOPED_TRACE(zoom);
+            w->setZoom(zoom);
+            QApplication::processEvents();
+            const QImage picture = w->surface()->grab().toImage();
+            EXPECT_EQ(decode(picture, ZXing::BarcodeFormat::Any).toStdString(), reference.toStdString());
+            const QPointF topLeft = w->surface()->milsToPixels(box->getXMin(), box->getYMin());
+            const QPointF bottomRight = w->surface()->milsToPixels(box->getXMax() + 1, box->getYMax() + 1);
+            const auto [first, last] = inkRows(picture, qCeil(topLeft.x()) + 1, qFloor(bottomRight.x()) - 2);
+            EXPECT_GE(first, qFloor(topLeft.y()) - 1) << "the symbol stands above its box";
+            EXPECT_LE(last, qCeil(bottomRight.y()) + 1) << "the symbol reaches below its box";
+        }
+
+        const QString pdf = folder + QStringLiteral("/barcode.pdf");
+        const std::vector<QImage> pages = printFrontAt300Dpi(w, pdf, folder);
+        ASSERT_EQ(pages.size(), 1u);
+        EXPECT_EQ(decode(pages[0], ZXing::BarcodeFormat::Any).toStdString(), reference.toStdString());
+        const QStringList texts = pdfPageTexts(pdf);
+        ASSERT_EQ(texts.size(), 1);
+        QString digits = texts[0];
+        digits.remove(QRegularExpression(QStringLiteral("\\s")));
+        EXPECT_EQ(digits.toStdString(), c.readable);
+        modMessageBox::recorder().queueReply(mb::No);
+        main->action(QStringLiteral("FileClose"))->trigger();
+        QApplication::processEvents();
+    }
 }
 
 } // namespace
