@@ -31,15 +31,38 @@ constexpr int32_t kErrInvalidValue = 380;
 
 int32_t roundInt(double v) { return rt::roundToInt32(v); }
 
+// The RTF a new text starts with depends on the default font's size, name
+// and colour alone, and building it (the empty text read, each attribute
+// applied and the RTF written again) costs more than the rest of making
+// the object: a design's open makes one per text and barcode. The last one
+// built is kept for those defaults, per thread as objects are made on
+// workers too.
+struct NewTextRTF {
+    int32_t points = 0;
+    QString fontName;
+    int32_t color = 0;
+    QString rtf;
+};
+thread_local std::optional<NewTextRTF> t_newTextRTF;
+
 } // namespace
 
 clsText::clsText() : m_drawProperties(std::make_unique<clsDrawProperties>())
 {
     m_drawProperties->setDrawPattern(kInvisiblePattern);
     m_textStyle = modDefaults::getDefaultTextStyle();
-    setFontSize(modDefaults::getDefaultFontSize());
-    setFontName(modDefaults::getDefaultFontName());
-    setFontColor(modDefaults::getDefaultTextColor());
+    const int32_t points = modDefaults::getDefaultFontSize();
+    const QString fontName = modDefaults::getDefaultFontName();
+    const int32_t color = modDefaults::getDefaultTextColor();
+    const std::optional<NewTextRTF>& known = t_newTextRTF;
+    if (known && known->points == points && known->color == color && known->fontName == fontName) {
+        m_textRTF = known->rtf;
+        return;
+    }
+    setFontSize(points);
+    setFontName(fontName);
+    setFontColor(color);
+    t_newTextRTF = NewTextRTF{points, fontName, color, m_textRTF};
 }
 
 QString clsText::getTextStr() const { return modRTF::getPlainText(m_textRTF); }
@@ -495,28 +518,37 @@ bool clsText::assignObject(const infPersistent& other)
     return true;
 }
 
-bool clsText::readObject(const QString& input)
+bool clsText::readObject(const QString& input) { return readObjectFrom(input); }
+
+bool clsText::readObjectFrom(QStringView input) { return readStored(input, modBufferIO::isElementPresent(input, getSaveTag())); }
+
+bool clsText::readElementFrom(QStringView element) { return readStored(element, true); }
+
+bool clsText::readStored(QStringView input, bool current)
 {
-    QString buffer = input;
-    const bool current = modBufferIO::isElementPresent(buffer, getSaveTag());
+    // An older layout is read from a copy with its items renamed.
+    QString older;
+    if (!current)
+        older = input.toString();
     try {
         if (current) {
             clsBoundingBox box;
-            const QVariant element = modBufferIO::getElementWithTags(buffer, u"BoundingBox");
+            const QVariant element = modBufferIO::getElementWithTags(input, u"BoundingBox");
             if (element.isValid())
                 box.readObject(element.toString());
             setOutlineBounds(box.getX(), box.getY(), box.getWidth(), box.getHeight());
         } else {
-            buffer = modBufferIO::convertPoundTags(buffer, u"COORDI", u"BoundingBox");
-            buffer = modBufferIO::convertPoundTags(buffer, u"RTFext", u"TextRTF");
-            buffer = modBufferIO::convertPoundTags(buffer, u"RTFIE", u"IsEditable");
-            buffer.replace(QStringLiteral("TextOrientation"), QStringLiteral("TextStyle"), Qt::CaseInsensitive);
-            const modBufferIO::OldBounds b = modBufferIO::ReadR5BoundsBetween(buffer, u"BoundingBox");
+            older = modBufferIO::convertPoundTags(older, u"COORDI", u"BoundingBox");
+            older = modBufferIO::convertPoundTags(older, u"RTFext", u"TextRTF");
+            older = modBufferIO::convertPoundTags(older, u"RTFIE", u"IsEditable");
+            older.replace(QStringLiteral("TextOrientation"), QStringLiteral("TextStyle"), Qt::CaseInsensitive);
+            const modBufferIO::OldBounds b = modBufferIO::ReadR5BoundsBetween(older, u"BoundingBox");
             setOutlineBounds(b.x, b.y, b.width, b.height);
         }
     } catch (...) {
         rt::clearError();
     }
+    const QStringView buffer = current ? input : QStringView(older);
 
     const QString style = modBufferIO::readText(buffer, u"TextStyle").trimmed();
     bool ok = false;
@@ -555,8 +587,10 @@ bool clsText::readObject(const QString& input)
     m_textBox.readObject(modBufferIO::readElement(buffer, m_textBox.getSaveTag()).toString());
 
     m_useBackColor = modBufferIO::readBoolean(buffer, u"UseBackColor", false);
-    if (modBufferIO::isElementPresent(buffer, u"BackColor"))
-        m_backColor = roundInt(modBufferIO::readValue(buffer, u"BackColor"));
+    // The value read from the item's element alone: its first element,
+    // from its open tag to its close tag, is the one the whole text gives.
+    if (const auto back = modBufferIO::elementView(buffer, u"BackColor"))
+        m_backColor = roundInt(modBufferIO::readValue(QStringView(back->data() - 11, back->size() + 23), u"BackColor"));
     // The frame pen is kept only by files that have a visible frame.
     if (const auto pen = modBufferIO::elementView(buffer, m_drawProperties->getSaveTag()))
         m_drawProperties->readObject(pen->toString());

@@ -108,6 +108,12 @@ public:
     // Persistence.
     bool assignObject(const infPersistent& other) override;
     bool readObject(const QString& buffer) override;
+    // readObject of a text read where it lies (a view into the caller's
+    // block), without a copy of its own.
+    bool readObjectFrom(QStringView buffer);
+    // readObjectFrom of the text's own element as it stands, from its
+    // open tag to its matching close tag, known to be that element.
+    bool readElementFrom(QStringView element);
     QString writeObject() const override;
 
 private:
@@ -123,6 +129,9 @@ private:
     // The text's document (modRTF::loadRichText of the RTF), read again
     // only when the RTF has changed since.
     const rtf::Document& document();
+    // readObject of a text in the current layout (its own element present)
+    // or in an older one.
+    bool readStored(QStringView buffer, bool current);
 
     QString m_textRTF;
     int32_t m_textStyle = tsTextBox;

@@ -124,13 +124,34 @@ bool clsTextField::assignObject(const infPersistent& other)
 
 bool clsTextField::readObject(const QString& buffer)
 {
+    // The items are read where they lie in the block: no copy of the
+    // field's own element, nor of its text's.
     const auto own = modBufferIO::elementView(buffer, getSaveTag());
-    const QString content = own ? own->toString() : buffer;
-    m_withoutComposite = !modBufferIO::isElementPresent(content, m_composite->getSaveTag());
-    if (!m_withoutComposite)
-        m_composite->readObject(modBufferIO::getElementWithTags(content, m_composite->getSaveTag()).toString());
-    const QVariant text = modBufferIO::getElementWithTags(content, m_text->getSaveTag());
-    m_text->readObject(text.isValid() ? text.toString() : content);
+    const QStringView content = own ? *own : QStringView(buffer);
+    const QString compositeTag = m_composite->getSaveTag();
+    const auto composite = modBufferIO::elementView(content, compositeTag);
+    m_withoutComposite = !composite;
+    // The composite reads its element rebuilt around its inner text as the
+    // element search gives it ("<tag>" CR LF inner CR LF "</tag>"); an
+    // empty one reads as nothing.
+    if (composite) {
+        QString element;
+        if (!composite->isEmpty()) {
+            element.reserve(2 * compositeTag.size() + composite->size() + 9);
+            element.append(u'<').append(compositeTag).append(u">\r\n").append(*composite);
+            element.append(u"\r\n</").append(compositeTag).append(u'>');
+        }
+        m_composite->readObject(element);
+    }
+    // The text's element as it stands, from its open tag to its close tag:
+    // its items read from it as from the element rebuilt around the same
+    // inner text. An empty element reads the whole field, as a missing one.
+    const QString tag = m_text->getSaveTag();
+    const auto text = modBufferIO::elementView(content, tag);
+    if (text && !text->isEmpty())
+        m_text->readElementFrom(QStringView(text->data() - tag.size() - 2, text->size() + 2 * tag.size() + 5));
+    else
+        m_text->readObjectFrom(content);
     if (m_withoutComposite) {
         clsCompositeField fresh;
         m_composite->assignObject(fresh);

@@ -2,11 +2,14 @@
 // older layouts included), drawing on a card image with the design tags
 // or the record's values, and values that must stay literal.
 #include "core/taggedtext/modBufferIO.h"
+#include "core/taggedtext/modBufferIOOldDocument.h"
+#include "document/clsObject.h"
 #include "document/modObjectKinds.h"
 #include "graphics/clsDrawContext.h"
 #include "objects/richtext/modRTF.h"
 #include "objects/richtext/tests/richTextTestSupport.h"
 #include "objects/text/clsCompositeField.h"
+#include "objects/text/clsOldCompositeField.h"
 #include "objects/text/clsOpaqueVariableField.h"
 #include "objects/text/clsTextField.h"
 #include "objects/text/clsVFDatabase.h"
@@ -172,6 +175,103 @@ TEST(TextObject, AVisibleFrameSurvivesSaveAndOpen)
     // No frame: nothing extra is written, as the original wrote it.
     clsText plain;
     EXPECT_FALSE(plain.writeObject().contains(QStringLiteral("DrawProperties")));
+}
+
+namespace {
+
+// What a text field's own element reads as when its text is taken from a
+// copy of the text's element, rebuilt around its inner text ("<Text>" CR LF
+// inner CR LF "</Text>"), or the whole field's inner text when it has no
+// text element or an empty one, and its composite likewise: the written
+// text and composite, and the boxes shown.
+struct ReadField {
+    QString text;
+    QString composite;
+    size_t told = 0;
+};
+
+ReadField readFromCopies(const QString& field)
+{
+    const auto own = modBufferIO::elementView(field, u"TextField");
+    const QString content = own ? own->toString() : field;
+    clsCompositeField composite;
+    const bool withComposite = modBufferIO::isElementPresent(content, u"CompositeField");
+    if (withComposite)
+        composite.readObject(modBufferIO::getElementWithTags(content, u"CompositeField").toString());
+    const QVariant element = modBufferIO::getElementWithTags(content, u"Text");
+    modMessageBox::recorder().clear();
+    clsText text;
+    text.readObject(element.isValid() ? element.toString() : content);
+    const size_t told = modMessageBox::recorder().shown().size();
+    if (!withComposite) {
+        clsOldCompositeField old(composite);
+        modBufferIO::readOldTextRTF(content, old);
+    }
+    return {text.writeObject(), composite.writeObject(), told};
+}
+
+} // namespace
+
+TEST(TextObject, AFieldsTextReadsWhereItLiesAsFromACopyOfItsElement)
+{
+    clsText longText;
+    longText.setTextRTF(rtfOf(QString(3000, u'x')));
+    longText.setTextStyle(clsText::tsCircular);
+    const QString kLong = longText.writeObject();
+    const QString cases[] = {
+        storedTextField(true),
+        storedTextField(false),
+        // Long enough for the object's block to be searched through an
+        // index of its tags.
+        QStringLiteral("<TextField>") + kLong + kCrLf + QStringLiteral("<UseBackColor>True</UseBackColor>\r\n</TextField>\r\n"),
+        // An empty text element, or none: the field's items are the text's.
+        QStringLiteral("<TextField><Text></Text>\r\n<TextRTF>outside</TextRTF>\r\n<TextStyle>1</TextStyle>\r\n</TextField>\r\n"),
+        QStringLiteral("<TextField><TextRTF>alone</TextRTF>\r\n<BackColor>77</BackColor>\r\n</TextField>\r\n"),
+        QStringLiteral("<TextField><Text>\r\n</Text><BackColor>77</BackColor>\r\n</TextField>\r\n"),
+        // A text element nested in the text's, and items after the text's
+        // element that must not be taken for its own.
+        QStringLiteral("<TextField><Text><TextRTF>a</TextRTF>\r\n<Text><TextStyle>1</TextStyle></Text>\r\n"
+                       "<BackColor>5</BackColor></Text>\r\n<TextStyle>0</TextStyle>\r\n</TextField>\r\n"),
+        QStringLiteral("<TextField><Text><UseBackColor>True<TextRTF>x</TextRTF>\r\n</Text>\r\n"
+                       "<UseBackColor>False</UseBackColor><BackColor>9</BackColor>\r\n</TextField>\r\n"),
+        // An item left open at the element's end, a damaged style, older
+        // items inside a current element.
+        QStringLiteral("<TextField><Text><TextRTF>open</Text>\r\n<TextRTF>after</TextRTF></TextField>\r\n"),
+        QStringLiteral("<TextField><Text><TextStyle>9</TextStyle>\r\n<RTFAngle>45</RTFAngle></Text></TextField>\r\n"),
+        QStringLiteral("<TextField><Text><#RTFext#>old<##RTFext##>\r\n<Angle>30</Angle>\r\n"
+                       "<WidthScaling>80</WidthScaling></Text></TextField>\r\n"),
+        // An empty composite element, one nested in another, and one after
+        // the text.
+        QStringLiteral("<TextField><CompositeField></CompositeField>\r\n<Text><TextRTF>a &LT;&LT;F&GT;&GT;</TextRTF>"
+                       "</Text></TextField>\r\n"),
+        QStringLiteral("<TextField><CompositeField><CompositeText>x</CompositeText><CompositeField>"
+                       "<CompositeText>inner</CompositeText></CompositeField></CompositeField>\r\n"
+                       "<Text><TextRTF>b</TextRTF></Text></TextField>\r\n"),
+        QStringLiteral("<TextField><Text><TextRTF>&LT;&LT;G&GT;&GT;</TextRTF></Text>\r\n"
+                       "<CompositeField><CompositeText>late</CompositeText></CompositeField></TextField>\r\n"),
+        // No field element at all.
+        QStringLiteral("<Text><TextRTF>bare</TextRTF></Text>\r\n"),
+    };
+    for (const QString& field : cases) {
+        SCOPED_TRACE(field.left(300).toStdString());
+        const ReadField expected = readFromCopies(field);
+        // Read by itself, and in its object's block as a design reads it.
+        modMessageBox::recorder().clear();
+        clsTextField alone;
+        alone.readObject(field);
+        EXPECT_EQ(modMessageBox::recorder().shown().size(), expected.told);
+        EXPECT_EQ(alone.getTextProperties().writeObject(), expected.text);
+        EXPECT_EQ(alone.getCompositeField().writeObject(), expected.composite);
+        clsObject object;
+        object.readObject(QStringLiteral("<Object><ObjectType>25</ObjectType>\r\n<ObjectName>t</ObjectName>\r\n") +
+                          field + QStringLiteral("</Object>\r\n"));
+        const auto read = std::dynamic_pointer_cast<clsTextField>(object.getObjectData());
+        ASSERT_NE(read, nullptr);
+        if (field.startsWith(QStringLiteral("<TextField>"))) {
+            EXPECT_EQ(read->getTextProperties().writeObject(), expected.text);
+        }
+        EXPECT_EQ(read->writeObject(), alone.writeObject());
+    }
 }
 
 TEST(TextObject, WholeTextFontAttributesAndProperties)
