@@ -10,6 +10,7 @@
 #include "widgets/controls/jMeasuringUnit.h"
 #include "widgets/controls/jSpinText.h"
 #include "widgets/controls/jTextbox.h"
+#include "widgets/controls/modBasicControls.h"
 #include "widgets/kit/clsDialogButtons.h"
 
 #include <QCheckBox>
@@ -18,6 +19,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -86,6 +88,10 @@ frmFindTemplate::frmFindTemplate(std::shared_ptr<clsTemplateDB> catalogue, const
     jLabelsDown->initializeValues(1, 500, 1, true);
     criterion(chkLabelsDown, "chkLabelsDown", "Labels &Down", jLabelsDown);
     chkProductName->setChecked(true);
+    // Enter in a length box is looked at before the box brings its text into
+    // its range, so a length the search refuses stays as typed.
+    jLabelWidth->txtNumber->installEventFilter(this);
+    jLabelHeight->txtNumber->installEventFilter(this);
     connect(jLabelScale, &jMeasuringUnit::measuringUnitChanged, this, [this](int32_t unit) {
         jLabelWidth->setDisplayUnit(unit);
         jLabelHeight->setDisplayUnit(unit);
@@ -184,8 +190,28 @@ bool frmFindTemplate::isAnyCriteriaSpecified() const
         || chkLabelWidth->isChecked();
 }
 
+bool frmFindTemplate::lengthsAreValid()
+{
+    for (const auto& [check, box] : {std::pair{chkLabelWidth, jLabelWidth}, std::pair{chkLabelHeight, jLabelHeight}}) {
+        if (!check->isChecked())
+            continue;
+        bool ok = false;
+        const double number = modBasicControls::readDecimal(box->txtNumber->text(), &ok);
+        const double mils = ok ? modMeasurements::convertToMils(box->getDisplayUnit(), number) : 0.0;
+        if (ok && std::isfinite(mils) && mils > 0 && mils <= box->getMaxValue())
+            continue;
+        modCaptionsCommon::showEnterValidNumberMessage();
+        box->txtNumber->setFocus();
+        box->txtNumber->selectAll();
+        return false;
+    }
+    return true;
+}
+
 void frmFindTemplate::cmdSearch_Click()
 {
+    if (!lengthsAreValid())
+        return;
     if (!isAnyCriteriaSpecified()) {
         lsvProductMap->clear();
         return;
@@ -294,6 +320,11 @@ void frmFindTemplate::sortByColumn(int column)
 // the default back to Search.
 bool frmFindTemplate::eventFilter(QObject* watched, QEvent* event)
 {
+    if ((watched == jLabelWidth->txtNumber || watched == jLabelHeight->txtNumber) && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !lengthsAreValid())
+            return true;
+    }
     if (watched == lsvProductMap && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
         const bool in = event->type() == QEvent::FocusIn;
         cmdOK->setDefault(in);

@@ -72,6 +72,9 @@ protected:
 
 private:
     void takeRow(int row);
+    // The ticked width and height boxes hold lengths above 0 within their
+    // range; the first that does not is told and gets the focus back.
+    bool lengthsAreValid();
     void sortByColumn(int column);
 
     std::shared_ptr<clsTemplateDB> m_catalogue;

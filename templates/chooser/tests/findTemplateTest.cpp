@@ -13,8 +13,11 @@
 #include "widgets/controls/jMeasuringUnit.h"
 #include "widgets/controls/jSpinText.h"
 #include "widgets/controls/jTextbox.h"
+#include "texts/clsRecordingMessageBox.h"
+#include "texts/infMessageBox.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -100,6 +103,76 @@ TEST_F(FindTemplate, OnlyTickedCriteriaCountAndLengthsAreSearchedInInches)
         EXPECT_EQ(d.cmdOK->isEnabled(), !c.expected.isEmpty());
         EXPECT_EQ(d.lblFinalResult->text(), QStringLiteral("%1  Matches found").arg(c.expected.size()));
     }
+}
+
+// A width or height that is no length above 0 within the box's range is
+// refused by Enter in its box and by Search's key alike: the search does not
+// run, the box keeps what was typed and has the focus back. A length typed
+// whole searches.
+TEST_F(FindTemplate, ALengthThatIsNoSizeIsRefusedWhereItWasTyped)
+{
+    struct Case {
+        const char* label;
+        const char* box;
+        QString typed; // pasted when it holds letters, the box taking no letter key
+    } cases[] = {
+        {"negative width", "jLabelWidth", QStringLiteral("-3")},
+        {"zero height", "jLabelHeight", QStringLiteral("0")},
+        {"empty width", "jLabelWidth", QString()},
+        {"letters", "jLabelHeight", QStringLiteral("abc")},
+        {"huge width", "jLabelWidth", QStringLiteral("99999999999")},
+    };
+    const auto typeInto = [](jTextbox* box, const QString& text) {
+        QTest::keyClick(box->txtNumber, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(box->txtNumber, Qt::Key_Delete);
+        if (text.contains(QLatin1Char('a'))) {
+            QGuiApplication::clipboard()->setText(text);
+            QTest::keyClick(box->txtNumber, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            QTest::keyClicks(box->txtNumber, text);
+        }
+    };
+    for (const Case& c : cases) {
+        for (const bool byEnter : {true, false}) {
+            SCOPED_TRACE(std::string(c.label) + (byEnter ? ", Enter" : ", Search"));
+            modMessageBox::recorder().clear();
+            frmFindTemplate d(catalogue, QStringLiteral("ID Cards"));
+            d.show();
+            d.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&d, kWaitForDefaultMs));
+            QTest::keyClicks(d.txtProductName, QStringLiteral("cr80"));
+            auto* box = d.findChild<jTextbox*>(QString::fromLatin1(c.box));
+            (box == d.jLabelWidth ? d.chkLabelWidth : d.chkLabelHeight)->click();
+            box->txtNumber->setFocus();
+            typeInto(box, c.typed);
+            // Search's access key presses it with the focus left in the box.
+            if (byEnter)
+                QTest::keyClick(box->txtNumber, Qt::Key_Return);
+            else
+                d.cmdSearch->click();
+            const auto shown = modMessageBox::recorder().shown();
+                        ASSERT_EQ(shown.size(), 1u);
+            EXPECT_EQ(shown[0].text, QStringLiteral("Please enter a valid number."));
+            EXPECT_EQ(d.lsvProductMap->topLevelItemCount(), 0);
+            EXPECT_FALSE(d.cmdOK->isEnabled());
+            EXPECT_EQ(QApplication::focusWidget(), box->txtNumber);
+            EXPECT_EQ(box->txtNumber->text(), c.typed);
+            EXPECT_EQ(box->txtNumber->selectedText(), c.typed);
+        }
+    }
+    // A CR80 card's width typed in inches finds the CR80 cards.
+    modMessageBox::recorder().clear();
+    frmFindTemplate d(catalogue, QStringLiteral("ID Cards"));
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d, kWaitForDefaultMs));
+    QTest::keyClicks(d.txtProductName, QStringLiteral("cr80"));
+    d.chkLabelWidth->click();
+    d.jLabelWidth->txtNumber->setFocus();
+    typeInto(d.jLabelWidth, QStringLiteral("3.375"));
+    QTest::keyClick(d.jLabelWidth->txtNumber, Qt::Key_Return);
+    EXPECT_TRUE(modMessageBox::recorder().shown().empty());
+    EXPECT_GT(d.lsvProductMap->topLevelItemCount(), 0);
+    EXPECT_TRUE(products(d).first().startsWith(QStringLiteral("CR80"))) << products(d).first().toStdString();
 }
 
 TEST_F(FindTemplate, TheFirstMatchIsCurrentWithItsPreviewAndADoubleClickTakesARow)
