@@ -17,6 +17,7 @@
 #include "texts/modCaptionsCommon.h"
 #include "texts/modL10.h"
 #include "texts/modMessages.h"
+#include "widgets/controls/jElidedComboBox.h"
 #include "widgets/controls/jMeasuringUnit.h"
 #include "widgets/controls/jTextbox.h"
 
@@ -46,11 +47,15 @@ W* named(W* w, const char* name)
     return w;
 }
 
+// The lists of the driver's and the system's names keep their width and cut
+// a long name with an ellipsis (whole in the tooltip and the drop-down);
+// the program's own lists are as wide as their entries.
 QComboBox* list(QWidget* parent, const char* name, bool translated)
 {
-    auto* box = named(new QComboBox(parent), name);
-    if (!translated)
-        box->setProperty(modL10::kTagProperty, modL10::kTagDoNotTranslate);
+    if (translated)
+        return named(new QComboBox(parent), name);
+    auto* box = named(new jElidedComboBox(parent), name);
+    box->setProperty(modL10::kTagProperty, modL10::kTagDoNotTranslate);
     return box;
 }
 

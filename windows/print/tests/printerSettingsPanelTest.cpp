@@ -15,10 +15,15 @@
 #include "print/printers/clsPrinterSettings.h"
 #include "print/tests/cupsTestSupport.h"
 #include "print/tests/printTestSupport.h"
+#include "testsupport/builtLanguage.h"
+#include "testsupport/waitFor.h"
 #include "texts/clsRecordingMessageBox.h"
+#include "texts/modCatalogue.h"
+#include "texts/modPrintTextsKeys.h"
 #include "widgets/controls/jMeasuringUnit.h"
 #include "widgets/controls/jTextbox.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,6 +31,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyleOptionComboBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -145,6 +151,68 @@ TEST_F(PrinterSettingsPanel, TheListsOfAllThreeSectionsStartOnOneLineAndThePaper
     for (const char* name : {"cboPaperTypes", "cboPaperNumbers", "cboPaperBins"})
         EXPECT_EQ(right(name), right("cboPrinterNames")) << name;
     EXPECT_EQ(left("cmdAutoSelect"), left("cmdProperties"));
+}
+
+// In every language each entry of every list can be read whole: in the box
+// itself, or, where the box is too narrow for it, in its tooltip, and in the
+// list it drops down; every label shows its caption whole. A queue without a
+// driver offers the default page, whose name is long in Dutch.
+TEST_F(PrinterSettingsPanel, EveryEntryAndLabelReadsWholeInEveryLanguage)
+{
+    const auto fieldWidth = [](QComboBox* box) {
+        QStyleOptionComboBox option;
+        option.initFrom(box);
+        option.editable = box->isEditable();
+        option.iconSize = box->iconSize();
+        return box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box).width() -
+               2 - (box->itemIcon(box->currentIndex()).isNull() ? 0 : box->iconSize().width() + 4);
+    };
+    QStringList printers = {clsPrinter::pdfPrinterName()};
+    SocketPrinter device;
+    LocalScheduler scheduler;
+    const QString raw = QStringLiteral("Queue_Without_Driver");
+    if (scheduler.skipReason().empty() && scheduler.addRawQueue(raw, device.uri()).isEmpty())
+        printers << raw;
+    for (const int32_t language : {0, 1, 2, 3, 4}) {
+        testfakes::BuiltLanguage texts(language);
+        for (const QString& printer : printers) {
+            SCOPED_TRACE(QStringLiteral("language %1, %2").arg(language).arg(printer).toStdString());
+            clsPrinterSettings record;
+            record.setPrinterName(printer);
+            record.setPrinterObject(std::make_shared<clsPrinter>(printer));
+            jPrinterSettings panel;
+            panel.initializeData(&record, nullptr, false);
+            panel.enablePrintSide(true);
+            panel.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel, kWaitForDefaultMs));
+            auto* papers = child<QComboBox>(&panel, "cboPaperNumbers");
+            if (printer == raw)
+                EXPECT_GE(papers->findText(modCatalogue::text(modPrintTexts::key::paperDefaultPage)), 0);
+            for (QComboBox* box : panel.findChildren<QComboBox*>()) {
+                if (!box->isVisibleTo(&panel))
+                    continue;
+                const QString name = box->objectName();
+                const int current = box->currentIndex();
+                for (int i = 0; i < box->count(); ++i) {
+                    box->setCurrentIndex(i);
+                    const QString entry = box->itemText(i);
+                    if (box->fontMetrics().horizontalAdvance(entry) > fieldWidth(box)) {
+                        EXPECT_EQ(box->toolTip(), entry) << name.toStdString() << ": " << entry.toStdString();
+                    }
+                }
+                box->setCurrentIndex(current);
+                box->showPopup();
+                QAbstractItemView* list = box->view();
+                EXPECT_GE(list->viewport()->width(), list->sizeHintForColumn(0)) << name.toStdString();
+                box->hidePopup();
+            }
+            for (QLabel* label : panel.findChildren<QLabel*>()) {
+                if (label->isVisibleTo(&panel) && !label->text().isEmpty()) {
+                    EXPECT_GE(label->width(), label->minimumSizeHint().width()) << label->text().toStdString();
+                }
+            }
+        }
+    }
 }
 
 TEST_F(PrinterSettingsPanel, ListsShowTheRecordAndReadBackIntoIt)
