@@ -4035,6 +4035,77 @@ TEST_F(PrintJob, LabelSymbolsCarryNamesOfEveryScriptAsTheRecordsHoldThem)
     }
 }
 
+// A two-sided card printed from the Print dialog to a label printer's raw
+// queue, bound to records or not, sent as commands and as a picture: the
+// back is the next label, card by card, each side with its own symbol.
+TEST_F(PrintJob, ATwoSidedCardOnALabelPrinterPrintsItsBackAsTheNextLabel)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("node")).isEmpty())
+        GTEST_SKIP() << "node is not installed; scripts/setup installs it with the ZPL renderer";
+    printTest::SocketPrinter socket;
+    printTest::LocalScheduler scheduler;
+    if (!scheduler.skipReason().empty())
+        GTEST_SKIP() << scheduler.skipReason();
+    const QString queue = QStringLiteral("QuilloryTwoSided");
+    ASSERT_EQ(scheduler.addRawQueue(queue, socket.uri()), QString());
+    database = makeCardholders(dir, 2);
+    const struct {
+        const char* name;
+        bool bound;
+        bool asPicture;
+        std::vector<const char*> expected;
+    } cases[] = {
+        {"records, commands", true, false, {"FRONT 1", "BACK 1", "FRONT 2", "BACK 2"}},
+        {"records, picture", true, true, {"FRONT 1", "BACK 1", "FRONT 2", "BACK 2"}},
+        {"no records, commands", false, false, {"FRONT", "BACK"}},
+        {"no records, picture", false, true, {"FRONT", "BACK"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto document = c.bound ? cardBoundTo(database) : std::make_shared<clsDocument>();
+        if (!c.bound)
+            setStock(*document, kCard);
+        clsDesign& design = *clsCollDesigns::ofDocument(*document)->getCurrentDesign();
+        design.setDoubleSided(true);
+        std::vector<std::pair<QString, VariableFieldPtr>> id;
+        if (c.bound)
+            id = {{QStringLiteral("ID"), column(QStringLiteral("ID"))}};
+        const QString number = c.bound ? QStringLiteral(" <<ID>>") : QString();
+        addCode128(design, 0, 200, 300, 2500, QStringLiteral("FRONT") + number, id);
+        addText(design, 0, 200, 1500, QStringLiteral("Front of") + number, id);
+        addCode128(design, 1, 200, 1200, 2500, QStringLiteral("BACK") + number, id);
+        addText(design, 1, 200, 300, QStringLiteral("Back of") + number, id);
+        const auto settings = clsPrinterSettings::ofDocument(*document);
+        settings->setPrinterName(queue);
+        settings->setPrinterObject(std::make_shared<clsPrinter>(queue));
+        settings->setPrinterType(modThermalJob::ptZPL2);
+        settings->setPrintAsGraphics(c.asPicture);
+        settings->setPrintSide(PrintSide::both);
+        if (c.bound)
+            selectAll(*document, 2);
+        const qsizetype jobsBefore = socket.jobs().size();
+        QTimer::singleShot(0, [&] {
+            QWidget* print = QApplication::activeModalWidget();
+            ASSERT_TRUE(print);
+            QTest::mouseClick(child<QPushButton>(print, "cmdPrint"), Qt::LeftButton);
+        });
+        const auto result = modServices::Service<infPrintDialogs>::get("test")->showPrintDialog(document, nullptr);
+        ASSERT_TRUE(result.printed);
+        EXPECT_TRUE(shown().empty()) << shown().front().text.toStdString();
+        ASSERT_TRUE(socket.waitForJobs(int(jobsBefore) + 1)) << scheduler.log().right(2000).toStdString();
+        const QString zpl = dir.filePath(QStringLiteral("%1.zpl").arg(QString::fromLatin1(c.name)));
+        QFile file(zpl);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(socket.jobs().last());
+        file.close();
+        const QList<QImage> labels = renderedLabels(zpl, 685, 431, dir.path());
+        ASSERT_EQ(size_t(labels.size()), c.expected.size());
+        for (qsizetype i = 0; i < labels.size(); ++i)
+            EXPECT_EQ(symbolsIn(labels[i], ZXing::BarcodeFormat::Code128), QStringList{QString::fromLatin1(c.expected[i])})
+                << "label " << i;
+    }
+}
+
 // A card printed as a picture at a resolution too fine for any picture to
 // hold stops the job saying so, with the picture's size, in the user's
 // language; no file is written.
