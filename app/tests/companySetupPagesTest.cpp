@@ -150,9 +150,9 @@ TEST_P(CompanySetupPages, TheWindowKeepsItsSizeAndShowsEveryPageWhole)
     WAIT_FOR_TRUE(done);
 }
 
-// Location names typed as one long line (two hundred letters, no space):
-// the desk's own location renamed so before the window opens (and its
-// description a word as long), where the
+// Location names two hundred letters long, typed as one line without a
+// space and as words with spaces: the desk's own location renamed so
+// before the window opens (and its description as long), where the
 // Locations page shows it chosen and the Equipment page as an item's
 // location, and one typed by keys into Add Location. The window opens at
 // the size it had with a short name, keeps it when the new name comes back
@@ -175,73 +175,83 @@ TEST_P(CompanySetupPages, ALongLocationNameNeverWidensTheWindow)
     w->mnuCompanySetup->trigger();
     WAIT_FOR_TRUE(done);
 
-    const QString stored = QStringLiteral("Westwing").repeated(25);
-    const QString typed = QStringLiteral("Northgate").repeated(23).left(200);
-    // Their descriptions too.
-    const QString described = QStringLiteral("Ground floor: ") + QStringLiteral("Entrance").repeated(30);
-    runSql(modFilePathsCommon::getAdminDBPath(),
-           {QStringLiteral("UPDATE resLocation SET Name = ?, Description = ? WHERE ID = 5"),
-            QStringLiteral("INSERT INTO resEquipment (AssetID, Name, Description, LocationID) VALUES ('T1', 'Tablet', ?, 5)")},
-           {{stored, described}, {described}});
-    done = false;
-    K::byKeys<frmCompanySetup>(done, [&](frmCompanySetup* d) {
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(d, kWaitForDefaultMs));
-        QApplication::processEvents();
-        const std::string opened = sizeOf(d);
-        EXPECT_EQ(opened, usual);
-        EXPECT_EQ(d->jarllLocations->fraDescription->title(), stored);
-        EXPECT_EQ(d->jarllLocations->lblDescription->text(), described);
-        QListWidget* categories = d->lsvCategories;
-        const auto settle = [] {
-            for (int turn = 0; turn < 3; ++turn)
-                QApplication::processEvents();
-        };
-        const auto pageHolds = [&] {
-            settle();
-            const std::string where = std::string(GetParam().name) + ", " + categories->currentItem()->text().toStdString();
-            EXPECT_EQ(sizeOf(d), opened) << where;
-            // The window asks for no more room than it has (a window manager
-            // would widen it to that).
-            EXPECT_LE(d->minimumSizeHint().width(), d->width()) << where;
-            const QStringList clipped = clippedWidgets(d);
-            EXPECT_TRUE(clipped.isEmpty()) << where << ":\n" << clipped.join(QLatin1Char('\n')).toStdString();
-        };
-        categories->setFocus(Qt::TabFocusReason);
-        for (int i = 1; i < categories->count() && !::testing::Test::HasFailure(); ++i) {
-            K::key(Qt::Key_Down);
+    const struct {
+        const char* form;
+        QString stored, typed, described;
+    } names[] = {
+        {"one word", QStringLiteral("Westwing").repeated(25), QStringLiteral("Northgate").repeated(23).left(200),
+         QStringLiteral("Ground floor: ") + QStringLiteral("Entrance").repeated(30)},
+        {"words", QStringLiteral("West Wing Reception ").repeated(10).trimmed(),
+         QStringLiteral("North Gate Visitor Entrance ").repeated(8).left(200).trimmed(),
+         QStringLiteral("Ground floor entrance beside the main lobby and the lifts ").repeated(5).trimmed()},
+    };
+    for (const auto& [form, stored, typed, described] : names) {
+        SCOPED_TRACE(form);
+        runSql(modFilePathsCommon::getAdminDBPath(),
+               {QStringLiteral("UPDATE resLocation SET Name = ?, Description = ? WHERE ID = 5"),
+                QStringLiteral("DELETE FROM resEquipment WHERE AssetID = 'T1'"),
+                QStringLiteral("INSERT INTO resEquipment (AssetID, Name, Description, LocationID) VALUES ('T1', 'Tablet', ?, 5)")},
+               {{stored, described}, {}, {described}});
+        done = false;
+        K::byKeys<frmCompanySetup>(done, [&](frmCompanySetup* d) {
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(d, kWaitForDefaultMs));
+            QApplication::processEvents();
+            const std::string opened = sizeOf(d);
+            EXPECT_EQ(opened, usual);
+            EXPECT_EQ(d->jarllLocations->fraDescription->title(), stored);
+            EXPECT_EQ(d->jarllLocations->lblDescription->text(), described);
+            QListWidget* categories = d->lsvCategories;
+            const auto settle = [] {
+                for (int turn = 0; turn < 3; ++turn)
+                    QApplication::processEvents();
+            };
+            const auto pageHolds = [&] {
+                settle();
+                const std::string where = std::string(GetParam().name) + ", " + categories->currentItem()->text().toStdString();
+                EXPECT_EQ(sizeOf(d), opened) << where;
+                // The window asks for no more room than it has (a window manager
+                // would widen it to that).
+                EXPECT_LE(d->minimumSizeHint().width(), d->width()) << where;
+                const QStringList clipped = clippedWidgets(d);
+                EXPECT_TRUE(clipped.isEmpty()) << where << ":\n" << clipped.join(QLatin1Char('\n')).toStdString();
+            };
+            categories->setFocus(Qt::TabFocusReason);
+            for (int i = 1; i < categories->count() && !::testing::Test::HasFailure(); ++i) {
+                K::key(Qt::Key_Down);
+                pageHolds();
+            }
+            // The tablet chosen on the Equipment page shows the stored name as
+            // its location.
+            jItemDescList* equipment = d->ctlEquipment->jItemDescList1;
+            for (K::key(Qt::Key_Home); !equipment->isVisible() && categories->currentRow() + 1 < categories->count();)
+                K::key(Qt::Key_Down);
+            ASSERT_TRUE(equipment->isVisible());
+            ASSERT_NO_FATAL_FAILURE(K::tabTo(equipment->lsvItemDescs));
+            ASSERT_EQ(equipment->lsvItemDescs->topLevelItemCount(), 1);
+            K::key(Qt::Key_Space);
+            ASSERT_TRUE(equipment->getSelectedItem());
+            EXPECT_EQ(d->ctlEquipment->lblLocationName->text(), stored);
             pageHolds();
-        }
-        // The tablet chosen on the Equipment page shows the stored name as
-        // its location.
-        jItemDescList* equipment = d->ctlEquipment->jItemDescList1;
-        for (K::key(Qt::Key_Home); !equipment->isVisible() && categories->currentRow() + 1 < categories->count();)
+            categories->setFocus(Qt::TabFocusReason);
+            K::key(Qt::Key_Home);
             K::key(Qt::Key_Down);
-        ASSERT_TRUE(equipment->isVisible());
-        ASSERT_NO_FATAL_FAILURE(K::tabTo(equipment->lsvItemDescs));
-        ASSERT_EQ(equipment->lsvItemDescs->topLevelItemCount(), 1);
-        K::key(Qt::Key_Space);
-        ASSERT_TRUE(equipment->getSelectedItem());
-        EXPECT_EQ(d->ctlEquipment->lblLocationName->text(), stored);
-        pageHolds();
-        categories->setFocus(Qt::TabFocusReason);
-        K::key(Qt::Key_Home);
-        K::key(Qt::Key_Down);
-        jAdminResLocationList* locations = d->jarllLocations;
-        ASSERT_TRUE(locations->isVisible());
-        bool added = false;
-        K::byKeys<frmAdminResLocation>(added, [&](frmAdminResLocation* l) {
-            ASSERT_EQ(QApplication::focusWidget(), l->txtLocationName);
-            QTest::keyClicks(l->txtLocationName, typed);
-            K::key(Qt::Key_Return);
+            jAdminResLocationList* locations = d->jarllLocations;
+            ASSERT_TRUE(locations->isVisible());
+            bool added = false;
+            K::byKeys<frmAdminResLocation>(added, [&](frmAdminResLocation* l) {
+                ASSERT_EQ(QApplication::focusWidget(), l->txtLocationName);
+                QTest::keyClicks(l->txtLocationName, typed);
+                K::key(Qt::Key_Return);
+            });
+            ASSERT_NO_FATAL_FAILURE(K::accessKey(locations->jItemDescList1->cmdAdd->text()));
+            WAIT_FOR_TRUE(added);
+            pageHolds();
+            EXPECT_EQ(locations->fraDescription->title(), typed);
+            K::key(Qt::Key_Escape);
         });
-        ASSERT_NO_FATAL_FAILURE(K::accessKey(locations->jItemDescList1->cmdAdd->text()));
-        WAIT_FOR_TRUE(added);
-        pageHolds();
-        EXPECT_EQ(locations->fraDescription->title(), typed);
-        K::key(Qt::Key_Escape);
-    });
-    w->mnuCompanySetup->trigger();
-    WAIT_FOR_TRUE(done);
+        w->mnuCompanySetup->trigger();
+        WAIT_FOR_TRUE(done);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, CompanySetupPages, ::testing::ValuesIn(kLanguages),
