@@ -135,6 +135,27 @@ TEST_F(CardDesignerDay, ZoomStepsByAQuarterWithinLimitsSetByThePage)
     EXPECT_DOUBLE_EQ(w->zoom(), 1000);
 }
 
+// The zoom box shows a zoom with its decimals whole: the box was as wide as
+// "800%", and a zoom reached by steps (144.144%) or the page's limit
+// showed only its last characters.
+TEST_F(CardDesignerDay, TheZoomBoxShowsTheWholeZoom)
+{
+    frmOUDoc* w = newCard();
+    ASSERT_TRUE(w);
+    auto* box = main->findChild<QComboBox*>(QStringLiteral("cboZooming"));
+    ASSERT_TRUE(box && box->lineEdit());
+    for (const double zoom : {1e6, 144.144, 57.87, 0.1}) {
+        w->setZoom(zoom);
+        main->refreshUIControls();
+        QApplication::processEvents();
+        QLineEdit* line = box->lineEdit();
+        SCOPED_TRACE(line->text().toStdString());
+        ASSERT_TRUE(line->text().contains(QLatin1Char('.')) || line->text().contains(QLatin1Char(',')));
+        // A line edit keeps two pixels each side for its frame and cursor.
+        EXPECT_LE(line->fontMetrics().horizontalAdvance(line->text()), line->contentsRect().width() - 4);
+    }
+}
+
 TEST_F(CardDesignerDay, TheZoomToolWeighsADraggedBoxAgainstTheShownPart)
 {
     frmOUDoc* w = newCard();

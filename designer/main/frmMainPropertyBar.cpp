@@ -44,6 +44,10 @@ void frmMain::createPropertyBar()
     m_zoom->addItems({QStringLiteral("10%"), QStringLiteral("25%"), QStringLiteral("50%"), QStringLiteral("100%"),
                       QStringLiteral("200%"), QStringLiteral("400%"), QStringLiteral("800%")});
     m_zoom->resize(m_zoom->size());
+    // Wide enough for a zoom with its three decimals at the page's limit
+    // ("1896.296%"), not only for the listed values.
+    m_zoom->setMinimumContentsLength(9);
+    m_zoom->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_zoom->setEditable(true);
     m_zoom->setInsertPolicy(QComboBox::NoInsert);
     // The box holds values, its tip is a text.
