@@ -34,22 +34,39 @@ QString clsZDOConnectPrompt::knownSourcesFile() const
     return modFilePathsCommon::getAppDataFolder() + QStringLiteral("/KnownDataSources.txt");
 }
 
-bool clsZDOConnectPrompt::approveNewSource(const QString& sourceKey)
+QStringList clsZDOConnectPrompt::knownSources() const
 {
-    QStringList known;
     // A list of data-source names; nothing near this size is one.
     QByteArray bytes;
     if (modRegularFile::read(knownSourcesFile(), 4 * 1024 * 1024, bytes) == modRegularFile::Status::Opened)
-        known = QString::fromUtf8(bytes).split(u'\n', Qt::SkipEmptyParts);
+        return QString::fromUtf8(bytes).split(u'\n', Qt::SkipEmptyParts);
+    return {};
+}
+
+void clsZDOConnectPrompt::remember(QStringList known, const QString& sourceKey) const
+{
+    known << sourceKey;
+    // A link at the list's name is replaced by the list, never written
+    // through.
+    modBasicFileOperations::writeBytesToFile(knownSourcesFile(), known.join(u'\n').toUtf8());
+}
+
+bool clsZDOConnectPrompt::approveNewSource(const QString& sourceKey)
+{
+    const QStringList known = knownSources();
     if (known.contains(sourceKey))
         return true;
     const int32_t answer = modMessageBox::service().show(modCatalogue::text(modZDOTexts::key::approveDataSource, {sourceKey}),
                                                mb::YesNo | mb::Question, QString());
     if (answer != mb::Yes)
         return false;
-    known << sourceKey;
-    // A link at the list's name is replaced by the list, never written
-    // through.
-    modBasicFileOperations::writeBytesToFile(knownSourcesFile(), known.join(u'\n').toUtf8());
+    remember(known, sourceKey);
     return true;
+}
+
+void clsZDOConnectPrompt::sourceUsed(const QString& sourceKey)
+{
+    const QStringList known = knownSources();
+    if (!known.contains(sourceKey))
+        remember(known, sourceKey);
 }

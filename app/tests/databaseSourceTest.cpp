@@ -8,6 +8,7 @@
 #include "app/tests/keyboardDriving.h"
 #include "app/tests/shownTexts.h"
 
+#include "core/files/modFilePathsCommon.h"
 #include "data/command/clsZDOCommand.h"
 #include "data/session/clsZDOSession.h"
 #include "data/sources/clsZDOAddress.h"
@@ -15,6 +16,7 @@
 #include "designer/panels/jDBErrorMessage.h"
 #include "designer/panels/jSelectDBField.h"
 #include "document/clsDocument.h"
+#include "document/modDocumentFile.h"
 #include "dialogs/fields/frmVFDatabase.h"
 #include "records/editor/jDBEditor.h"
 #include "records/query/dOZFilterChoiceSelection.h"
@@ -309,6 +311,84 @@ TEST_F(DatabaseSource, BindsADesignToAServerAndAnOdbcDriverByTheirConnectionStri
     }
     if (!postgres)
         GTEST_SKIP() << "no PostgreSQL server: " << why.toStdString();
+}
+
+// An ODBC driver the user chose in Database Source is a source this
+// workstation has used: the design saved on it opens again without asking
+// whether to connect, while a design naming another source still asks.
+TEST_F(DatabaseSource, ASourceTheUserChoseIsNotAskedForWhenItsDesignOpensAgain)
+{
+    const QString other = dir.filePath(QStringLiteral("other.db"));
+    ASSERT_TRUE(QFile::copy(sqlite, other));
+    const QString chosen = QStringLiteral("Driver={SQLite3 Test};Database=") + sqlite;
+    frmOUDoc* w = newCard();
+    ASSERT_TRUE(w);
+    whenDialogShows<frmDBSource>([&](frmDBSource* d) {
+        d->dOZSession1->selectDBType(10);
+        d->dOZSession1->txtConnectionString->setText(chosen);
+        d->dOZSession1->cboLinkedTable->showPopup();
+        d->dOZSession1->cboLinkedTable->hidePopup();
+        const int at = d->dOZSession1->cboLinkedTable->findText(QStringLiteral("People"));
+        EXPECT_GE(at, 0);
+        d->dOZSession1->cboLinkedTable->setCurrentIndex(at);
+        emit d->dOZSession1->cboLinkedTable->activated(at);
+        QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+        if (d->isVisible()) {
+            ADD_FAILURE() << "Ok was refused";
+            d->cmdCancel->click();
+        }
+    });
+    ASSERT_TRUE(modDataSourceDialogs::showDatabaseSourceDialog(w->getDocumentData(), w));
+    ASSERT_TRUE(sessionOf(w)->getRecordset() && sessionOf(w)->getRecordset()->isRecordsetOpen());
+
+    const QString chosenDesign = dir.filePath(QStringLiteral("chosen.kvq"));
+    ASSERT_TRUE(modDocumentFile::saveDocument(*w->getDocumentData(), chosenDesign));
+    // A design made elsewhere, on a source never used here.
+    const QString otherDesign = dir.filePath(QStringLiteral("other.kvq"));
+    {
+        clsDocument elsewhere;
+        clsZDOSession* session = elsewhere.getZDOSession().get();
+        session->getAddress()->setDBType(10);
+        session->getAddress()->setConnectionSettings(QStringLiteral("Driver={SQLite3 Test};Database=") + other);
+        session->getCommand()->setLinkedTable(QStringLiteral("People"));
+        ASSERT_TRUE(modDocumentFile::saveDocument(elsewhere, otherDesign));
+    }
+    // Saved here, it was read here: the workstation's list is put back to
+    // the source chosen alone, as on the workstation the design came from.
+    const QString known = modFilePathsCommon::getAppDataFolder() + QStringLiteral("/KnownDataSources.txt");
+    {
+        QFile list(known);
+        QStringList keys;
+        if (list.open(QIODevice::ReadOnly))
+            keys = QString::fromUtf8(list.readAll()).split(u'\n', Qt::SkipEmptyParts);
+        list.close();
+        keys.removeIf([&](const QString& key) { return key.contains(other); });
+        ASSERT_TRUE(list.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        list.write(keys.join(u'\n').toUtf8());
+    }
+    const struct {
+        const char* name;
+        QString kvq;
+        bool asks;
+    } cases[] = {{"the source chosen", chosenDesign, false}, {"another source", otherDesign, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString& kvq = c.kvq;
+        modMessageBox::recorder().clear();
+        modMessageBox::recorder().queueReply(mb::Yes);
+        frmOUDoc* opened = main->openFile(kvq);
+        ASSERT_TRUE(opened);
+        clsZDOSession* session = sessionOf(opened);
+        ASSERT_TRUE(session->synchronize(true)) << session->peekErrorMessage().toStdString();
+        QStringList asked;
+        for (const auto& m : modMessageBox::recorder().shown())
+            if (m.text.contains(QStringLiteral("which this workstation has not used before")))
+                asked << m.text;
+        EXPECT_EQ(asked.size(), c.asks ? 1 : 0) << asked.join(u'\n').toStdString();
+        ASSERT_TRUE(session->getRecordset()->moveToFirstRecord());
+        EXPECT_EQ(session->getRecordset()->getFieldValue(QStringLiteral("Name")).toString(), QStringLiteral("Ana"));
+        modMessageBox::recorder().clear();
+    }
 }
 
 // A design whose source cannot be reached opens Database Setup on the

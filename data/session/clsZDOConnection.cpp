@@ -212,6 +212,11 @@ bool clsZDOConnection::openConnection()
     m_password = password;
     m_schema->synchronize();
     setOpenedOnAddress(*m_active);
+    // A source the user chose here is one this workstation has used (a
+    // program without the prompt keeps no list).
+    if (const QString key = sourceKey(*m_active); !m_storedOrigin && !key.isEmpty())
+        if (auto* prompt = modServices::Service<infZDOConnectPrompt>::find())
+            prompt->sourceUsed(key);
     raise([](infZDOConnectionEvents& l) { l.connectionOpened(); });
     return true;
 }

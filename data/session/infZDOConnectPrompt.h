@@ -20,4 +20,7 @@ public:
     virtual void passwordRefused(const clsZDOAddress& address) { (void)address; }
     // sourceKey names the server or data source ("DSN=payroll").
     virtual bool approveNewSource(const QString& sourceKey) = 0;
+    // The user's own choice (not a document's) connected to the source:
+    // a document naming it later connects without asking.
+    virtual void sourceUsed(const QString& sourceKey) { (void)sourceKey; }
 };
