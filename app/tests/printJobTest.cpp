@@ -4037,7 +4037,8 @@ TEST_F(PrintJob, LabelSymbolsCarryNamesOfEveryScriptAsTheRecordsHoldThem)
 
 // A two-sided card printed from the Print dialog to a label printer's raw
 // queue, bound to records or not, sent as commands and as a picture: the
-// back is the next label, card by card, each side with its own symbol.
+// back is the next label, card by card, each side with its own symbol; a
+// back that holds nothing sends no blank label.
 TEST_F(PrintJob, ATwoSidedCardOnALabelPrinterPrintsItsBackAsTheNextLabel)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("node")).isEmpty())
@@ -4054,11 +4055,14 @@ TEST_F(PrintJob, ATwoSidedCardOnALabelPrinterPrintsItsBackAsTheNextLabel)
         bool bound;
         bool asPicture;
         std::vector<const char*> expected;
+        bool emptyBack = false;
     } cases[] = {
         {"records, commands", true, false, {"FRONT 1", "BACK 1", "FRONT 2", "BACK 2"}},
         {"records, picture", true, true, {"FRONT 1", "BACK 1", "FRONT 2", "BACK 2"}},
         {"no records, commands", false, false, {"FRONT", "BACK"}},
         {"no records, picture", false, true, {"FRONT", "BACK"}},
+        {"records, nothing on the back", true, false, {"FRONT 1", "FRONT 2"}, true},
+        {"records, nothing on the back, picture", true, true, {"FRONT 1", "FRONT 2"}, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -4073,8 +4077,10 @@ TEST_F(PrintJob, ATwoSidedCardOnALabelPrinterPrintsItsBackAsTheNextLabel)
         const QString number = c.bound ? QStringLiteral(" <<ID>>") : QString();
         addCode128(design, 0, 200, 300, 2500, QStringLiteral("FRONT") + number, id);
         addText(design, 0, 200, 1500, QStringLiteral("Front of") + number, id);
-        addCode128(design, 1, 200, 1200, 2500, QStringLiteral("BACK") + number, id);
-        addText(design, 1, 200, 300, QStringLiteral("Back of") + number, id);
+        if (!c.emptyBack) {
+            addCode128(design, 1, 200, 1200, 2500, QStringLiteral("BACK") + number, id);
+            addText(design, 1, 200, 300, QStringLiteral("Back of") + number, id);
+        }
         const auto settings = clsPrinterSettings::ofDocument(*document);
         settings->setPrinterName(queue);
         settings->setPrinterObject(std::make_shared<clsPrinter>(queue));

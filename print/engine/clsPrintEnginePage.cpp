@@ -4,7 +4,10 @@
 #include "core/helpers/modMeasurements.h"
 #include "document/clsCollDesigns.h"
 #include "document/clsDesign.h"
+#include "document/clsCollLayers.h"
+#include "document/clsCollObj.h"
 #include "document/clsDocument.h"
+#include "document/clsLayer.h"
 #include "graphics/clsClipControl.h"
 #include "graphics/clsDrawContext.h"
 #include "graphics/clsDrawTarget.h"
@@ -37,6 +40,16 @@
 #include <cmath>
 
 namespace {
+
+// Whether any layer of the side holds a design object.
+bool holdsObjects(const clsCollLayers& layers)
+{
+    for (int32_t i = 1; i <= layers.getNumberOfLayers(); ++i)
+        if (const LayerPtr layer = layers.getLayerItem(i); layer && layer->getObjects()
+                                                            && layer->getObjects()->getNumberOfObjects() > 0)
+            return true;
+    return false;
+}
 
 constexpr int32_t kPanelNone = 0;
 constexpr int32_t kPanelColour = 1;
@@ -118,6 +131,12 @@ clsPrintEngine::PageResult clsPrintEngine::processPage(clsDrawContext& context, 
         const auto options = clsPrintOptions::ofDocument(*document);
         const bool downColumns = options && options->getPrintDirection() == 1;
         const bool printInverted = settings && settings->getPrintInverted();
+        // On a label printer each side of a two-sided card is a label of its
+        // own: a back that holds nothing is not sent, or the printer would
+        // feed a blank label. Its cards still count as printed.
+        const bool emptyLabelBack = side == DesignSide::back && isDuplex && !isPreview
+                                    && modKVH::isThermalPrinterType(modKVH::getPrinterTypeForContext(&context))
+                                    && !holdsObjects(*layers);
 
         clsPrintContext& pc = context.getPrintContext();
         int32_t lastRecord = -1;
@@ -170,7 +189,7 @@ clsPrintEngine::PageResult clsPrintEngine::processPage(clsDrawContext& context, 
                 if (printAsGraphics)
                     renderCardPicture(context, card, cell == first, layers);
             }
-            if (m_pageToStart) {
+            if (m_pageToStart && !emptyLabelBack) {
                 m_pageToStart = false;
                 if (!modKVH::kvhStartPage(context)) {
                     m_printerFailed = true;
@@ -181,8 +200,9 @@ clsPrintEngine::PageResult clsPrintEngine::processPage(clsDrawContext& context, 
             // The card's magnetic stripe is encoded while its front prints.
             if (side == DesignSide::front && !printMagStripe(context))
                 return PageResult::failed;
-            if (!positionAndProcessLabel(context, layers, printAsGraphics ? &card : nullptr, side == DesignSide::back,
-                                         downColumns, printAsGraphics, printInverted))
+            if (!emptyLabelBack
+                && !positionAndProcessLabel(context, layers, printAsGraphics ? &card : nullptr,
+                                            side == DesignSide::back, downColumns, printAsGraphics, printInverted))
                 return PageResult::failed;
             // A field without its value (a serial number that could not be
             // computed) would print a wrong or repeated label: the job stops;
