@@ -303,6 +303,64 @@ TEST_F(ReceptionistDay, TheMenuShortcutsEnterAVisitorAndCheckThemInAndOut)
 // check-in screen, Enter and Alt+I check them in; Alt+T and O ask whether to
 // check out everybody, and the box is answered by its letter, N first
 // (nobody leaves), then Y (the visitor is checked out).
+// A check-in from the Records tab whose alert waits, or whose refusal must
+// be acknowledged: the message shows beside the record where the check-in
+// was asked for, and its keys answer it (Enter acknowledges, Esc cancels),
+// with the desk's commands back once it is answered.
+TEST_F(ReceptionistDay, ACheckInFromTheRecordsTabShowsItsAlertOrRefusalThereAndItsKeysAnswerIt)
+{
+    frmHalvern* w = openDesk();
+    ASSERT_TRUE(w);
+    // The desk as it is on a working day: accounts set up, no welcome.
+    runSql(modFilePathsCommon::getAdminDBPath(), {QStringLiteral(R"(UPDATE accUser SET "Password" = ? WHERE UserName = 'Administrator')")},
+           {{modPasswordHash::hashPassword(QStringLiteral("front desk"))}});
+    modDeskOptions::dialogs()->setShowWelcomeDialog(false);
+    clsAdminResAlert alert;
+    alert.name = QStringLiteral("Escort");
+    alert.header = QStringLiteral("Escort required");
+    alert.message = QStringLiteral("Call security first.");
+    alert.showOnAction = 4;
+    clsAdminResScope scope;
+    scope.setCardSourceID(3);
+    ASSERT_TRUE(modVisitorStores::resources()->addAlert(alert, {scope}))
+        << modVisitorStores::resources()->lastError().toStdString();
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w, kWaitForDefaultMs));
+    QApplication::processEvents();
+    ASSERT_FALSE(QApplication::activeModalWidget());
+    w->selectTab(frmHalvern::PersonRecords);
+    ASSERT_EQ(w->getSelectedTab(), frmHalvern::PersonRecords);
+    ASSERT_TRUE(w->edtRecords->findMatchingRecord(QStringLiteral("CardID"), QStringLiteral("7"), true));
+    jHVMessenger* shownBeside = w->jHVMessengerRecords;
+    ASSERT_TRUE(shownBeside);
+    const auto answer = [](Qt::Key key) {
+        QTest::keyClick(QApplication::focusWidget(), key);
+        QApplication::processEvents();
+    };
+    for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
+        SCOPED_TRACE(key == Qt::Key_Escape ? "Esc" : "Enter");
+        w->mnuPersonCheckIn->trigger();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return shownBeside->isVisible() && shownBeside->isWaiting(); }, kWaitForDefaultMs))
+            << "the alert shows on the Records tab";
+        EXPECT_EQ(shownBeside->lblAccessStatus->text().toStdString(), "Escort required");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == shownBeside->cmdAlertAck; }, kWaitForDefaultMs));
+        answer(key);
+        if (key == Qt::Key_Escape) {
+            // Cancelled: the refusal waits on the same panel for Enter.
+            ASSERT_TRUE(QTest::qWaitFor([&] { return shownBeside->isNoticeWaiting(); }, kWaitForDefaultMs));
+            EXPECT_EQ(shownBeside->lblAccessStatus->text().toStdString(), "Check In Cancelled");
+            ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == shownBeside->cmdAlertAck; }, kWaitForDefaultMs));
+            answer(Qt::Key_Return);
+        }
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !shownBeside->isWaiting() && w->mnuPersonCheckIn->isEnabled(); },
+                                    kWaitForDefaultMs))
+            << "the desk's commands are back";
+        EXPECT_EQ(w->getSelectedTab(), frmHalvern::PersonRecords);
+    }
+    EXPECT_EQ(log(), std::string("4|2|7\n4|1|7"));
+}
+
 TEST_F(ReceptionistDay, AVisitorIsCheckedInAndOutByKeyboardAnsweringTheBoxWithItsLetter)
 {
     frmHalvern* w = openDesk();

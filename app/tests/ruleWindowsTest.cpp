@@ -771,6 +771,8 @@ TEST_F(RuleWindows, AnAlertsFilterPicksItsCardholdersAndABrokenOneStillShows)
 {
     frmHalvern* w = openDesk();
     ASSERT_TRUE(w);
+    // On the Check In/Out tab, whose commands and panel the test uses.
+    w->selectTab(frmHalvern::PersonInOut);
     struct Case {
         const char* filter;
         bool shown;
@@ -807,6 +809,8 @@ TEST_F(RuleWindows, AlertMailIsSentAndAFailureReachesTheOperator)
     ASSERT_TRUE(server.start(true, &why)) << why.toStdString();
     frmHalvern* w = openDesk();
     ASSERT_TRUE(w);
+    // On the Check In/Out tab, whose commands and panel the test uses.
+    w->selectTab(frmHalvern::PersonInOut);
     clsSmtpMail* settings = mailSettings();
     ASSERT_TRUE(settings);
     settings->setEnabled(true);
@@ -965,6 +969,8 @@ TEST_F(RuleWindows, AnAlertRunCancelledMailsNoAlertAfterTheCancelledOne)
 {
     frmHalvern* w = openDesk();
     ASSERT_TRUE(w);
+    // On the Check In/Out tab, whose commands and panel the test uses.
+    w->selectTab(frmHalvern::PersonInOut);
     clsSmtpMail* settings = mailSettings();
     ASSERT_TRUE(settings);
     // Nothing listens there: a queued mail stays in the company's queue.

@@ -34,12 +34,30 @@ clsCheckInOutFlow::clsCheckInOutFlow(View& view, std::function<jHVMessenger*()> 
 
 jHVMessenger* clsCheckInOutFlow::messenger()
 {
-    // The panel only finishes what the flow showed on it: wired before the
-    // first thing shown.
+    // An attempt's messages show on the panel the view gives as it begins
+    // (the one of the tab it was asked from) and stay there until it ends.
+    // Each panel is wired before the first thing shown on it, and only
+    // what the attempt showed on its own panel finishes it (another run
+    // on a shared panel is its own owner's).
     if (!m_messenger) {
         m_messenger = m_makeMessenger();
-        connect(m_messenger, &jHVMessenger::alertsFinished, this, &clsCheckInOutFlow::alertsFinished);
-        connect(m_messenger, &jHVMessenger::noticeFinished, this, &clsCheckInOutFlow::noticeFinished);
+        if (!m_wired.contains(m_messenger)) {
+            m_wired.insert(m_messenger);
+            jHVMessenger* panel = m_messenger;
+            connect(panel, &jHVMessenger::alertsFinished, this, [this, panel](bool acknowledged) {
+                if (panel == m_messenger)
+                    alertsFinished(acknowledged);
+            });
+            connect(panel, &jHVMessenger::noticeFinished, this, [this, panel] {
+                if (panel == m_messenger)
+                    noticeFinished();
+            });
+            connect(panel, &QObject::destroyed, this, [this, panel] {
+                m_wired.remove(panel);
+                if (panel == m_messenger)
+                    m_messenger = nullptr;
+            });
+        }
     }
     return m_messenger;
 }
@@ -190,6 +208,7 @@ void clsCheckInOutFlow::run(bool checkIn)
     m_group = m_view.flowGroup();
     m_comments = m_view.flowComments();
     m_result.clear();
+    m_messenger = nullptr;
     m_stage = Stage::Running;
     m_view.flowAttemptBegun();
     try {

@@ -16,6 +16,7 @@
 #include "visitor/checkin/clsCheckInOut.h"
 
 #include <QHash>
+#include <QSet>
 #include <QObject>
 #include <QStringList>
 #include <functional>
@@ -136,6 +137,7 @@ private:
     View& m_view;
     std::function<jHVMessenger*()> m_makeMessenger;
     jHVMessenger* m_messenger = nullptr;
+    QSet<jHVMessenger*> m_wired;
     QTimer* m_timeout;
     std::function<QDateTime()> m_clock;
     Stage m_stage = Stage::Idle;

@@ -189,6 +189,11 @@ frmHalvern::frmHalvern(std::function<void(const QString&)> onClosed, QWidget* pa
     m_checkIn = new clsCheckInOutFlow(
         *this,
         [this] {
+            // Asked from the Records tab on screen, the alerts and notices
+            // show beside the record there, where the receptionist is.
+            if (getSelectedTab() == PersonRecords && jHVMessengerRecords && jHVMessengerRecords->parentWidget() &&
+                jHVMessengerRecords->parentWidget()->isVisible())
+                return jHVMessengerRecords;
             ensureView(PersonInOut);
             return jHVMessenger1;
         },
