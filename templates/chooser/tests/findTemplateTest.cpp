@@ -151,7 +151,7 @@ TEST_F(FindTemplate, ALengthThatIsNoSizeIsRefusedWhereItWasTyped)
             else
                 d.cmdSearch->click();
             const auto shown = modMessageBox::recorder().shown();
-                        ASSERT_EQ(shown.size(), 1u);
+            ASSERT_EQ(shown.size(), 1u);
             EXPECT_EQ(shown[0].text, QStringLiteral("Please enter a valid number."));
             EXPECT_EQ(d.lsvProductMap->topLevelItemCount(), 0);
             EXPECT_FALSE(d.cmdOK->isEnabled());
