@@ -718,6 +718,44 @@ TEST_F(RuleWindows, TabWalksTheAlertsRowsDownInEitherNotificationType)
     EXPECT_EQ(byMail.join(u' ').toStdString(), "txtAlertName type cboAction txtEmailAddress txtTitle txtMessage cmdOK");
 }
 
+// A new alert or access rule opens with its proposed name in the name box,
+// selected, so the name a receptionist types at once replaces it instead
+// of being added to it ("Alert1Escort").
+TEST_F(RuleWindows, ANewAlertsOrRulesProposedNameIsReplacedByTheNameTyped)
+{
+    frmHalvern* w = openDesk();
+    ASSERT_TRUE(w);
+    scan(w, QStringLiteral("7"));
+    const auto typeAtOnce = [](QLineEdit* name) {
+        if (!QTest::qWaitFor([name] { return QApplication::focusWidget() == name; }, kWaitForDefaultMs))
+            return QStringLiteral("(the name box never had the focus)");
+        const QString proposed = name->text();
+        QTest::keyClicks(name, QStringLiteral("Escort"));
+        return proposed.isEmpty() ? QStringLiteral("(no name proposed)") : name->text();
+    };
+    QString alertName, ruleName;
+    onDialog<frmAdminResAlertList>([&](frmAdminResAlertList* list) {
+        onDialog<frmAdminResAlert>([&](frmAdminResAlert* d) {
+            alertName = typeAtOnce(d->txtAlertName);
+            d->reject();
+        });
+        QTest::mouseClick(list->jAdminResAlertList1->jItemDescList1->cmdAdd, Qt::LeftButton);
+        QTest::mouseClick(list->cmdClose, Qt::LeftButton);
+    });
+    w->mnuPersonAlerts->trigger();
+    onDialog<frmAdminResAccessRuleList>([&](frmAdminResAccessRuleList* list) {
+        onDialog<frmAdminResAccessRule>([&](frmAdminResAccessRule* d) {
+            ruleName = typeAtOnce(d->txtAccessRuleName);
+            d->reject();
+        });
+        QTest::mouseClick(list->jAdminResAccessRuleList1->jItemDescList1->cmdAdd, Qt::LeftButton);
+        QTest::mouseClick(list->cmdClose, Qt::LeftButton);
+    });
+    w->mnuPersonAccess->trigger();
+    EXPECT_EQ(alertName, QStringLiteral("Escort"));
+    EXPECT_EQ(ruleName, QStringLiteral("Escort"));
+}
+
 // The rules and alerts of a whole group are on the group's own tabs in
 // Company Setup: a group rule may have a cardholder filter and is stored at
 // once; what was added to a group that is then not stored goes again.

@@ -171,6 +171,8 @@ void frmAdminResAccessRule::writeValueToDurationUnit(const QString& unit)
 void frmAdminResAccessRule::writeValuesToUI(const clsAdminResAccessRule& rule)
 {
     txtAccessRuleName->setText(rule.name);
+    // Selected, so a name typed at once replaces the one proposed.
+    txtAccessRuleName->selectAll();
     (rule.allowAccess ? optAllowAccess : optDenyAccess)->setChecked(true);
     QList<int32_t> locations;
     // Scopes that cannot be read are told by the rule's number (the store's

@@ -174,6 +174,8 @@ void frmAdminResAlert::initializeDialog(const clsAdminResAlert& alert, bool edit
             cboAction->addItem(modL10::getLocalizedString(QString::fromLatin1(a.caption)), a.code);
 
     txtAlertName->setText(alert.name);
+    // Selected, so a name typed at once replaces the one proposed.
+    txtAlertName->selectAll();
     txtTitle->setText(alert.header);
     QList<int32_t> locations;
     // Scopes that cannot be read are told by the alert's number (the store's
