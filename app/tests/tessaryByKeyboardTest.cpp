@@ -671,6 +671,27 @@ TEST_F(TessaryByKeyboard, TheTipOnTheArrowKeysSaysWhatShiftWithAnArrowDoes)
     EXPECT_EQ(added->getBoundingBox()->getWidth(), width + 10);
 }
 
+// The tip's heading is a question: in Spanish it opens with "¿" and closes
+// with "?", as Spanish writes every question.
+TEST_F(TessaryByKeyboard, TheTipsHeadingInSpanishIsWrittenAsASpanishQuestion)
+{
+    const auto guard = inLanguage(2);
+    auto local = modApp::getPrdLocal();
+    ASSERT_TRUE(local);
+    local->getOptionsShowDialogs()->setShowWelcomeDialog(false);
+    local->getOptionsShowDialogs()->setShowTipsDialog(true);
+    QString heading;
+    bool tip = false;
+    byKeys<frmTooltip>(tip, [&](frmTooltip* d) {
+        heading = d->lblDidYouKnow->text();
+        key(Qt::Key_Escape);
+    });
+    main->show();
+    activate(main);
+    WAIT_FOR_TRUE(tip);
+    EXPECT_EQ(heading, QStringLiteral("¿Sabía que...?")) << heading.toStdString();
+}
+
 // A new design is named after its kind of document in the user's language,
 // numbered: "ID Cards - 1" in English, "Cartes d'identification - 1" in
 // French.
