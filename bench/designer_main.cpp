@@ -372,6 +372,8 @@ public:
         auto* zoom = new QComboBox(properties);
         zoom->addItems({QStringLiteral("10%"), QStringLiteral("25%"), QStringLiteral("50%"), QStringLiteral("100%"),
                         QStringLiteral("200%"), QStringLiteral("400%"), QStringLiteral("800%")});
+        zoom->setMinimumContentsLength(9);
+        zoom->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         zoom->setEditable(true);
         zoom->setInsertPolicy(QComboBox::NoInsert);
         zoom->setEnabled(false);
