@@ -7,6 +7,7 @@
 #include "platform/ado/adoSqlDrivers.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -14,11 +15,20 @@
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir appData;
+    // The run's folders lie in one of its own. A test that starts this
+    // program again as its second process hands it that folder, and the
+    // child makes its own inside it: the parent removes them with its own
+    // at its end, also where it ended the child by a signal, which leaves
+    // no time for the child to remove anything.
+    const QByteArray parentFolder = qgetenv("QUILLORY_TEST_FOLDER");
+    QTemporaryDir own(parentFolder.isEmpty() ? QDir::tempPath() + QStringLiteral("/qt_temp-XXXXXX")
+                                             : QString::fromUtf8(parentFolder) + QStringLiteral("/child-XXXXXX"));
+    qputenv("QUILLORY_TEST_FOLDER", own.path().toUtf8());
+    QTemporaryDir appData(own.filePath(QStringLiteral("appdata-XXXXXX")));
     qputenv("QUILLORY_APPDATA", appData.path().toUtf8());
-    QTemporaryDir settings;
+    QTemporaryDir settings(own.filePath(QStringLiteral("settings-XXXXXX")));
     qputenv("XDG_CONFIG_HOME", settings.path().toUtf8());
-    QTemporaryDir saneConfig;
+    QTemporaryDir saneConfig(own.filePath(QStringLiteral("sane-XXXXXX")));
     QFile dll(saneConfig.filePath(QStringLiteral("dll.conf")));
     if (dll.open(QIODevice::WriteOnly))
         dll.write("test\n");
