@@ -589,8 +589,12 @@ bool clsText::readStored(QStringView input, bool current)
     m_useBackColor = modBufferIO::readBoolean(buffer, u"UseBackColor", false);
     // The value read from the item's element alone: its first element,
     // from its open tag to its close tag, is the one the whole text gives.
-    if (const auto back = modBufferIO::elementView(buffer, u"BackColor"))
-        m_backColor = roundInt(modBufferIO::readValue(QStringView(back->data() - 11, back->size() + 23), u"BackColor"));
+    if (const auto back = modBufferIO::elementView(buffer, u"BackColor")) {
+        constexpr QStringView open = u"<BackColor>";
+        constexpr QStringView close = u"</BackColor>";
+        const QStringView whole(back->data() - open.size(), open.size() + back->size() + close.size());
+        m_backColor = roundInt(modBufferIO::readValue(whole, u"BackColor"));
+    }
     // The frame pen is kept only by files that have a visible frame.
     if (const auto pen = modBufferIO::elementView(buffer, m_drawProperties->getSaveTag()))
         m_drawProperties->readObject(pen->toString());
