@@ -24,6 +24,18 @@ int main(int argc, char** argv)
     QTemporaryDir own(parentFolder.isEmpty() ? QDir::tempPath() + QStringLiteral("/qt_temp-XXXXXX")
                                              : QString::fromUtf8(parentFolder) + QStringLiteral("/child-XXXXXX"));
     qputenv("QUILLORY_TEST_FOLDER", own.path().toUtf8());
+    // Every other temporary file of the run lies there too: the folders a
+    // test or a shared set-up (the ODBC data sources, a PostgreSQL server,
+    // a print scheduler) makes where Qt puts temporary files, and those of
+    // the processes it starts, which read the same variable. A set-up kept
+    // in a function's static outlives main() and so this folder, and a
+    // child ended by a signal removes nothing: neither leaves a folder in
+    // the system's temporary folder.
+    qputenv("TMPDIR", own.path().toUtf8());
+    // Servers a test runs as another user (PostgreSQL as nobody under root,
+    // the print scheduler's filters) reach their folders through it.
+    QFile::setPermissions(own.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                          | QFileDevice::ExeGroup | QFileDevice::ExeOther);
     QTemporaryDir appData(own.filePath(QStringLiteral("appdata-XXXXXX")));
     qputenv("QUILLORY_APPDATA", appData.path().toUtf8());
     QTemporaryDir settings(own.filePath(QStringLiteral("settings-XXXXXX")));
