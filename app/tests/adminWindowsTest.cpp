@@ -157,11 +157,8 @@ protected:
     frmHalvern* startWithTheLaptopsLabelOn(printTest::LocalScheduler& scheduler,
                                            const printTest::SocketPrinter& socket, const QString& queue)
     {
-        const QString added = scheduler.lpadmin(
-            {QStringLiteral("-p"), queue, QStringLiteral("-E"), QStringLiteral("-v"), socket.uri(),
-             QStringLiteral("-P"),
-             scheduler.write(QStringLiteral("labels.ppd"),
-                             printTest::letterAndA4Ppd(QStringLiteral("Desk PDF"), QString()))});
+        const QString added =
+            scheduler.addPpdQueue(queue, socket.uri(), printTest::letterAndA4Ppd(QStringLiteral("Desk PDF")));
         EXPECT_EQ(added, QString());
         modFirstUseDialogs::setWanted(false);
         frmHalvern* w = added.isEmpty()

@@ -101,10 +101,7 @@ TEST_F(BadgeOfficeDay, ACardOnALetterQueueLandsUprightInsideThePrintableAreaAtIt
     if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
         GTEST_SKIP() << "poppler-utils are not installed; scripts/setup installs them";
     const QString queue = QStringLiteral("OfficeLetter");
-    ASSERT_EQ(scheduler.lpadmin({QStringLiteral("-p"), queue, QStringLiteral("-E"), QStringLiteral("-v"), socket.uri(),
-                                 QStringLiteral("-P"),
-                                 scheduler.write(QStringLiteral("letter.ppd"),
-                                                 printTest::letterAndA4Ppd(QStringLiteral("Office PDF"), QString()))}),
+    ASSERT_EQ(scheduler.addPpdQueue(queue, socket.uri(), printTest::letterAndA4Ppd(QStringLiteral("Office PDF"))),
               QString());
 
     frmOUDoc* w = newCard();

@@ -271,10 +271,7 @@ TEST_F(BadgeOfficeRecords, EveryCardPrintsItsPhotoNameAndSymbolsOnALetterQueue)
     if (!scheduler.skipReason().empty())
         GTEST_SKIP() << scheduler.skipReason();
     const QString queue = QStringLiteral("BadgeOffice");
-    ASSERT_EQ(scheduler.lpadmin({QStringLiteral("-p"), queue, QStringLiteral("-E"), QStringLiteral("-v"), socket.uri(),
-                                 QStringLiteral("-P"),
-                                 scheduler.write(QStringLiteral("letter.ppd"),
-                                                 printTest::letterAndA4Ppd(QStringLiteral("Office PDF"), QString()))}),
+    ASSERT_EQ(scheduler.addPpdQueue(queue, socket.uri(), printTest::letterAndA4Ppd(QStringLiteral("Office PDF"))),
               QString());
     frmOUDoc* w = staffCard();
     ASSERT_TRUE(w);

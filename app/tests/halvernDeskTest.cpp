@@ -409,10 +409,7 @@ protected:
     static QString addLetterQueue(printTest::LocalScheduler& scheduler, const printTest::SocketPrinter& socket,
                                   const QString& queue)
     {
-        return scheduler.lpadmin({QStringLiteral("-p"), queue, QStringLiteral("-E"), QStringLiteral("-v"), socket.uri(),
-                                  QStringLiteral("-P"),
-                                  scheduler.write(QStringLiteral("badges.ppd"),
-                                                  printTest::letterAndA4Ppd(QStringLiteral("Badge PDF"), QString()))});
+        return scheduler.addPpdQueue(queue, socket.uri(), printTest::letterAndA4Ppd(QStringLiteral("Badge PDF")));
     }
 
     // Puts the object on the front of the badge design's current design.

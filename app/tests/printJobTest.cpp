@@ -2373,11 +2373,8 @@ TEST_F(PrintJob, PreviewsPrintableAreaBoxTurnsWithALandscapePage)
     if (!scheduler.skipReason().empty())
         GTEST_SKIP() << scheduler.skipReason();
     const QString queue = QStringLiteral("OfficeSheets");
-    ASSERT_EQ(scheduler.lpadmin({QStringLiteral("-p"), queue, QStringLiteral("-E"), QStringLiteral("-v"),
-                                 QStringLiteral("socket://office-printer.example.invalid:9100"), QStringLiteral("-P"),
-                                 scheduler.write(QStringLiteral("office.ppd"),
-                                                 printTest::letterAndA4Ppd(QStringLiteral("Quillory Office Printer"),
-                                                                           QString()))}),
+    ASSERT_EQ(scheduler.addPpdQueue(queue, QStringLiteral("socket://office-printer.example.invalid:9100"),
+                                    printTest::letterAndA4Ppd(QStringLiteral("Quillory Office Printer"))),
               QString());
     struct Case {
         const char* name;
@@ -3276,10 +3273,7 @@ TEST_F(PrintJob, PrinterPropertiesChosenInSetupTravelWithTheJobAndStayTheQueuesD
         GTEST_SKIP() << scheduler.skipReason();
     QTemporaryDir dir;
     const QString queueName = QStringLiteral("QuilloryOptions");
-    ASSERT_EQ(scheduler.lpadmin({QStringLiteral("-p"), queueName, QStringLiteral("-E"), QStringLiteral("-v"),
-                                 socket.uri(), QStringLiteral("-P"),
-                                 scheduler.write(QStringLiteral("options.ppd"), kOptionsPpd)}),
-              QString());
+    ASSERT_EQ(scheduler.addPpdQueue(queueName, socket.uri(), kOptionsPpd), QString());
     const QString defaultsBefore = scheduler.queueDefaults(queueName);
 
     auto document = std::make_shared<clsDocument>();

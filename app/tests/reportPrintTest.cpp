@@ -336,11 +336,9 @@ TEST_F(ReportPrint, RowsEndAnInchAboveThePrintableAreasBottom)
     // Letter with a quarter inch at the sides and half an inch at the top
     // and bottom that the printer cannot print.
     const QString queueName = QStringLiteral("QuilloryMargins");
-    ASSERT_EQ(scheduler.lpadmin({QStringLiteral("-p"), queueName, QStringLiteral("-E"), QStringLiteral("-v"),
-                                 socket.uri(), QStringLiteral("-P"),
-                                 scheduler.write(QStringLiteral("margins.ppd"),
-                                                 printTest::letterAndA4Ppd(QStringLiteral("Quillory Margins"), QString()))}),
-              QString());
+    ASSERT_EQ(
+        scheduler.addPpdQueue(queueName, socket.uri(), printTest::letterAndA4Ppd(QStringLiteral("Quillory Margins"))),
+        QString());
     auto connection = std::make_shared<ado::Connection>();
     ASSERT_TRUE(connection->open(QStringLiteral("Data Source=") + makeLog(100)));
     ado::Recordset records;

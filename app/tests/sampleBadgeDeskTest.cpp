@@ -220,10 +220,7 @@ TEST_F(SampleBadgeDesk, ABadgeOnALetterQueueKeepsItsTopBandInsideThePrintableAre
     if (!scheduler.skipReason().empty())
         GTEST_SKIP() << scheduler.skipReason();
     const QString queue = QStringLiteral("FrontDeskLetter");
-    ASSERT_EQ(scheduler.lpadmin({QStringLiteral("-p"), queue, QStringLiteral("-E"), QStringLiteral("-v"), socket.uri(),
-                                 QStringLiteral("-P"),
-                                 scheduler.write(QStringLiteral("letter.ppd"),
-                                                 printTest::letterAndA4Ppd(QStringLiteral("Office PDF"), QString()))}),
+    ASSERT_EQ(scheduler.addPpdQueue(queue, socket.uri(), printTest::letterAndA4Ppd(QStringLiteral("Office PDF"))),
               QString());
     frmHalvern* w = start();
     ASSERT_TRUE(w);
@@ -294,8 +291,7 @@ TEST_F(SampleBadgeDesk, AQueueRemovedWhileThePrintDialogIsOpenIsToldAndTheDialog
     if (!scheduler.skipReason().empty())
         GTEST_SKIP() << scheduler.skipReason();
     const QString queue = QStringLiteral("FrontDeskBadges");
-    ASSERT_EQ(scheduler.lpadmin({QStringLiteral("-p"), queue, QStringLiteral("-E"), QStringLiteral("-v"), socket.uri(),
-                                 QStringLiteral("-m"), QStringLiteral("drv:///sample.drv/generic.ppd")}),
+    ASSERT_EQ(scheduler.addModelQueue(queue, socket.uri(), QStringLiteral("drv:///sample.drv/generic.ppd")),
               QString());
     using K = KeyboardDriving;
     frmHalvern* w = nullptr;
@@ -375,8 +371,7 @@ TEST_P(SampleBadgeDeskInLanguage, ABadgeForAStoppedQueueIsToldAndNeitherSentNorL
     if (!scheduler.skipReason().empty())
         GTEST_SKIP() << scheduler.skipReason();
     const QString queue = QStringLiteral("FrontDeskBadges");
-    ASSERT_EQ(scheduler.lpadmin({QStringLiteral("-p"), queue, QStringLiteral("-E"), QStringLiteral("-v"), socket.uri(),
-                                 QStringLiteral("-m"), QStringLiteral("drv:///sample.drv/generic.ppd")}),
+    ASSERT_EQ(scheduler.addModelQueue(queue, socket.uri(), QStringLiteral("drv:///sample.drv/generic.ppd")),
               QString());
     const QString disable = QStandardPaths::findExecutable(QStringLiteral("cupsdisable"),
                                                            {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")});

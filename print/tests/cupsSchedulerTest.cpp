@@ -62,12 +62,8 @@ protected:
         m_scheduler = std::make_unique<LocalScheduler>();
         if (!m_scheduler->skipReason().empty())
             GTEST_SKIP() << m_scheduler->skipReason();
-        ASSERT_EQ(m_scheduler->lpadmin({QStringLiteral("-p"), kRawQueue, QStringLiteral("-E"), QStringLiteral("-v"),
-                                        m_printer.uri(), QStringLiteral("-m"), QStringLiteral("raw")}),
-                  QString());
-        ASSERT_EQ(m_scheduler->lpadmin({QStringLiteral("-p"), kCardQueue, QStringLiteral("-E"), QStringLiteral("-v"),
-                                        m_printer.uri(), QStringLiteral("-P"), m_scheduler->write(QStringLiteral("card.ppd"), kCardPpd)}),
-                  QString());
+        ASSERT_EQ(m_scheduler->addRawQueue(kRawQueue, m_printer.uri()), QString());
+        ASSERT_EQ(m_scheduler->addPpdQueue(kCardQueue, m_printer.uri(), kCardPpd), QString());
     }
     void TearDown() override { m_scheduler.reset(); }
 
@@ -271,18 +267,15 @@ TEST_F(CupsScheduler, ALabelLandsAtItsPlaceOnTheSheetMovedByTheCalibration)
 TEST_F(CupsScheduler, BothSidesTurnOverThePagesSideEdge)
 {
     const QString queue = QStringLiteral("QuilloryDuplex");
-    ASSERT_EQ(m_scheduler->lpadmin({QStringLiteral("-p"), queue, QStringLiteral("-E"), QStringLiteral("-v"),
-                                    m_printer.uri(), QStringLiteral("-P"),
-                                    m_scheduler->write(QStringLiteral("duplex.ppd"),
-                                                       letterAndA4Ppd(QStringLiteral("Quillory Duplex Printer"),
-                                                                      QStringLiteral(R"PPD(*OpenUI *Duplex/2-Sided Printing: PickOne
+    ASSERT_EQ(m_scheduler->addPpdQueue(queue, m_printer.uri(),
+                                       letterAndA4Ppd(QStringLiteral("Quillory Duplex Printer"), QStringLiteral(R"PPD(*OpenUI *Duplex/2-Sided Printing: PickOne
 *OrderDependency: 10 AnySetup *Duplex
 *DefaultDuplex: None
 *Duplex None/Off: "<</Duplex false>>setpagedevice"
 *Duplex DuplexNoTumble/Long Edge: "<</Duplex true/Tumble false>>setpagedevice"
 *Duplex DuplexTumble/Short Edge: "<</Duplex true/Tumble true>>setpagedevice"
 *CloseUI: *Duplex
-)PPD")))}),
+)PPD"))),
               QString());
     struct Case {
         const char* name;
@@ -389,9 +382,7 @@ TEST_F(CupsScheduler, APaperOnlyTheDriverNamesIsOfferedAndAJobPrintsOnIt)
     addCard("*ImageableArea A4/A4", QStringLiteral("*ImageableArea CR80/CR80 Card: \"0 0 153 243\""));
     addCard("*PaperDimension A4/A4", QStringLiteral("*PaperDimension CR80/CR80 Card: \"153 243\""));
     const QString queue = QStringLiteral("QuilloryBadge");
-    ASSERT_EQ(m_scheduler->lpadmin({QStringLiteral("-p"), queue, QStringLiteral("-E"), QStringLiteral("-v"),
-                                    m_printer.uri(), QStringLiteral("-P"), m_scheduler->write(QStringLiteral("badge.ppd"), ppd)}),
-              QString());
+    ASSERT_EQ(m_scheduler->addPpdQueue(queue, m_printer.uri(), ppd), QString());
     clsPrinter printer(queue);
     const QStringList names = modKVH::getPaperNames(&printer);
     const QList<int16_t> numbers = modKVH::getPaperNumbers(&printer);

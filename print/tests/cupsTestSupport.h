@@ -175,12 +175,23 @@ public:
         }
         return failed;
     }
-    // A raw queue taking jobs, its device `uri` (a test's socket printer,
-    // file:/dev/null); what lpadmin said when it failed.
+    // A queue taking jobs, its device `uri` (a test's socket printer,
+    // file:/dev/null): raw, of one of the scheduler's models
+    // ("drv:///sample.drv/generic.ppd"), or with the driver description
+    // `ppd` (a PPD file's text); what lpadmin said when it failed.
     QString addRawQueue(const QString& queue, const QString& uri)
     {
+        return addModelQueue(queue, uri, QStringLiteral("raw"));
+    }
+    QString addModelQueue(const QString& queue, const QString& uri, const QString& model)
+    {
         return lpadmin({QStringLiteral("-p"), queue, QStringLiteral("-E"), QStringLiteral("-v"), uri,
-                        QStringLiteral("-m"), QStringLiteral("raw")});
+                        QStringLiteral("-m"), model});
+    }
+    QString addPpdQueue(const QString& queue, const QString& uri, const QString& ppd)
+    {
+        return lpadmin({QStringLiteral("-p"), queue, QStringLiteral("-E"), QStringLiteral("-v"), uri,
+                        QStringLiteral("-P"), write(queue + QStringLiteral(".ppd"), ppd)});
     }
     // The queue's options with their defaults marked, as lpoptions lists them.
     QString queueDefaults(const QString& queue)
@@ -214,7 +225,7 @@ private:
 // A driver description for a queue of that model: US Letter and A4, PDF
 // sent to the device as it is, and the option groups given (OpenUI ...
 // CloseUI blocks) after the paper sizes.
-inline QString letterAndA4Ppd(const QString& model, const QString& options)
+inline QString letterAndA4Ppd(const QString& model, const QString& options = QString())
 {
     return QStringLiteral(R"PPD(*PPD-Adobe: "4.3"
 *FormatVersion: "4.3"

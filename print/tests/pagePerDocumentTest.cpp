@@ -70,9 +70,7 @@ TEST(PagePerDocument, TheFileHoldsTheJobsNumbersFromItsStartAndARefusedPageLeave
     LocalScheduler scheduler;
     if (!scheduler.skipReason().empty())
         GTEST_SKIP() << scheduler.skipReason();
-    ASSERT_EQ(scheduler.lpadmin({QStringLiteral("-p"), kQueue, QStringLiteral("-E"), QStringLiteral("-v"),
-                                 printer.uri(), QStringLiteral("-m"), QStringLiteral("raw")}),
-              QString());
+    ASSERT_EQ(scheduler.addRawQueue(kQueue, printer.uri()), QString());
     modMessageBox::recorder().clear();
 
     QTemporaryDir dir;

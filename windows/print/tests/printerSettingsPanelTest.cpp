@@ -452,10 +452,7 @@ TEST_F(PrinterSettingsPanel, AChosenQueueListsItsTraysAndItsDriverProposesTheTyp
         GTEST_SKIP() << scheduler.skipReason();
     SocketPrinter device;
     const QString queue = QStringLiteral("QuilloryZebra");
-    ASSERT_EQ(scheduler.lpadmin({QStringLiteral("-p"), queue, QStringLiteral("-E"), QStringLiteral("-v"),
-                                 device.uri(), QStringLiteral("-P"),
-                                 scheduler.write(QStringLiteral("zpl.ppd"), QString::fromLatin1(kLabelPpd))}),
-              QString());
+    ASSERT_EQ(scheduler.addPpdQueue(queue, device.uri(), QString::fromLatin1(kLabelPpd)), QString());
 
     clsPrinterSettings record = pdfRecord();
     jPrinterSettings panel;
