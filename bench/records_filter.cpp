@@ -110,7 +110,7 @@ namespace {
 // The records window's session over the table, and Select Filter open on a
 // custom filter of one criterion, made once per engine for both runs and
 // kept until the process ends (the dialog cannot outlive the application
-// object).
+// object); the server's first Ok makes one for each of its rounds.
 struct Setup {
     clsZDOSession session;
     std::shared_ptr<clsKeyedTable> table;
@@ -119,9 +119,10 @@ struct Setup {
 };
 
 // The session on connection (our data layer's connection string), the
-// dialog over it, and the anchor's connection made by anchorAddress.
+// dialog over it, and the anchor's connection made by anchorAddress, a
+// connection of its own for each `round`.
 Setup* openSetup(const QString& connection, const QString& anchorDriver,
-                 const std::function<void(QSqlDatabase&)>& anchorAddress)
+                 const std::function<void(QSqlDatabase&)>& anchorAddress, int round = 0)
 {
     auto* s = new Setup;
     clsZDOAddress address;
@@ -149,7 +150,7 @@ Setup* openSetup(const QString& connection, const QString& anchorDriver,
     s->dialog = new frmZDOSelectFilterChoice;
     s->dialog->setUIData(s->session.getCommand(), &choice, false);
     s->dialog->dOZFilter1->setTrial(modRecordsQuery::tableTrial(s->session.getCommand(), s->table.get()));
-    s->anchor = QSqlDatabase::addDatabase(anchorDriver, QStringLiteral("benchFilterAnchor_") + anchorDriver);
+    s->anchor = QSqlDatabase::addDatabase(anchorDriver, QStringLiteral("benchFilterAnchor_%1_%2").arg(anchorDriver).arg(round));
     anchorAddress(s->anchor);
     s->anchor.open();
     return s;
@@ -168,32 +169,48 @@ Setup* sqliteSetup(QString* why)
     return made;
 }
 
-Setup* postgresSetup(QString* why)
+// The server's table, made once: our data layer's connection string for
+// it, empty (with why) when the server or the table could not be made.
+QString postgresDatabase(QString* why)
 {
     // The server is stopped when the process ends; Qt's SQL connections
     // are gone by then.
     static TempPostgres server(TempPostgres::Setup::AsDeployed);
     static QString failure;
-    static Setup* made = [] {
-        if (!server.start(&failure))
-            return static_cast<Setup*>(nullptr);
-        const QString cs = makePostgresDatabase(server, &failure);
-        if (cs.isEmpty())
-            return static_cast<Setup*>(nullptr);
-        ado::ConnectionString parsed;
-        ado::ConnectionString::parse(cs, parsed);
-        const QString host = parsed.value(QStringLiteral("Host"));
-        const int port = parsed.value(QStringLiteral("Port")).toInt();
-        Setup* s = openSetup(cs, QStringLiteral("QPSQL"), [host, port](QSqlDatabase& db) {
+    static const QString cs = server.start(&failure) ? makePostgresDatabase(server, &failure) : QString();
+    *why = failure;
+    return cs;
+}
+
+// A new session, dialog and anchor connection on the server's table, as
+// the records window and a plain program open them, for that round.
+Setup* newPostgresSetup(QString* why, int round)
+{
+    const QString cs = postgresDatabase(why);
+    if (cs.isEmpty())
+        return nullptr;
+    ado::ConnectionString parsed;
+    ado::ConnectionString::parse(cs, parsed);
+    const QString host = parsed.value(QStringLiteral("Host"));
+    const int port = parsed.value(QStringLiteral("Port")).toInt();
+    Setup* s = openSetup(
+        cs, QStringLiteral("QPSQL"),
+        [host, port](QSqlDatabase& db) {
             db.setHostName(host);
             db.setPort(port);
             db.setDatabaseName(QStringLiteral("bench"));
             db.setUserName(QStringLiteral("postgres"));
-        });
-        if (!s)
-            failure = QStringLiteral("the table did not open");
-        return s;
-    }();
+        },
+        round);
+    if (!s)
+        *why = QStringLiteral("the table did not open");
+    return s;
+}
+
+Setup* postgresSetup(QString* why)
+{
+    static QString failure;
+    static Setup* made = newPostgresSetup(&failure, 0);
     *why = failure;
     return made;
 }
@@ -243,12 +260,64 @@ void selectFilterOk(benchmark::State& state, Setup* (*setupOf)(QString*), bool f
                 state.counters["x_trial_query"].value);
 }
 
+// The first Ok on the server, in rounds: a round against a server moves
+// by more than the target's margin (1.40x in one run, 1.14x in the next,
+// of 1.3x), so the ratio is of the rounds' sums, with the median of their
+// own ratios beside it. Each round is a first Ok: a new session and dialog
+// (the records window opened again) and a new anchor connection, each
+// going once over every threshold.
+constexpr int kFirstRoundsOnServer = 15;
+
+void selectFilterOkFirstOnServer(benchmark::State& state)
+{
+    std::vector<double> ours, anchor;
+    bool ok = true, anchorOk = true;
+    int round = 0;
+    for (auto _ : state) {
+        QString why;
+        Setup* s = newPostgresSetup(&why, ++round);
+        if (!s) {
+            state.SkipWithError(why.toStdString().c_str());
+            return;
+        }
+        benchAnchor::Interleaved sides;
+        sides.clock = benchAnchor::Clock::Wall;
+        for (size_t b = 0; b < kThresholds; b += 10)
+            sides.batch(b, 10, [&](size_t i) { ok = okOnThreshold(*s, i) && ok; },
+                        [&](size_t i) { anchorOk = anchorOnThreshold(*s, i) && anchorOk; });
+        state.SetIterationTime(sides.ours);
+        ours.push_back(sides.ours);
+        anchor.push_back(sides.anchor);
+        std::printf("first, round %d: Ok in Select Filter / the trial query alone = %.2f\n", round,
+                    sides.anchor > 0 ? sides.ours / sides.anchor : 0.0);
+    }
+    if (!ok || !anchorOk) {
+        state.SkipWithError(ok ? "the anchor's query failed" : "Ok did not accept the filter");
+        return;
+    }
+    double oursSum = 0, anchorSum = 0;
+    for (size_t i = 0; i < ours.size(); ++i) {
+        oursSum += ours[i];
+        anchorSum += anchor[i];
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(ours.size()) * kThresholds);
+    benchAnchor::setRatio(state, "trial_query", oursSum, anchorSum);
+    benchAnchor::setMedianRatio(state, "trial_query", ours, anchor);
+    benchAnchor::setTarget(state, "trial_query", 1.3);
+    benchAnchor::setTarget(state, "trial_query_median", 1.3);
+    std::printf("first: Ok in Select Filter / the trial query alone = %.2f over %zu rounds (median %.2f)\n",
+                state.counters["x_trial_query"].value, ours.size(), state.counters["x_trial_query_median"].value);
+}
+
 const bool registered = (benchAnchor::registerFirstAndRepeated(
                              "SelectFilterOk", "100k_rows",
                              [](benchmark::State& state, bool first) { selectFilterOk(state, sqliteSetup, first, benchAnchor::Clock::Cpu); }),
-                         benchAnchor::registerFirstAndRepeated(
-                             "SelectFilterOk", "100k_rows_postgres",
-                             [](benchmark::State& state, bool first) { selectFilterOk(state, postgresSetup, first, benchAnchor::Clock::Wall); }),
+                         benchmark::RegisterBenchmark("SelectFilterOkFirst/100k_rows_postgres", selectFilterOkFirstOnServer)
+                             ->Iterations(kFirstRoundsOnServer)
+                             ->UseManualTime(),
+                         benchmark::RegisterBenchmark("SelectFilterOk/100k_rows_postgres", [](benchmark::State& state) {
+                             selectFilterOk(state, postgresSetup, false, benchAnchor::Clock::Wall);
+                         })->UseManualTime(),
                          true);
 
 } // namespace
