@@ -66,6 +66,7 @@
 #include "templates/chooser/jTemplatePreview.h"
 #include "templates/chooser/jSelectTemplate.h"
 #include "templates/welcome/frmWelcome.h"
+#include "templates/welcome/modWelcomeLauncher.h"
 #include "widgets/controls/jColorLabel.h"
 #include "templates/properties/frmDocumentProperties.h"
 #include "document/clsCollLayers.h"
@@ -2056,6 +2057,46 @@ TEST_F(WizardGuidedPages, TheWelcomeScreenStartsOnTheStoredChoice)
                 << name;
         // The recent choice finishes rather than goes on.
         EXPECT_EQ(welcome.cmdNext->isEnabled(), QByteArray(c.selected) != "optOpenRecentDocument");
+    }
+}
+
+// The keys start on the choice the welcome screen opens with: an arrow key
+// goes from it to the choice beside it, and the other arrow comes back.
+TEST_F(WizardGuidedPages, TheWelcomeScreensKeysStartOnTheStoredChoice)
+{
+    const auto user = modApp::getPrdUser();
+    ASSERT_TRUE(user);
+    const QStringList recent{appData() + QStringLiteral("/Badge.kvq")};
+    user->setRecentFiles(&recent);
+    const struct {
+        int stored;
+        const char* selected;
+        Qt::Key away;
+        const char* beside;
+    } cases[] = {{1, "optCreate", Qt::Key_Down, "optOpen"},
+                 {2, "optOpen", Qt::Key_Down, "optOpenRecentDocument"},
+                 {3, "optOpenRecentDocument", Qt::Key_Down, "optSample"},
+                 {4, "optSample", Qt::Key_Up, "optOpenRecentDocument"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "stored " << c.stored);
+        user->getOptionsWizard()->setStartOption(c.stored);
+        bool shown = false;
+        whenShown<frmWelcome>([&](frmWelcome* welcome) {
+            shown = true;
+            auto* selected = welcome->findChild<QRadioButton*>(QString::fromLatin1(c.selected));
+            auto* beside = welcome->findChild<QRadioButton*>(QString::fromLatin1(c.beside));
+            const auto cancel = qScopeGuard([welcome] { press(welcome, "cmdCancel"); });
+            ASSERT_TRUE(selected && beside);
+            WAIT_FOR_TRUE(QApplication::activeWindow() == welcome);
+            EXPECT_TRUE(selected->isChecked());
+            EXPECT_EQ(QApplication::focusWidget(), selected);
+            QTest::keyClick(QApplication::focusWidget(), c.away);
+            EXPECT_TRUE(beside->isChecked());
+            QTest::keyClick(QApplication::focusWidget(), c.away == Qt::Key_Down ? Qt::Key_Up : Qt::Key_Down);
+            EXPECT_TRUE(selected->isChecked());
+        });
+        modWelcomeLauncher::showWelcomeDialog(main, true);
+        EXPECT_TRUE(shown);
     }
 }
 

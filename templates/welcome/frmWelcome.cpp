@@ -439,6 +439,21 @@ void frmWelcome::applyStartOption()
     default:
         break;
     }
+    focusStartChoice();
+}
+
+void frmWelcome::focusStartChoice()
+{
+    // The keys start on the choice the screen shows selected: otherwise the
+    // focus stayed on the first choice (Create) while another was selected,
+    // and Space or an arrow key acted from a choice the user had not made.
+    if (currentPage() != StartPage)
+        return;
+    for (QRadioButton* choice : {optCreate, optOpen, optOpenRecentDocument, optSample})
+        if (choice->isChecked()) {
+            choice->setFocus(Qt::OtherFocusReason);
+            return;
+        }
 }
 
 int frmWelcome::currentPage() const { return m_history.isEmpty() ? StartPage : m_history.last(); }
@@ -536,6 +551,8 @@ void frmWelcome::showPage(int page)
         // only from a control of the page before it, so after Next reached
         // by Tab the keys went to Next, whose Space left the page).
         (page == AddTextColumns ? txtAddFields : txtAddImageFields)->setFocus(Qt::OtherFocusReason);
+    else if (page == StartPage)
+        focusStartChoice();
     refreshStartPageControls();
 }
 

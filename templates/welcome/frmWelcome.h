@@ -172,6 +172,7 @@ private:
     // The password page's check, with its messages.
     bool isValidPassword();
     void applyStartOption();
+    void focusStartChoice();
     // Clears the background picture's box when it holds no picture.
     void validateBackgroundImage();
     void prepareDatabasePage(int page);
