@@ -4128,5 +4128,47 @@ TEST_P(PrintJobInLanguage, ACardPictureTooLargeToMakeStopsTheJobSayingSo)
                   .toStdString());
 }
 
+// A track holding a character its card printer reads as a command leaves
+// the card's whole stripe unencoded, its other tracks too: the message,
+// in the user's language, names the track, the character, and then the
+// stripe, not the track again. The cards print without their stripe.
+TEST_P(PrintJobInLanguage, ATrackThePrinterWouldReadAsACommandLeavesTheWholeStripeUnencoded)
+{
+    const QString database = makeCardholders(dir, 2);
+    const QString pdf = dir.filePath(QStringLiteral("striped.pdf"));
+    auto document = cardBoundTo(database);
+    addText(*clsCollDesigns::ofDocument(*document)->getCurrentDesign(), 0, 150, 150, QStringLiteral("<<Last>>"),
+            {{QStringLiteral("Last"), column(QStringLiteral("Last"))}});
+    auto stripe = clsMagStripe::ofDocument(*document);
+    ASSERT_TRUE(stripe);
+    // Track 1 under the custom set takes a question mark, the end of a
+    // track's command on this printer; track 2 is good data.
+    clsTrackData* first = stripe->getTrackData(1);
+    first->setTrackEnabled(true);
+    first->setEncodingStandard(1);
+    first->getCompositeField().setCompositeText(QStringLiteral("AB?CD"));
+    clsTrackData* second = stripe->getTrackData(2);
+    second->setTrackEnabled(true);
+    second->getCompositeField().setCompositeText(QStringLiteral("1234"));
+    stripe->touch();
+    printToPdf(*document, pdf);
+    clsPrinterSettings::ofDocument(*document)->setPrinterType(1);
+    selectAll(*document, 2);
+    takeShown();
+    clsPrintEngine engine;
+    EXPECT_TRUE(engine.printPages(document, 1, 99, PrintSide::front, false, 300, false, false));
+    EXPECT_EQ(pdfPages(pdf), 2);
+    QFile sent(pdf + QStringLiteral(".stripe"));
+    EXPECT_TRUE(!sent.open(QIODevice::ReadOnly) || sent.readAll().isEmpty()) << "a track of the stripe was sent";
+    const QStringList told = takeShown();
+    ASSERT_EQ(told.size(), 2) << told.join(u"\n").toStdString();
+    const char* const stripeNotEncoded[] = {"The stripe of this card is not encoded.",
+                                            "La piste magnétique de cette carte n'est pas encodée."};
+    for (const QString& text : told) {
+        EXPECT_TRUE(text.contains(u'1') && text.contains(u'?')) << text.toStdString();
+        EXPECT_TRUE(text.endsWith(QString::fromUtf8(stripeNotEncoded[GetParam()]))) << text.toStdString();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, PrintJobInLanguage, ::testing::Values(0, 1),
                          [](const auto& info) { return std::string(info.param == 0 ? "English" : "French"); });
