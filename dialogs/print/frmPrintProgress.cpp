@@ -68,6 +68,9 @@ frmPrintProgress::frmPrintProgress(QWidget* parent) : QDialog(parent)
     buildPromptFrame();
     fraPrompt->hide();
     modL10::localizeForm(this);
+    // Keys typed after a run, while the window system still counts this
+    // window focused, go back to the window the run was shown over.
+    qApp->installEventFilter(this);
     // The progress frame gives the window its width: wide enough for each
     // title a run shows.
     int titleRoom = 0;
@@ -189,6 +192,7 @@ bool frmPrintProgress::spawnPrintTask(Task printTask, const std::shared_ptr<clsD
         chkApplyToAll->setChecked(false);
         printEngineResize();
         keysBefore = QApplication::activeWindow();
+        m_keysBack = keysBefore != this ? keysBefore : m_keysBack;
         show();
         runTask(printTask, document, previewPicture, recordset, startPage, endPage, printSide, showPrompts);
     } catch (const std::exception& e) {
@@ -514,6 +518,25 @@ void frmPrintProgress::closeEvent(QCloseEvent* event)
         return;
     }
     QDialog::closeEvent(event);
+}
+
+bool frmPrintProgress::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease)
+        return QDialog::eventFilter(watched, event);
+    // On an X11 display the focus this window was given as it showed may be
+    // told after it hid; the keys typed then (Esc, Tab, letters) come here
+    // while the access keys already work in the window the run was shown
+    // over. They are that window's: its focused control takes them.
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (isVisible() || !w || w->window() != this || !m_keysBack || !m_keysBack->isVisible())
+        return QDialog::eventFilter(watched, event);
+    QWidget* to = m_keysBack->focusWidget() ? m_keysBack->focusWidget() : m_keysBack.data();
+    const auto* keys = static_cast<QKeyEvent*>(event);
+    QKeyEvent copy(type, keys->key(), keys->modifiers(), keys->text(), keys->isAutoRepeat(), ushort(keys->count()));
+    QCoreApplication::sendEvent(to, &copy);
+    return true;
 }
 
 void frmPrintProgress::keyPressEvent(QKeyEvent* event)

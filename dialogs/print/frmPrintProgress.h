@@ -22,6 +22,7 @@
 
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <memory>
 
 class QCheckBox;
@@ -86,6 +87,7 @@ public slots:
     void cmdHelp_Click();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -136,4 +138,7 @@ private:
     // When the counters were last shown and the window's events handled.
     QElapsedTimer m_lastPoll;
     std::shared_ptr<clsPrintJobState> m_jobState;
+    // The window the last run was shown over: keys the window system still
+    // delivers to this window once it hid are that window's.
+    QPointer<QWidget> m_keysBack;
 };

@@ -23,6 +23,7 @@
 #include <QWindow>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -108,6 +109,36 @@ TEST(PrintProgress, AfterAPreviewPageIsDrawnTheKeysAreThePreviewsAgain)
     EXPECT_EQ(QApplication::activeWindow(), &preview)
         << "the keys go to " << (QApplication::activeWindow() ? QApplication::activeWindow()->windowTitle().toStdString()
                                                               : std::string("no window"));
+}
+
+// On an X11 display the focus the progress window was given as it showed
+// can be told after it hid: the window system then delivers the keys typed
+// (Esc, Tab, letters) to the hidden progress while the access keys work in
+// the preview. Such keys reach the window the progress was shown over, its
+// focused control first, here Esc closing a preview dialog and a letter
+// typed into its box.
+TEST(PrintProgress, KeysDeliveredToTheHiddenProgressReachTheWindowItWasShownOver)
+{
+    auto document = makeDocument({3370, 2125, 1, 1, 3370, 2125}, kRed);
+    QDialog preview;
+    auto* box = new QLineEdit(&preview);
+    preview.resize(400, 300);
+    preview.show();
+    QApplication::setActiveWindow(&preview);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&preview, kWaitForDefaultMs));
+    box->setFocus();
+    frmPrintProgress window(&preview);
+    QImage page(337, 213, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    EXPECT_TRUE(window.spawnPrintTask(frmPrintProgress::taskPreview, document,
+                                      std::make_shared<clsDrawTarget>(&page), nullptr, 1, 1, PrintSide::front, false));
+    ASSERT_FALSE(window.isVisible());
+    ASSERT_TRUE(window.windowHandle());
+    QTest::keyClick(window.windowHandle(), Qt::Key_A);
+    EXPECT_EQ(box->text(), QStringLiteral("a")) << "the letter stayed in the hidden progress";
+    QTest::keyClick(window.windowHandle(), Qt::Key_Escape);
+    EXPECT_FALSE(preview.isVisible()) << "Esc stayed in the hidden progress";
+    EXPECT_FALSE(window.isVisible());
 }
 
 TEST(PrintProgress, AStripeOnAPrinterWithoutStripesIsConfirmedFirst)
