@@ -184,6 +184,46 @@ TEST_F(CompanyFile, SaveAsRefusesTheOpenFileAndAsksAgainForOneInUse)
     EXPECT_EQ(loadedPath(), free);
 }
 
+// A company file another desk has open as a desk opens it, idle between two
+// check-ins, is in use: Save As onto it says so and asks for another name,
+// and the other desk's company stays the file it writes to, with its log.
+TEST_F(CompanyFile, SaveAsOntoACompanyAnIdleDeskHasOpenIsRefusedAndTheDesksFileKept)
+{
+    frmHalvern* w = start();
+    ASSERT_TRUE(w);
+    const QString sample = modFilePathsCommon::getAdminDBPath();
+    const QString other = appData() + QStringLiteral("/Other desk.kvn");
+    ASSERT_TRUE(QFile::copy(sample, other));
+    QFile::setPermissions(other, QFile::ReadOwner | QFile::WriteOwner);
+    QString why;
+    bool busy = false;
+    const DBSessionPtr desk = modFileCompany::openCompanySession(other, false, &why, &busy);
+    ASSERT_TRUE(desk) << why.toStdString();
+    ASSERT_TRUE(desk->execute(QStringLiteral("INSERT INTO resLocation (Name) VALUES ('Before')")));
+
+    const QString free = appData() + QStringLiteral("/Free.kvn");
+    QStringList answers{other, free};
+    modFileCompany::setBrowser({{}, {}, [&] { return answers.takeFirst(); }, {}});
+    modMessageBox::recorder().clear();
+    w->mnuSaveCompanyAs->trigger();
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown().front().title, QStringLiteral("Networked Usage Prohibited"));
+    EXPECT_EQ(shown().front().text, other + QStringLiteral(" is being used by another application."));
+    EXPECT_EQ(loadedPath(), free);
+
+    ASSERT_TRUE(desk->execute(QStringLiteral("INSERT INTO resLocation (Name) VALUES ('After')")));
+    EXPECT_EQ(sqlite3(other, QStringLiteral("SELECT Name FROM resLocation WHERE Name IN ('Before', 'After') ORDER BY ID")),
+              std::string("Before\nAfter"));
+
+    // Once that desk has closed the file, it may be replaced.
+    desk->close();
+    modFileCompany::setBrowser({{}, {}, [other] { return other; }, {}});
+    modMessageBox::recorder().clear();
+    w->mnuSaveCompanyAs->trigger();
+    EXPECT_TRUE(shown().empty());
+    EXPECT_EQ(loadedPath(), other);
+}
+
 // New Company and Save Company As onto a file there already that is no
 // database at all (plain text, the user having said yes to replacing it):
 // the file is replaced by the company, which is then open, without asking

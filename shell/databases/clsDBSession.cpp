@@ -4,7 +4,13 @@
 #include "platform/ado/adoConnectionString.h"
 #include "platform/runtime/rtError.h"
 
+#include <QFile>
+
+#include <cerrno>
 #include <chrono>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -20,7 +26,57 @@ qint64 steadyNowMs()
         .count();
 }
 
+// The engine locks a file only while it reads or writes it, so a desk that
+// has a company file open but is idle holds nothing an exclusive open would
+// meet, and a file copied over it then would leave that desk writing into a
+// file no longer there. So every session on a file holds a read lock on one
+// byte of it while it is open, past the bytes the engine locks (512 from
+// 1 GiB on), and an exclusive session takes that byte for writing: it is
+// refused while any other session, of this program or another, has the file
+// open. The lock belongs to its own open file, not to the process, so closing
+// it never lets go of the engine's locks on the same file.
+constexpr off_t kOpenMarkByte = off_t(0x40000000) + 0x10000;
+
+// The open file holding the mark, or -1 (also when the file cannot hold
+// one); heldElsewhere tells an exclusive mark refused by another session.
+int markOpen(const QString& path, bool exclusive, bool* heldElsewhere)
+{
+    *heldElsewhere = false;
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), (exclusive ? O_RDWR : O_RDONLY) | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return -1;
+    struct stat opened = {};
+    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    struct flock range = {};
+    range.l_type = exclusive ? F_WRLCK : F_RDLCK;
+    range.l_whence = SEEK_SET;
+    range.l_start = kOpenMarkByte;
+    range.l_len = 1;
+    int locked = -1;
+    while ((locked = ::fcntl(fd, F_OFD_SETLK, &range)) != 0 && errno == EINTR) {
+    }
+    if (locked != 0) {
+        // A shared session opens on without its mark while an exclusive one
+        // holds the byte for a moment: the engine's own lock makes it wait.
+        *heldElsewhere = exclusive && (errno == EAGAIN || errno == EACCES);
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
 } // namespace
+
+void clsDBSession::releaseOpenMark()
+{
+    if (m_openMark >= 0)
+        ::close(m_openMark);
+    m_openMark = -1;
+}
 
 clsDBSession::~clsDBSession()
 {
@@ -51,6 +107,7 @@ void clsDBSession::close()
     if (m_connection)
         m_connection->close();
     m_connection.reset();
+    releaseOpenMark();
 }
 
 bool clsDBSession::fail(const QString& text, modDatabaseErrors::Kind kind)
@@ -95,8 +152,16 @@ bool clsDBSession::synchronize()
             cs.set(QStringLiteral("Mode"), QStringLiteral("Read"));
         text = cs.toString();
     }
+    releaseOpenMark();
+    if (m_connectionString.isEmpty()) {
+        bool heldElsewhere = false;
+        m_openMark = markOpen(m_filePath, m_exclusive, &heldElsewhere);
+        if (heldElsewhere)
+            return fail(QStringLiteral("database is locked"));
+    }
     auto connection = std::make_shared<ado::Connection>();
     if (!connection->open(text, m_password)) {
+        releaseOpenMark();
         const modDatabaseErrors::OpenFailure why = modDatabaseErrors::openFailure(*connection, text);
         if (isServer() && why.kind == modDatabaseErrors::Kind::Unreachable) {
             m_lastRefusedAt = steadyNowMs();
@@ -120,8 +185,10 @@ bool clsDBSession::synchronize()
             pragma.executeQuery(ignored);
             // The lock is taken by the first write transaction and then kept.
             pragma.setText(QStringLiteral("BEGIN EXCLUSIVE"));
-            if (!pragma.execute())
+            if (!pragma.execute()) {
+                releaseOpenMark();
                 return fail(pragma.lastError());
+            }
             pragma.setText(QStringLiteral("COMMIT"));
             pragma.execute();
         }

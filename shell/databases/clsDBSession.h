@@ -7,7 +7,8 @@
 // SQLite files are opened with foreign keys on and a busy time-out, so two
 // programs sharing a file wait briefly for each other instead of failing.
 // An exclusive session takes SQLite's exclusive lock at once and keeps it
-// until the session is closed.
+// until the session is closed; it is refused while another session (of
+// this program or of another, idle or not) has the file open.
 //
 // A session on a database server connects again by itself: a statement
 // that finds its connection dropped (the server stopped, restarted or is
@@ -105,6 +106,7 @@ private:
     bool run(ado::Command& command, bool forRows, ado::QueryResult* out);
     // The dropped connection is let go unless a transaction is open on it.
     void dropLostConnection();
+    void releaseOpenMark();
 
     QString m_filePath;
     QString m_connectionString;
@@ -112,6 +114,9 @@ private:
     bool m_exclusive = false;
     bool m_readOnly = false;
     std::shared_ptr<ado::Connection> m_connection;
+    // The open file whose lock tells other sessions this file is open (-1:
+    // none held).
+    int m_openMark = -1;
     QString m_pendingError;
     modDatabaseErrors::Kind m_pendingKind = modDatabaseErrors::Kind::None;
     modDatabaseErrors::Kind m_lastKind = modDatabaseErrors::Kind::None;
