@@ -197,18 +197,22 @@ QByteArray libdeflateOpen(const QByteArray& container)
 }
 
 template <class F>
-double cpuSeconds(F&& f)
+double secondsOf(benchAnchor::Clock clock, F&& f)
 {
-    const double start = benchAnchor::cpuNow();
+    const double start = benchAnchor::now(clock);
     f();
-    return benchAnchor::secondsSince(start);
+    return benchAnchor::now(clock) - start;
 }
 
 // Our side and the anchor on the same input, one after the other, the
 // order swapped from one input to the next so neither side always finds
 // the caches the other left. Each side's output is freed after both are
-// timed, outside the clock.
+// timed, outside the clock. A save is timed by the processor time it
+// takes; an open by the wall clock, as it reads a design's objects on
+// several threads at once and the user waits for all of them.
 struct Sides {
+    explicit Sides(benchAnchor::Clock c = benchAnchor::Clock::Cpu) : clock(c) {}
+    benchAnchor::Clock clock;
     double ours = 0;
     double anchor = 0;
     bool failed = false;
@@ -219,11 +223,11 @@ struct Sides {
         double o = 0;
         double a = 0;
         if (anchorFirst) {
-            a = cpuSeconds(anchorSide);
-            o = cpuSeconds(oursSide);
+            a = secondsOf(clock, anchorSide);
+            o = secondsOf(clock, oursSide);
         } else {
-            o = cpuSeconds(oursSide);
-            a = cpuSeconds(anchorSide);
+            o = secondsOf(clock, oursSide);
+            a = secondsOf(clock, anchorSide);
         }
         ours += o;
         anchor += a;
@@ -328,7 +332,7 @@ void documentOpen(benchmark::State& state)
 {
     const auto& packed = containers();
     const auto& bytes = texts();
-    Sides sides;
+    Sides sides(benchAnchor::Clock::Wall);
     int i = 0;
     for (auto _ : state) {
         const int k = i % kDocuments;
@@ -466,7 +470,7 @@ void BM_DocumentOpenScaledAnchor(benchmark::State& state)
     const QByteArray bytes = textBytes(doc->writeObject());
     const QByteArray packed = saveToBuffer(*doc);
     setOpenPeak(state, packed, bytes.size());
-    Sides sides;
+    Sides sides(benchAnchor::Clock::Wall);
     int i = 0;
     for (auto _ : state) {
         state.SetIterationTime(openBoth(sides, i % 2 != 0, packed, bytes));

@@ -2,14 +2,19 @@
 
 #include "core/taggedtext/infKvqCopyable.h"
 #include "core/taggedtext/modBufferIO.h"
+#include "core/taggedtext/modBufferIOView.h"
 #include "core/taggedtext/modCastCache.h"
 #include "core/taggedtext/modClasses.h"
 #include "core/taggedtext/modDamageReports.h"
 #include "platform/runtime/rtError.h"
+#include "platform/runtime/rtThreads.h"
 #include "platform/runtime/rtVariant.h"
+#include "texts/infMessageBox.h"
 #include "texts/modCLShare.h"
 #include "texts/modL10.h"
 
+#include <algorithm>
+#include <atomic>
 #include <exception>
 #include <limits>
 
@@ -221,6 +226,71 @@ clsArrayList::Item clsArrayList::readItem(QStringView section) const
     return made;
 }
 
+// A list of many items (a design's objects) is read a run of items at a
+// time on the shared workers and this thread together. The items come out
+// as the same objects the reading one after another makes; where anything
+// in a run is not plainly read (damage noted, a box asked for, an error
+// left, a class unknown, an item that reads as nothing or throws) the runs
+// are dropped and the list is read here again item by item, so what the
+// user is told and what is kept are exactly as they always were.
+bool clsArrayList::readItemsInParallel(const QList<QStringView>& sections, std::vector<Item>& items) const
+{
+    constexpr qsizetype kMinItems = 64;
+    constexpr qsizetype kItemsPerRun = 8;
+    if (sections.size() < kMinItems || rt::onParallelWorker() || rt::parallelThreads() < 2)
+        return false;
+    const modBufferIO::SharedTextScope shared;
+    const int nesting = t_nesting;
+    const auto runs = static_cast<int>((sections.size() + kItemsPerRun - 1) / kItemsPerRun);
+    items.assign(static_cast<size_t>(sections.size()), nullptr);
+    std::atomic<bool> plain{true};
+    const auto readRun = [&](int run) {
+        const bool worker = rt::onParallelWorker();
+        if (worker)
+            rt::clearError();
+        // On this thread the scope is the one open already; on a worker,
+        // one that shares its text.
+        const modBufferIO::SharedTextScope::Open scope(shared);
+        const modDamageReports::clsQuietScope quietHere;
+        const modMessageBox::clsHeldBackBoxes boxes;
+        const modClasses::clsUnknownClassReport unknownHere;
+        const qsizetype unknownBefore = modClasses::clsUnknownClassReport::pendingNames().size();
+        const uint64_t damageBefore = modDamageReports::count();
+        const bool errorBefore = rt::hasError();
+        const int nestingHere = t_nesting;
+        t_nesting = nesting;
+        bool ok = !errorBefore;
+        const qsizetype from = qsizetype(run) * kItemsPerRun;
+        const qsizetype to = std::min(sections.size(), from + kItemsPerRun);
+        for (qsizetype k = from; ok && k < to; ++k) {
+            try {
+                items[static_cast<size_t>(k)] = readItem(sections[k]);
+            } catch (...) {
+                ok = false;
+            }
+            ok = ok && items[static_cast<size_t>(k)] != nullptr;
+        }
+        t_nesting = nestingHere;
+        ok = ok && modDamageReports::count() == damageBefore && boxes.count() == 0 && !rt::hasError() &&
+             modClasses::clsUnknownClassReport::pendingNames().size() == unknownBefore;
+        if (!ok)
+            plain.store(false, std::memory_order_relaxed);
+        if (worker)
+            rt::clearError();
+    };
+    rt::forEachInParallel(runs, [&](int run) {
+        try {
+            readRun(run);
+        } catch (...) {
+            plain.store(false, std::memory_order_relaxed);
+        }
+    });
+    if (plain.load())
+        return true;
+    items.clear();
+    return false;
+}
+
 bool clsArrayList::readObjectView(QStringView buffer)
 {
     // Every unknown class of the list (and of lists inside it) in one box.
@@ -236,13 +306,19 @@ bool clsArrayList::readObjectView(QStringView buffer)
             return false;
         }
         const QList<QStringView> sections = modBufferIO::sectionViews(buffer, u"Item");
-        for (const QStringView section : sections) {
-            Item item;
-            try {
-                item = readItem(section);
-            } catch (const std::exception&) {
+        std::vector<Item> read;
+        if (readItemsInParallel(sections, read)) {
+            for (Item& item : read)
+                m_items.add(std::move(item));
+        } else {
+            for (const QStringView section : sections) {
+                Item item;
+                try {
+                    item = readItem(section);
+                } catch (const std::exception&) {
+                }
+                m_items.add(std::move(item));
             }
-            m_items.add(std::move(item));
         }
         if (sections.size() != expected) {
             reportDamage(modL10::getLocalizedString(

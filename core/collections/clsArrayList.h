@@ -14,6 +14,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <vector>
 #include <memory>
 
 class clsArrayList : public infPersistent, public infPersistentView {
@@ -95,6 +96,7 @@ private:
     // Takes the entry at from out and puts it back so that it ends at to.
     void moveEntry(int32_t from, int32_t to);
     Item readItem(QStringView section) const;
+    bool readItemsInParallel(const QList<QStringView>& sections, std::vector<Item>& items) const;
 
     Items m_items;
     ItemCheck m_check;

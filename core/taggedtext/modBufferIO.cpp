@@ -27,6 +27,7 @@
 #include <unordered_map>
 #include <cstring>
 #include <limits>
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -69,6 +70,9 @@ struct LtIndex {
     // The text's held-out content, when it is the text of a HeldOutText.
     const HeldOutText* held = nullptr;
     bool built = false;
+    // False in a scope shared with another thread (SharedTextScope): its
+    // searches walk, as the index belongs to the thread that made it.
+    bool searchable = true;
     // Searches made in the text of a copied element before its index is
     // made: a reader that asks for a few items walks them faster.
     int walks = 0;
@@ -433,7 +437,7 @@ LtIndex* indexFor(QStringView b)
     if (covers(t_block) && (t_block->built || (t_block->end - t_block->begin >= kMinIndexedBlock &&
                                                 ++t_block->walks > kWalksBeforeIndex)))
         return t_block;
-    if (covers(t_index) && b.size() >= kMinIndexedView)
+    if (covers(t_index) && t_index->searchable && b.size() >= kMinIndexedView)
         return t_index;
     return nullptr;
 }
@@ -1386,8 +1390,9 @@ KeptText keepText(QStringView part, bool shareText)
         const qsizetype at = whole ? index->held->bytesAt(from, to) : -1;
         if (at < 0 || (last == first && to - from < kMinShared))
             return KeptText(part.toString(), 0, part.size());
+        // Parts of one text may be kept on several threads at once.
         for (auto q = first + 1; q <= last; ++q)
-            ++q->takenBack;
+            std::atomic_ref<int>(q->takenBack).fetch_add(1, std::memory_order_relaxed);
         return KeptText(index->held->m_bytes, at, to - from);
     }
     if (const LtIndex* index = t_index; shareText && index && !index->owner.isNull() && part.size() >= kMinShared) {
@@ -1400,6 +1405,31 @@ KeptText keepText(QStringView part, bool shareText)
 }
 
 TextScope::~TextScope()
+{
+    if (!m_index)
+        return;
+    t_index = nullptr;
+    delete m_index;
+}
+
+SharedTextScope::SharedTextScope() : m_from(t_index) {}
+
+SharedTextScope::Open::Open(const SharedTextScope& shared)
+{
+    const LtIndex* from = shared.m_from;
+    if (!from || t_index)
+        return;
+    m_index = new LtIndex;
+    m_index->begin = from->begin;
+    m_index->end = from->end;
+    m_index->owner = from->owner;
+    m_index->held = from->held;
+    m_index->built = true;
+    m_index->searchable = false;
+    t_index = m_index;
+}
+
+SharedTextScope::Open::~Open()
 {
     if (!m_index)
         return;

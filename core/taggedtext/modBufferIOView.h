@@ -60,6 +60,33 @@ private:
     LtIndex* m_index = nullptr;
 };
 
+// What readers on other threads need of the text scope open on this
+// thread, to read parts of the same text there at the same time: the
+// string kept parts share and the text's held-out content, so a part kept
+// there is kept as it is here. Searches there walk the parts instead of
+// going through this thread's index, which only this thread may use.
+class SharedTextScope {
+public:
+    // Of the scope open on this thread; of none when none is open.
+    SharedTextScope();
+
+    // Opened on the thread that reads the parts, while the scope it was
+    // made from stays open on its own thread.
+    class Open {
+    public:
+        explicit Open(const SharedTextScope& shared);
+        ~Open();
+        Open(const Open&) = delete;
+        Open& operator=(const Open&) = delete;
+
+    private:
+        LtIndex* m_index = nullptr;
+    };
+
+private:
+    const LtIndex* m_from = nullptr;
+};
+
 // A part of a text kept after the text is read: the string of the text the
 // open scope was given (its characters shared, not copied) and the part's
 // place in it, or a copy of its own.

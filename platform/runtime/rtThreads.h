@@ -1,6 +1,7 @@
 #pragma once
 // Placement of the program's own worker threads.
 
+#include <functional>
 #include <memory>
 #include <thread>
 #include <type_traits>
@@ -40,5 +41,17 @@ template <class T> void letGoOffThread(T&& value)
 }
 // Returns once everything handed over so far has been let go.
 void waitUntilLetGo();
+
+// Runs task(0) .. task(count - 1), each once, on the process's shared
+// workers and on the calling thread together; returns when all are done.
+// The tasks run in no set order and at the same time: each must touch only
+// what is its own or read-only while they run. Where the workers are
+// already busy with another caller's tasks (or the process has one
+// processor), the calling thread runs them all itself, in order.
+void forEachInParallel(int count, const std::function<void(int)>& task);
+// The threads forEachInParallel spreads tasks over, the caller's included.
+int parallelThreads();
+// True on one of those workers while it runs a task.
+bool onParallelWorker();
 
 } // namespace rt

@@ -57,16 +57,22 @@ QString box(const QString& name)
         .arg(name);
 }
 
-// The text of a document holding the objects on one layer.
-QString documentText(const QStringList& objects)
+// The objects, each read from its text, put on the document's first layer.
+void putObjects(clsDocument& doc, const QStringList& objects)
 {
-    clsDocument doc;
     const CollLayersPtr front = clsCollDesigns::ofDocument(doc)->getCurrentDesign()->getFrontLayers();
     for (const QString& text : objects) {
         auto object = std::make_shared<clsObject>();
         object->readObject(text);
         front->getLayerItem(1)->getObjects()->addObject(object);
     }
+}
+
+// The text of a document holding the objects on one layer.
+QString documentText(const QStringList& objects)
+{
+    clsDocument doc;
+    putObjects(doc, objects);
     return doc.writeObject();
 }
 
@@ -90,8 +96,9 @@ std::vector<std::shared_ptr<clsImage>> images(const clsDocument& doc)
     std::vector<std::shared_ptr<clsImage>> found;
     const auto objects = clsCollDesigns::ofDocument(doc)->getCurrentDesign()->getFrontLayers()->getLayerItem(1)->getObjects();
     for (int32_t i = 1; i <= objects->getNumberOfObjects(); ++i)
-        if (auto image = std::dynamic_pointer_cast<clsImage>(objects->getObjectItem(i)->getObjectData()))
-            found.push_back(image);
+        if (const auto object = objects->getObjectItem(i))
+            if (auto image = std::dynamic_pointer_cast<clsImage>(object->getObjectData()))
+                found.push_back(image);
     return found;
 }
 
@@ -309,4 +316,161 @@ TEST_F(PhotoDocumentBytes, AFileOpensFromItsBytes)
     ASSERT_EQ(images(opened).size(), 1u);
     EXPECT_EQ(images(opened)[0]->getOriginalImage()->image(), images(whole)[0]->getOriginalImage()->image());
     EXPECT_TRUE(modMessageBox::recorder().shown().empty());
+}
+
+namespace {
+
+// The objects of the document's first layer, each as its text.
+QStringList objectTexts(const clsDocument& doc)
+{
+    QStringList texts;
+    const auto objects = clsCollDesigns::ofDocument(doc)->getCurrentDesign()->getFrontLayers()->getLayerItem(1)->getObjects();
+    for (int32_t i = 1; i <= objects->getNumberOfObjects(); ++i) {
+        const auto object = objects->getObjectItem(i);
+        texts.append(object ? object->writeObject() : QStringLiteral("(nothing)"));
+    }
+    return texts;
+}
+
+// n objects: boxes, every seventh a photo, names outside ASCII.
+QStringList manyObjects(int n)
+{
+    QStringList objects;
+    for (int i = 0; i < n; ++i) {
+        const QString name = QStringLiteral("Objekt \u00E9\u20AC %1").arg(i);
+        objects.append(i % 7 == 3 ? photo(name, static_cast<uint32_t>(i)) : box(name));
+    }
+    return objects;
+}
+
+// Equal lists, or the first object that differs and where.
+::testing::AssertionResult sameObjects(const QStringList& read, const QStringList& expected)
+{
+    if (read.size() != expected.size())
+        return ::testing::AssertionFailure() << read.size() << " objects read, " << expected.size() << " written";
+    for (qsizetype i = 0; i < read.size(); ++i) {
+        if (read[i] == expected[i])
+            continue;
+        qsizetype at = 0;
+        while (at < read[i].size() && at < expected[i].size() && read[i][at] == expected[i][at])
+            ++at;
+        return ::testing::AssertionFailure() << "object " << i << " differs at " << at << ": read \""
+                                             << read[i].mid(at, 60).toStdString() << "\", written \""
+                                             << expected[i].mid(at, 60).toStdString() << "\"";
+    }
+    return ::testing::AssertionSuccess();
+}
+
+} // namespace
+
+// A design of hundreds of objects is read a run of objects at a time side
+// by side: every object must come out as it was written, in its place,
+// whether read from the text or from its bytes, from a file or not.
+TEST_F(PhotoDocumentBytes, ADesignOfManyObjectsReadsEveryObjectAsItWasWrittenInItsPlace)
+{
+    for (const int n : {70, 300}) {
+        SCOPED_TRACE(n);
+        clsDocument written;
+        putObjects(written, manyObjects(n));
+        const QStringList expected = objectTexts(written);
+        const QString text = written.writeObject();
+        const QByteArray bytes = rt::cp1252::encode(text);
+        for (int round = 0; round < 3; ++round) {
+            modMessageBox::recorder().clear();
+            clsDocument fromText;
+            ASSERT_TRUE(fromText.readObject(text));
+            EXPECT_TRUE(sameObjects(objectTexts(fromText), expected));
+            clsDocument fromBytes;
+            ASSERT_TRUE(fromBytes.readWindows1252(QByteArray(bytes.constData(), bytes.size())));
+            EXPECT_TRUE(sameObjects(objectTexts(fromBytes), expected));
+            EXPECT_EQ(fromBytes.writeObject(), fromText.writeObject());
+            EXPECT_FALSE(fromBytes.isDamaged());
+            EXPECT_TRUE(modMessageBox::recorder().shown().empty());
+            const auto photos = images(fromBytes);
+            ASSERT_EQ(photos.size(), static_cast<size_t>((n + 3) / 7));
+            for (size_t k = 0; k < photos.size(); ++k) {
+                const auto picture = photos[k]->getOriginalImage();
+                ASSERT_TRUE(picture);
+                EXPECT_EQ(picture->image().size(), QSize(160, 160));
+            }
+        }
+    }
+}
+
+// What a damaged or unknown item among hundreds makes the user see and
+// leaves of the design is what it makes of a design of a few objects.
+TEST_F(PhotoDocumentBytes, DamageAmongManyObjectsIsToldAndReadAsAmongAFew)
+{
+    const auto unknownClass = [](QString text) {
+        // The sixth object's class, renamed to one of the same length: the
+        // block sizes still hold.
+        const qsizetype at = text.lastIndexOf(u"<TypeName>clsObject</TypeName>", text.indexOf(u"Objekt \u00E9\u20AC 5<"));
+        text.replace(at, 30, QStringLiteral("<TypeName>clsObjecX</TypeName>"));
+        return text;
+    };
+    const auto changedPhoto = [](QString text) {
+        const qsizetype data = text.indexOf(u"<PicCompressedData>") + 19;
+        for (qsizetype i = data + 3000; i < data + 3008; ++i)
+            text[i] = text[i] == u'A' ? u'B' : u'A';
+        return text;
+    };
+    const auto wrongCount = [](QString text) {
+        const qsizetype count = text.lastIndexOf(u"<NumberOfItems>", text.indexOf(u"<Object>")) + 15;
+        const qsizetype end = text.indexOf(u'<', count);
+        text.replace(count, end - count, QString::number(text.mid(count, end - count).toInt() + 1));
+        return text;
+    };
+    const struct {
+        const char* what;
+        std::function<QString(QString)> damage;
+        bool told;
+    } cases[] = {
+        {"an object of a class this program does not know", unknownClass, true},
+        {"a photo's data changed", changedPhoto, false},
+        {"the list's count one more than its items", wrongCount, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        struct Seen {
+            QStringList boxes;
+            bool damaged = false;
+            QStringList objects;
+            std::vector<QImage> photos;
+        };
+        const auto open = [&](int n, bool fromBytes) {
+            const QString text = c.damage(documentText(manyObjects(n)));
+            modMessageBox::recorder().clear();
+            clsDocument doc;
+            if (fromBytes) {
+                const QByteArray bytes = rt::cp1252::encode(text);
+                doc.readWindows1252(QByteArray(bytes.constData(), bytes.size()));
+            } else {
+                doc.readObject(text);
+            }
+            Seen seen;
+            seen.damaged = doc.isDamaged();
+            seen.objects = objectTexts(doc);
+            // A photo's data that does not unpack is told at its first use.
+            for (const auto& image : images(doc))
+                if (const auto picture = image->getOriginalImage())
+                    seen.photos.push_back(picture->image());
+            for (const auto& shown : modMessageBox::recorder().shown())
+                seen.boxes.append(shown.text);
+            return seen;
+        };
+        for (const bool fromBytes : {false, true}) {
+            SCOPED_TRACE(fromBytes ? "from its bytes" : "from its text");
+            const Seen few = open(10, fromBytes);
+            const Seen many = open(200, fromBytes);
+            EXPECT_EQ(few.boxes.isEmpty(), !c.told);
+            EXPECT_EQ(many.boxes, few.boxes);
+            EXPECT_EQ(many.damaged, few.damaged);
+            // The first objects written stand last.
+            EXPECT_TRUE(sameObjects(many.objects.mid(many.objects.size() - few.objects.size()), few.objects));
+            ASSERT_GE(many.photos.size(), few.photos.size());
+            const size_t more = many.photos.size() - few.photos.size();
+            for (size_t k = 0; k < few.photos.size(); ++k)
+                EXPECT_EQ(many.photos[more + k], few.photos[k]);
+        }
+    }
 }

@@ -9,6 +9,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -116,4 +120,63 @@ TEST(RuntimeThreads, WhatIsLetGoOffTheThreadIsLetGoElsewhereOneAtATime)
     EXPECT_TRUE(shared.secondGone);
     EXPECT_NE(shared.where.load(), std::this_thread::get_id());
     EXPECT_NE(shared.where.load(), std::thread::id());
+}
+
+// Tasks spread over the shared workers: each runs once, on several threads
+// when there are processors for them; a worker that asks for tasks of its
+// own runs them itself, and so does a second caller while a first caller's
+// tasks run, so no one waits for the other's tasks.
+TEST(RuntimeThreads, TasksRunOnceEachAcrossTheWorkersAndNestedOrConcurrentSetsRunWhereAsked)
+{
+    for (const int count : {0, 1, 7, 500}) {
+        SCOPED_TRACE(count);
+        std::vector<std::atomic<int>> runs(static_cast<size_t>(count));
+        std::mutex lock;
+        std::condition_variable joined;
+        std::vector<std::thread::id> threads;
+        const bool spread = count == 500 && rt::parallelThreads() > 1;
+        rt::forEachInParallel(count, [&](int i) {
+            runs[static_cast<size_t>(i)].fetch_add(1);
+            std::unique_lock<std::mutex> hold(lock);
+            if (std::find(threads.begin(), threads.end(), std::this_thread::get_id()) == threads.end())
+                threads.push_back(std::this_thread::get_id());
+            joined.notify_all();
+            // The first task waits for a task on another thread (however
+            // busy the machine is, a worker comes).
+            if (spread && i == 0)
+                joined.wait_for(hold, std::chrono::seconds(120), [&] { return threads.size() > 1; });
+        });
+        for (const auto& r : runs)
+            EXPECT_EQ(r.load(), 1);
+        if (spread)
+            EXPECT_GT(threads.size(), 1u);
+    }
+
+    // Nested: a task's own set runs on the thread of that task, in order.
+    std::atomic<int> nestedElsewhere{0};
+    std::atomic<int> nestedRuns{0};
+    rt::forEachInParallel(64, [&](int) {
+        const auto here = std::this_thread::get_id();
+        int expected = 0;
+        rt::forEachInParallel(5, [&](int j) {
+            if (std::this_thread::get_id() != here || j != expected)
+                nestedElsewhere.fetch_add(1);
+            ++expected;
+            nestedRuns.fetch_add(1);
+        });
+    });
+    EXPECT_EQ(nestedRuns.load(), 64 * 5);
+    EXPECT_EQ(nestedElsewhere.load(), 0);
+
+    // Two callers at once: each caller's tasks all run, each once.
+    std::vector<std::atomic<int>> a(300);
+    std::vector<std::atomic<int>> b(300);
+    std::thread other([&] { rt::forEachInParallel(300, [&](int i) { b[static_cast<size_t>(i)].fetch_add(1); }); });
+    rt::forEachInParallel(300, [&](int i) { a[static_cast<size_t>(i)].fetch_add(1); });
+    other.join();
+    for (size_t i = 0; i < a.size(); ++i) {
+        EXPECT_EQ(a[i].load(), 1);
+        EXPECT_EQ(b[i].load(), 1);
+    }
+    EXPECT_FALSE(rt::onParallelWorker());
 }
