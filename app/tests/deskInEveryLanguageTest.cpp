@@ -28,6 +28,7 @@
 #include "widgets/controls/modDeferredIcons.h"
 #include "visitor/mail/jSmtpMail.h"
 #include "visitor/mail/tests/tempSmtpServer.h"
+#include "widgets/controls/jElidedLabel.h"
 #include "widgets/lists/jItemDescList.h"
 #include "windows/accounts/frmAdminAccGroupList.h"
 #include "windows/accounts/frmAdminAccGroupSetup.h"
@@ -83,6 +84,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTextEdit>
@@ -1236,6 +1238,62 @@ TEST_P(DeskInLanguage, AnAlertSetUpByKeysIsMetAtCheckIn)
     closedByEscape<frmAdminResAccessRuleList>(w->cmdAccessRules);
 }
 
+// An alert mailed at check-in through a mail server that does not answer:
+// the notice that the mail will be tried again is the mail server's words
+// in the language, longer than the status line of the window at its first
+// size. The line shows its beginning, within the window, and the whole
+// notice is the line's tooltip.
+TEST_P(DeskInLanguage, AMailNotYetSentIsReadWholeFromTheStatusLine)
+{
+    frmHalvern* w = lobbyDesk();
+    ASSERT_TRUE(w);
+    const QSize firstSize = w->size();
+    const QString host = QStringLiteral("127.0.0.1:%1").arg(TempSmtpServer::freePort());
+    const QString alert = QStringLiteral("Tell the guards at the north gate");
+    const QString address = QStringLiteral("north.gate.guards@example.org");
+    // The second attempt waits long past the test: the first failure is
+    // told as one to try again.
+    ASSERT_NO_FATAL_FAILURE(mailAnAlertAtCheckIn(w, host, alert, address, {3600000}));
+
+    K::tabTo(w->txtScan);
+    QTest::keyClicks(w->txtScan, QStringLiteral("1"));
+    K::key(Qt::Key_Return);
+    press(w->cmdCheckIn);
+    const auto filled = [&](const char* english, const QStringList& args) {
+        QString text = tr(english);
+        for (const QString& a : args)
+            text.replace(text.indexOf(QStringLiteral("{%s}")), 4, a);
+        return text;
+    };
+    const QString why = filled("The mail server {%s} could not be reached: {%s}",
+                               {host, tr("the server refused the connection")});
+    const QString notice = filled("The e-mail of the alert {%s} could not be sent yet and will be tried again: {%s}",
+                                  {alert + QStringLiteral(" (") + address + QLatin1Char(')'), why});
+    const auto holder = [&]() -> QLabel* {
+        for (QLabel* l : w->statusBar()->findChildren<QLabel*>())
+            if (l->isVisible() && l->text() == notice)
+                return l;
+        return nullptr;
+    };
+    WAIT_FOR_TRUE_WITH_TIMEOUT(holder() != nullptr, kWaitForDefaultMs);
+    QLabel* line = holder();
+    ASSERT_TRUE(line) << GetParam().name << ": the status line shows \"" << w->statusBar()->currentMessage().toStdString()
+                      << "\", not \"" << notice.toStdString() << '"';
+    EXPECT_TRUE(shown().empty()) << boxesShown();
+    EXPECT_EQ(w->size(), firstSize);
+    const QRect onWindow(line->mapTo(w, line->contentsRect().topLeft()), line->contentsRect().size());
+    EXPECT_TRUE(w->rect().contains(onWindow)) << GetParam().name;
+    const auto* elided = qobject_cast<jElidedLabel*>(line);
+    ASSERT_TRUE(elided);
+    const QString drawn = elided->shownText();
+    EXPECT_LE(line->fontMetrics().horizontalAdvance(drawn), line->contentsRect().width());
+    // Too long for the line at the window's first size in every language.
+    EXPECT_NE(drawn, notice) << GetParam().name;
+    EXPECT_TRUE(notice.startsWith(drawn.chopped(1))) << drawn.toStdString();
+    EXPECT_EQ(line->toolTip(), notice);
+    EXPECT_EQ(personLog(QStringLiteral("ActionID, ResultID, CardHolderID")), "4|1|1");
+}
+
 // The Logs tab: a log made with its New button's key, shown with Display's,
 // lists the check-in in the user's words.
 TEST_P(DeskInLanguage, TheCheckInIsFoundInALogMadeByKeys)
@@ -1537,6 +1595,9 @@ TEST_P(DeskInLanguage, TheWatchListMatchIsDeniedByEnterAndEscapeAndAllowedOnlyOn
             w->edtRecords->executeCancel();
         K::activate(w);
     }
+    // A refused visitor leaves no entry in the person log; the one let in
+    // is logged as added (action 0), once.
+    EXPECT_EQ(personLog(QStringLiteral("ActionID, ResultID, CardHolderID")), "0|1|5");
     modMessageBox::recorder().clear();
 }
 

@@ -178,24 +178,9 @@ TEST_P(DeskMeetsBadFiles, AnAlertMailToAMailServerThatIsDownNamesTheServerInTheL
     frmHalvern* w = lobbyDesk();
     ASSERT_TRUE(w);
     const QString host = QStringLiteral("127.0.0.1:%1").arg(TempSmtpServer::freePort());
-    const auto settings = modVisitorStores::smtpMail();
-    ASSERT_TRUE(settings);
-    settings->setEnabled(true);
-    settings->setHostName(host);
-    settings->setSenderAddress(QStringLiteral("desk@example.org"));
-    // Either panel's queue may claim the mail: neither waits to try again.
-    w->jHVMessenger1->mailQueue()->setRetryDelaysMs({});
-    w->jHVMessengerRecords->mailQueue()->setRetryDelaysMs({});
-    clsAdminResAlert alert;
-    alert.name = QStringLiteral("Tell the guards");
-    alert.header = QStringLiteral("Visitor arrived");
-    alert.notifyByEmail = true;
-    alert.emailAddress = QStringLiteral("guard@example.org");
-    alert.showOnAction = 4;
-    clsAdminResScope scope;
-    scope.setCardSourceID(3);
-    ASSERT_TRUE(modVisitorStores::resources()->addAlert(alert, {scope}))
-        << modVisitorStores::resources()->lastError().toStdString();
+    // Neither queue waits to try again.
+    ASSERT_NO_FATAL_FAILURE(
+        mailAnAlertAtCheckIn(w, host, QStringLiteral("Tell the guards"), QStringLiteral("guard@example.org"), {}));
     modMessageBox::recorder().clear();
     scan(w, QStringLiteral("7"));
     QTest::mouseClick(w->cmdCheckIn, Qt::LeftButton);

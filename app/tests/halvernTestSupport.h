@@ -12,6 +12,8 @@
 #include "windows/desk/frmHalvern.h"
 #include "windows/desk/frmHalvernWizard.h"
 #include "windows/desk/jHVMessenger.h"
+#include "visitor/mail/clsMailQueue.h"
+#include "visitor/rules/clsAdminResAlert.h"
 #include "windows/print/frmPrint.h"
 #include "records/editor/jDBEditor.h"
 #include "records/editor/jRecordData.h"
@@ -225,6 +227,33 @@ protected:
         if (w)
             setUpLobbyDesk(w, visitorsSql, recordCheckOuts);
         return w;
+    }
+
+    // The company's mail going through the mail server at host, tried again
+    // after the pauses given by both of the desk's mail queues, and an alert
+    // of the Visitors group (card source 3) mailed to address at each
+    // check-in.
+    static void mailAnAlertAtCheckIn(frmHalvern* w, const QString& host, const QString& name, const QString& address,
+                                     const std::vector<int>& retryDelaysMs)
+    {
+        const auto settings = modVisitorStores::smtpMail();
+        ASSERT_TRUE(settings);
+        settings->setEnabled(true);
+        settings->setHostName(host);
+        settings->setSenderAddress(QStringLiteral("desk@example.org"));
+        // Either panel's queue may claim the mail.
+        w->jHVMessenger1->mailQueue()->setRetryDelaysMs(retryDelaysMs);
+        w->jHVMessengerRecords->mailQueue()->setRetryDelaysMs(retryDelaysMs);
+        clsAdminResAlert alert;
+        alert.name = name;
+        alert.header = QStringLiteral("Visitor arrived");
+        alert.notifyByEmail = true;
+        alert.emailAddress = address;
+        alert.showOnAction = 4;
+        clsAdminResScope scope;
+        scope.setCardSourceID(3);
+        ASSERT_TRUE(modVisitorStores::resources()->addAlert(alert, {scope}))
+            << modVisitorStores::resources()->lastError().toStdString();
     }
 
     // The open company's laptop L3, "Laptop 3", its own, lent for two days.

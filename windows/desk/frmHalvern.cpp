@@ -241,6 +241,12 @@ frmHalvern::frmHalvern(std::function<void(const QString&)> onClosed, QWidget* pa
     lblConnection->setContentsMargins(8, 0, 0, 0);
     lblConnection->setVisible(false);
     statusBar()->addPermanentWidget(lblConnection, 1);
+    // The line's own notices are drawn by the status bar cut at the
+    // window's edge: a notice longer than the line (a mail server's words,
+    // a longer language) ends in an ellipsis and is whole in its tooltip.
+    lblStatusNotice = new jElidedLabel(this);
+    lblStatusNotice->setObjectName(QStringLiteral("lblStatusNotice"));
+    statusBar()->addWidget(lblStatusNotice, 1);
     tmrConnection = new QTimer(this);
     tmrConnection->setObjectName(QStringLiteral("tmrConnection"));
     tmrConnection->setInterval(1000);
@@ -312,8 +318,10 @@ void frmHalvern::reportMailProblem(const QString& text, bool givenUp)
     if (givenUp)
         modCLShare::showMessage(text, mb::OKOnly | mb::Exclamation, QString(), false);
     else
-        statusBar()->showMessage(text);
+        showStatusNotice(text);
 }
+
+void frmHalvern::showStatusNotice(const QString& text) { lblStatusNotice->setFullText(text); }
 
 QWidget* frmHalvern::buildRecordsView()
 {

@@ -90,6 +90,9 @@ public:
     QTimer* tmrConnection = nullptr;
     // Shown while the company's server does not answer.
     jElidedLabel* lblConnection = nullptr;
+    // The status line's notice (an outcome shown from the Records tab, a
+    // mail not sent yet): as much as the line holds, the whole in its tooltip.
+    jElidedLabel* lblStatusNotice = nullptr;
     // One tick after a scan: the desk's timeout action (check in or out by
     // the cardholder's state, or cancel); the check-in flow's.
     QTimer* tmrAutoCheckInOut = nullptr;
@@ -386,6 +389,8 @@ private:
     bool isCheckInBusy() const { return m_checkIn && m_checkIn->isBusy(); }
     // An alert mail that failed: retried later (status bar) or given up (a message).
     void reportMailProblem(const QString& text, bool givenUp);
+    // The status line's notice; an empty text clears it.
+    void showStatusNotice(const QString& text);
     // The personal access rules or alerts of the cardholder shown, for a
     // user with the right.
     void showPersonalList(bool alerts);

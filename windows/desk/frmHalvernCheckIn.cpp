@@ -271,7 +271,7 @@ void frmHalvern::flowShowDefaultCommand(std::optional<bool> checkOut)
 void frmHalvern::flowAttemptBegun()
 {
     // The last outcome is not this one's.
-    statusBar()->clearMessage();
+    showStatusNotice(QString());
     enableCommands();
 }
 
@@ -284,13 +284,13 @@ void frmHalvern::flowAttemptEnded(const QString& result)
     showScanMessage(result);
     // From the Records tab the result shows in the status bar.
     if (getSelectedTab() == PersonRecords && !result.isEmpty())
-        statusBar()->showMessage(result);
+        showStatusNotice(result);
     enableCommands();
     if (getSelectedTab() == PersonInOut)
         txtScan->setFocus();
 }
 
-void frmHalvern::flowShowStatus(const QString& text) { statusBar()->showMessage(text); }
+void frmHalvern::flowShowStatus(const QString& text) { showStatusNotice(text); }
 
 void frmHalvern::flowSubmitScan(const QString& cardID)
 {
