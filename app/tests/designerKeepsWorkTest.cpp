@@ -696,6 +696,25 @@ TEST_F(DesignerKeepsWork, ThePropertyBarShowsAndTakesValuesAsTheUserTypesThem)
 
 // The layers window, driven with keys: each row starts with the window
 // shown over a card with one selected rectangle.
+// View > Layers Window by its key (Ctrl+L) gives the keys to the window it
+// opens, so that a keyboard user reaches its tabs and lists at all, and
+// Escape there closes it and gives them back to the design.
+TEST_F(DesignerKeepsWork, TheLayersWindowOpenedByItsKeyTakesTheKeys)
+{
+    frmOUDoc* w = newCard();
+    ASSERT_TRUE(w);
+    QTest::keyClick(main, Qt::Key_L, Qt::ControlModifier);
+    WAIT_FOR_TRUE(main->layersWindow() && main->layersWindow()->isVisible());
+    frmLayers* layers = main->layersWindow();
+    WAIT_FOR_TRUE(QApplication::activeWindow() == layers);
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_TRUE(focused);
+    EXPECT_EQ(focused->window(), layers);
+    QTest::keyClick(focused, Qt::Key_Escape);
+    WAIT_FOR_TRUE(!layers->isVisible());
+    WAIT_FOR_TRUE(QApplication::activeWindow() == main);
+}
+
 TEST_F(DesignerKeepsWork, TheLayersWindowHandsKeysOnAndStaysClosedWhenEscaped)
 {
     frmOUDoc* w = newCard();

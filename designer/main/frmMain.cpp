@@ -656,6 +656,13 @@ void frmMain::toggleLayersWindow()
         m_layers->show();
     }
     refreshUIControls();
+    // Opened by the user's command, the window takes the keys: a tool
+    // window shown beside the main window is not activated by the window
+    // manager, and no key would reach its tabs and lists.
+    if (show && m_layers && m_layers->isVisible()) {
+        m_layers->raise();
+        m_layers->activateWindow();
+    }
 }
 
 QMenu* frmMain::preparePopupMenu()
