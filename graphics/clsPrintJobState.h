@@ -44,6 +44,17 @@ public:
     // Where the first failure since the last take was noted; clears it.
     QString takeFieldFailure();
 
+    // True the first time the job tells the user this text, false after: a
+    // message that would come back on every card (a stripe its printer
+    // cannot take) is shown once a job.
+    bool isFirstTelling(const QString& message)
+    {
+        if (m_told.contains(message))
+            return false;
+        m_told.insert(message);
+        return true;
+    }
+
     // A picture's file and the device pixels it is drawn at; its hash is
     // taken once, when it is made, of the file's size and ends.
     struct PictureKey {
@@ -72,6 +83,7 @@ public:
 
 private:
     QString m_fieldFailure;
+    QSet<QString> m_told;
     struct Kept {
         PicturePtr picture;
         std::list<PictureKey>::iterator use;

@@ -4131,10 +4131,11 @@ TEST_P(PrintJobInLanguage, ACardPictureTooLargeToMakeStopsTheJobSayingSo)
 // A track holding a character its card printer reads as a command leaves
 // the card's whole stripe unencoded, its other tracks too: the message,
 // in the user's language, names the track, the character, and then the
-// stripe, not the track again. The cards print without their stripe.
+// stripe, not the track again. It is told once for the job, not once a
+// card. The cards print without their stripe.
 TEST_P(PrintJobInLanguage, ATrackThePrinterWouldReadAsACommandLeavesTheWholeStripeUnencoded)
 {
-    const QString database = makeCardholders(dir, 2);
+    const QString database = makeCardholders(dir, 3);
     const QString pdf = dir.filePath(QStringLiteral("striped.pdf"));
     auto document = cardBoundTo(database);
     addText(*clsCollDesigns::ofDocument(*document)->getCurrentDesign(), 0, 150, 150, QStringLiteral("<<Last>>"),
@@ -4153,15 +4154,15 @@ TEST_P(PrintJobInLanguage, ATrackThePrinterWouldReadAsACommandLeavesTheWholeStri
     stripe->touch();
     printToPdf(*document, pdf);
     clsPrinterSettings::ofDocument(*document)->setPrinterType(1);
-    selectAll(*document, 2);
+    selectAll(*document, 3);
     takeShown();
     clsPrintEngine engine;
     EXPECT_TRUE(engine.printPages(document, 1, 99, PrintSide::front, false, 300, false, false));
-    EXPECT_EQ(pdfPages(pdf), 2);
+    EXPECT_EQ(pdfPages(pdf), 3);
     QFile sent(pdf + QStringLiteral(".stripe"));
     EXPECT_TRUE(!sent.open(QIODevice::ReadOnly) || sent.readAll().isEmpty()) << "a track of the stripe was sent";
     const QStringList told = takeShown();
-    ASSERT_EQ(told.size(), 2) << told.join(u"\n").toStdString();
+    ASSERT_EQ(told.size(), 1) << told.join(u"\n").toStdString();
     const char* const stripeNotEncoded[] = {"The stripe of this card is not encoded.",
                                             "La piste magnétique de cette carte n'est pas encodée."};
     for (const QString& text : told) {

@@ -47,8 +47,13 @@ bool writeBesideOutput(clsPrinter& printer, const QByteArray& commands, QString&
     return writeSideFile(printer.sideFileName(), commands, first, error);
 }
 
-void refuse(const QString& text)
+void refuse(clsDrawContext& context, const QString& text)
 {
+    // Once a job: the same refusal on every card would tell nothing more
+    // and stand between the user and the job's end, one box a card.
+    const auto job = context.getPrintContext().getJobState();
+    if (job && !job->isFirstTelling(text))
+        return;
     modCLShare::showMessage(text, mb::Exclamation, QString(), false);
 }
 
@@ -210,7 +215,7 @@ bool encodeMagStripe(clsDrawContext& context, const QString& track1, const QStri
     const QByteArray commands = buildStripeCommands(type, track1, track2, track3, coercivity, &refusal);
     if (commands.isEmpty()) {
         if (!refusal.isEmpty())
-            refuse(refusal);
+            refuse(context, refusal);
         return false;
     }
     const PrinterPtr printer = modKVH::getPrinterForContext(&context);
@@ -218,22 +223,22 @@ bool encodeMagStripe(clsDrawContext& context, const QString& track1, const QStri
         QString error;
         if (writeBesideOutput(*printer, commands, error))
             return true;
-        refuse(modL10::getLocalizedString(modThermalTexts::key::stripeNotSent.toString(), {error}));
+        refuse(context, modL10::getLocalizedString(modThermalTexts::key::stripeNotSent.toString(), {error}));
         return false;
     }
     const QString destination = stripeDestination(context);
     const int32_t job = destination.isEmpty() ? 0 : modSpool::openRawJob(destination, QStringLiteral("Stripe"));
     if (job == 0) {
-        refuse(modL10::getLocalizedString(modThermalTexts::key::stripeNotSent.toString(), {modCLShare::localizedDescription(modSpool::lastFailure())}));
+        refuse(context, modL10::getLocalizedString(modThermalTexts::key::stripeNotSent.toString(), {modCLShare::localizedDescription(modSpool::lastFailure())}));
         return false;
     }
     if (modSpool::writeRaw(job, commands) == 0) {
         modSpool::cancelRawJob(job);
-        refuse(modL10::getLocalizedString(modThermalTexts::key::stripeNotSent.toString(), {modCLShare::localizedDescription(modSpool::lastFailure())}));
+        refuse(context, modL10::getLocalizedString(modThermalTexts::key::stripeNotSent.toString(), {modCLShare::localizedDescription(modSpool::lastFailure())}));
         return false;
     }
     if (!modSpool::endRawJob(job)) {
-        refuse(modL10::getLocalizedString(modThermalTexts::key::stripeNotSent.toString(), {modCLShare::localizedDescription(modSpool::lastFailure())}));
+        refuse(context, modL10::getLocalizedString(modThermalTexts::key::stripeNotSent.toString(), {modCLShare::localizedDescription(modSpool::lastFailure())}));
         return false;
     }
     return true;
