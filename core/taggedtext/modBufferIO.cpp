@@ -4,6 +4,7 @@
 
 #include "core/helpers/modByteArray.h"
 #include "platform/runtime/rtError.h"
+#include "platform/runtime/rtThreads.h"
 #include "platform/runtime/rtVariant.h"
 #include "texts/modCLShare.h"
 
@@ -287,26 +288,25 @@ void growBuckets(LtIndex& index)
     }
 }
 
-void buildIndex(LtIndex& index)
+// A tag met: where it stands (from the text's start) and the number of
+// its distinct tag in the table that met it.
+struct Met {
+    uint32_t position;
+    uint32_t tag;
+};
+
+// Lists each tag of [from, to) in `table` (each distinct tag once, with how
+// often it stands) and in `out`, in text order; gives the end of what it
+// wrote. Positions count from `base`. A run that starts at a "<" lists the
+// tags a walk of the whole text lists in it: the walk's tag in hand is
+// given up at every "<".
+Met* listTags(LtIndex& table, const char16_t* base, const char16_t* from, const char16_t* to, Met* out)
 {
-    index.built = true;
-    const char16_t* const begin = index.begin;
-    const char16_t* const end = index.end;
-    growBuckets(index);
-    // Each tag met, as the number of its distinct tag, in text order, in
-    // room for as many as the text can hold (a tag takes two characters or
-    // more), so the list never moves: a list grown by moving it to a
-    // larger one held both at once, the largest memory of a design's open.
-    // Only the tags met are given memory.
-    struct Met {
-        uint32_t position;
-        uint32_t tag;
-    };
-    const WrittenRoom<Met> met(static_cast<size_t>(end - begin) / 2 + 1);
-    Met* next = met.data();
+    growBuckets(table);
+    Met* next = out;
     const auto meet = [&](uint32_t position, uint32_t distinct) __attribute__((always_inline)) {
         *next++ = {position, distinct};
-        ++index.distinct[distinct].count;
+        ++table.distinct[distinct].count;
     };
     const auto tag = [&](const char16_t* open, const char16_t* close) __attribute__((always_inline)) {
         const qsizetype n = close - open + 1;
@@ -314,28 +314,28 @@ void buildIndex(LtIndex& index)
             return;
         const uint64_t key = tagKey(open, n);
         const auto length = static_cast<uint32_t>(n);
-        const auto position = static_cast<uint32_t>(open - begin);
-        uint32_t* slot = slotOf(index, length, key);
+        const auto position = static_cast<uint32_t>(open - base);
+        uint32_t* slot = slotOf(table, length, key);
         if (*slot == 0) {
-            index.distinct.push_back({key, position, length, 0, 0});
-            *slot = static_cast<uint32_t>(index.distinct.size());
-            if (4 * index.distinct.size() > index.buckets.size())
-                growBuckets(index);
-            meet(position, static_cast<uint32_t>(index.distinct.size() - 1));
+            table.distinct.push_back({key, position, length, 0, 0});
+            *slot = static_cast<uint32_t>(table.distinct.size());
+            if (4 * table.distinct.size() > table.buckets.size())
+                growBuckets(table);
+            meet(position, static_cast<uint32_t>(table.distinct.size() - 1));
         } else {
             meet(position, *slot - 1);
         }
     };
     const char16_t* open = nullptr;
-    const char16_t* p = begin;
+    const char16_t* p = from;
 #ifdef QUILLORY_TAGS_AVX2
     if (hasAvx2())
-        p = tagsAvx2(begin, end, open, tag);
+        p = tagsAvx2(from, to, open, tag);
 #endif
 #ifdef __SSE2__
     const __m128i lt = _mm_set1_epi16(static_cast<short>(u'<'));
     const __m128i gt = _mm_set1_epi16(static_cast<short>(u'>'));
-    for (; end - p >= 8; p += 8) {
+    for (; to - p >= 8; p += 8) {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
         const unsigned l = maskOf(v, lt);
         const unsigned g = maskOf(v, gt);
@@ -343,7 +343,7 @@ void buildIndex(LtIndex& index)
             tagsOfRun(p, l, g, open, tag);
     }
 #endif
-    for (; p < end; ++p) {
+    for (; p < to; ++p) {
         if (*p == u'<') {
             open = p;
         } else if (*p == u'>') {
@@ -352,20 +352,111 @@ void buildIndex(LtIndex& index)
             open = nullptr;
         }
     }
-    // The positions grouped by tag, each group in text order.
+    return next;
+}
+
+// Texts this long are listed in runs side by side on the shared workers,
+// each run a table of its own, the tables then merged in text order.
+constexpr qsizetype kMinRunIndexed = qsizetype(128) << 10;
+
+void buildIndex(LtIndex& index)
+{
+    index.built = true;
+    const char16_t* const begin = index.begin;
+    const char16_t* const end = index.end;
+    const qsizetype n = end - begin;
+    // Each tag met, as the number of its distinct tag, in text order, in
+    // room for as many as the text can hold (a tag takes two characters or
+    // more), so the list never moves: a list grown by moving it to a
+    // larger one held both at once, the largest memory of a design's open.
+    // Only the tags met are given memory.
+    const int threads = rt::parallelThreads();
+    const int runs = threads < 2 ? 1 : static_cast<int>(std::min<qsizetype>(2 * threads, n / kMinRunIndexed));
+    const WrittenRoom<Met> met(static_cast<size_t>(n) / 2 + static_cast<size_t>(std::max(runs, 1)) + 2);
+    if (runs < 2) {
+        const Met* last = listTags(index, begin, begin, end, met.data());
+        // The positions grouped by tag, each group in text order.
+        uint32_t offset = 0;
+        for (LtIndex::Distinct& d : index.distinct) {
+            d.offset = offset;
+            offset += d.count;
+            d.count = 0;
+        }
+        index.positions.reserve(offset);
+        modByteArray::adviseLargePages(index.positions.data(), qsizetype(offset) * qsizetype(sizeof(uint32_t)));
+        index.positions.resize(offset);
+        for (const Met* m = met.data(); m < last; ++m) {
+            LtIndex::Distinct& d = index.distinct[m->tag];
+            index.positions[d.offset + d.count++] = m->position;
+        }
+        return;
+    }
+
+    // Runs cut at a "<" (see listTags), each writing its tags in its own
+    // part of the room: a run of m characters holds at most m / 2 + 1.
+    std::vector<const char16_t*> cut(static_cast<size_t>(runs) + 1);
+    cut.front() = begin;
+    cut.back() = end;
+    for (int k = 1; k < runs; ++k)
+        cut[static_cast<size_t>(k)] = std::max(cut[static_cast<size_t>(k) - 1], std::find(begin + n * k / runs, end, u'<'));
+    std::vector<LtIndex> tables(static_cast<size_t>(runs));
+    std::vector<Met*> firsts(static_cast<size_t>(runs));
+    std::vector<Met*> lasts(static_cast<size_t>(runs));
+    rt::forEachInParallel(runs, [&](int k) {
+        const auto r = static_cast<size_t>(k);
+        LtIndex& table = tables[r];
+        table.begin = cut[r];
+        table.end = cut[r + 1];
+        firsts[r] = met.data() + (cut[r] - begin) / 2 + k;
+        lasts[r] = listTags(table, begin, cut[r], cut[r + 1], firsts[r]);
+    });
+    // The runs' tables merged in text order: each distinct tag numbered
+    // where it first stands, as one walk numbers it.
+    std::vector<std::vector<uint32_t>> numbers(static_cast<size_t>(runs));
+    growBuckets(index);
+    for (size_t r = 0; r < tables.size(); ++r) {
+        numbers[r].reserve(tables[r].distinct.size());
+        for (const LtIndex::Distinct& d : tables[r].distinct) {
+            uint32_t* slot = slotOf(index, d.length, d.key);
+            uint32_t number = *slot - 1;
+            if (*slot == 0) {
+                index.distinct.push_back({d.key, d.first, d.length, 0, 0});
+                number = static_cast<uint32_t>(index.distinct.size()) - 1;
+                *slot = number + 1;
+                if (4 * index.distinct.size() > index.buckets.size())
+                    growBuckets(index);
+            }
+            index.distinct[number].count += d.count;
+            numbers[r].push_back(number);
+        }
+    }
+    // The positions grouped by tag, each group in text order: each run
+    // writes its own positions of a tag after those of the runs before it.
     uint32_t offset = 0;
-    for (LtIndex::Distinct& d : index.distinct) {
-        d.offset = offset;
-        offset += d.count;
-        d.count = 0;
+    std::vector<uint32_t> fill(index.distinct.size());
+    for (size_t i = 0; i < index.distinct.size(); ++i) {
+        index.distinct[i].offset = offset;
+        fill[i] = offset;
+        offset += index.distinct[i].count;
+    }
+    std::vector<std::vector<uint32_t>> starts(static_cast<size_t>(runs));
+    for (size_t r = 0; r < tables.size(); ++r) {
+        starts[r].resize(tables[r].distinct.size());
+        for (size_t local = 0; local < tables[r].distinct.size(); ++local) {
+            const uint32_t number = numbers[r][local];
+            starts[r][local] = fill[number];
+            fill[number] += tables[r].distinct[local].count;
+        }
     }
     index.positions.reserve(offset);
     modByteArray::adviseLargePages(index.positions.data(), qsizetype(offset) * qsizetype(sizeof(uint32_t)));
     index.positions.resize(offset);
-    for (const Met* m = met.data(); m < next; ++m) {
-        LtIndex::Distinct& d = index.distinct[m->tag];
-        index.positions[d.offset + d.count++] = m->position;
-    }
+    rt::forEachInParallel(runs, [&](int k) {
+        const auto r = static_cast<size_t>(k);
+        std::vector<uint32_t>& at = starts[r];
+        for (const Met* m = firsts[r]; m < lasts[r]; ++m)
+            index.positions[at[m->tag]++] = m->position;
+    });
 }
 
 // The positions (from the text's start) where one tag stands, in order.

@@ -88,6 +88,40 @@ TEST(TaggedTextIndex, RandomTextsReadTheSame)
     }
 }
 
+TEST(TaggedTextIndex, LargeTextsListedInRunsSideBySideReadTheSame)
+{
+    // A text of megabytes is listed in runs cut at a "<", on several
+    // threads, and the runs' tables merged: random tag characters, distinct
+    // tags first met in a later run, a tag too long to list and one whose
+    // ">" lies far past its "<", wherever the cuts fall.
+    QRandomGenerator rng(11);
+    const char16_t alphabet[] = u"<<<>>>//AABx";
+    for (const qsizetype size : {qsizetype(600000), qsizetype(1500001)}) {
+        SCOPED_TRACE(size);
+        QString text(size, Qt::Uninitialized);
+        for (QChar& c : text)
+            c = QChar(alphabet[rng.bounded(12)]);
+        QStringList names = {u"A"_qs, u"B"_qs, u"AB"_qs, u"/A"_qs, u"late"_qs};
+        for (int k = 1; k < 32; ++k) {
+            const qsizetype at = size * k / 32 - 3 + rng.bounded(6);
+            const QString name = QStringLiteral("T%1").arg(k);
+            const QString inner = k % 5 == 0 ? QString(300, QLatin1Char('x')) : QString::number(k);
+            text.replace(at, 2 * name.size() + inner.size() + 5, u"<"_qs + name + u">"_qs + inner + u"</"_qs + name + u">"_qs);
+            names << name;
+        }
+        const QString longName(280, QLatin1Char('L'));
+        text.replace(size / 2, longName.size() + 2, u"<"_qs + longName + u">"_qs);
+        text.replace(size - 40, 16, u"<late>end</late>"_qs);
+        names << longName;
+        for (const QString& name : names)
+            for (const int32_t start : {1, static_cast<int32_t>(size / 3), static_cast<int32_t>(size - 100)})
+                expectSameWithAndWithoutIndex(text, name, start);
+        const TextScope scope(text);
+        EXPECT_EQ(readText(text, u"late"), u"end");
+        EXPECT_EQ(readText(text, u"T7"), u"7");
+    }
+}
+
 TEST(TaggedTextIndex, ManyDistinctTagsAndLongNamesReadTheSame)
 {
     // Thousands of distinct tags (the index's table grows many times over),
