@@ -1,5 +1,6 @@
 #include "graphics/clsBoundingBox.h"
 
+#include "core/taggedtext/clsBlockItems.h"
 #include "core/taggedtext/modBufferIO.h"
 #include "graphics/geoLong.h"
 #include "graphics/modGeometryErrors.h"
@@ -433,13 +434,20 @@ QString clsBoundingBox::writeObject() const
 
 bool clsBoundingBox::readObject(const QString& buffer)
 {
+    const clsBlockWalk walk(buffer);
+    return readFrom(walk.items());
+}
+
+bool clsBoundingBox::readFrom(const clsBlockItems& items)
+{
     bool any = false;
-    const std::pair<const char16_t*, int32_t*> items[] = {
+    const std::pair<const char16_t*, int32_t*> keys[] = {
         {u"X", &m_x}, {u"Y", &m_y}, {u"Width", &m_width}, {u"Height", &m_height}};
-    for (const auto& [key, field] : items) {
-        if (const auto v = geoLong::round(modBufferIO::readValue(buffer, key)))
+    for (const auto& [key, field] : keys) {
+        const QStringView element = items.element(key);
+        if (const auto v = geoLong::round(modBufferIO::readValue(element, key)))
             *field = *v;
-        any = any || modBufferIO::isElementPresent(buffer, key);
+        any = any || !element.isNull();
     }
     return any;
 }

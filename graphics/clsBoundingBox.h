@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <memory>
 
+class clsBlockItems;
 class clsControlPoints;
 class clsPoint;
 class clsPreciseRect;
@@ -117,6 +118,8 @@ public:
     // gives 0, so a text without them leaves an uninitialised box. False when
     // none of the four is present.
     bool readObject(const QString& buffer) override;
+    // The same reading from the items of a walked text.
+    bool readFrom(const clsBlockItems& items);
 
     // Regions, hit tests and geometry.
 

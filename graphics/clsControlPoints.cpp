@@ -1,5 +1,6 @@
 #include "graphics/clsControlPoints.h"
 
+#include "core/taggedtext/clsBlockItems.h"
 #include "core/taggedtext/modBufferIO.h"
 #include "core/taggedtext/modClasses.h"
 #include "core/helpers/modMeasurements.h"
@@ -10,6 +11,7 @@
 #include "platform/runtime/rtError.h"
 
 #include <QPainter>
+#include <typeinfo>
 #include <QPolygon>
 #include <cmath>
 #include <optional>
@@ -237,18 +239,31 @@ QString clsControlPoints::writeObject() const
 
 bool clsControlPoints::readObject(const QString& buffer)
 {
+    const clsBlockWalk walk(buffer);
+    return readFrom(walk.items());
+}
+
+bool clsControlPoints::readFrom(const clsBlockItems& items)
+{
     m_points.clear();
-    const double count = modBufferIO::readValue(buffer, u"NumberOfItems");
-    const rt::clsCollection<QString> items = modBufferIO::ReadSectionsBetween(buffer, u"Item");
-    if (double(items.count()) != count)
+    const double count = items.value(u"NumberOfItems");
+    const QList<clsBlockItems> sections = items.sections(u"Item");
+    if (double(sections.size()) != count)
         return false;
     PointList points;
-    for (int32_t i = 1; i <= items.count(); ++i) {
-        const QString& item = items.item(i);
-        auto point = modClasses::kvqCreateObjectAs<clsPoint>(modBufferIO::readText(item, u"TypeName"));
+    points.reserve(static_cast<size_t>(sections.size()));
+    for (const clsBlockItems& item : sections) {
+        auto point = modClasses::kvqCreateObjectAs<clsPoint>(item.text(u"TypeName"));
         if (!point)
             return false;
-        point->readObject(modBufferIO::readElement(item, point->getSaveTag()).toString());
+        // A point of the class itself reads its element where it lies; any
+        // other reads its own copy.
+        const QString tag = point->getSaveTag();
+        const auto own = item.part(tag);
+        if (own && typeid(*point) == typeid(clsPoint))
+            point->readFrom(*own);
+        else
+            point->readObject(own ? own->block().toString() : QString());
         points.push_back(std::move(point));
     }
     m_points = std::move(points);

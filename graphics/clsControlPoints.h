@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+class clsBlockItems;
 class clsBoundingBox;
 class clsScaleSurface;
 class QPainter;
@@ -74,6 +75,8 @@ public:
     // count disagrees with NumberOfItems, or that holds anything but points,
     // leaves the path empty; False then.
     bool readObject(const QString& buffer) override;
+    // The same reading from the items of a walked text.
+    bool readFrom(const clsBlockItems& items);
 
     // The list itself, not a copy.
     PointList& getControlPoints() { return m_points; }

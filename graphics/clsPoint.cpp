@@ -1,5 +1,6 @@
 #include "graphics/clsPoint.h"
 
+#include "core/taggedtext/clsBlockItems.h"
 #include "core/taggedtext/modBufferIO.h"
 #include "graphics/geoLong.h"
 
@@ -45,11 +46,19 @@ QString clsPoint::writeObject() const
 
 bool clsPoint::readObject(const QString& buffer)
 {
-    if (const auto x = geoLong::round(modBufferIO::readValue(buffer, u"X")))
-        m_x = *x;
-    if (const auto y = geoLong::round(modBufferIO::readValue(buffer, u"Y")))
-        m_y = *y;
-    return modBufferIO::isElementPresent(buffer, u"X") || modBufferIO::isElementPresent(buffer, u"Y");
+    const clsBlockWalk walk(buffer);
+    return readFrom(walk.items());
+}
+
+bool clsPoint::readFrom(const clsBlockItems& items)
+{
+    const QStringView x = items.element(u"X");
+    const QStringView y = items.element(u"Y");
+    if (const auto v = geoLong::round(modBufferIO::readValue(x, u"X")))
+        m_x = *v;
+    if (const auto v = geoLong::round(modBufferIO::readValue(y, u"Y")))
+        m_y = *v;
+    return !x.isNull() || !y.isNull();
 }
 
 int32_t clsPoint::distanceFromPoint(const clsPoint* other) const

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <memory>
 
+class clsBlockItems;
+
 class clsPoint : public infPersistent {
 public:
     clsPoint() = default;
@@ -37,6 +39,8 @@ public:
     // Reads the first X and Y items of the text, rounded half to even; a
     // missing item gives 0. False when the text holds neither item.
     bool readObject(const QString& buffer) override;
+    // The same reading from the items of a walked text.
+    bool readFrom(const clsBlockItems& items);
 
     // The straight-line distance, rounded half to even; 0 without another
     // point or when a coordinate difference leaves 32 bits.

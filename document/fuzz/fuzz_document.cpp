@@ -7,7 +7,9 @@
 // takes milliseconds under the sanitizers. Beyond the sanitizers it checks
 // that reading the bytes as a file opens (packed data left in the bytes)
 // gives the document the whole text gives, and that a document read once
-// settles: written, read and written again, it gives the same text.
+// settles: written, read and written again, it gives the same text; and
+// that its blocks' items searched for one by one read the same document.
+#include "core/taggedtext/clsBlockItems.h"
 #include "document/clsDocument.h"
 #include "document/modDocumentClasses.h"
 #include "document/modDocumentRootClasses.h"
@@ -70,6 +72,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (withoutSaltedDigests(fromBytes.writeObject()) != withoutSaltedDigests(once) ||
         withoutSaltedDigests(fromBytesAlone.writeObject()) != withoutSaltedDigests(once))
         std::abort();
+    {
+        // Each block's items searched for one by one, where the readers
+        // take them from one walk over its tags, read the same document.
+        const clsBlockSearchScope searched;
+        clsDocument bySearch;
+        if (!bySearch.readObject(rt::cp1252::decode(bytes)) ||
+            withoutSaltedDigests(bySearch.writeObject()) != withoutSaltedDigests(once))
+            std::abort();
+    }
     clsDocument second;
     second.readObject(once);
     const QString settled = second.writeObject();

@@ -1,5 +1,6 @@
 #include "objects/richtext/clsCircularTextProperties.h"
 
+#include "core/taggedtext/clsBlockItems.h"
 #include "core/taggedtext/modBufferIO.h"
 #include "objects/richtext/modFontRendering.h"
 #include "objects/richtext/modRTF.h"
@@ -109,14 +110,20 @@ QString clsCircularTextProperties::writeObject() const
 
 bool clsCircularTextProperties::readObject(const QString& buffer)
 {
-    m_angle = modBufferIO::readValue(buffer, u"Angle");
-    m_hAlign = roundToInt(modBufferIO::readValue(buffer, u"HAlign"));
-    m_vAlign = roundToInt(modBufferIO::readValue(buffer, u"VAlign"));
-    m_spacing = modBufferIO::readValue(buffer, u"Spacing");
-    m_direction = roundToInt(modBufferIO::readValue(buffer, u"Direction"));
-    m_rx = modBufferIO::readValue(buffer, u"Rx");
-    m_ry = modBufferIO::readValue(buffer, u"Ry");
-    m_rd = modBufferIO::readValue(buffer, u"Rd");
-    m_symmetric = modBufferIO::readBoolean(buffer, u"Symmetric", true);
+    const clsBlockWalk walk(buffer);
+    return readFrom(walk.items());
+}
+
+bool clsCircularTextProperties::readFrom(const clsBlockItems& items)
+{
+    m_angle = items.value(u"Angle");
+    m_hAlign = roundToInt(items.value(u"HAlign"));
+    m_vAlign = roundToInt(items.value(u"VAlign"));
+    m_spacing = items.value(u"Spacing");
+    m_direction = roundToInt(items.value(u"Direction"));
+    m_rx = items.value(u"Rx");
+    m_ry = items.value(u"Ry");
+    m_rd = items.value(u"Rd");
+    m_symmetric = items.boolean(u"Symmetric", true);
     return true;
 }

@@ -1,5 +1,6 @@
 #include "objects/richtext/clsRTFCtrlPts.h"
 
+#include "core/taggedtext/clsBlockItems.h"
 #include "core/taggedtext/modBufferIO.h"
 
 clsRTFCtrlPts::clsRTFCtrlPts() : m_points(makeFourPoints()) {}
@@ -34,8 +35,14 @@ QString clsRTFCtrlPts::writeObject() const
 
 bool clsRTFCtrlPts::readObject(const QString& buffer)
 {
+    const clsBlockWalk walk(buffer);
+    return readFrom(walk.items());
+}
+
+bool clsRTFCtrlPts::readFrom(const clsBlockItems& items)
+{
     auto points = std::make_shared<clsControlPoints>();
-    const bool read = points->readObject(buffer);
+    const bool read = points->readFrom(items);
     m_points = points->getNumberOfPoints() == 4 ? points : makeFourPoints();
     return read;
 }

@@ -34,6 +34,8 @@ public:
     // Reads the "ControlPoints" list from anywhere in the buffer; a list of
     // any other number of points than four becomes four new points.
     bool readObject(const QString& buffer) override;
+    // The same reading from the items of a walked text.
+    bool readFrom(const clsBlockItems& items);
 
 private:
     static std::shared_ptr<clsControlPoints> makeFourPoints();

@@ -1,5 +1,6 @@
 #include "objects/richtext/clsStraightTextProperties.h"
 
+#include "core/taggedtext/clsBlockItems.h"
 #include "core/taggedtext/modBufferIO.h"
 #include "graphics/clsPreciseRect.h"
 #include "graphics/ctlPictureBox.h"
@@ -195,12 +196,18 @@ QString clsStraightTextProperties::writeObject() const
 
 bool clsStraightTextProperties::readObject(const QString& buffer)
 {
-    m_angle = modBufferIO::readValue(buffer, u"Angle");
-    m_hAlign = roundToInt(modBufferIO::readValue(buffer, u"HAlign"));
-    m_vAlign = roundToInt(modBufferIO::readValue(buffer, u"VAlign"));
-    m_spacing = modBufferIO::readValue(buffer, u"Spacing");
-    m_allowWidthScaling = modBufferIO::readBoolean(buffer, u"AllowWidthScaling", false);
-    m_widthScaling = modBufferIO::readValue(buffer, u"WidthScaling");
-    m_corners.readObject(buffer);
+    const clsBlockWalk walk(buffer);
+    return readFrom(walk.items());
+}
+
+bool clsStraightTextProperties::readFrom(const clsBlockItems& items)
+{
+    m_angle = items.value(u"Angle");
+    m_hAlign = roundToInt(items.value(u"HAlign"));
+    m_vAlign = roundToInt(items.value(u"VAlign"));
+    m_spacing = items.value(u"Spacing");
+    m_allowWidthScaling = items.boolean(u"AllowWidthScaling", false);
+    m_widthScaling = items.value(u"WidthScaling");
+    m_corners.readFrom(items);
     return true;
 }

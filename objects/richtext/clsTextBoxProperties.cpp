@@ -1,5 +1,6 @@
 #include "objects/richtext/clsTextBoxProperties.h"
 
+#include "core/taggedtext/clsBlockItems.h"
 #include "core/taggedtext/modBufferIO.h"
 #include "graphics/ctlPictureBox.h"
 #include "objects/richtext/modFontRendering.h"
@@ -186,12 +187,18 @@ QString clsTextBoxProperties::writeObject() const
 
 bool clsTextBoxProperties::readObject(const QString& buffer)
 {
-    m_angle = modBufferIO::readValue(buffer, u"Angle");
-    m_hAlign = roundToInt(modBufferIO::readValue(buffer, u"HAlign"));
-    m_vAlign = roundToInt(modBufferIO::readValue(buffer, u"VAlign"));
-    m_wordWrap = modBufferIO::readBoolean(buffer, u"WordWrap", false);
-    m_boxWidth = modBufferIO::readValue(buffer, u"BoxWidth");
-    m_boxHeight = modBufferIO::readValue(buffer, u"BoxHeight");
-    m_fitToBox = modBufferIO::readBoolean(buffer, u"FitToBox", false);
+    const clsBlockWalk walk(buffer);
+    return readFrom(walk.items());
+}
+
+bool clsTextBoxProperties::readFrom(const clsBlockItems& items)
+{
+    m_angle = items.value(u"Angle");
+    m_hAlign = roundToInt(items.value(u"HAlign"));
+    m_vAlign = roundToInt(items.value(u"VAlign"));
+    m_wordWrap = items.boolean(u"WordWrap", false);
+    m_boxWidth = items.value(u"BoxWidth");
+    m_boxHeight = items.value(u"BoxHeight");
+    m_fitToBox = items.boolean(u"FitToBox", false);
     return true;
 }

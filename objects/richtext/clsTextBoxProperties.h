@@ -54,6 +54,8 @@ public:
     QString getSaveTag() const override { return QStringLiteral("TextBoxProperties"); }
     QString writeObject() const override;
     bool readObject(const QString& buffer) override;
+    // The same reading from the items of a walked text.
+    bool readFrom(const clsBlockItems& items);
 
 private:
     double m_angle = 0.0;

@@ -1,5 +1,6 @@
 #include "objects/text/clsText.h"
 
+#include "core/taggedtext/clsBlockItems.h"
 #include "core/taggedtext/modBufferIO.h"
 #include "core/taggedtext/modBufferIOOldDocument.h"
 #include "core/helpers/modNumericHandler.h"
@@ -524,33 +525,48 @@ bool clsText::readObjectFrom(QStringView input) { return readStored(input, modBu
 
 bool clsText::readElementFrom(QStringView element) { return readStored(element, true); }
 
+// No item the text reads is named as its own element: its items read from
+// its inner text as from the whole element.
+bool clsText::readInnerFrom(const clsBlockItems& inner) { return readItems(inner, true); }
+
 bool clsText::readStored(QStringView input, bool current)
 {
+    if (current) {
+        const clsBlockWalk walk(input);
+        return readItems(walk.items(), true);
+    }
     // An older layout is read from a copy with its items renamed.
-    QString older;
-    if (!current)
-        older = input.toString();
+    QString older = input.toString();
     try {
-        if (current) {
-            clsBoundingBox box;
-            const QVariant element = modBufferIO::getElementWithTags(input, u"BoundingBox");
-            if (element.isValid())
-                box.readObject(element.toString());
-            setOutlineBounds(box.getX(), box.getY(), box.getWidth(), box.getHeight());
-        } else {
-            older = modBufferIO::convertPoundTags(older, u"COORDI", u"BoundingBox");
-            older = modBufferIO::convertPoundTags(older, u"RTFext", u"TextRTF");
-            older = modBufferIO::convertPoundTags(older, u"RTFIE", u"IsEditable");
-            older.replace(QStringLiteral("TextOrientation"), QStringLiteral("TextStyle"), Qt::CaseInsensitive);
-            const modBufferIO::OldBounds b = modBufferIO::ReadR5BoundsBetween(older, u"BoundingBox");
-            setOutlineBounds(b.x, b.y, b.width, b.height);
-        }
+        older = modBufferIO::convertPoundTags(older, u"COORDI", u"BoundingBox");
+        older = modBufferIO::convertPoundTags(older, u"RTFext", u"TextRTF");
+        older = modBufferIO::convertPoundTags(older, u"RTFIE", u"IsEditable");
+        older.replace(QStringLiteral("TextOrientation"), QStringLiteral("TextStyle"), Qt::CaseInsensitive);
+        const modBufferIO::OldBounds b = modBufferIO::ReadR5BoundsBetween(older, u"BoundingBox");
+        setOutlineBounds(b.x, b.y, b.width, b.height);
     } catch (...) {
         rt::clearError();
     }
-    const QStringView buffer = current ? input : QStringView(older);
+    const clsBlockWalk walk(older);
+    return readItems(walk.items(), false);
+}
 
-    const QString style = modBufferIO::readText(buffer, u"TextStyle").trimmed();
+bool clsText::readItems(const clsBlockItems& items, bool current)
+{
+    const QStringView buffer = items.block();
+    if (current) {
+        try {
+            // The box's inner text, read as its element rebuilt around it.
+            clsBoundingBox box;
+            if (const auto inner = items.part(u"BoundingBox"); inner && !inner->block().isEmpty())
+                box.readFrom(*inner);
+            setOutlineBounds(box.getX(), box.getY(), box.getWidth(), box.getHeight());
+        } catch (...) {
+            rt::clearError();
+        }
+    }
+
+    const QString style = items.text(u"TextStyle").trimmed();
     bool ok = false;
     const double code = rt::textToDouble(style, &ok);
     if (ok && !style.isEmpty()) {
@@ -565,38 +581,34 @@ bool clsText::readStored(QStringView input, bool current)
             m_textStyle = modDefaults::getDefaultTextStyle();
         }
     }
-    m_textRTF = modBufferIO::readText(buffer, u"TextRTF");
-    m_isEditable = modBufferIO::readBoolean(buffer, u"IsEditable", true);
-    m_isTransformable = modBufferIO::readBoolean(buffer, u"IsTransformable", true);
+    m_textRTF = items.text(u"TextRTF");
+    m_isEditable = items.boolean(u"IsEditable", true);
+    m_isTransformable = items.boolean(u"IsTransformable", true);
 
-    const QVariant straight = modBufferIO::readElement(buffer, u"StraightTextProperties");
-    if (straight.isValid() && !straight.toString().isEmpty()) {
-        m_straight.readObject(straight.toString());
+    // Each layout's element read as its own inner text alone.
+    if (const auto straight = items.part(u"StraightTextProperties"); straight && !straight->block().isEmpty()) {
+        m_straight.readFrom(*straight);
     } else {
         const QString old = modBufferIO::convertPoundTags(buffer, u"RTFAngle", u"Angle");
         m_straight.setAngle(modBufferIO::readValue(old, u"Angle"));
-        m_straight.setWidthScaling(modBufferIO::readValue(buffer, u"WidthScaling"));
+        m_straight.setWidthScaling(items.value(u"WidthScaling"));
     }
-    const QVariant circular = modBufferIO::readElement(buffer, u"CircularTextProperties");
-    if (circular.isValid() && !circular.toString().isEmpty()) {
-        m_circular.readObject(circular.toString());
+    if (const auto circular = items.part(u"CircularTextProperties"); circular && !circular->block().isEmpty()) {
+        m_circular.readFrom(*circular);
     } else {
-        m_circular.setDirection(roundInt(modBufferIO::readValue(buffer, u"ArcDirection")));
-        m_circular.setAngle(modBufferIO::readValue(buffer, u"ArcStartAngle"));
+        m_circular.setDirection(roundInt(items.value(u"ArcDirection")));
+        m_circular.setAngle(items.value(u"ArcStartAngle"));
     }
-    m_textBox.readObject(modBufferIO::readElement(buffer, m_textBox.getSaveTag()).toString());
+    if (const auto box = items.part(m_textBox.getSaveTag()))
+        m_textBox.readFrom(*box);
+    else
+        m_textBox.readObject(QString());
 
-    m_useBackColor = modBufferIO::readBoolean(buffer, u"UseBackColor", false);
-    // The value read from the item's element alone: its first element,
-    // from its open tag to its close tag, is the one the whole text gives.
-    if (const auto back = modBufferIO::elementView(buffer, u"BackColor")) {
-        constexpr QStringView open = u"<BackColor>";
-        constexpr QStringView close = u"</BackColor>";
-        const QStringView whole(back->data() - open.size(), open.size() + back->size() + close.size());
-        m_backColor = roundInt(modBufferIO::readValue(whole, u"BackColor"));
-    }
+    m_useBackColor = items.boolean(u"UseBackColor", false);
+    if (const QStringView back = items.element(u"BackColor"); !back.isNull())
+        m_backColor = roundInt(modBufferIO::readValue(back, u"BackColor"));
     // The frame pen is kept only by files that have a visible frame.
-    if (const auto pen = modBufferIO::elementView(buffer, m_drawProperties->getSaveTag()))
+    if (const auto pen = items.inner(m_drawProperties->getSaveTag()))
         m_drawProperties->readObject(pen->toString());
     return true;
 }

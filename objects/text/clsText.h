@@ -114,6 +114,9 @@ public:
     // readObjectFrom of the text's own element as it stands, from its
     // open tag to its matching close tag, known to be that element.
     bool readElementFrom(QStringView element);
+    // readElementFrom of the text's element, given as the walked items of
+    // its inner text.
+    bool readInnerFrom(const clsBlockItems& inner);
     QString writeObject() const override;
 
 private:
@@ -132,6 +135,9 @@ private:
     // readObject of a text in the current layout (its own element present)
     // or in an older one.
     bool readStored(QStringView buffer, bool current);
+    // The items of either layout, read from the walked text (the older
+    // layout's renamed copy).
+    bool readItems(const clsBlockItems& items, bool current);
 
     QString m_textRTF;
     int32_t m_textStyle = tsTextBox;

@@ -1,5 +1,6 @@
 #include "objects/text/clsTextField.h"
 
+#include "core/taggedtext/clsBlockItems.h"
 #include "core/taggedtext/modBufferIO.h"
 #include "core/taggedtext/modBufferIOOldDocument.h"
 #include "graphics/clsDrawContext.h"
@@ -124,12 +125,14 @@ bool clsTextField::assignObject(const infPersistent& other)
 
 bool clsTextField::readObject(const QString& buffer)
 {
-    // The items are read where they lie in the block: no copy of the
-    // field's own element, nor of its text's.
-    const auto own = modBufferIO::elementView(buffer, getSaveTag());
-    const QStringView content = own ? *own : QStringView(buffer);
+    // The items are read where they lie in the block, from one walk over
+    // its tags: no copy of the field's own element, nor of its text's.
+    const clsBlockWalk walk(buffer);
+    const auto own = walk.items().part(getSaveTag());
+    const clsBlockItems items = own ? *own : walk.items();
+    const QStringView content = items.block();
     const QString compositeTag = m_composite->getSaveTag();
-    const auto composite = modBufferIO::elementView(content, compositeTag);
+    const auto composite = items.inner(compositeTag);
     m_withoutComposite = !composite;
     // The composite reads its element rebuilt around its inner text as the
     // element search gives it ("<tag>" CR LF inner CR LF "</tag>"); an
@@ -143,13 +146,12 @@ bool clsTextField::readObject(const QString& buffer)
         }
         m_composite->readObject(element);
     }
-    // The text's element as it stands, from its open tag to its close tag:
-    // its items read from it as from the element rebuilt around the same
-    // inner text. An empty element reads the whole field, as a missing one.
-    const QString tag = m_text->getSaveTag();
-    const auto text = modBufferIO::elementView(content, tag);
-    if (text && !text->isEmpty())
-        m_text->readElementFrom(QStringView(text->data() - tag.size() - 2, text->size() + 2 * tag.size() + 5));
+    // The text's items read from its inner text as from the element
+    // rebuilt around it. An empty element reads the whole field, as a
+    // missing one.
+    const auto text = items.part(m_text->getSaveTag());
+    if (text && !text->block().isEmpty())
+        m_text->readInnerFrom(*text);
     else
         m_text->readObjectFrom(content);
     if (m_withoutComposite) {

@@ -1,10 +1,13 @@
 // Text objects: the stored "TextField" and "Text" blocks (byte for byte,
 // older layouts included), drawing on a card image with the design tags
 // or the record's values, and values that must stay literal.
+#include "core/taggedtext/clsBlockItems.h"
 #include "core/taggedtext/modBufferIO.h"
 #include "core/taggedtext/modBufferIOOldDocument.h"
 #include "document/clsObject.h"
 #include "document/modObjectKinds.h"
+#include "graphics/clsBoundingBox.h"
+#include "graphics/clsControlPoints.h"
 #include "graphics/clsDrawContext.h"
 #include "objects/richtext/modRTF.h"
 #include "objects/richtext/tests/richTextTestSupport.h"
@@ -21,6 +24,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -271,6 +275,81 @@ TEST(TextObject, AFieldsTextReadsWhereItLiesAsFromACopyOfItsElement)
             EXPECT_EQ(read->getTextProperties().writeObject(), expected.text);
         }
         EXPECT_EQ(read->writeObject(), alone.writeObject());
+    }
+}
+
+TEST(TextObject, ATextsItemsReadFromOneWalkAsEachSearchedAlone)
+{
+    clsText longText;
+    longText.setTextRTF(rtfOf(QString(3000, u'y')));
+    longText.getStraightTextProperties().getRTFCtrlPts().setP3(17, -4);
+    const QString kLong = longText.writeObject();
+    const QString kPoints = QStringLiteral(
+        "<ControlPoints><ArrayList><NumberOfItems>4</NumberOfItems>\r\n"
+        "<Item><TypeName>clsPoint</TypeName><Point><X>1</X><Y>2</Y></Point></Item>"
+        "<Item><TypeName>clsPoint</TypeName><Point><X>3</X></Point></Item>"
+        "<Item><TypeName>clsPoint</TypeName></Item>"
+        "<Item><TypeName>clsPoint</TypeName><Point><Y>8</Y><Point><X>9</X></Point></Point></Item>"
+        "</ArrayList></ControlPoints>");
+    const QString cases[] = {
+        kLong,
+        storedTextField(true),
+        storedTextField(false),
+        QString(),
+        QStringLiteral("<Text></Text>"),
+        // Missing items, and items of the layouts that stand outside them.
+        QStringLiteral("<Text><TextRTF>only</TextRTF></Text>"),
+        QStringLiteral("<Text><Angle>30</Angle><StraightTextProperties></StraightTextProperties>"
+                       "<WidthScaling>70</WidthScaling><ArcDirection>1</ArcDirection><ArcStartAngle>90</ArcStartAngle>"
+                       "</Text>"),
+        // Items of the same name nested before the text's own, and inside
+        // each other.
+        QStringLiteral("<Text><StraightTextProperties><Angle>12</Angle><HAlign>2</HAlign>") + kPoints +
+            QStringLiteral("</StraightTextProperties><Angle>40</Angle><BoundingBox><X>5</X><BoundingBox><X>6</X>"
+                           "</BoundingBox><Width>7</Width></BoundingBox><X>99</X><TextStyle>1</TextStyle></Text>"),
+        QStringLiteral("<Text><CircularTextProperties><Rx>3</Rx><CircularTextProperties><Rx>4</Rx>"
+                       "</CircularTextProperties><Symmetric>False</Symmetric></CircularTextProperties>"
+                       "<TextBoxProperties><WordWrap> true </WordWrap><BoxWidth>-5</BoxWidth></TextBoxProperties>"
+                       "<UseBackColor>True</UseBackColor><BackColor>12<BackColor>3</BackColor></BackColor></Text>"),
+        // Damaged: unclosed items, a count that disagrees, a class that is
+        // not a point, tags cut short.
+        QStringLiteral("<Text><StraightTextProperties><Angle>5</Angle><ControlPoints><ArrayList>"
+                       "<NumberOfItems>2</NumberOfItems><Item><TypeName>clsPoint</TypeName><Point><X>1</X></Point>"
+                       "</Item></ArrayList></ControlPoints></StraightTextProperties><TextRTF>open</Text>"),
+        QStringLiteral("<Text><StraightTextProperties><ControlPoints><ArrayList><NumberOfItems>1</NumberOfItems>"
+                       "<Item><TypeName>clsBoundingBox</TypeName><Point><X>1</X></Point></Item></ArrayList>"
+                       "</ControlPoints></StraightTextProperties></Text>"),
+        QStringLiteral("<Text><StraightTextProperties><ControlPoints><ArrayList><NumberOfItems>1</NumberOfItems>"
+                       "<Item><TypeName>clsNoSuchPoint</TypeName></Item><Item>open</ArrayList></ControlPoints>"
+                       "</StraightTextProperties><BoundingBox><X>1<</X><Y>2</Y</BoundingBox><<TextStyle>>2</Text>"),
+        // The older layout, and escapes in a text.
+        QStringLiteral("<#COORDI#>200|1000|50|60<##COORDI##>\r\n<#RTFext#>old &LT;x&GT;<##RTFext##>\r\n"
+                       "<TextOrientation>2</TextOrientation><RTFAngle>15</RTFAngle>"),
+    };
+    for (const QString& stored : cases) {
+        SCOPED_TRACE(stored.left(300).toStdString());
+        const auto read = [&](auto& object) {
+            modMessageBox::recorder().clear();
+            const bool result = object.readObject(stored);
+            return std::make_tuple(result, object.writeObject(), modMessageBox::recorder().shown().size());
+        };
+        clsText walked;
+        clsTextField walkedField;
+        clsControlPoints walkedPoints;
+        clsBoundingBox walkedBox;
+        const auto text = read(walked);
+        const auto field = read(walkedField);
+        const auto points = read(walkedPoints);
+        const auto box = read(walkedBox);
+        const clsBlockSearchScope searched;
+        clsText plain;
+        clsTextField plainField;
+        clsControlPoints plainPoints;
+        clsBoundingBox plainBox;
+        EXPECT_EQ(read(plain), text);
+        EXPECT_EQ(read(plainField), field);
+        EXPECT_EQ(read(plainPoints), points);
+        EXPECT_EQ(read(plainBox), box);
     }
 }
 
