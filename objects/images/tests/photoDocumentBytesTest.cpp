@@ -364,11 +364,13 @@ QStringList manyObjects(int n)
 } // namespace
 
 // A design of hundreds of objects is read a run of objects at a time side
-// by side: every object must come out as it was written, in its place,
-// whether read from the text or from its bytes, from a file or not.
+// by side, and a large text's tags are listed likewise: every object must
+// come out as it was written, in its place, whether read from the text or
+// from its bytes.
 TEST_F(PhotoDocumentBytes, ADesignOfManyObjectsReadsEveryObjectAsItWasWrittenInItsPlace)
 {
-    for (const int n : {70, 300}) {
+    // The largest one's tags listed in runs side by side too.
+    for (const int n : {70, 300, 1500}) {
         SCOPED_TRACE(n);
         clsDocument written;
         putObjects(written, manyObjects(n));
