@@ -12,6 +12,51 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+// Removes the folder once this process has ended, however it ends: a
+// process of its own (not this one's child) waits on a pipe whose only
+// writer is this process, and when the pipe closes (at exit, or as the
+// kernel ends this process for a signal, a test's time-out among them)
+// removes the folder. A folder already removed at a normal end is left as
+// it is.
+void removeWhenThisProcessEnds(const QString& folder)
+{
+    const QByteArray path = QFile::encodeName(folder);
+    int pipeEnds[2];
+    // The writer is closed in the programs this process starts.
+    if (::pipe2(pipeEnds, O_CLOEXEC) != 0)
+        return;
+    const pid_t middle = ::fork();
+    if (middle == 0) {
+        // Only calls a forked copy of a process with threads may make.
+        if (::fork() == 0) {
+            ::setsid();
+            ::close(pipeEnds[1]);
+            const int null = ::open("/dev/null", O_RDWR);
+            for (int fd = 0; fd < 3; ++fd)
+                ::dup2(null, fd);
+            char byte;
+            ssize_t got;
+            do
+                got = ::read(pipeEnds[0], &byte, 1);
+            while (got > 0 || (got < 0 && errno == EINTR));
+            ::execl("/bin/rm", "rm", "-rf", "--", path.constData(), static_cast<char*>(nullptr));
+        }
+        ::_exit(0);
+    }
+    ::close(pipeEnds[0]);
+    if (middle > 0)
+        ::waitpid(middle, nullptr, 0);
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -24,6 +69,8 @@ int main(int argc, char** argv)
     QTemporaryDir own(parentFolder.isEmpty() ? QDir::tempPath() + QStringLiteral("/qt_temp-XXXXXX")
                                              : QString::fromUtf8(parentFolder) + QStringLiteral("/child-XXXXXX"));
     qputenv("QUILLORY_TEST_FOLDER", own.path().toUtf8());
+    if (own.isValid())
+        removeWhenThisProcessEnds(own.path());
     // Every other temporary file of the run lies there too: the folders a
     // test or a shared set-up (the ODBC data sources, a PostgreSQL server,
     // a print scheduler) makes where Qt puts temporary files, and those of
