@@ -11,8 +11,13 @@
 #include "records/editor/jRecordData.h"
 #include "records/list/clsRecordPageModel.h"
 #include "records/list/jRecordSelector.h"
+#include "shell/preferences/clsOptionsPGAutoSelect.h"
+#include "shell/preferences/clsOptionsPGLog.h"
+#include "shell/preferences/clsReportFields.h"
 #include "shell/startup/modFirstUseDialogs.h"
 #include "texts/modCaptionsCommon.h"
+#include "visitor/company/clsLookupSettings.h"
+#include "visitor/company/clsPGKeyFields.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -36,8 +41,9 @@ namespace {
 class DeskRecords : public HalvernProgram {
 protected:
     // The desk as it opens, on its Records tab in the spreadsheet view over
-    // four visitors, the second of them with a photo.
-    frmHalvern* openRecords()
+    // four visitors, the second of them with a photo; the statements
+    // given run on their table before the desk opens it.
+    frmHalvern* openRecords(const QStringList& changes = {})
     {
         modFirstUseDialogs::setWanted(false);
         m_quiet = std::shared_ptr<void>(nullptr, [](void*) { modFirstUseDialogs::setWanted(true); });
@@ -59,6 +65,8 @@ protected:
                 QStringLiteral("INSERT INTO Visitors VALUES ('3', 'Edsger', x'')"),
                 QStringLiteral("INSERT INTO Visitors VALUES ('4', 'Barbara', NULL)")},
                {{}, {}, {png}});
+        if (!changes.isEmpty())
+            runSql(appData() + QStringLiteral("/visitors.db"), changes);
         setUpLobbyDesk(w, {QStringLiteral("SELECT 1")}, false);
         w->selectTab(frmHalvern::PersonRecords);
         w->edtRecords->setRecordViewMode(1);
@@ -352,6 +360,52 @@ TEST_F(DeskRecords, ThePhotosButtonStandsClearOfItsBoxInTheLayoutEditor)
     });
     ASSERT_NO_FATAL_FAILURE(KeyboardDriving::menu(Qt::Key_T, Qt::Key_L));
     EXPECT_TRUE(shown);
+}
+
+// Two visitors given the same card ID: Barbara, shown on the Records tab,
+// checked in by Ctrl+I stays the visitor the desk shows and the one the
+// log names, where the check-in went to the first record with her card
+// (Ada's), whose badge then showed beside Barbara's fields.
+TEST_F(DeskRecords, CheckingInTheShownVisitorKeepsHerWhenAnotherSharesHerCard)
+{
+    // Keyed by an ID of their own, as a group's table made by the program is.
+    frmHalvern* w = openRecords({QStringLiteral("DROP TABLE Visitors"),
+                                 QStringLiteral("CREATE TABLE Visitors (ID INTEGER PRIMARY KEY AUTOINCREMENT, "
+                                                "CardID TEXT, Name TEXT)"),
+                                 QStringLiteral("INSERT INTO Visitors (CardID, Name) VALUES ('1', 'Ada')"),
+                                 QStringLiteral("INSERT INTO Visitors (CardID, Name) VALUES ('2', 'Grace')"),
+                                 QStringLiteral("INSERT INTO Visitors (CardID, Name) VALUES ('1', 'Barbara')")});
+    ASSERT_TRUE(w);
+    clsPGKeyFields keys;
+    keys.setKeyField(clsPGKeyFields::ID, QStringLiteral("CardID"));
+    clsReportFields reportFields;
+    reportFields.setField(1, QStringLiteral("Name"));
+    runSql(modFilePathsCommon::getAdminDBPath(), {QStringLiteral("UPDATE resCardSource SET Contents = ? WHERE ID = 3")},
+           {{clsCardholderGroupBinding::writeContents(keys, clsLookupSettings(), &reportFields,
+                                                     clsOptionsPGAutoSelect(), clsOptionsPGLog(), 1)}});
+    modDeskOptions::hvLocal()->setEnableManualCheckIn(true);
+    w->reloadUI();
+    w->selectTab(frmHalvern::PersonRecords);
+    ASSERT_NO_FATAL_FAILURE(KeyboardDriving::activate(w));
+    jDBEditor* e = w->edtRecords;
+    // The single record view, where a visitor is checked in from her record.
+    e->setRecordViewMode(0);
+    e->moveToLast();
+    QApplication::processEvents();
+    ASSERT_TRUE(w->cmdRecordsCheckIn->isVisible() && w->cmdRecordsCheckIn->isEnabled());
+    // The badge beside her fields is drawn from the group's own records,
+    // put on her row as the form's preview puts them.
+    const CardholderGroupPtr group = w->getSelectedCardSource();
+    ASSERT_TRUE(group && group->getRecordset());
+    ASSERT_TRUE(group->getRecordset()->setAbsolutePosition(3));
+    ASSERT_EQ(group->getRecordset()->getFieldValue(QStringLiteral("Name")).toString(), "Barbara");
+    const QVariant shown = e->currentKey();
+    KeyboardDriving::key(Qt::Key_I, Qt::ControlModifier);
+    WAIT_FOR_TRUE(!personLog(QStringLiteral("ID")).empty());
+    EXPECT_EQ(personLog(QStringLiteral("CardHolderID, RF1")), "1|Barbara");
+    EXPECT_EQ(group->getRecordset()->getFieldValue(QStringLiteral("Name")).toString(), "Barbara")
+        << "the badge beside her fields is drawn from this record";
+    EXPECT_EQ(e->currentKey(), shown);
 }
 
 } // namespace

@@ -187,7 +187,11 @@ bool clsCardholderGroupBinding::findCardholder(const QString& cardHolderID)
     infZDORecordset* rs = getRecordset();
     if (!rs || !isLinked() || getIDField().isEmpty() || cardHolderID.isEmpty() || !rs->containsRecords())
         return false;
-    // Compared as text, so "007" never finds "7".
+    // The record already current is the cardholder when it carries the ID:
+    // the one the receptionist chose stays, even when another record
+    // shares its card. Compared as text, so "007" never finds "7".
+    if (rs->isPointingToValidRecord() && getFieldText(getIDField()) == cardHolderID)
+        return true;
     for (bool more = rs->moveToFirstRecord(); more && rs->isPointingToValidRecord(); more = rs->moveToNextRecord())
         if (getFieldText(getIDField()) == cardHolderID)
             return true;
