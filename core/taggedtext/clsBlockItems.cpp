@@ -3,6 +3,9 @@
 #include "core/taggedtext/modBufferIOView.h"
 
 #include <algorithm>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 #include <atomic>
 #include <limits>
 
@@ -27,23 +30,40 @@ clsBlockWalk::clsBlockWalk(QStringView block) : m_items(block)
         return;
     const char16_t* const data = reinterpret_cast<const char16_t*>(block.utf16());
     const qsizetype n = block.size();
-    qsizetype lt = block.indexOf(u'<');
-    while (lt >= 0) {
-        qsizetype k = lt + 1;
-        while (k < n && data[k] != u'<' && data[k] != u'>')
-            ++k;
-        if (k >= n)
-            break;
-        if (data[k] == u'<') {
-            // No tag stands at this "<": the next one may.
-            lt = k;
-            continue;
+    // Every "<" and ">" in order: a ">" closes the tag of the last "<"
+    // before it when no other ">" came between; a "<" met before the ">"
+    // leaves the one before it without a tag.
+    qsizetype lt = -1;
+    const auto at = [&](qsizetype i) {
+        if (data[i] == u'<') {
+            lt = i;
+        } else if (lt >= 0) {
+            const auto size = static_cast<uint32_t>(i - lt + 1);
+            const uint32_t head = size >= 3 ? uint32_t(data[lt + 1]) | uint32_t(data[lt + 2]) << 16 : 0;
+            m_tags.append({static_cast<uint32_t>(lt), size, head});
+            lt = -1;
         }
-        const auto size = static_cast<uint32_t>(k - lt + 1);
-        const uint32_t head = size >= 3 ? uint32_t(data[lt + 1]) | uint32_t(data[lt + 2]) << 16 : 0;
-        m_tags.append({static_cast<uint32_t>(lt), size, head});
-        lt = block.indexOf(u'<', k + 1);
+    };
+    qsizetype i = 0;
+#ifdef __SSE2__
+    // Sixteen characters at a time: an object's tags stand a few apart.
+    const __m128i open = _mm_set1_epi16(static_cast<short>(u'<'));
+    const __m128i close = _mm_set1_epi16(static_cast<short>(u'>'));
+    for (; n - i >= 16; i += 16) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i + 8));
+        const __m128i ma = _mm_or_si128(_mm_cmpeq_epi16(a, open), _mm_cmpeq_epi16(a, close));
+        const __m128i mb = _mm_or_si128(_mm_cmpeq_epi16(b, open), _mm_cmpeq_epi16(b, close));
+        auto m = static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(ma, mb)));
+        while (m) {
+            at(i + __builtin_ctz(m));
+            m &= m - 1;
+        }
     }
+#endif
+    for (; i < n; ++i)
+        if (data[i] == u'<' || data[i] == u'>')
+            at(i);
     m_items = clsBlockItems(block, block.data(), m_tags.cbegin(), m_tags.cend());
 }
 
