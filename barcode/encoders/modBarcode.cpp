@@ -137,12 +137,20 @@ bool drawPlainStreamRows(const BarCanvas& c, const QString& stream, int32_t star
             return false;
     const quint32 bar = gdi::toQColor(c.fore).rgba();
     const quint32 space = gdi::toQColor(static_cast<gdi::ColorRef>(c.properties->getBackColor())).rgba();
-    const int32_t width = static_cast<int32_t>(stream.size()) * moduleWidth;
+    // Each module's edges are its edges in mils rounded to dots, so the
+    // row is as wide as the symbol in mils within a dot.
+    const int32_t first = c.rowDots(start);
+    const int32_t width = c.rowDots(start + static_cast<double>(stream.size()) * moduleWidth) - first;
+    if (width <= 0)
+        return true;
     QVector<quint32> row(width);
-    for (qsizetype i = 0; i < stream.size(); ++i)
-        std::fill_n(row.begin() + i * moduleWidth, moduleWidth, stream.at(i) == QLatin1Char('1') ? bar : space);
+    for (qsizetype i = 0; i < stream.size(); ++i) {
+        const int32_t from = c.rowDots(start + static_cast<double>(i) * moduleWidth) - first;
+        const int32_t to = c.rowDots(start + static_cast<double>(i + 1) * moduleWidth) - first;
+        std::fill(row.begin() + from, row.begin() + to, stream.at(i) == QLatin1Char('1') ? bar : space);
+    }
     // Clip the symbol's rectangle to the picture.
-    int32_t x0 = c.boxX + start, y0 = c.boxY + top, y1 = c.boxY + bottom;
+    int32_t x0 = c.boxX + first, y0 = c.boxY + top, y1 = c.boxY + bottom;
     int32_t skip = 0, count = width;
     if (x0 < 0) {
         skip = -x0;
@@ -206,7 +214,8 @@ bool drawBarsOnBackground(const BarCanvas& c, const QString& stream, int32_t sta
         return false;
     const int32_t boxLeft = box.left(), boxRight = box.left() + box.width();
     const int32_t boxTop = box.top(), boxBottom = box.top() + box.height();
-    const int32_t x0 = c.boxX + start, x1 = x0 + static_cast<int32_t>(stream.size()) * moduleWidth;
+    const int32_t x0 = c.boxX + c.rowDots(start);
+    const int32_t x1 = c.boxX + c.rowDots(start + static_cast<double>(stream.size()) * moduleWidth);
     if (x0 < boxLeft || x1 > boxRight)
         return false;
     for (int k = 0; k < 3; ++k)
@@ -236,15 +245,16 @@ bool drawBarsOnBackground(const BarCanvas& c, const QString& stream, int32_t sta
                 ready[mask] = true;
                 row.assign(static_cast<size_t>(width), space);
                 if (mask) {
-                    int32_t x = x0;
-                    for (QChar ch : stream) {
+                    for (qsizetype i = 0; i < stream.size(); ++i) {
+                        const QChar ch = stream.at(i);
                         const int kind = ch == QLatin1Char('1') ? 0 : ch == QLatin1Char('2') ? 1 : ch == QLatin1Char('5') ? 2 : -1;
                         if (kind >= 0 && (mask & (1 << kind))) {
-                            const int32_t from = std::max(x, left), to = std::min(x + moduleWidth, right);
+                            const int32_t x = c.boxX + c.rowDots(start + static_cast<double>(i) * moduleWidth);
+                            const int32_t next = c.boxX + c.rowDots(start + static_cast<double>(i + 1) * moduleWidth);
+                            const int32_t from = std::max(x, left), to = std::min(next, right);
                             if (to > from)
                                 std::fill(row.begin() + (from - left), row.begin() + (to - left), bar);
                         }
-                        x += moduleWidth;
                     }
                 }
             }
@@ -258,6 +268,8 @@ bool drawBarsOnBackground(const BarCanvas& c, const QString& stream, int32_t sta
 } // namespace
 
 int32_t BarCanvas::dots(double mils) const { return roundWhole(mils * dotsPerMil); }
+
+int32_t BarCanvas::rowDots(double units) const { return rowInDots ? roundWhole(units) : dots(units); }
 
 void BoxBackground::paintNow()
 {
@@ -402,6 +414,7 @@ bool beginCanvas(BarCanvas& c, clsDrawTarget* target, int32_t x, int32_t y, int3
     c.dotsPerMil = ok && perUnit > 0 ? perUnit : target->dpiX() / 1000.0;
     c.boxX = modMeasurements::getPixelX(target, x);
     c.boxY = modMeasurements::getPixelY(target, y);
+    c.widthMils = width;
     c.width = c.dots(width);
     c.height = c.dots(height);
     c.quadrant = modGraphics::getTokenQuadrant(properties->getAngle());
@@ -412,17 +425,22 @@ bool beginCanvas(BarCanvas& c, clsDrawTarget* target, int32_t x, int32_t y, int3
     return true;
 }
 
-bool layoutModules(const BarCanvas& c, int32_t modules, int32_t& moduleWidth, int32_t& left)
+bool layoutModules(BarCanvas& c, int32_t modules, int32_t& moduleWidth, int32_t& left)
 {
     if (modules <= 0)
         return false;
-    moduleWidth = c.width / modules;
-    if (moduleWidth < 1) {
-        if (c.printer)
-            return false;
+    if (c.printer && c.width < modules)
+        return false;
+    moduleWidth = std::max(1, c.widthMils / modules);
+    left = (c.widthMils - moduleWidth * modules) / 2;
+    c.rowInDots = false;
+    // A screen shows a symbol too small for its dots with one dot a module,
+    // laid out in dots.
+    if (!c.printer && moduleWidth * c.dotsPerMil < 1.0) {
+        c.rowInDots = true;
         moduleWidth = 1;
+        left = (c.width - modules) / 2;
     }
-    left = (c.width - moduleWidth * modules) / 2;
     return true;
 }
 
@@ -454,11 +472,13 @@ bool drawBarStream(const BarCanvas& c, const QString& stream, int32_t start, int
         return true;
     const int32_t h = c.textHeight;
     const bool below = c.text->getTextPlacement() == 1;
-    double reduction = std::min(c.reductionMils, moduleWidth / c.dotsPerMil / 2.0);
+    // Row units: mils, or dots for a symbol shown one dot a module.
+    const double unitsPerMil = c.rowInDots ? c.dotsPerMil : 1.0;
+    double reduction = std::min(c.reductionMils, moduleWidth / unitsPerMil / 2.0);
     if (reduction < 1.0)
         reduction = 0.0;
-    const double reductionDots = reduction * c.dotsPerMil;
-    const int32_t postalGap = c.dots(25), fourStateGap = c.dots(21);
+    reduction *= unitsPerMil;
+    const int32_t postalGap = c.rowInDots ? c.dots(25) : 25, fourStateGap = c.rowInDots ? c.dots(21) : 21;
     // Kept from drawing to drawing, so a drawing allocates nothing.
     thread_local std::vector<QRect> bars;
     bars.clear();
@@ -471,9 +491,12 @@ bool drawBarStream(const BarCanvas& c, const QString& stream, int32_t start, int
         if (digit == 1 || digit == 2 || digit == 5)
             while (i + run < n && stream.at(i + run) == ch)
                 ++run;
-        const int32_t width = std::max<int32_t>(1, roundWhole(run * moduleWidth - reductionDots));
-        const int32_t x1 = roundWhole(x + reductionDots / 2.0);
-        const int32_t x2 = x1 + width;
+        // The bar in mils, its two edges then rounded to dots each: the bars
+        // stay solid dots and the symbol keeps its width in inches.
+        const int32_t width = std::max<int32_t>(1, roundWhole(run * moduleWidth - reduction));
+        const int32_t left = roundWhole(x + reduction / 2.0);
+        const int32_t x1 = c.rowDots(left);
+        const int32_t x2 = std::max(x1 + 1, c.rowDots(static_cast<double>(left) + width));
         int32_t y0 = 0, y1 = 0, advance = moduleWidth * static_cast<int32_t>(run);
         switch (digit) {
         case 1: y0 = top; y1 = bottom; break;
@@ -518,6 +541,10 @@ bool drawHumanReadableText(const BarCanvas& c, int32_t alignment, int32_t placem
     if (!c.target)
         return false;
     const int32_t y = placement == 1 ? c.height - c.textHeight : 0;
+    // The band in mils along the row, to dots.
+    const int32_t end = c.rowDots(static_cast<double>(start) + width);
+    start = c.rowDots(start);
+    width = end - start;
     switch (alignment) {
     case 0:
         return drawTextAt(c, start, y, text);

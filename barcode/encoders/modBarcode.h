@@ -100,7 +100,9 @@ struct BarCanvas {
     const clsHRTextProperties* text = nullptr;
     double dotsPerMil = 1.0;
     int32_t boxX = 0, boxY = 0; // the box's top-left corner on the device
-    int32_t width = 0, height = 0; // the unturned box: along the bars' row, along the bars
+    int32_t width = 0, height = 0; // the unturned box in dots: along the bars' row, along the bars
+    int32_t widthMils = 0;         // the box along the bars' row in mils
+    bool rowInDots = false;        // positions along the row in dots, not mils (see layoutModules)
     int32_t quadrant = 0;
     gdi::ColorRef fore = 0;
     double reductionMils = 0.0;
@@ -109,6 +111,8 @@ struct BarCanvas {
     BoxBackground* background = nullptr; // still to paint under the symbol, or none
 
     int32_t dots(double mils) const;
+    // A position along the bars' row (mils, or dots when rowInDots) in dots.
+    int32_t rowDots(double units) const;
 };
 
 // Prepares the canvas for a box given in the target's units (mils); false
@@ -116,16 +120,19 @@ struct BarCanvas {
 bool beginCanvas(BarCanvas& canvas, clsDrawTarget* target, int32_t x, int32_t y, int32_t width, int32_t height,
                  const clsBarcodeProperties* properties);
 // The module width and the left edge of an n-module symbol centred in the
-// box, in dots. A printer that cannot give every module a whole dot (the
-// symbol does not fit its box) answers false; on other devices a module is
-// at least one dot and a symbol too wide overhangs the box.
-bool layoutModules(const BarCanvas& canvas, int32_t modules, int32_t& moduleWidth, int32_t& left);
-// Draws the stream from start with the module width; bars run from top to
-// bottom (dots from the box's top). A pending background is painted first,
+// box, in whole mils, so the symbol has the same width in inches on every
+// device. A printer that cannot give every module a dot (the symbol does
+// not fit its box) answers false; on other devices a module smaller than a
+// dot is shown one dot wide (the canvas is then laid out in dots) and a
+// symbol too wide overhangs the box.
+bool layoutModules(BarCanvas& canvas, int32_t modules, int32_t& moduleWidth, int32_t& left);
+// Draws the stream from start with the module width (mils along the row,
+// each bar edge rounded to dots); bars run from top to bottom (dots from the
+// box's top). A pending background is painted first,
 // or with the bars in one pass. False when a bar cannot be drawn.
 bool drawBarStream(const BarCanvas& canvas, const QString& stream, int32_t start, int32_t moduleWidth,
                    int32_t bottom, int32_t top);
-// Draws the text in the band [start, start + width): alignment 0 left, 1
+// Draws the text in the band [start, start + width) (mils): alignment 0 left, 1
 // centred, 2 right, 3 spread over equal cells; placement 1 at the bottom of
 // the box, any other value at its top. False for another alignment.
 bool drawHumanReadableText(const BarCanvas& canvas, int32_t alignment, int32_t placement, int32_t start,

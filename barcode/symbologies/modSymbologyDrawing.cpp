@@ -44,7 +44,7 @@ bool drawFixedSymbol(clsDrawTarget* device, int32_t x, int32_t y, infBarcodeHost
         return false;
     canvas.background = barcode.getBoxBackground();
     Layout layout;
-    layout.moduleWidth = std::max(1, canvas.dots(moduleMils));
+    layout.moduleWidth = std::max(1, moduleMils);
     layout.modules = static_cast<int32_t>(stream.size());
     if (!modBarcode::drawBarStream(canvas, stream, 0, layout.moduleWidth, canvas.dots(bottomMils), 0))
         return false;
@@ -55,9 +55,8 @@ bool drawBandText(const modBarcode::BarCanvas& canvas, int32_t bandMils, const Q
 {
     if (!canvas.text->isTextDisplayed())
         return true;
-    const int32_t band = canvas.dots(bandMils);
-    return modBarcode::drawHumanReadableText(canvas, canvas.text->getTextAlignment(), 1, (canvas.width - band) / 2,
-                                             band, text);
+    return modBarcode::drawHumanReadableText(canvas, canvas.text->getTextAlignment(), 1,
+                                             (canvas.widthMils - bandMils) / 2, bandMils, text);
 }
 
 bool drawPlainText(const modBarcode::BarCanvas& canvas, const Layout& layout, const QString& text)

@@ -8,7 +8,7 @@
 
 namespace modSymbologyDrawing {
 
-// Where the symbol lies in the box, in device dots.
+// Where the symbol lies in the box, in mils from the box's left edge.
 struct Layout {
     int32_t moduleWidth = 0;
     int32_t left = 0;    // the left edge of the whole drawing
@@ -25,7 +25,7 @@ bool drawSymbol(clsDrawTarget* device, int32_t x, int32_t y, infBarcodeHost& bar
                 int32_t modules, int32_t shiftModules, const TextStep& text, bool bothBands = false);
 // The postal symbols: bars of a fixed module width (mils) from the box's
 // left edge, standing on a base line `bottomMils` below its top; then the
-// text step with the canvas (the layout's module width in dots).
+// text step with the canvas (the layout's module width in mils).
 bool drawFixedSymbol(clsDrawTarget* device, int32_t x, int32_t y, infBarcodeHost& barcode, const QString& stream,
                      int32_t moduleMils, int32_t bottomMils, const TextStep& text);
 // The postal readable text: centred on a band `bandMils` wide in the middle

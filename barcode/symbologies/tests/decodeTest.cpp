@@ -256,3 +256,47 @@ TEST_F(Decode, TheLongestDataOfTheSecondSymbologies)
         EXPECT_EQ(d.text, c.expected);
     }
 }
+
+namespace {
+
+// The first and last dark column of one row of the picture, in dots; -1
+// for both when the row is white.
+std::pair<int, int> darkSpan(const QImage& image, int y)
+{
+    int first = -1, last = -1;
+    for (int x = 0; x < image.width(); ++x)
+        if (qGray(image.pixel(x, y)) < 128) {
+            if (first < 0)
+                first = x;
+            last = x;
+        }
+    return {first, last};
+}
+
+} // namespace
+
+// A UPC-A at 17 mils a module spans 95 × 17 mils from its first to its last
+// bar on a screen at 100% and at a larger zoom, in a print preview and in
+// print: each bar edge lies within a dot of where the mils put it, and each
+// drawing still decodes.
+TEST_F(Decode, SymbolKeepsItsWidthInInchesAtEveryResolution)
+{
+    for (double dpi : {96.0, 212.0, 300.0, 600.0}) {
+        SCOPED_TRACE(dpi);
+        clsBarcode barcode;
+        barcode.setSymbology(UpcA);
+        barcode.getBarcodeProperties()->getHRTextProperties()->setTextStyle(0);
+        QImage image;
+        const Decoded d = drawAndDecode(barcode, QStringLiteral("03600029145"), dpi, 17, &image);
+        ASSERT_TRUE(d.drawn);
+        EXPECT_TRUE(d.found);
+        EXPECT_EQ(d.text, "036000291452");
+        // A row through the middle of the bars, above the text band.
+        const auto [first, last] = darkSpan(image, static_cast<int>((barcode.getTop() + 300) * dpi / 1000.0));
+        ASSERT_GE(first, 0);
+        const double inches = (last - first + 1) / dpi;
+        EXPECT_NEAR(inches, 95 * 17 / 1000.0, 2.0 / dpi);
+        const double left = (barcode.getLeft() + (barcode.getWidth() - 95 * 17) / 2) / 1000.0;
+        EXPECT_NEAR(first / dpi, left, 1.5 / dpi);
+    }
+}
