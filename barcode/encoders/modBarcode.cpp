@@ -425,6 +425,14 @@ bool beginCanvas(BarCanvas& c, clsDrawTarget* target, int32_t x, int32_t y, int3
     return true;
 }
 
+namespace {
+thread_local bool wholeDotModules = false;
+}
+
+WholeDotModules::WholeDotModules() : m_was(wholeDotModules) { wholeDotModules = true; }
+
+WholeDotModules::~WholeDotModules() { wholeDotModules = m_was; }
+
 bool layoutModules(BarCanvas& c, int32_t modules, int32_t& moduleWidth, int32_t& left)
 {
     if (modules <= 0)
@@ -434,6 +442,12 @@ bool layoutModules(BarCanvas& c, int32_t modules, int32_t& moduleWidth, int32_t&
     moduleWidth = std::max(1, c.widthMils / modules);
     left = (c.widthMils - moduleWidth * modules) / 2;
     c.rowInDots = false;
+    if (wholeDotModules) {
+        c.rowInDots = true;
+        moduleWidth = std::max(1, c.width / modules);
+        left = (c.width - moduleWidth * modules) / 2;
+        return true;
+    }
     // A screen shows a symbol too small for its dots with one dot a module,
     // laid out in dots.
     if (!c.printer && moduleWidth * c.dotsPerMil < 1.0) {

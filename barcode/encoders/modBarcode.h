@@ -119,6 +119,20 @@ struct BarCanvas {
 // without a target or properties.
 bool beginCanvas(BarCanvas& canvas, clsDrawTarget* target, int32_t x, int32_t y, int32_t width, int32_t height,
                  const clsBarcodeProperties* properties);
+// While one lives on this thread, symbols are laid out with a whole number
+// of dots a module, as a label printer draws them from its own barcode
+// command: the drawing beside the printer's bars matches them.
+class WholeDotModules {
+public:
+    WholeDotModules();
+    ~WholeDotModules();
+    WholeDotModules(const WholeDotModules&) = delete;
+    WholeDotModules& operator=(const WholeDotModules&) = delete;
+
+private:
+    bool m_was;
+};
+
 // The module width and the left edge of an n-module symbol centred in the
 // box, in whole mils, so the symbol has the same width in inches on every
 // device. A printer that cannot give every module a dot (the symbol does

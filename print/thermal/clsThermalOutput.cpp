@@ -1,5 +1,6 @@
 #include "print/thermal/clsThermalOutput.h"
 
+#include "barcode/encoders/modBarcode.h"
 #include "barcode/object/clsBarcode.h"
 #include "barcode/twod/clsBarcode2d.h"
 #include "document/infDesignObject.h"
@@ -182,7 +183,11 @@ bool clsThermalOutput::printLinearBarcode(clsDrawContext& context, clsBarcode& b
     }
     // What the program draws besides the printer's bars: the readable line
     // in the design's font and place, the guard bars reaching into it.
-    const QImage drawing = renderObjectForJob(context, barcode, dpi);
+    // Its modules are whole dots, as the printer's own.
+    const QImage drawing = [&] {
+        const modBarcode::WholeDotModules wholeDots;
+        return renderObjectForJob(context, barcode, dpi);
+    }();
     const QPoint origin(layout.boxX, layout.boxY);
     QVector<QRect> bars;
     if (!command.isEmpty()) {

@@ -5,6 +5,7 @@
 // label decodes, with zxing-cpp, to the value it was given (a field's
 // value for the label where the design holds a field).
 #define ZX_USE_UTF8
+#include "barcode/encoders/modBarcode.h"
 #include "barcode/modBarcodeRegistration.h"
 #include "fields/kinds/clsVFSerialNumber.h"
 #include "fields/modFieldsRegistration.h"
@@ -299,6 +300,9 @@ protected:
         QImage image(kLabelWidth * dpi / 1000, kLabelHeight * dpi / 1000, QImage::Format_RGB32);
         image.fill(Qt::white);
         {
+            // A label printer gives a linear symbol's modules whole dots, so
+            // the program draws them so for its job (beside those bars).
+            const modBarcode::WholeDotModules wholeDots;
             auto target = std::make_shared<clsDrawTarget>(&image);
             target->setScaleLeft(0);
             target->setScaleTop(0);
