@@ -332,13 +332,39 @@ QStringList objectTexts(const clsDocument& doc)
     return texts;
 }
 
-// n objects: boxes, every seventh a photo, names outside ASCII.
+QString line(const QString& name, int i)
+{
+    return QStringLiteral("<Object><ObjectType>0</ObjectType>\r\n<ObjectName>%1</ObjectName>\r\n"
+                          "<Line><X1>%2</X1>\r\n<Y1>0</Y1>\r\n<X2>3000</X2>\r\n<Y2>%2</Y2>\r\n</Line>\r\n</Object>\r\n")
+        .arg(name)
+        .arg(i);
+}
+
+// A text bound to a field, its rich text made when it is read.
+QString textField(const QString& name, int i)
+{
+    return QStringLiteral("<Object><ObjectType>25</ObjectType>\r\n<ObjectName>%1</ObjectName>\r\n"
+                          "<TextField><Text>Name &LT;&LT;Last&GT;&GT; %2 \u00FC</Text>\r\n<FontName>Arial</FontName>\r\n"
+                          "</TextField>\r\n</Object>\r\n")
+        .arg(name)
+        .arg(i);
+}
+
+// n objects: boxes, lines and texts, every seventh a photo, names outside
+// ASCII.
 QStringList manyObjects(int n)
 {
     QStringList objects;
     for (int i = 0; i < n; ++i) {
         const QString name = QStringLiteral("Objekt \u00E9\u20AC %1").arg(i);
-        objects.append(i % 7 == 3 ? photo(name, static_cast<uint32_t>(i)) : box(name));
+        if (i % 7 == 3)
+            objects.append(photo(name, static_cast<uint32_t>(i)));
+        else if (i % 3 == 1)
+            objects.append(textField(name, i));
+        else if (i % 3 == 2)
+            objects.append(line(name, i));
+        else
+            objects.append(box(name));
     }
     return objects;
 }
@@ -372,10 +398,19 @@ TEST_F(PhotoDocumentBytes, ADesignOfManyObjectsReadsEveryObjectAsItWasWrittenInI
     // The largest one's tags listed in runs side by side too.
     for (const int n : {70, 300, 1500}) {
         SCOPED_TRACE(n);
+        const QStringList objects = manyObjects(n);
         clsDocument written;
-        putObjects(written, manyObjects(n));
-        const QStringList expected = objectTexts(written);
+        putObjects(written, objects);
         const QString text = written.writeObject();
+        // The same objects read from designs of a few at a time, each list
+        // read one object after another (a text fits its box to its first
+        // layout as a design is read): the first objects put stand last.
+        QStringList expected;
+        for (qsizetype from = 0; from < objects.size(); from += 40) {
+            clsDocument few;
+            ASSERT_TRUE(few.readObject(documentText(objects.mid(from, 40))));
+            expected = objectTexts(few) + expected;
+        }
         const QByteArray bytes = rt::cp1252::encode(text);
         for (int round = 0; round < 3; ++round) {
             modMessageBox::recorder().clear();
