@@ -148,8 +148,9 @@ TEST(RuntimeThreads, TasksRunOnceEachAcrossTheWorkersAndNestedOrConcurrentSetsRu
         });
         for (const auto& r : runs)
             EXPECT_EQ(r.load(), 1);
-        if (spread)
+        if (spread) {
             EXPECT_GT(threads.size(), 1u);
+        }
     }
 
     // Nested: a task's own set runs on the thread of that task, in order.
