@@ -245,6 +245,9 @@ bool clsArrayList::readItemsInParallel(const QList<QStringView>& sections, std::
     items.assign(static_cast<size_t>(sections.size()), nullptr);
     std::atomic<bool> plain{true};
     const auto readRun = [&](int run) {
+        // Once a run is not plainly read the list is read again anyway.
+        if (!plain.load(std::memory_order_relaxed))
+            return;
         const bool worker = rt::onParallelWorker();
         if (worker)
             rt::clearError();
