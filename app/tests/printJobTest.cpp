@@ -8,6 +8,7 @@
 #define ZX_USE_UTF8
 #include "testsupport/waitFor.h"
 #include "app/tests/headlessProgram.h"
+#include "app/tests/keyboardDriving.h"
 #include "app/modMainCommon.h"
 #include "app/modMainTessarySuite.h"
 #include "barcode/object/clsBarcode.h"
@@ -2763,7 +2764,8 @@ TEST_F(PrintJob, ALostDatabaseConnectionStopsTheJobWithItsError)
 
 // The Print dialog says what the job prints: "(Filtered)" only while a
 // filter keeps some records out (a sort, or a filter without conditions,
-// keeps them all), and the pages of a range given out of all there are.
+// keeps them all), and a range of pages given out of all there are (the
+// count of all of them stands beside the range).
 TEST_F(PrintJob, TheRecordSummaryAndPageCountSayWhatPrints)
 {
     database = makeCardholders(dir, 30);
@@ -2822,7 +2824,7 @@ TEST_F(PrintJob, TheRecordSummaryAndPageCountSayWhatPrints)
         modServices::Service<infPrintDialogs>::get("test")->showPrintDialog(document, nullptr);
         EXPECT_EQ(summary, k.summary);
         EXPECT_EQ(allPages, QString::number(k.pages));
-        EXPECT_EQ(rangePages, QStringLiteral("3 of %1").arg(k.pages));
+        EXPECT_EQ(rangePages, QString::number(k.pages));
     }
 }
 
@@ -3422,7 +3424,8 @@ TEST_F(PrintJob, PrintDialogPrintsThePageRangeTyped)
     ASSERT_EQ(shown().size(), 1u);
     EXPECT_EQ(shown()[0].title.toStdString(), "Invalid Page Range");
     EXPECT_TRUE(result.printed);
-    EXPECT_EQ(pagesTold, QStringLiteral("3 of %1").arg(kCount));
+    // The count of all the pages stands beside the range.
+    EXPECT_EQ(pagesTold, QString::number(kCount));
     ASSERT_EQ(pdfPages(pdf), 3);
     const QStringList texts = pageTexts(pdf);
     ASSERT_EQ(texts.size(), 3);
@@ -3431,8 +3434,8 @@ TEST_F(PrintJob, PrintDialogPrintsThePageRangeTyped)
 }
 
 // The page range by its keys alone: Alt+A clears "All" at once, so Alt+F
-// finds the From box already enabled; a start typed past the end leaves
-// the pages line at the count of all pages (not "0 of 12"); Alt+A again
+// finds the From box already enabled; whatever range is typed (a start
+// past the end too) the count of all pages stands beside it; Alt+A again
 // sets the whole range back.
 TEST_F(PrintJob, PrintDialogTakesItsPageRangeByItsKeys)
 {
@@ -3484,10 +3487,66 @@ TEST_F(PrintJob, PrintDialogTakesItsPageRangeByItsKeys)
     EXPECT_TRUE(cleared.startEnabled);
     EXPECT_EQ(cleared.focus, QStringLiteral("jSpinText_StartPage"));
     EXPECT_EQ(reversed.pages, QString::number(kCount));
-    EXPECT_EQ(mended.pages, QStringLiteral("1 of %1").arg(kCount));
+    EXPECT_EQ(mended.pages, QString::number(kCount));
     EXPECT_TRUE(all.allChecked);
     EXPECT_FALSE(all.startEnabled);
     EXPECT_EQ(all.pages, QString::number(kCount));
+}
+
+// The Pages frame reads as one line, "From [first] to [last] of [count]",
+// in every language: each piece whole, in that order, beside the others.
+TEST_F(PrintJob, ThePageRangeReadsFromFirstToLastOfTheCountInEveryLanguage)
+{
+    constexpr int kCount = 12;
+    database = makeCardholders(dir, kCount);
+    std::shared_ptr<clsDocument> document = boundDocument(database, kCard, false, dir.filePath(QStringLiteral("r.pdf")));
+    selectAll(*document, kCount);
+    for (int32_t language = 0; language <= 4; ++language) {
+        SCOPED_TRACE(language);
+        const auto english = KeyboardDriving::inLanguage(language);
+        QStringList row, faults;
+        QString of, count;
+        QTimer::singleShot(0, [&] {
+            QWidget* window = QApplication::activeModalWidget();
+            ASSERT_TRUE(window);
+            window->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(window, kWaitForDefaultMs));
+            auto* every = child<QCheckBox>(window, "chkAllPages");
+            every->setFocus();
+            QTest::keyClick(every, Qt::Key_Space);
+            const char* pieces[] = {"lblFrom", "jSpinText_StartPage", "lblTo", "jSpinText_EndPage", "lblOf", "lblPages"};
+            const QWidget* end = child<QWidget>(window, "jSpinText_EndPage");
+            const QRect line(end->mapTo(window, QPoint(0, 0)), end->size());
+            int right = -1;
+            for (const char* name : pieces) {
+                QWidget* w = window->findChild<QWidget*>(QLatin1String(name));
+                if (!w || !w->isVisible()) {
+                    faults << QStringLiteral("%1 not shown").arg(QLatin1String(name));
+                    continue;
+                }
+                row << QLatin1String(name);
+                const QRect at(w->mapTo(window, QPoint(0, 0)), w->size());
+                if (at.left() < right)
+                    faults << QStringLiteral("%1 starts before the piece left of it ends").arg(QLatin1String(name));
+                if (at.center().y() < line.top() || at.center().y() > line.bottom())
+                    faults << QStringLiteral("%1 is off the line of the page boxes").arg(QLatin1String(name));
+                if (w->visibleRegion().boundingRect() != w->rect() || w->width() < w->sizeHint().width())
+                    faults << QStringLiteral("%1 is cut: %2 of %3 wide").arg(QLatin1String(name)).arg(w->width()).arg(
+                        w->sizeHint().width());
+                right = at.right() + 1;
+            }
+            if (auto* label = window->findChild<QLabel*>(QStringLiteral("lblOf")))
+                of = label->text();
+            count = child<QLabel>(window, "lblPages")->text();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        });
+        modServices::Service<infPrintDialogs>::get("test")->showPrintDialog(document, nullptr);
+        EXPECT_EQ(faults.join(u'\n').toStdString(), "");
+        EXPECT_EQ(row.size(), 6);
+        EXPECT_EQ(of, modL10::tr(QStringLiteral("of")));
+        EXPECT_FALSE(of.isEmpty());
+        EXPECT_EQ(count, QString::number(kCount));
+    }
 }
 
 // Copies read from a field by the keys alone: Alt+R enables the field
@@ -3567,7 +3626,7 @@ TEST_F(PrintJob, TheCopiesArrowsCountThePagesAtOnce)
     EXPECT_TRUE(result.modified);
 }
 
-// "Pages to print" counts the cards the job prints, as its progress counts
+// The pages' count counts the cards the job prints, as its progress counts
 // them: every copy of every picked record, a card printed on both sides
 // counted once and the sides said beside the count. The file then has a
 // front and a back page for each.
@@ -3612,7 +3671,7 @@ TEST_F(PrintJob, PagesToPrintCountEveryCopyOfEveryRecordOnBothSides)
     const auto result = modServices::Service<infPrintDialogs>::get("test")->showPrintDialog(document, nullptr);
     EXPECT_TRUE(result.printed);
     EXPECT_EQ(all, QStringLiteral("10"));
-    EXPECT_EQ(range, QStringLiteral("2 of 10"));
+    EXPECT_EQ(range, QStringLiteral("10"));
     EXPECT_EQ(sides, QStringLiteral("Both Sides"));
     EXPECT_EQ(pdfPages(pdf), 20);
 }

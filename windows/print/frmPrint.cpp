@@ -205,23 +205,24 @@ frmPrint::frmPrint(QWidget* parent) : QDialog(parent)
     auto* lblTo = named(new QLabel(QStringLiteral("to"), fraPages), "lblTo");
     jSpinText_EndPage = spinBox(fraPages, "jSpinText_EndPage", 1);
     lblTo->setBuddy(jSpinText_EndPage);
-    auto* lblPagesCaption = named(new QLabel(QStringLiteral("Pages to print:"), fraPages), "lblPagesCaption");
-    lblPages = named(new QLabel(fraPages), "lblPages");
+    // From [first] to [last] of [all the pages the job has].
+    auto* lblOf = named(new QLabel(QStringLiteral("of"), fraPages), "lblOf");
+    lblPages = named(new QLabel(QStringLiteral("1"), fraPages), "lblPages");
     lblPages->setProperty(modL10::kTagProperty, modL10::kTagDoNotTranslate);
     auto* pagesGrid = new QGridLayout(fraPages);
-    pagesGrid->addWidget(chkAllPages, 0, 0, 1, 4);
+    pagesGrid->addWidget(chkAllPages, 0, 0, 1, 6);
     pagesGrid->addWidget(lblFrom, 1, 0);
     pagesGrid->addWidget(jSpinText_StartPage, 1, 1);
     pagesGrid->addWidget(lblTo, 1, 2);
     pagesGrid->addWidget(jSpinText_EndPage, 1, 3);
-    pagesGrid->addWidget(lblPagesCaption, 2, 0, 1, 2);
-    pagesGrid->addWidget(lblPages, 2, 2, 1, 2);
+    pagesGrid->addWidget(lblOf, 1, 4);
+    pagesGrid->addWidget(lblPages, 1, 5);
     // The sides each card prints, shown for a card that has two.
     lblPrintSideCaption = named(new QLabel(QStringLiteral("Sides to print:"), fraPages), "lblPrintSideCaption");
     txtPrintSide = named(new QLabel(fraPages), "txtPrintSide");
     txtPrintSide->setProperty(modL10::kTagProperty, modL10::kTagDoNotTranslate);
-    pagesGrid->addWidget(lblPrintSideCaption, 3, 0, 1, 2);
-    pagesGrid->addWidget(txtPrintSide, 3, 2, 1, 3);
+    pagesGrid->addWidget(lblPrintSideCaption, 2, 0, 1, 2);
+    pagesGrid->addWidget(txtPrintSide, 2, 2, 1, 5);
 
     // Effects only the bitmap print method reproduces: the warning and its fix.
     fraPrintAsGraphics = named(new QWidget(this), "fraPrintAsGraphics");
@@ -240,8 +241,8 @@ frmPrint::frmPrint(QWidget* parent) : QDialog(parent)
 
     cmdPreview = named(new QPushButton(QStringLiteral("&Preview"), fraPages), "cmdPreview");
     cmdPreview->setAutoDefault(false);
-    pagesGrid->addWidget(cmdPreview, 2, 4);
-    pagesGrid->setColumnStretch(4, 1);
+    pagesGrid->addWidget(cmdPreview, 1, 6);
+    pagesGrid->setColumnStretch(6, 1);
     pagesGrid->setAlignment(cmdPreview, Qt::AlignRight);
     auto* frameButtons = named(new QWidget(this), "frameButtons");
     cmdPrint = named(new QPushButton(QStringLiteral("Print"), frameButtons), "cmdPrint");
@@ -274,8 +275,6 @@ frmPrint::frmPrint(QWidget* parent) : QDialog(parent)
     connect(cmdHelp, &QPushButton::clicked, this, &frmPrint::cmdHelp_Click);
     connect(cboPrinter, &QComboBox::activated, this, &frmPrint::cboPrinter_Click);
     connect(chkAllPages, &QCheckBox::clicked, this, &frmPrint::chkAllPages_Click);
-    connect(jSpinText_StartPage, &QSpinBox::valueChanged, this, &frmPrint::showPagesToPrint);
-    connect(jSpinText_EndPage, &QSpinBox::valueChanged, this, &frmPrint::showPagesToPrint);
     connect(optDBQuantity, &QRadioButton::clicked, this, &frmPrint::optDBQuantity_Click);
     connect(optFixedQuantity, &QRadioButton::clicked, this, &frmPrint::optFixedQuantity_Click);
     // A typed value is committed when the focus leaves its box (and before
@@ -564,24 +563,10 @@ void frmPrint::writeValuesToPageUI(int32_t startPage, int32_t endPage)
     }
     jSpinText_StartPage->setValue(all || startPage == 0 ? 1 : startPage);
     jSpinText_EndPage->setValue(all || endPage == 0 ? m_pages : endPage);
-    showPagesToPrint();
-}
-
-// The pages the job prints: all of them, or those of the range given, out
-// of all there are. Every copy of every record is counted; a sheet printed
-// on both sides is one page, as the job's progress counts it, and the
-// sides are shown beside the count.
-void frmPrint::showPagesToPrint()
-{
-    const int32_t first = jSpinText_StartPage->value();
-    const int32_t last = jSpinText_EndPage->value();
-    // A start past the end is no range (Print refuses it): the count of all
-    // pages stands until the range is mended.
-    if (chkAllPages->isChecked() || first > last || (first == 1 && last == m_pages))
-        lblPages->setText(QString::number(m_pages));
-    else
-        lblPages->setText(modCatalogue::text(
-            key::recordsOfList, {QString::number(std::max(0, last - first + 1)), QString::number(m_pages)}));
+    // Every copy of every record is counted; a sheet printed on both sides
+    // is one page, as the job's progress counts it, and the sides are shown
+    // under the count.
+    lblPages->setText(QString::number(m_pages));
     showPrintSide();
 }
 
@@ -790,7 +775,6 @@ void frmPrint::chkAllPages_Click()
     jSpinText_EndPage->setEnabled(!all);
     jSpinText_StartPage->setValue(1);
     jSpinText_EndPage->setValue(m_pages);
-    showPagesToPrint();
 }
 
 void frmPrint::optDBQuantity_Click()

@@ -68,7 +68,6 @@ private:
     void writeValuesToCopiesUI();
     void writeValuesToRecordsUI();
     void writeValuesToPageUI(int32_t startPage, int32_t endPage);
-    void showPagesToPrint();
     void showPrintSide();
     void showPrintAsGraphicsWarning();
     void showRecordsFrame(bool visible);
