@@ -79,7 +79,13 @@ void jDesignSurface::afterChange(const clsEditOperation* step)
 {
     unHighlightObject();
     const clsBoundingBox page = documentBounds();
-    if (step && m_document)
+    // A change of a whole layer touches every object of it, and objects may
+    // reach over the page's edge onto the backdrop, outside the page's area
+    // the step gives: the whole canvas is drawn anew.
+    const int32_t kind = step ? step->getOperationType() : clsEditOperation::None;
+    const bool wholeLayers = (kind >= clsEditOperation::AddLayer && kind <= clsEditOperation::RepositionLayer) ||
+                             kind == clsEditOperation::RescaleDocument;
+    if (step && m_document && !wholeLayers)
         invalidateArea(step->getUpdatedArea(*m_document, page.getWidth(), page.getHeight()));
     else
         invalidateDocument();

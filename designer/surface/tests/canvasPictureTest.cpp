@@ -136,6 +136,39 @@ TEST_F(CanvasPicture, AnEditRedrawsItsTilesExactlyAsAWholeRedrawWould)
     EXPECT_EQ(at(partial, 1200, 850), QColor(0xC0, 0, 0));
 }
 
+TEST_F(CanvasPicture, AnObjectOverThePagesEdgeLeavesNothingBehindWhenDeletedAndComesBackWholeOnUndo)
+{
+    const clsBoundingBox page = surface()->documentBounds();
+    // A box whose lower part hangs below the page, over the backdrop.
+    ObjectPtr box = add(1, 200, page.getYMax() - 400, 1500, 700);
+    box->setProperty(infDesignObject::pidFillPattern, 0);
+    box->setProperty(infDesignObject::pidFillColor, 0x000000);
+    box->setProperty(infDesignObject::pidPenColor, 0x000000);
+    surface()->setZoom(200);
+    surface()->repaint();
+    const int32_t below = page.getYMax() + 150;
+    ASSERT_EQ(at(surface()->backBuffer(), 900, below), QColor(Qt::black));
+    surface()->selectObjectAt(1, 0);
+    // Each step's own repaint, compared with a whole redraw: the backdrop
+    // below the page is grey once the box is gone and black again with it.
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"Delete", [&] { QTest::keyClick(surface(), Qt::Key_Delete); }},
+        {"undo", [&] { EXPECT_TRUE(window->undo()); }},
+        {"redo", [&] { EXPECT_TRUE(window->redo()); }},
+        {"undo again", [&] { EXPECT_TRUE(window->undo()); }},
+    };
+    for (const auto& [name, step] : steps) {
+        SCOPED_TRACE(name);
+        step();
+        QApplication::processEvents();
+        const QImage partial = surface()->backBuffer().copy();
+        surface()->renderCanvas();
+        EXPECT_EQ(at(partial, 900, below), at(surface()->backBuffer(), 900, below));
+        EXPECT_EQ(partial, surface()->backBuffer());
+    }
+    EXPECT_EQ(objects()->getNumberOfObjects(), 1);
+}
+
 TEST_F(CanvasPicture, ASettingChangedOutsideTheSurfaceShowsAtTheNextPaint)
 {
     auto grid = window->getGridSettings();
