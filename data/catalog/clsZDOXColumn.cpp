@@ -47,6 +47,15 @@ QString clsZDOXColumn::getColumnDefinitionSQL(const ado::Dialect& dialect, bool 
         sql += QStringLiteral(" PRIMARY KEY AUTOINCREMENT");
     else if (!m_nullable || inPrimaryKey || modADODataTypes::isBooleanDataType(m_type))
         sql += QStringLiteral(" NOT NULL");
+    // A Yes/No column holds No until it is set, as a new record leaves it:
+    // added to a table that holds records it has a value for each of them,
+    // which the engines ask of a column that takes no empty value.
+    if (modADODataTypes::isBooleanDataType(m_type) && !inPrimaryKey) {
+        if (dialect.driver() == ado::Driver::PostgreSQL)
+            sql += QStringLiteral(" DEFAULT FALSE");
+        else if (dialect.driver() == ado::Driver::SQLite)
+            sql += QStringLiteral(" DEFAULT 0");
+    }
     return sql;
 }
 

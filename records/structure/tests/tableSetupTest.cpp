@@ -429,6 +429,27 @@ TEST_P(TableSetup, AnAutoNumberTheDatabaseCannotMakeIsRefusedWithAMessage)
     EXPECT_EQ(recordTests::scalar(connection, QStringLiteral("SELECT MAX(\"ID\") FROM \"Tickets\"")).toInt(), 2);
 }
 
+// A Yes/No column added to a table that already holds records is made, and
+// those records read No in it; a record added later without a value too.
+TEST_P(TableSetup, AYesNoColumnAddedToATableHoldingRecordsReadsNoForThem)
+{
+    clsZDOSession* session = document->getZDOSession().get();
+    ASSERT_TRUE(session->isLinked());
+    seed({"INSERT INTO \"Badges\" (\"Code\") VALUES ('A'), ('B')"});
+    frmZDOAddFields add;
+    add.initializeAdd(session, QStringLiteral("Badges"));
+    add.txtColumnName->setText(QStringLiteral("Active"));
+    add.cboColumnFormat->setCurrentText(QStringLiteral("Boolean"));
+    QTest::mouseClick(add.cmdAdd, Qt::LeftButton);
+    EXPECT_TRUE(modMessageBox::recorder().shown().empty());
+    EXPECT_TRUE(add.getExitStatus());
+    EXPECT_EQ(columnsInFile(QStringLiteral("Badges")), (QStringList{QStringLiteral("Code"), QStringLiteral("Active")}));
+    seed({"INSERT INTO \"Badges\" (\"Code\") VALUES ('C')"});
+    const QString noes = QStringLiteral("SELECT COUNT(*) FROM \"Badges\" WHERE \"Active\" = %1").arg(
+        postgres() ? QStringLiteral("FALSE") : QStringLiteral("0"));
+    EXPECT_EQ(recordTests::scalar(connection, noes).toInt(), 3);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, TableSetup, ::testing::Values("sqlite", "postgres"),
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
