@@ -265,6 +265,7 @@ TEST_F(HalvernMenus, TheUsersRolesDecideWhatIsOffered)
           {"mnuAdminClose", Is::Hidden}, {"mnuAdminSetup", Is::Hidden}, {"mnuAdminUserAccounts", Is::Hidden},
           {"mnuAdminChangePassword", Is::On}, {"mnuPersonHistory", Is::Off}, {"mnuPersonAlerts", Is::Hidden},
           {"mnuPersonAccess", Is::Hidden}, {"mnuPersonCheckIn", Is::On}, {"mnuRecordsAdd", Is::On},
+          {"mnuDataScan", Is::On},
           // Without the rights, Modify and Delete are not offered at all.
           {"mnuRecordsModify", Is::Hidden}, {"mnuRecordsDelete", Is::Hidden}}},
         {"manager",
@@ -291,7 +292,10 @@ TEST_F(HalvernMenus, TheUsersRolesDecideWhatIsOffered)
           {"mnuToolsManageWatchList", Is::Hidden}, {"mnuToolsCustomizeLayout", Is::Hidden},
           {"mnuLogReports", Is::Hidden}, {"mnuRecords", Is::On}, {"mnuPersonCheckIn", Is::Hidden},
           {"mnuPersonCheckOut", Is::Hidden}, {"mnuPersonHistory", Is::Off}}},
-        {"greeter", frmHalvern::PersonRecords, {{"mnuRecordsAdd", Is::Hidden}, {"mnuPersonAlerts", Is::On}}},
+        // A scan fills a record: not the greeter's, who may neither add nor change one.
+        {"greeter",
+         frmHalvern::PersonRecords,
+         {{"mnuRecordsAdd", Is::Hidden}, {"mnuPersonAlerts", Is::On}, {"mnuData", Is::On}, {"mnuDataScan", Is::Off}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.user) + " on tab " + std::to_string(c.tab));

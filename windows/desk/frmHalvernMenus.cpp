@@ -167,9 +167,12 @@ void frmHalvern::buildMenus()
 
     mnuData = named(menuBar()->addMenu(QStringLiteral("&Data")), "mnuData");
     mnuDataLookup = add(mnuData, "mnuDataLookup", "Lookup...", when(mnuData, [this] { cmdLookup_Click(); }));
+    // Like the Scan button, only for those who may add or change the
+    // group's records: a scan fills one.
     mnuDataScan = add(mnuData, "mnuDataScan", "Scan", when(mnuData, [this] {
         records();
-        jIDScanPanel1->cmdScanDocument_Click();
+        if (m_mayEnterRecords)
+            jIDScanPanel1->cmdScanDocument_Click();
     }));
     mnuDataConfigScanner = add(mnuData, "mnuDataConfigScanner", "Configure Scanner...",
                                when(mnuData, [this] {
@@ -624,7 +627,7 @@ void frmHalvern::refreshPersonDataMenus()
 
     refreshLookupButton();
     mnuDataLookup->setEnabled(cmdLookup->isEnabled());
-    mnuDataScan->setEnabled(jIDScanPanel1->cmdScanDocument->isEnabled());
+    mnuDataScan->setEnabled(m_mayEnterRecords && jIDScanPanel1->cmdScanDocument->isEnabled());
 }
 
 void frmHalvern::refreshLogMenuItems()
