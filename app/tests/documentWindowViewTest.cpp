@@ -2,10 +2,15 @@
 // in the window and how the rulers line up with it while zooming and
 // scrolling.
 #include "app/tests/designerWindowFixture.h"
+#include "app/tests/keyboardDriving.h"
+#include "core/helpers/modMeasurements.h"
 #include "designer/docwindow/jRuler.h"
 #include "designer/surface/jDesignSurface.h"
 #include "templates/properties/frmDocumentProperties.h"
 
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPainterPath>
 #include <QPushButton>
 
 #include <QScrollArea>
@@ -104,6 +109,83 @@ TEST_F(DocumentWindowView, ADoubleClickOpensTheDocumentsPropertiesOnlyWithNothin
     click("tlbToolboxObjects", "ZOOM");
     doubleClick(empty);
     EXPECT_EQ(shown, 1);
+}
+
+// The horizontal ruler names its unit at its top right corner: in every
+// unit the unit box offers, in every language and at a close, a middle and
+// a far zoom, the name's letters stay clear of the ruler's top and right
+// edges (a letter touching an edge runs past it, cut off) and no number
+// runs into them.
+TEST_F(DocumentWindowView, TheRulersUnitNameShowsWholeInEveryUnitLanguageAndZoom)
+{
+    frmOUDoc* w = newCard();
+    ASSERT_TRUE(w);
+    auto* units = main->findChild<QComboBox*>(QStringLiteral("jMeasuringUnit1"));
+    auto* zoom = main->findChild<QComboBox*>(QStringLiteral("cboZooming"));
+    ASSERT_TRUE(units && zoom && zoom->lineEdit());
+    jRuler* ruler = w->horizontalRuler();
+    QStringList cut;
+    for (int32_t language = 0; language <= 4; ++language) {
+        const auto english = KeyboardDriving::inLanguage(language);
+        for (const char* percent : {"100", "25", "400"}) {
+            zoom->lineEdit()->setFocus();
+            zoom->lineEdit()->selectAll();
+            QTest::keyClicks(zoom->lineEdit(), QLatin1String(percent));
+            QTest::keyClick(zoom->lineEdit(), Qt::Key_Return);
+            units->setFocus();
+            // The first unit chosen anew, so the ruler names it in this language.
+            QTest::keyClick(units, Qt::Key_End);
+            QTest::keyClick(units, Qt::Key_Home);
+            for (int unit = 0; unit < units->count(); ++unit) {
+                if (unit > 0)
+                    QTest::keyClick(units, Qt::Key_Down);
+                QApplication::processEvents();
+                const QImage shown = ruler->grab().toImage();
+                const QColor ground = ruler->palette().window().color();
+                const auto ink = [&](int x, int y) {
+                    const QColor c = shown.pixelColor(x, y);
+                    return std::abs(c.red() - ground.red()) + std::abs(c.green() - ground.green())
+                               + std::abs(c.blue() - ground.blue())
+                           > 60;
+                };
+                // The name's own width, from its letters' outlines.
+                const QString name = modL10::tr(modMeasurements::getUnitName(units->currentData().toInt()));
+                QPainterPath outline;
+                outline.addText(0, 0, QFont(QStringLiteral("Arial"), 7), name);
+                const int wide = int(std::ceil(outline.boundingRect().width()));
+                // The numbers stand on the ticks and the name over them: the
+                // top quarter holds the name alone, its ink's right end
+                // there is the name's; nothing but the name is drawn above
+                // the longest tick, beside it or at the ruler's right edge.
+                const int above = shown.height() / 4;
+                const int overTicks = int(shown.height() * 0.6);
+                int end = -1;
+                for (int x = 0; x < shown.width(); ++x)
+                    for (int y = 0; y < above; ++y)
+                        if (x > shown.width() - wide - 8 && ink(x, y))
+                            end = x;
+                const int start = end - wide + 1;
+                QStringList faults;
+                if (end < 0)
+                    faults << QStringLiteral("no name");
+                for (int x = std::max(0, start - 2); x < shown.width(); ++x)
+                    if (ink(x, 0))
+                        faults << QStringLiteral("the top edge at %1").arg(x);
+                for (int y = 0; y < overTicks; ++y) {
+                    if (ink(shown.width() - 1, y))
+                        faults << QStringLiteral("the right edge at %1").arg(y);
+                    for (int x = std::max(0, start - 2); x < start; ++x)
+                        if (ink(x, y))
+                            faults << QStringLiteral("its left at %1,%2").arg(x).arg(y);
+                }
+                if (!faults.isEmpty())
+                    cut << QStringLiteral("language %1, %2%, %3: %4")
+                               .arg(language)
+                               .arg(QLatin1String(percent), units->currentText(), faults.join(QStringLiteral(", ")));
+            }
+        }
+    }
+    EXPECT_EQ(cut.join(u'\n').toStdString(), "");
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include "platform/runtime/rtVariant.h"
 #include "texts/modL10.h"
 
+#include <QFontMetricsF>
+#include <QPainterPath>
 #include <QLocale>
 #include <QPaintEvent>
 #include <QPainter>
@@ -99,6 +101,23 @@ void jRuler::renderGraduation()
     font.setPointSizeF(7);
     painter.setFont(font);
     painter.setPen(palette().windowText().color());
+    // The horizontal ruler names its unit at its top right corner. Its
+    // letters are placed by their ink, a pixel clear of the top and right
+    // edges: a letter's shading may run past its advance (the last letter's
+    // right side) and a script's signs above the line past the font's
+    // ascent, which the edges would cut. No number is written over it.
+    double numbersEnd = length();
+    if (horizontal) {
+        const QString name = modL10::getLocalizedString(modMeasurements::getUnitName(m_unit));
+        constexpr double kClear = 2.0;
+        QPainterPath outline;
+        outline.addText(0, 0, font, name);
+        const QRectF ink = outline.boundingRect();
+        const double left = std::floor(width() - kClear - ink.right());
+        painter.drawText(QPointF(left, std::ceil(kClear - ink.top())), name);
+        numbersEnd = left + ink.left() - kClear;
+    }
+    const QFontMetricsF metrics(font, &m_graduation);
     const double first = milsAt(0);
     const double last = milsAt(length());
     for (int64_t i = static_cast<int64_t>(rt::roundHalfEven(first / tick)); i * tick <= last; ++i) {
@@ -111,9 +130,10 @@ void jRuler::renderGraduation()
         if (i % n == 0) {
             const double value = rt::roundHalfEven(unitStep * double(i) / n * 1000.0) / 1000.0;
             const QString label = (value >= 0 ? QStringLiteral(" ") : QString()) + modRulers::tickLabel(value, QLocale());
-            if (horizontal)
-                painter.drawText(QPointF(p + 2, depth - len), label);
-            else {
+            if (horizontal) {
+                if (p + 2 + metrics.horizontalAdvance(label) <= numbersEnd)
+                    painter.drawText(QPointF(p + 2, depth - len), label);
+            } else {
                 painter.save();
                 painter.translate(depth - len, p - 2);
                 painter.rotate(-90);
@@ -122,10 +142,6 @@ void jRuler::renderGraduation()
             }
         }
     }
-    // The horizontal ruler names its unit at its top right corner.
-    if (horizontal)
-        painter.drawText(QRectF(0, 0, width(), depth), Qt::AlignRight | Qt::AlignTop,
-                         modL10::getLocalizedString(modMeasurements::getUnitName(m_unit)));
 }
 
 void jRuler::paintEvent(QPaintEvent* event)

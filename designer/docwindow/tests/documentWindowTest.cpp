@@ -98,7 +98,8 @@ TEST_F(DocumentWindow, RulersFollowTheDocumentsSettingsAndUnit)
     font.setPointSizeF(7);
     const QFontMetrics metrics(font);
     const QString name = modL10::getLocalizedString(modMeasurements::getUnitName(1));
-    const QRect corner(shown.width() - metrics.horizontalAdvance(name), 0, metrics.horizontalAdvance(name), 4);
+    // The numbers' tops lie lower than the corner's six rows.
+    const QRect corner(shown.width() - metrics.horizontalAdvance(name), 0, metrics.horizontalAdvance(name), 6);
     const QRgb text = ruler->palette().windowText().color().rgb();
     int written = 0;
     for (int y = corner.top(); y <= corner.bottom(); ++y)
