@@ -793,10 +793,41 @@ TEST_F(PostgresDesk, ACheckInGivenUpWhileTheServerCommitsIsToldAsPerhapsRecorded
     closeSharedCompany();
 }
 
+// Freezes the server as the first call queued to the desk after a tick of
+// its connection's timer arrives, before the desk handles it: the answer
+// of the look at the server the tick asked for on a worker, so the server
+// stops answering right after it answered that look.
+class FreezeAsTheDeskIsAnswered : public QObject {
+public:
+    FreezeAsTheDeskIsAnswered(TempPostgres& server, QObject* desk)
+        : m_server(server), m_desk(desk), m_timer(desk->findChild<QTimer*>(QStringLiteral("tmrConnection")))
+    {
+    }
+    bool frozen = false;
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override
+    {
+        if (receiver == m_timer && event->type() == QEvent::Timer)
+            m_ticked = true;
+        else if (m_ticked && !frozen && receiver == m_desk && event->type() == QEvent::MetaCall)
+            frozen = m_server.freeze();
+        return false;
+    }
+
+private:
+    TempPostgres& m_server;
+    QObject* m_desk;
+    QTimer* m_timer;
+    bool m_ticked = false;
+};
+
 // A desk left alone while its company server freezes keeps taking events:
 // its once-a-second look at the server never waits on the window's thread,
 // and the status line tells the outage well within the connection's
-// round-trip bound; once the server answers again the line goes.
+// round-trip bound; once the server answers again the line goes. The
+// server freezes while the desk is idle, then right after it answered the
+// desk's look, as the desk goes on to its statement on its own connection.
 TEST_F(PostgresDesk, AnIdleDeskTellsAFrozenServerWithoutHoldingTheWindow)
 {
     TempPostgres server(TempPostgres::Setup::AsDeployed);
@@ -811,30 +842,40 @@ TEST_F(PostgresDesk, AnIdleDeskTellsAFrozenServerWithoutHoldingTheWindow)
     ASSERT_TRUE(connection);
     ASSERT_TRUE(connection->isHidden());
 
-    // The longest the window went without taking an event.
-    QElapsedTimer sinceTick;
-    qint64 longestGap = 0;
-    QTimer ticks;
-    ticks.setInterval(50);
-    QObject::connect(&ticks, &QTimer::timeout, [&] {
-        longestGap = std::max(longestGap, sinceTick.restart());
-    });
-    ASSERT_TRUE(server.freeze());
-    QElapsedTimer clock;
-    clock.start();
-    sinceTick.start();
-    ticks.start();
-    {
-        const ThawLater watchdog(server, 60000);
-        WAIT_FOR_TRUE(!connection->isHidden());
-    }
-    ticks.stop();
-    EXPECT_LT(clock.elapsed(), ado::Connection::defaultRoundTripTimeoutMs());
-    EXPECT_LT(longestGap, ado::Connection::defaultRoundTripTimeoutMs() / 2);
-    EXPECT_TRUE(connection->text().contains(QStringLiteral("does not answer"))) << connection->text().toStdString();
+    for (const bool afterItsAnswer : {false, true}) {
+        SCOPED_TRACE(afterItsAnswer ? "frozen right after the server answered the desk's look" : "frozen while idle");
+        // The longest the window went without taking a timer's event.
+        QElapsedTimer sinceTick;
+        qint64 longestGap = 0;
+        QTimer ticks;
+        ticks.setInterval(50);
+        QObject::connect(&ticks, &QTimer::timeout, [&] { longestGap = std::max(longestGap, sinceTick.restart()); });
+        FreezeAsTheDeskIsAnswered freezer(server, w);
+        QElapsedTimer clock;
+        {
+            const ThawLater watchdog(server, 60000);
+            if (afterItsAnswer)
+                qApp->installEventFilter(&freezer);
+            else
+                ASSERT_TRUE(server.freeze());
+            clock.start();
+            sinceTick.start();
+            ticks.start();
+            WAIT_FOR_TRUE(!connection->isHidden());
+            qApp->removeEventFilter(&freezer);
+        }
+        // Up to the line's showing too: a window held until then had no
+        // tick since.
+        longestGap = std::max(longestGap, sinceTick.elapsed());
+        ticks.stop();
+        EXPECT_TRUE(!afterItsAnswer || freezer.frozen);
+        EXPECT_LT(clock.elapsed(), ado::Connection::defaultRoundTripTimeoutMs());
+        EXPECT_LT(longestGap, ado::Connection::defaultRoundTripTimeoutMs() / 2);
+        EXPECT_TRUE(connection->text().contains(QStringLiteral("does not answer"))) << connection->text().toStdString();
 
-    server.thaw();
-    WAIT_FOR_TRUE_WITH_TIMEOUT(connection->isHidden(), 60000);
+        server.thaw();
+        WAIT_FOR_TRUE_WITH_TIMEOUT(connection->isHidden(), 60000);
+    }
     closeSharedCompany();
 }
 
