@@ -172,6 +172,7 @@ bool clsDocument::readWindows1252(QByteArray bytes)
         return readObject(rt::cp1252::decode(bytes));
     if (!findBlockDamage(held->text()).isEmpty()) {
         const QString whole = held->wholeText();
+        held->letGoOfText();
         held.reset();
         return readObject(whole);
     }
@@ -190,11 +191,13 @@ bool clsDocument::readWindows1252(QByteArray bytes)
     }
     if (read && boxes == 0 && held->allTakenBack() && modDamageReports::count() == damageBefore) {
         m_textSize = size;
+        held->letGoOfText();
         return true;
     }
     if (!errorBefore)
         rt::clearError();
     const QString whole = held->wholeText();
+    held->letGoOfText();
     held.reset();
     return readObject(whole);
 }

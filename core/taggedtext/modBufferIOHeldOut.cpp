@@ -308,6 +308,16 @@ bool HeldOutText::allTakenBack() const
                        [](const Piece& p) { return !p.heldBefore || p.takenBack == 1; });
 }
 
+void HeldOutText::letGoOfText()
+{
+    // The first and last bytes stay: the heap marks its blocks there.
+    constexpr qsizetype kCutMark = 256;
+    const qsizetype bytes = m_text.size() * qsizetype(sizeof(QChar));
+    if (m_text.isDetached() && bytes > 2 * kCutMark)
+        modByteArray::releasePages(reinterpret_cast<char*>(const_cast<QChar*>(m_text.constData())) + kCutMark, bytes - 2 * kCutMark);
+    m_text = QString();
+}
+
 QString KeptText::toString() const
 {
     if (!m_bytes.isNull()) {

@@ -147,6 +147,11 @@ public:
     QString wholeText() const;
     qsizetype heldOutCount() const;
     bool allTakenBack() const;
+    // Lets go of text(), its pages given back to the system first when no
+    // other string shares it: the heap would keep them, in use, for
+    // whatever it is asked for next, so the memory of a design just opened
+    // would stay that of its text widened to characters.
+    void letGoOfText();
 
 private:
     friend KeptText keepText(QStringView part, bool shareText);

@@ -375,6 +375,42 @@ TEST(TaggedTextIndex, HeldOutDataIsReadAsTheWholeTextAndKeptAsItsBytes)
     EXPECT_FALSE(twice->allTakenBack());
 }
 
+TEST(TaggedTextIndex, ATextLetGoOfLeavesItsCopiesAndWhatWasKeptWhole)
+{
+    // A text of many pages besides the picture's data, so that pages of it
+    // are given back.
+    const QString image = u"<Image>"_qs +
+                          writeElement(u"OriginalImage"_qs,
+                                       writeElement(u"PictureData", writeText(u"PicCompressedData",
+                                                                              QString(70000, QChar(0xE9))))) +
+                          u"</Image>\r\n"_qs;
+    const QString whole = u"<Document>"_qs + writeSizedBlock(u"Designs", image) +
+                          writeSizedBlock(u"Other", writeText(u"X", QString(60000, QLatin1Char('x')))) +
+                          u"</Document>\r\n"_qs;
+    const QString picture = readElement(sizedBlockView(whole, u"Designs").value(), u"OriginalImage").toString();
+    for (const bool shared : {true, false}) {
+        SCOPED_TRACE(shared ? "a copy of the text is held" : "the text is held nowhere else");
+        QByteArray bytes = rt::cp1252::encode(whole);
+        auto held = HeldOutText::take(bytes);
+        ASSERT_TRUE(held);
+        ASSERT_GT(held->text().size(), 50000);
+        const QString expected(held->text().constData(), held->text().size());
+        KeptText kept;
+        {
+            const TextScope scope(*held);
+            kept = keepText(*elementView(*sizedBlockView(held->text(), u"Designs"), u"OriginalImage"));
+        }
+        const QString copy = shared ? held->text() : QString();
+        held->letGoOfText();
+        EXPECT_TRUE(held->text().isEmpty());
+        held.reset();
+        if (shared) {
+            EXPECT_EQ(copy, expected);
+        }
+        EXPECT_EQ(kept.toString(), picture);
+    }
+}
+
 TEST(TaggedTextIndex, TextsWithNothingToHoldOutOrBlocksNotWholeAreNotHeldOut)
 {
     const QString large(80000, QLatin1Char('d'));
