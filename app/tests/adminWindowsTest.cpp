@@ -1252,3 +1252,42 @@ TEST_F(AdminWindows, ContinueLastSessionAsksForALoginWhenNobodyIsLoggedIn)
     EXPECT_TRUE(modMessageBox::recorder().shown().empty()) << modMessageBox::recorder().last().text.toStdString();
 }
 
+// An administrator with a password closes the company and opens it again
+// by keys with Continue Last Session: the company holds the password given
+// at login, so the session goes on, with no word of having no access and
+// no login box.
+TEST_F(AdminWindows, ContinueLastSessionGoesOnForTheUserWhoseLoginPasswordTheCompanyHolds)
+{
+    modFirstUseDialogs::setWanted(false);
+    const auto wanted = qScopeGuard([] { modFirstUseDialogs::setWanted(true); });
+    frmHalvern* w = start();
+    ASSERT_TRUE(w);
+    ASSERT_NO_FATAL_FAILURE(addUser(QStringLiteral("clerk"), QStringLiteral("Clerks"), {Role::Add}, QStringLiteral("c-pass")));
+    runSql(modFilePathsCommon::getAdminDBPath(),
+           {QStringLiteral(R"(UPDATE accUser SET "Password" = ? WHERE UserName = 'Administrator')")},
+           {{modPasswordHash::hashPassword(QStringLiteral("front desk"))}});
+    scriptLogin(QStringLiteral("Administrator"), QStringLiteral("front desk"));
+    w->mnuLogOut->trigger();
+    m_login.stop();
+    ASSERT_EQ(modApp::getAdminAccUser()->getUserName(), QStringLiteral("Administrator"));
+    w->mnuCloseCompany->trigger();
+    ASSERT_FALSE(modFileCompany::isCompanyLoaded());
+    ASSERT_EQ(w->stkMain->currentWidget(), w->jCompanyForm1);
+
+    bool asked = false;
+    QPointer<QTimer> cancel = onDialog<frmLogin>([&asked](frmLogin* d) {
+        asked = true;
+        d->cmdCancel->click();
+    });
+    modMessageBox::recorder().clear();
+    QPushButton* link = w->jCompanyForm1->jhl_last->cmdAccessor;
+    link->setFocus();
+    QTest::keyClick(link, Qt::Key_Return);
+    if (cancel)
+        cancel->deleteLater();
+    EXPECT_TRUE(modMessageBox::recorder().shown().empty()) << modMessageBox::recorder().last().text.toStdString();
+    EXPECT_FALSE(asked) << "a login was asked for";
+    EXPECT_TRUE(modFileCompany::isCompanyLoaded());
+    EXPECT_EQ(modApp::getAdminAccUser()->getUserName(), QStringLiteral("Administrator"));
+}
+

@@ -305,8 +305,8 @@ TEST_F(CompanyFile, SaveAsRefusesAPipeOrAFolderAndAsksAgain)
     }
 }
 
-// No password is kept to carry a login over: a company whose accounts are
-// set up asks for a login, and cancelling it closes that company.
+// A company whose accounts are set up and do not take the password given
+// at login asks for a login, and cancelling it closes that company.
 TEST_F(CompanyFile, OpeningACompanyWithAccountsAsksForALoginAndCancelClosesIt)
 {
     frmHalvern* w = start();
@@ -314,17 +314,21 @@ TEST_F(CompanyFile, OpeningACompanyWithAccountsAsksForALoginAndCancelClosesIt)
     const QString other = appData() + QStringLiteral("/Other.kvn");
     QFile::copy(modFilePathsCommon::getMasterCompanyFilePath(), other);
     QFile::setPermissions(other, QFile::ReadOwner | QFile::WriteOwner);
-    runSql(other, {QStringLiteral(R"(UPDATE accUser SET "Password" = ? WHERE UserName = 'Administrator')")},
-           {{modPasswordHash::hashPassword(QStringLiteral("secret"))}});
 
     struct Case {
         const char* name;
+        QString held;     // the administrator's password in the other company
         QString password; // empty: cancel the login
         bool open;
     };
-    const Case cases[] = {{"right password", QStringLiteral("secret"), true}, {"cancelled", QString(), false}};
+    // The second case starts logged in with the first one's password, which
+    // the other company no longer holds.
+    const Case cases[] = {{"right password", QStringLiteral("secret"), QStringLiteral("secret"), true},
+                          {"cancelled", QStringLiteral("changed"), QString(), false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        runSql(other, {QStringLiteral(R"(UPDATE accUser SET "Password" = ? WHERE UserName = 'Administrator')")},
+               {{modPasswordHash::hashPassword(c.held)}});
         ASSERT_TRUE(modFileCompany::openCompanyFile(modFilePathsCommon::getSampleCompanyFilePath()));
         modMessageBox::recorder().clear();
         m_login.stop();

@@ -94,16 +94,23 @@ bool adoptAccount(infCompanyForm& form, bool sameAccounts)
             return true;
         }
     }
-    // The same user name without a password in the new company goes on
-    // logged in: a login there would ask for nothing more. Only an account
-    // whose stored password is empty is tried, so that a user with a
-    // password there is not counted a failed log-on; the log-on check
-    // itself still refuses a locked name.
+    // The same user name goes on logged in in the new company where the
+    // password given at login verifies there, or no password does: a login
+    // there would ask for nothing more. The typed password is not kept, so
+    // it is known to verify where the account holds the very salted hash
+    // the user logged in with (the company file opened again, or a copy of
+    // it). Otherwise only an account whose stored password is empty is
+    // tried, so that a user with another password there is not counted a
+    // failed log-on; the log-on check itself still refuses a locked name.
     if (!sameAccounts && current && !current->isBlank()) {
         const QString name = current->getUserName();
         const AdminAccUserPtr there = accounts.getUserAccount(name);
-        if (there && modPasswordHash::verifyPassword(QString(), there->getPassword())
-            && accounts.checkLogOn(name, QString()).valid) {
+        const bool loginPasswordThere = there && !current->getPassword().isEmpty()
+                                        && there->getPassword() == current->getPassword();
+        if (there
+            && (loginPasswordThere
+                || (modPasswordHash::verifyPassword(QString(), there->getPassword())
+                    && accounts.checkLogOn(name, QString()).valid))) {
             modApp::setAdminAccUser(there);
             if (const AppPrdsPtr prds = modApp::getAppPrds())
                 prds->loadPrdUser();
