@@ -179,9 +179,14 @@ QString shortDateFormat(const QLocale& locale) { return withFourDigitYear(locale
 
 QString shortDate(const QLocale& locale, const QDate& date) { return locale.toString(date, shortDateFormat(locale)); }
 
+QString shortDateTimeFormat(const QLocale& locale)
+{
+    return withFourDigitYear(locale.dateTimeFormat(QLocale::ShortFormat));
+}
+
 QString shortDateTime(const QLocale& locale, const QDateTime& dateTime)
 {
-    return locale.toString(dateTime, withFourDigitYear(locale.dateTimeFormat(QLocale::ShortFormat)));
+    return locale.toString(dateTime, shortDateTimeFormat(locale));
 }
 
 QString longTimeFormat(const QLocale& locale) { return withoutTimeZone(locale.timeFormat(QLocale::LongFormat)); }

@@ -50,6 +50,7 @@ QString getShortDateFormat();
 // that no date shown reads as another century's.
 QString shortDateFormat(const QLocale& locale);
 QString shortDate(const QLocale& locale, const QDate& date);
+QString shortDateTimeFormat(const QLocale& locale);
 QString shortDateTime(const QLocale& locale, const QDateTime& dateTime);
 
 // A time shown long in a locale: hours, minutes and seconds (with the

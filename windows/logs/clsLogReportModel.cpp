@@ -4,6 +4,7 @@
 #include "windows/logs/modLogCells.h"
 
 #include <QLocale>
+#include <QTimeZone>
 
 #include <algorithm>
 
@@ -20,6 +21,7 @@ bool clsLogReportModel::setReport(const LogReportQuery& query, std::shared_ptr<a
     m_rows.clear();
     m_error.clear();
     m_starts.clear();
+    m_steadyDays.clear();
     m_page = 0;
     m_total = -1;
     const bool ok = readPageAt(0, m_rows);
@@ -158,11 +160,104 @@ QString clsLogReportModel::displayText(const QVariantList& row, int column) cons
     if (isTranslatedColumn(m_query.columns.value(column)))
         return modLogCells::shownValue(m_query.columns.value(column), v).toString();
     if (isDateColumn(m_query.columns.value(column))) {
+        if (const QString plain = plainDateText(v); !plain.isEmpty())
+            return plain;
         const QDateTime d = v.toDateTime();
         if (d.isValid())
             return modLocale::shortDateTime(QLocale(), d);
     }
     return v.toString();
+}
+
+namespace {
+
+// The digits of text from `at`, `count` of them; -1 when one is not a digit.
+int digitsAt(QStringView text, qsizetype at, qsizetype count)
+{
+    int value = 0;
+    for (qsizetype i = at; i < at + count; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < u'0' || c > u'9')
+            return -1;
+        value = value * 10 + (c - u'0');
+    }
+    return value;
+}
+
+// Whether a date and time pattern has a time zone field (a "t" outside
+// quoted literals).
+bool namesTimeZone(const QString& pattern)
+{
+    bool quoted = false;
+    for (const QChar c : pattern) {
+        if (c == u'\'')
+            quoted = !quoted;
+        else if (!quoted && c == u't')
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool clsLogReportModel::steadyLocalDay(const QDate& day) const
+{
+    const auto known = m_steadyDays.constFind(day.toJulianDay());
+    if (known != m_steadyDays.cend())
+        return known.value();
+    const QDateTime start(day, QTime(0, 0), Qt::LocalTime);
+    const QDateTime next(day.addDays(1), QTime(0, 0), Qt::LocalTime);
+    bool steady = start.isValid() && next.isValid() && start.date() == day && start.time() == QTime(0, 0)
+        && start.offsetFromUtc() == next.offsetFromUtc();
+    if (steady) {
+        // No change of the zone's offset near the day either, whatever the
+        // offset (the window is wider than any zone's distance from UTC).
+        const QTimeZone zone = QTimeZone::systemTimeZone();
+        if (zone.isValid() && zone.hasTransitions()) {
+            const QDateTime from(day.addDays(-1), QTime(0, 0), Qt::UTC);
+            const QTimeZone::OffsetData change = zone.nextTransition(from);
+            steady = !change.atUtc.isValid() || change.atUtc >= from.addDays(3);
+        }
+    }
+    m_steadyDays.insert(day.toJulianDay(), steady);
+    return steady;
+}
+
+QString clsLogReportModel::plainDateText(const QVariant& value) const
+{
+    if (value.typeId() != QMetaType::QString)
+        return QString();
+    const QString text = value.toString();
+    const QStringView t(text);
+    // yyyy-MM-ddTHH:mm:ss, with or without .zzz: the form the desk writes.
+    if ((t.size() != 19 && t.size() != 23) || t[4] != u'-' || t[7] != u'-' || t[10] != u'T' || t[13] != u':'
+        || t[16] != u':' || (t.size() == 23 && t[19] != u'.'))
+        return QString();
+    const int year = digitsAt(t, 0, 4);
+    const int month = digitsAt(t, 5, 2);
+    const int dayOfMonth = digitsAt(t, 8, 2);
+    const int hour = digitsAt(t, 11, 2);
+    const int minute = digitsAt(t, 14, 2);
+    const int second = digitsAt(t, 17, 2);
+    const int ms = t.size() == 23 ? digitsAt(t, 20, 3) : 0;
+    if (year < 0 || month < 0 || dayOfMonth < 0 || hour < 0 || minute < 0 || second < 0 || ms < 0)
+        return QString();
+    const QDate day(year, month, dayOfMonth);
+    const QTime time(hour, minute, second, ms);
+    if (!day.isValid() || !time.isValid())
+        return QString();
+    const QLocale locale;
+    if (!m_patternMade || locale != m_patternLocale) {
+        m_patternLocale = locale;
+        m_dateTimePattern = modLocale::shortDateTimeFormat(locale);
+        m_patternWithoutZone = !namesTimeZone(m_dateTimePattern);
+        m_patternMade = true;
+    }
+    if (!m_patternWithoutZone || !steadyLocalDay(day))
+        return QString();
+    // On a day of one offset the local date and time are the stored ones,
+    // and a pattern without a zone shows only those.
+    return locale.toString(QDateTime(day, time, Qt::UTC), m_dateTimePattern);
 }
 
 QVariant clsLogReportModel::headerData(int section, Qt::Orientation orientation, int role) const

@@ -10,6 +10,7 @@
 
 #include <QAbstractTableModel>
 #include <QHash>
+#include <QLocale>
 #include <memory>
 
 class clsLogReportModel : public QAbstractTableModel {
@@ -59,6 +60,14 @@ private:
     // Where the page starts: known from the page before, or found from the
     // row before it in the report's order.
     bool startOfPage(int32_t page, LogReportQuery::Cursor& cursor, bool walk);
+    // The shown text of a stored date and time ("2027-01-02T08:15:00.000",
+    // the desk's local time); empty when it is not in that plain form or
+    // falls on a day the local clock changes, which are read as before.
+    // A find or an export reads every date of a report, and the local-time
+    // conversion asks the system's time zone file again for each of them.
+    QString plainDateText(const QVariant& value) const;
+    // Whether the local clock keeps one offset from UTC all through a day.
+    bool steadyLocalDay(const QDate& day) const;
 
     LogReportQuery m_query;
     std::shared_ptr<ado::Connection> m_connection;
@@ -69,4 +78,11 @@ private:
     int32_t m_page = 0;
     int32_t m_total = -1;
     QString m_error;
+    // The short date and time pattern of the locale it was made for, and
+    // whether it names no time zone; the days looked up, for this report.
+    mutable QLocale m_patternLocale;
+    mutable QString m_dateTimePattern;
+    mutable bool m_patternWithoutZone = false;
+    mutable bool m_patternMade = false;
+    mutable QHash<qint64, bool> m_steadyDays;
 };

@@ -12,6 +12,7 @@
 #include "dialogs/launcher/modDialogs.h"
 #include "windows/launcher/modWindowDialogs.h"
 #include "windows/logs/jLogFilterLists.h"
+#include "windows/logs/modLogCells.h"
 #include "data/session/modSaveDialogs.h"
 #include "shell/filedialogs/clsCommonDialogControl.h"
 #include "shell/databases/clsAdminAccUser.h"
@@ -33,6 +34,7 @@
 #include "widgets/progress/frmProcessProgress.h"
 #include "visitor/store/modVisitorStores.h"
 
+#include <QHash>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -403,9 +405,25 @@ void jLogView::findInReport(int32_t direction)
             && (jDBFind1->lookIn().isEmpty()
                 || m_model->headerData(i, Qt::Horizontal).toString().compare(jDBFind1->lookIn(), Qt::CaseInsensitive) == 0))
             lookIn << i;
+    // An action or result shows one of a few names: each is looked up in
+    // the language's strings once a search, not once an entry.
+    QList<QHash<QString, QString>> shownNames(query.columns.size());
+    const auto shownText = [&](const QVariantList& row, int column) {
+        if (!modLogCells::isTranslatedColumn(query.columns.value(column))
+            || row.value(column).typeId() != QMetaType::QString)
+            return m_model->displayText(row, column);
+        QHash<QString, QString>& names = shownNames[column];
+        const QString stored = row.value(column).toString();
+        const auto known = names.constFind(stored);
+        if (known != names.cend())
+            return known.value();
+        const QString shown = m_model->displayText(row, column);
+        names.insert(stored, shown);
+        return shown;
+    };
     const auto holds = [&](const QVariantList& row) {
         for (const int column : lookIn) {
-            const QString field = m_model->displayText(row, column);
+            const QString field = shownText(row, column);
             const bool found = match == 1 ? field.compare(text, cs) == 0
                 : match == 2              ? field.startsWith(text, cs)
                 : match == 3              ? field.endsWith(text, cs)

@@ -5,6 +5,8 @@
 // on them once.
 #include "windows/logs/clsLogReportModel.h"
 #include "windows/logs/clsLogReportRows.h"
+#include "windows/logs/modLogCells.h"
+#include "core/helpers/modLocale.h"
 #include "windows/report/clsReportPrint.h"
 #include "print/printers/clsPrinter.h"
 #include "testsupport/pdfPages.h"
@@ -15,6 +17,8 @@
 #include "visitor/store/tests/companyStoreFixture.h"
 
 #include <QFile>
+#include <QLocale>
+#include <QScopeGuard>
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -23,6 +27,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <ctime>
 
 namespace {
 
@@ -165,6 +171,74 @@ TEST_F(LogReportRows, EveryPageOfTheGridHoldsTheRowsAtItsPlaceHoweverItIsReached
         EXPECT_EQ(rows, expected.mid(page * kPage, kPage));
     }
     EXPECT_EQ(searched.currentPage(), 0) << "the page shown stays";
+}
+
+// Each entry's date shows as the desk's local time writes it, on every day:
+// in a zone whose clock changes (Paris), a time the spring change skips
+// as the local clock has it (no time of that day), a time of the autumn
+// change's repeated hour, midnight and the last millisecond of a day as
+// stored, and a value in another form or not a date as the value reads.
+TEST_F(LogReportRows, EveryDateShowsAsTheLocalClockReadsItOnTheDaysTheClockChanges)
+{
+    const QByteArray zoneBefore = qgetenv("TZ");
+    const bool hadZone = qEnvironmentVariableIsSet("TZ");
+    qputenv("TZ", "Europe/Paris");
+    tzset();
+    const auto restoreZone = qScopeGuard([&] {
+        if (hadZone)
+            qputenv("TZ", zoneBefore);
+        else
+            qunsetenv("TZ");
+        tzset();
+    });
+    makeCompany(1);
+    ASSERT_TRUE(session->execute(QStringLiteral("DELETE FROM logPerson")));
+    const QStringList stored = {
+        QStringLiteral("2026-03-29T02:30:00.000"), QStringLiteral("2026-03-29T01:59:59.999"),
+        QStringLiteral("2026-03-29T03:00:00.000"), QStringLiteral("2026-10-25T02:30:00.000"),
+        QStringLiteral("2026-10-25T03:30:00.000"), QStringLiteral("2026-06-01T00:00:00.000"),
+        QStringLiteral("2026-06-01T23:59:59.999"), QStringLiteral("2026-06-02T12:34:56"),
+        QStringLiteral("2026-06-03 12:34:56"),     QStringLiteral("2026-06-04T12:34:56Z"),
+        QStringLiteral("2026-02-30T10:00:00.000"), QStringLiteral("2026-06-05T24:00:00.000"),
+        QStringLiteral("2026-06-06T12:3x:00.000"), QStringLiteral("2026-12-31T23:00:00.000"),
+    };
+    for (const QString& when : stored) {
+        QSqlQuery insert(session->connection()->database());
+        ASSERT_TRUE(insert.prepare(QStringLiteral(
+            "INSERT INTO logPerson (ActionID, ResultID, DateOfEvent, UserID, LocationID, CardSourceID, CardHolderID, "
+            "RF1, FlagID) VALUES (4, 1, ?, 1, 1, 1, 'C1', 'Visitor', 0)")));
+        insert.addBindValue(when);
+        ASSERT_TRUE(insert.exec()) << insert.lastError().text().toStdString();
+    }
+    int dateColumn = -1;
+    for (int i = 0; i < query.columns.size(); ++i)
+        if (modLogCells::isDateColumn(query.columns[i]))
+            dateColumn = i;
+    ASSERT_GE(dateColumn, 0);
+    const QString pattern = modLocale::shortDateTimeFormat(QLocale());
+    clsLogReportModel model;
+    ASSERT_TRUE(model.setReport(query, session->connection(), query.names));
+    ASSERT_EQ(model.rowCount(), stored.size());
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int r = 0; r < model.rowCount(); ++r) {
+            const QVariant value = model.rowAt(r).value(dateColumn);
+            SCOPED_TRACE(value.toString().toStdString());
+            const QDateTime local = value.toDateTime();
+            const QString expected = local.isValid() ? QLocale().toString(local, pattern) : value.toString();
+            EXPECT_EQ(model.displayText(model.rowAt(r), dateColumn), expected);
+            EXPECT_EQ(model.data(model.index(r, dateColumn)).toString(), expected);
+        }
+    }
+    // The skipped half hour is no time of the local clock: it never shows
+    // as the clock face 02:30 of that day.
+    const QString clockFace = QLocale().toString(QDateTime(QDate(2026, 3, 29), QTime(2, 30), Qt::UTC), pattern);
+    bool sawSkipped = false;
+    for (int r = 0; r < model.rowCount(); ++r)
+        if (model.rowAt(r).value(dateColumn).toString() == QStringLiteral("2026-03-29T02:30:00.000")) {
+            EXPECT_NE(model.displayText(model.rowAt(r), dateColumn), clockFace);
+            sawSkipped = true;
+        }
+    EXPECT_TRUE(sawSkipped);
 }
 
 // The same on each engine the company file may live on: entries without a
