@@ -429,6 +429,37 @@ TEST_F(CupsScheduler, ARawJobReachesThePrinterUnchanged)
               "The printer \"QuilloryNoSuchQueue\" cannot start a job: The print scheduler does not know this printer.");
 }
 
+// A scheduler whose port another program took between its choice and the
+// scheduler's start (another test's printer or scheduler) starts again on
+// another port: its queues are its own and the other program is asked
+// nothing.
+TEST(CupsSchedulerStart, APortTakenBeforeTheSchedulerBindsItIsLeftToItsHolder)
+{
+    QTcpServer holder;
+    ASSERT_TRUE(holder.listen(QHostAddress::LocalHost, 0));
+    int asked = 0;
+    QObject::connect(&holder, &QTcpServer::newConnection, [&] {
+        while (QTcpSocket* s = holder.nextPendingConnection()) {
+            ++asked;
+            s->deleteLater();
+        }
+    });
+    SocketPrinter printer;
+    LocalScheduler scheduler(holder.serverPort());
+    if (!scheduler.skipReason().empty())
+        GTEST_SKIP() << scheduler.skipReason();
+    EXPECT_NE(scheduler.server().toStdString(), QStringLiteral("127.0.0.1:%1").arg(holder.serverPort()).toStdString());
+    EXPECT_EQ(scheduler.addRawQueue(kRawQueue, printer.uri()), QString());
+    const int32_t handle = modSpool::openRawJob(kRawQueue, QStringLiteral("Raw label"));
+    ASSERT_GT(handle, 0) << modSpool::lastError().toStdString();
+    EXPECT_EQ(modSpool::writeRaw(handle, "^XA^XZ"), 6);
+    ASSERT_TRUE(modSpool::endRawJob(handle)) << modSpool::lastError().toStdString();
+    ASSERT_TRUE(printer.waitForJobs(1)) << scheduler.log().right(2000).toStdString();
+    EXPECT_EQ(printer.jobs()[0], QByteArray("^XA^XZ"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(asked, 0);
+}
+
 // A raw job (a label or card printer's) for a stopped queue opens no job
 // and says which printer does not print and why: the scheduler would have
 // taken it and held it. Enabled again, the queue takes the next job.

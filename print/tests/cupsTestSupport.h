@@ -16,6 +16,7 @@
 #include <QTest>
 #include <cups/cups.h>
 #include <string>
+#include <unistd.h>
 
 namespace printTest {
 
@@ -74,7 +75,8 @@ private:
 // A CUPS scheduler of the test's own, in the foreground, on a free port.
 class LocalScheduler {
 public:
-    LocalScheduler()
+    // firstPort: the port tried first (0: a free one).
+    explicit LocalScheduler(quint16 firstPort = 0)
     {
         const QString cupsd = QStandardPaths::findExecutable(QStringLiteral("cupsd"),
                                                              {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")});
@@ -97,44 +99,54 @@ public:
                                         | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
                                         | QFileDevice::ExeOther);
         QFile::setPermissions(root + QStringLiteral("/tmp"), QFileDevice::Permissions(0x7777));
-        m_port = freePort();
-        write(QStringLiteral("cups-files.conf"),
-              QStringLiteral("ServerRoot %1\nRequestRoot %1/spool\nCacheDir %1/cache\nStateDir %1/state\n"
-                             "TempDir %1/tmp\nErrorLog %1/log/error_log\nAccessLog %1/log/access_log\n"
-                             "PageLog %1/log/page_log\nSandboxing Relaxed\n")
-                  .arg(root));
-        write(QStringLiteral("cupsd.conf"),
-              QStringLiteral("Listen 127.0.0.1:%1\nLogLevel warn\nBrowsing No\nWebInterface No\n"
-                             "DefaultAuthType None\n<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
-                             "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n")
-                  .arg(m_port));
-        m_cupsd.setProgram(cupsd);
-        m_cupsd.setArguments({QStringLiteral("-f"), QStringLiteral("-c"), root + QStringLiteral("/cupsd.conf"),
-                              QStringLiteral("-s"), root + QStringLiteral("/cups-files.conf")});
-        m_cupsd.setProcessChannelMode(QProcess::MergedChannels);
-        m_cupsd.start();
-        if (!m_cupsd.waitForStarted(60000)) {
-            m_skipReason = "cupsd does not start here: " + m_cupsd.errorString().toStdString();
-            return;
+        // The port is chosen free and let go before the scheduler binds it:
+        // another test's scheduler or printer may take it meanwhile. A
+        // scheduler that does not come to hold its port is started again
+        // on another, so that no test talks to another test's scheduler.
+        for (int attempt = 0; attempt < kStartAttempts; ++attempt) {
+            if (attempt > 0) {
+                m_cupsd.kill();
+                m_cupsd.waitForFinished(10000);
+            }
+            m_port = attempt == 0 && firstPort != 0 ? firstPort : freePort();
+            write(QStringLiteral("cups-files.conf"),
+                  QStringLiteral("ServerRoot %1\nRequestRoot %1/spool\nCacheDir %1/cache\nStateDir %1/state\n"
+                                 "TempDir %1/tmp\nErrorLog %1/log/error_log\nAccessLog %1/log/access_log\n"
+                                 "PageLog %1/log/page_log\nSandboxing Relaxed\n")
+                      .arg(root));
+            write(QStringLiteral("cupsd.conf"),
+                  QStringLiteral("Listen 127.0.0.1:%1\nLogLevel warn\nBrowsing No\nWebInterface No\n"
+                                 "DefaultAuthType None\n<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
+                                 "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n")
+                      .arg(m_port));
+            m_cupsd.setProgram(cupsd);
+            m_cupsd.setArguments({QStringLiteral("-f"), QStringLiteral("-c"), root + QStringLiteral("/cupsd.conf"),
+                                  QStringLiteral("-s"), root + QStringLiteral("/cups-files.conf")});
+            m_cupsd.setProcessChannelMode(QProcess::MergedChannels);
+            m_cupsd.start();
+            if (!m_cupsd.waitForStarted(60000)) {
+                m_skipReason = "cupsd does not start here: " + m_cupsd.errorString().toStdString();
+                return;
+            }
+            // Whose the listening socket on the port is, once one is there:
+            // the scheduler's own, or another program's (its bind fails).
+            Listener listener = Listener::None;
+            QTest::qWaitFor(
+                [&] {
+                    listener = m_cupsd.state() == QProcess::Running ? listenerOn(m_port, m_cupsd.processId())
+                                                                    : Listener::Other;
+                    return listener != Listener::None;
+                },
+                // A scheduler slow to come up on a busy machine is waited
+                // for, not skipped.
+                60000);
+            if (listener == Listener::Own) {
+                useServer(server());
+                return;
+            }
         }
-        const bool listening = QTest::qWaitFor(
-            [&] {
-                if (m_cupsd.state() != QProcess::Running)
-                    return true;
-                QTcpSocket probe;
-                probe.connectToHost(QHostAddress::LocalHost, m_port);
-                return probe.waitForConnected(200);
-            },
-            // A scheduler slow to come up on a busy machine is waited for,
-            // not skipped.
-            60000);
-        if (!listening || m_cupsd.state() != QProcess::Running) {
-            m_skipReason = "cupsd did not come up in this environment: "
-                           + QString::fromUtf8(m_cupsd.readAll()).trimmed().toStdString() + " "
-                           + log().right(600).toStdString();
-            return;
-        }
-        useServer(server());
+        m_skipReason = "cupsd did not come up in this environment: " + QString::fromUtf8(m_cupsd.readAll()).trimmed().toStdString()
+                       + " " + log().right(600).toStdString();
     }
     ~LocalScheduler()
     {
@@ -214,6 +226,37 @@ public:
     }
 
 private:
+    static constexpr int kStartAttempts = 5;
+
+    enum class Listener { None, Own, Other };
+    // Who listens on the port of 127.0.0.1: nobody yet, the process of that
+    // id, or another one.
+    static Listener listenerOn(quint16 port, qint64 pid)
+    {
+        QFile table(QStringLiteral("/proc/net/tcp"));
+        if (!table.open(QIODevice::ReadOnly))
+            return Listener::Other;
+        const QString local = QStringLiteral("0100007F:%1").arg(port, 4, 16, QLatin1Char('0')).toUpper();
+        QString inode;
+        for (const QByteArray& line : table.readAll().split('\n')) {
+            const QStringList fields = QString::fromLatin1(line).simplified().split(u' ');
+            // sl, local address, remote address, state (0A: listening), ...,
+            // inode tenth.
+            if (fields.size() > 9 && fields[1] == local && fields[3] == QLatin1String("0A"))
+                inode = fields[9];
+        }
+        if (inode.isEmpty())
+            return Listener::None;
+        const QByteArray socket = QStringLiteral("socket:[%1]").arg(inode).toLatin1();
+        const QDir fds(QStringLiteral("/proc/%1/fd").arg(pid));
+        for (const QString& fd : fds.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+            char target[64] = {};
+            const ssize_t length = ::readlink(fds.filePath(fd).toLocal8Bit().constData(), target, sizeof target - 1);
+            if (length > 0 && QByteArray(target, length) == socket)
+                return Listener::Own;
+        }
+        return Listener::Other;
+    }
 
     QTemporaryDir m_dir;
     QProcess m_cupsd;

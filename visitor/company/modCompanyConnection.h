@@ -23,7 +23,10 @@ bool askWhetherServerAnswers(const clsDBSession& session, QObject* context, std:
 void noteServerSilent(clsDBSession& session);
 
 // True when the server answered; on false the session holds the reason
-// (and says whether the server is out of reach).
+// (and says whether the server is out of reach). A server that stops
+// answering as the statement goes out holds the window no longer than a
+// moment and a question to it: the statement is watched from a thread of
+// its own, and its connection cut once the server does not answer.
 bool probe(clsDBSession& session);
 
 } // namespace modCompanyConnection
