@@ -65,23 +65,29 @@ public:
     {
         if (m_running)
             return true;
-        QString out;
-        if (m_deployed && m_port == 0 && (m_port = freePort()) == 0)
-            return fail(why, QStringLiteral("no free TCP port on localhost"));
-        const QString options = m_deployed
-            ? QStringLiteral("-c listen_addresses='127.0.0.1' -c unix_socket_directories='' -p %1").arg(port())
-            : QStringLiteral("-c listen_addresses='' -c unix_socket_directories='%1' -c fsync=off "
-                             "-c full_page_writes=off -c synchronous_commit=%3 -p %2")
-                  .arg(m_dir.path())
-                  .arg(port())
-                  .arg(m_durable ? QStringLiteral("on") : QStringLiteral("off"));
-        if (!run(QStringLiteral("pg_ctl"), {QStringLiteral("-D"), dataDir(), QStringLiteral("-o"), options, QStringLiteral("-l"),
-                                            m_dir.filePath(QStringLiteral("log")), QStringLiteral("-w"), QStringLiteral("start")},
-                 &out))
-            return fail(why, QStringLiteral("pg_ctl start failed: ") + out);
-        m_running = true;
-        return true;
+        // A port chosen here is free when chosen but let go before the
+        // server binds it: another test may take it meanwhile, and the
+        // server, which then does not start, is started on another one.
+        // (A server started again keeps its port: its clients know it.)
+        const bool choosesPort = m_deployed && m_port == 0;
+        for (int attempt = 1;; ++attempt) {
+            if (choosesPort && (m_port = attempt == 1 && m_firstPort != 0 ? m_firstPort : freePort()) == 0)
+                return fail(why, QStringLiteral("no free TCP port on localhost"));
+            QString out;
+            if (startServer(&out)) {
+                m_running = true;
+                return true;
+            }
+            if (!choosesPort || attempt == 3) {
+                if (choosesPort)
+                    m_port = 0;
+                return fail(why, QStringLiteral("pg_ctl start failed: ") + out);
+            }
+        }
     }
+
+    // The port a server set up as deployed tries first (0: a free one).
+    void tryPortFirst(int port) { m_firstPort = port; }
 
     void stop()
     {
@@ -162,6 +168,21 @@ private:
         ::close(fd);
         return port;
     }
+    // pg_ctl start on the port set, waited for; its output in *out.
+    bool startServer(QString* out)
+    {
+        const QString options = m_deployed
+            ? QStringLiteral("-c listen_addresses='127.0.0.1' -c unix_socket_directories='' -p %1").arg(port())
+            : QStringLiteral("-c listen_addresses='' -c unix_socket_directories='%1' -c fsync=off "
+                             "-c full_page_writes=off -c synchronous_commit=%3 -p %2")
+                  .arg(m_dir.path())
+                  .arg(port())
+                  .arg(m_durable ? QStringLiteral("on") : QStringLiteral("off"));
+        return run(QStringLiteral("pg_ctl"), {QStringLiteral("-D"), dataDir(), QStringLiteral("-o"), options, QStringLiteral("-l"),
+                                              m_dir.filePath(QStringLiteral("log")), QStringLiteral("-w"), QStringLiteral("start")},
+                   out);
+    }
+
     QString dataDir() const { return m_dir.filePath(QStringLiteral("data")); }
 
     // The postmaster (first line of its pid file) and its children, the
@@ -233,4 +254,5 @@ private:
     bool m_durable = false;
     bool m_deployed = false;
     int m_port = 0;
+    int m_firstPort = 0;
 };
