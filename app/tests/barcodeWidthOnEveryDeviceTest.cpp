@@ -4,6 +4,7 @@
 // of each device.
 #define ZX_USE_UTF8
 #include "app/tests/designerWindowFixture.h"
+#include "app/tests/previewAt100.h"
 #include "barcode/object/clsBarcode.h"
 #include "barcode/symbologies/clsBarcodeProperties.h"
 #include "barcode/symbologies/modBarcodeAttributes.h"
@@ -121,17 +122,7 @@ TEST_F(BarcodeWidthOnEveryDevice, AUpcAIsAsWideOnScreenInPreviewAndInPrint)
 
     {
         SCOPED_TRACE("Print Preview at 100%");
-        frmPreview window(w);
-        window.setDocument(w->getDocumentData());
-        jPrintPreview* control = window.preview();
-        for (int step = 0; step < 10 && control->zoomPercent() != 100; ++step) {
-            if (control->zoomPercent() < 100)
-                control->zoomInPreview();
-            else
-                control->zoomOutPreview();
-        }
-        ASSERT_EQ(control->zoomPercent(), 100);
-        const QImage page = control->pageImage();
+        const QImage page = previewPageAt100(w);
         ASSERT_FALSE(page.isNull());
         const double dpi = page.dotsPerMeterX() * 0.0254;
         EXPECT_NEAR(symbolInches(page, dpi), kSymbolInches, 2.0 / dpi);

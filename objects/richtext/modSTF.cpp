@@ -7,6 +7,8 @@
 #include "shell/startup/modApp.h"
 #include "texts/modCaptionsCommon.h"
 
+#include <QPainter>
+
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -245,14 +247,48 @@ bool drawTextPiece(clsDrawTarget* device, const gdi::LogFont& font, int32_t x, i
     const int32_t px = modMeasurements::getPixelX(device, x);
     const int32_t py = modMeasurements::getPixelY(device, y);
     const int32_t mode = device->fontTransparent() ? gdi::bkTransparent : gdi::bkOpaque;
-    const gdi::LogFont drawn = modTextMeasure::drawingFont(scaled, widthScaling, angle);
+    const bool wysiwyg = useWysiwyg();
+    // A device coarser than the layout (a screen, a preview's page) draws its
+    // own font in whole pixels of its em (10 for 8 points at 96 dpi, where
+    // the layout's 33 at 300 dpi are 10.56 of its pixels), its letters then
+    // smaller than the places the layout gives them, the difference between
+    // them ("Du pré"). There the text is drawn as the layout has it, its
+    // font and places at the layout's resolution, scaled down to the device.
+    const double deviceDpiX = device->dpiX() * z;
+    const double deviceDpiY = device->dpiY() * z;
+    QPainter* painter = dc->painter();
+    const bool asLaid = wysiwyg && painter && deviceDpiX > 0.0 && deviceDpiY > 0.0
+                        && std::max(deviceDpiX, deviceDpiY) < kLayoutDpi;
+    gdi::LogFont laid;
+    if (asLaid) {
+        laid = atResolution(font, device->dpiY(), kLayoutDpi);
+        laid.height = std::min(-1, laid.height);
+    }
+    const gdi::LogFont drawn = modTextMeasure::drawingFont(asLaid ? laid : scaled, widthScaling, angle);
 
     const gdi::LogFont keptFont = dc->selectFont(drawn);
     const int32_t keptMode = dc->setBackgroundMode(mode);
     const int32_t keptAlign = dc->setTextAlign(horizontalAlign + verticalAlign);
     dc->setTextColor(color);
     bool ok;
-    if (useWysiwyg()) {
+    if (asLaid) {
+        // The places of the characters in the layout's pixels, each rounded
+        // from the beginning of the text, as measureTextExtent() gives them.
+        const QVector<int32_t> beginnings = modTextMeasure::beginningWidths(laid, widthScaling, text);
+        QVector<int32_t> advances;
+        advances.reserve(text.size());
+        int32_t previous = 0;
+        for (qsizetype i = 1; i <= text.size() && i <= beginnings.size(); ++i) {
+            const int32_t at = roundToInt(spacing * double(i) * kLayoutDpi / 1000.0 + beginnings[i - 1]);
+            advances.append(at - previous);
+            previous = at;
+        }
+        painter->save();
+        painter->translate(px, py);
+        painter->scale(deviceDpiX / kLayoutDpi, deviceDpiY / kLayoutDpi);
+        ok = dc->extTextOut(0, 0, text, advances);
+        painter->restore();
+    } else if (wysiwyg) {
         const QVector<int32_t> advances = getCharacterAdvances(device, font, text, spacing, widthScaling);
         ok = dc->extTextOut(px, py, text, advances);
     } else {
