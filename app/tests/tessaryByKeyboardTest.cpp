@@ -1230,32 +1230,42 @@ TEST_F(TessaryByKeyboard, EnterInThePageBoxOfSelectRecordsPressesOk)
 TEST_F(TessaryByKeyboard, TabAndShiftTabLeaveTheDesignForThePanelsAroundItAndComeBack)
 {
     ASSERT_NO_FATAL_FAILURE(newDefaultCard());
-    frmOUDoc* doc = main->activeDocumentWindow();
-    ASSERT_TRUE(doc);
-    jDesignSurface* surface = doc->surface();
     const auto* area = main->findChild<QMdiArea*>(QStringLiteral("mdiArea"));
     ASSERT_TRUE(area);
     const auto outside = [&](QWidget* w) { return w && main->isAncestorOf(w) && !area->isAncestorOf(w); };
-    activate(main);
-    surface->setFocus(Qt::OtherFocusReason);
-    ASSERT_EQ(QApplication::focusWidget(), surface);
+    // Then with a second design open: the keys stay with the design in
+    // front, never reaching the other one nor bringing it to the front.
+    for (int designs : {1, 2}) {
+        SCOPED_TRACE(designs);
+        if (designs == 2)
+            ASSERT_NO_FATAL_FAILURE(newDefaultCard());
+        ASSERT_EQ(main->documentWindows().size(), designs);
+        frmOUDoc* doc = main->activeDocumentWindow();
+        ASSERT_TRUE(doc);
+        jDesignSurface* surface = doc->surface();
+        activate(main);
+        surface->setFocus(Qt::OtherFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), surface);
 
-    key(Qt::Key_Tab);
-    QWidget* after = QApplication::focusWidget();
-    EXPECT_TRUE(outside(after)) << "Tab stays on " << focusName();
-    key(Qt::Key_Tab, Qt::ShiftModifier);
-    EXPECT_EQ(QApplication::focusWidget(), surface) << focusName();
+        key(Qt::Key_Tab);
+        QWidget* after = QApplication::focusWidget();
+        EXPECT_TRUE(outside(after)) << "Tab stays on " << focusName();
+        key(Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), surface) << focusName();
 
-    key(Qt::Key_Tab, Qt::ShiftModifier);
-    QWidget* before = QApplication::focusWidget();
-    EXPECT_TRUE(outside(before)) << "Shift+Tab stays on " << focusName();
-    key(Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), surface) << focusName();
+        key(Qt::Key_Tab, Qt::ShiftModifier);
+        QWidget* before = QApplication::focusWidget();
+        EXPECT_TRUE(outside(before)) << "Shift+Tab stays on " << focusName();
+        EXPECT_EQ(main->activeDocumentWindow(), doc);
+        key(Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), surface) << focusName();
 
-    // Round the window from the panel after the design, Tab comes back to it.
-    if (outside(after)) {
-        after->setFocus(Qt::TabFocusReason);
-        ASSERT_NO_FATAL_FAILURE(tabTo(surface));
+        // Round the window from the panel after the design, Tab comes back to it.
+        if (outside(after)) {
+            after->setFocus(Qt::TabFocusReason);
+            ASSERT_NO_FATAL_FAILURE(tabTo(surface));
+        }
+        EXPECT_EQ(main->activeDocumentWindow(), doc);
     }
 }
 

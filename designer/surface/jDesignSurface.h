@@ -16,7 +16,9 @@
 #include "document/clsObject.h"
 
 #include <QImage>
+#include <QMdiSubWindow>
 #include <QPoint>
+#include <QPointer>
 #include <QRegion>
 #include <QWidget>
 #include <functional>
@@ -240,6 +242,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     // Tab and Shift+Tab leave the design for the main window's next or
     // previous control, where a document window (an MDI subwindow) would
@@ -247,6 +251,9 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    // The document window holding the canvas, whose focus from Tab the
+    // canvas watches.
+    QPointer<QMdiSubWindow> m_documentWindow;
     struct Handle {
         int32_t number;
         QPoint mils;

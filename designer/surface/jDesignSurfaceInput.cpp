@@ -754,25 +754,63 @@ void jDesignSurface::keyReleaseEvent(QKeyEvent* event)
         deleteSelection();
 }
 
+// The document window holding a widget, or none.
+static QWidget* documentWindowOf(QWidget* w)
+{
+    while (w && !w->isWindow() && w->windowType() != Qt::SubWindow)
+        w = w->parentWidget();
+    return w && !w->isWindow() ? w : nullptr;
+}
+
 bool jDesignSurface::focusNextPrevChild(bool next)
 {
-    QWidget* inside = this;
-    while (inside && !inside->isWindow() && inside->windowType() != Qt::SubWindow)
-        inside = inside->parentWidget();
-    if (!inside || inside->isWindow())
+    QWidget* inside = documentWindowOf(this);
+    if (!inside)
         return QWidget::focusNextPrevChild(next);
     // The window's focus chain from the document window on, past its own
-    // controls and the area holding it (which hands the focus back to the
-    // document), to the first control outside that Tab reaches.
+    // controls, the other document windows' (which would bring another
+    // design to the front) and the area holding them (which hands the focus
+    // back to the document), to the first control outside that Tab reaches.
     for (QWidget* w = next ? inside->nextInFocusChain() : inside->previousInFocusChain(); w && w != inside;
          w = next ? w->nextInFocusChain() : w->previousInFocusChain()) {
-        if (inside->isAncestorOf(w) || w->isAncestorOf(inside) || w->window() != window() || w->focusProxy() ||
+        if (documentWindowOf(w) || w->isAncestorOf(inside) || w->window() != window() || w->focusProxy() ||
             (w->focusPolicy() & Qt::TabFocus) != Qt::TabFocus || !w->isVisible() || !w->isEnabled())
             continue;
         w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
         return true;
     }
     return QWidget::focusNextPrevChild(next);
+}
+
+void jDesignSurface::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    auto* sub = qobject_cast<QMdiSubWindow*>(documentWindowOf(this));
+    if (sub && sub != m_documentWindow) {
+        if (m_documentWindow)
+            m_documentWindow->removeEventFilter(this);
+        sub->installEventFilter(this);
+        m_documentWindow = sub;
+    }
+}
+
+bool jDesignSurface::eventFilter(QObject* watched, QEvent* event)
+{
+    // Tab from the panels into the work area reaches the first document
+    // window of the window's focus chain, whichever design is in front: the
+    // keys go to the design in front, which stays in front.
+    if (watched == m_documentWindow && event->type() == QEvent::FocusIn) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        QMdiArea* area = m_documentWindow->mdiArea();
+        QMdiSubWindow* front = area ? area->currentSubWindow() : nullptr;
+        if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) && front && front != m_documentWindow &&
+            front->widget())
+            if (auto* canvas = front->widget()->findChild<jDesignSurface*>(); canvas && canvas->isVisible()) {
+                canvas->setFocus(reason);
+                return true;
+            }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void jDesignSurface::focusOutEvent(QFocusEvent* event)
