@@ -5,12 +5,14 @@
 #include "testsupport/waitFor.h"
 #include "app/tests/heldShortcuts.h"
 #include "app/tests/halvernTestSupport.h"
+#include "app/tests/menuItemsAsDesigned.h"
 #include "core/files/modBasicFileOperations.h"
 #include "windows/desk/jHVMessenger.h"
 #include "windows/scan/jIDScanPanel.h"
 #include "windows/logs/jAdminLogDefinitionList.h"
 #include "windows/logs/jLogView.h"
 #include "records/editor/jDBEditor.h"
+#include "records/editor/jDBFind.h"
 #include "records/list/clsRecordPageModel.h"
 #include "shell/startup/modFirstUseDialogs.h"
 #include "shell/startup/modProductLabelCommon.h"
@@ -24,6 +26,8 @@
 #include "visitor/store/modVisitorStores.h"
 
 #include <QComboBox>
+#include <QLineEdit>
+#include <QTextEdit>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QShortcutEvent>
@@ -57,6 +61,25 @@ protected:
                         QStringLiteral("INSERT INTO Visitors VALUES ('1', 'Ada'), ('2', 'Bob'), ('3', 'Cy')")},
                        true);
         return w;
+    }
+
+    // The desk shown and active, with no first-use dialog over it.
+    frmHalvern* openActiveDesk()
+    {
+        modFirstUseDialogs::setWanted(false);
+        frmHalvern* w = openDesk();
+        if (!w)
+            return nullptr;
+        w->show();
+        w->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w, kWaitForDefaultMs));
+        EXPECT_FALSE(QApplication::activeModalWidget());
+        return w;
+    }
+    void TearDown() override
+    {
+        modFirstUseDialogs::setWanted(true);
+        HalvernProgram::TearDown();
     }
 
     // Every expectation of a case, each failure naming its item.
@@ -551,15 +574,8 @@ QString named(const QObject* o) { return o ? o->objectName() + u' ' + QString::f
 // Ctrl+I and Ctrl+O still reach History, Check In and Check Out.
 TEST_F(HalvernMenus, AMenuTheTabDoesNotShowLeavesItsKeyToTheTabAndKeepsItsShortcuts)
 {
-    // No first-use dialog over the desk.
-    modFirstUseDialogs::setWanted(false);
-    const std::shared_ptr<void> wanted(nullptr, [](void*) { modFirstUseDialogs::setWanted(true); });
-    frmHalvern* w = openDesk();
+    frmHalvern* w = openActiveDesk();
     ASSERT_TRUE(w);
-    w->show();
-    w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w, kWaitForDefaultMs));
-    ASSERT_FALSE(QApplication::activeModalWidget());
     ShortcutCatcher catcher;
 
     w->selectTab(frmHalvern::PersonRecords);
@@ -591,4 +607,153 @@ TEST_F(HalvernMenus, AMenuTheTabDoesNotShowLeavesItsKeyToTheTabAndKeepsItsShortc
         EXPECT_EQ(catcher.reached, item) << named(catcher.reached).toStdString();
         EXPECT_FALSE(catcher.ambiguous);
     }
+}
+
+namespace {
+
+// Where two captions of one menu would take one letter, the later one
+// takes another of its letters: "&Admin" (&Data), "C&ontact Us..." (Check
+// for &Updates...). The Admin menu's items follow.
+const MenuItemRow kDeskItems[] = {
+    {"", "mnuFile", "&File"},
+    {"mnuFile", "mnuFileLogOut", "Log &Out"},
+    {"mnuFile", "mnuFileSepExit", "-"},
+    {"mnuFile", "mnuFileExit", "E&xit", "Ctrl+W"},
+    {"", "mnuRecords", "&Records"},
+    {"mnuRecords", "mnuRecordsFind", "Find", "Ctrl+F"},
+    {"mnuRecords", "mnuRecordsFindPrevious", "Find Previous", "Shift+F3"},
+    {"mnuRecords", "mnuRecordsFindNext", "Find Next", "F3"},
+    {"mnuRecords", "mnuRecordsFilter", "Select Filter..."},
+    {"mnuRecords", "mnuRecordsAdd", "New Record...", "Ctrl+N"},
+    {"mnuRecords", "mnuRecordsModify", "Edit Record...", "Ctrl+E"},
+    {"mnuRecords", "mnuRecordsDelete", "Delete Record", "Ctrl+D"},
+    {"mnuRecords", "mnuRecordsPrint", "Print Record...", "Ctrl+P"},
+    {"mnuRecords", "mnuRecordsSave", "Save", "Ctrl+S"},
+    {"mnuRecords", "mnuRecordsCancel", "Cancel", "Ctrl+Z"},
+    {"", "mnuView", "&View"},
+    {"mnuView", "mnuViewPersonInOut", "&Check In/Out", "Ctrl+C"},
+    {"mnuView", "mnuViewPersonRecords", "&Records", "Ctrl+R"},
+    {"mnuView", "mnuViewPersonLogs", "&Logs", "Ctrl+L"},
+    {"mnuView", "mnuViewEquipmentInOut", "&Track Equipment", "Ctrl+T"},
+    {"mnuView", "mnuViewEquipmentRecords", "Equip&ment", "Ctrl+M"},
+    {"mnuView", "mnuViewEquipmentLogs", "Equipment Lo&gs", "Ctrl+G"},
+    {"mnuView", "mnuViewSep1", "-"},
+    {"mnuView", "mnuViewSingleRecord", "Single Record View"},
+    {"mnuView", "mnuViewSpreadsheet", "Spreadsheet View"},
+    {"mnuView", "mnuViewSep2", "-"},
+    {"mnuView", "mnuViewFirstRecord", "First Record"},
+    {"mnuView", "mnuViewPreviousRecord", "Previous Record"},
+    {"mnuView", "mnuViewNextRecord", "Next Record"},
+    {"mnuView", "mnuViewLastRecord", "Last Record"},
+    {"", "mnuPerson", "&Person"},
+    {"mnuPerson", "mnuPersonHistory", "History...", "Ctrl+H"},
+    {"mnuPerson", "mnuPersonAlerts", "Alerts..."},
+    {"mnuPerson", "mnuPersonAccess", "Access..."},
+    {"mnuPerson", "mnuPersonCheckInSep", "-"},
+    {"mnuPerson", "mnuPersonCheckIn", "Check In", "Ctrl+I"},
+    {"mnuPerson", "mnuPersonCheckOut", "Check Out", "Ctrl+O"},
+    {"", "mnuData", "&Data"},
+    {"mnuData", "mnuDataLookup", "Lookup..."},
+    {"mnuData", "mnuDataScan", "Scan"},
+    {"mnuData", "mnuDataConfigScanner", "Configure Scanner..."},
+    {"", "mnuLogs", "&Logs"},
+    {"mnuLogs", "mnuLogsDisplay", "Display"},
+    {"mnuLogs", "mnuLogsPrint", "Print..."},
+    {"mnuLogs", "mnuLogsExport", "Export..."},
+    {"mnuLogs", "mnulogsAddSep", "-"},
+    {"mnuLogs", "mnuLogsAdd", "New Log..."},
+    {"mnuLogs", "mnuLogsEdit", "Edit Log..."},
+    {"mnuLogs", "mnuLogsDelete", "Delete Log"},
+    {"", "mnuEquipment", "&Equipment"},
+    {"mnuEquipment", "mnuEquipmentShowCompany", "Show Company Equipment"},
+    {"mnuEquipment", "mnuEquipmentShowCardHolder", "Show Card Holder Equipment"},
+    {"mnuEquipment", "mnuEquipmentAdd", "Add Equipment..."},
+    {"mnuEquipment", "mnuEquipmentEdit", "Edit Equipment..."},
+    {"mnuEquipment", "mnuEquipmentDelete", "Delete Equipment"},
+    {"mnuEquipment", "mnuEquipmentHistory", "History..."},
+    {"mnuEquipment", "mnuEquipmentManageLabels", "Manage Labels..."},
+    {"mnuEquipment", "mnuEquipmentPrintLabel", "Print Label..."},
+    {"", "mnuTools", "&Tools"},
+    {"mnuTools", "mnuToolsAutoCheckOut", "Auto Check &Out..."},
+    {"mnuTools", "mnuToolsManageWatchListSeparator", "-"},
+    {"mnuTools", "mnuToolsManageWatchList", "Manage &Watch List..."},
+    {"mnuTools", "mnuToolsCustomizeLayoutSeparator", "-"},
+    {"mnuTools", "mnuToolsCustomizeLayout", "Customize &Layout..."},
+    {"mnuTools", "mnuToolsLogReportsSeparator", "-"},
+    {"mnuTools", "mnuLogReports", "Log &Reports..."},
+    {"mnuTools", "mnuToolsLanguageSeparator", "-"},
+    {"mnuTools", "mnuToolsLanguage", "Lan&guage..."},
+    {"", "mnuAdmin", "&Admin"},
+    {"", "mnuHelp", "&Help"},
+    {"mnuHelp", "mnuHelpContents", "&Contents...", "F1"},
+    {"mnuHelp", "mnuHelpIndex", "&Index..."},
+    {"mnuHelp", "mnuHelpSearch", "&Search..."},
+    {"mnuHelp", "mnuHelpContactUs", "C&ontact Us..."},
+    {"mnuHelp", "mnuHelpUpdates", "Check for &Updates..."},
+    {"mnuHelp", "mnuHelpAbout", "About Halvern..."},
+};
+
+} // namespace
+
+// Every item of the desk's menus in its place with its caption (in English
+// and in French) and its key, and each key typed on the desk reaching its
+// item: from the window, from the find box and, for Save and Cancel, from
+// the field of a record being changed.
+TEST_F(HalvernMenus, EveryItemStandsInItsPlaceWithItsCaptionAndKeyAndEachKeyReachesItsCommand)
+{
+    frmHalvern* w = openActiveDesk();
+    ASSERT_TRUE(w);
+    w->selectTab(frmHalvern::PersonRecords);
+    w->edtRecords->setRecordViewMode(0);
+    QApplication::processEvents();
+    expectMenuItemsAsDesigned(w, withCompanyAdminItems(kDeskItems), 0, false);
+
+    ShortcutCatcher catcher;
+    QWidget* find = w->edtRecords->jDBFind1->findChild<QLineEdit*>();
+    ASSERT_TRUE(find);
+    for (QWidget* from : {static_cast<QWidget*>(w), find}) {
+        from->setFocus();
+        for (const MenuItemRow& item : kDeskItems) {
+            // Save and Cancel show while a record is being changed.
+            if (!*item.key || QByteArrayView(item.name) == "mnuRecordsSave" || QByteArrayView(item.name) == "mnuRecordsCancel")
+                continue;
+            SCOPED_TRACE(std::string(item.name) + " from " + from->metaObject()->className());
+            const QKeySequence key(QString::fromLatin1(item.key), QKeySequence::PortableText);
+            catcher.press(QApplication::focusWidget() ? QApplication::focusWidget() : w, key[0].key(),
+                          key[0].keyboardModifiers());
+            EXPECT_EQ(catcher.reached, w->findChild<QAction*>(QString::fromLatin1(item.name)))
+                << named(catcher.reached).toStdString();
+            EXPECT_FALSE(catcher.ambiguous);
+        }
+    }
+    w->edtRecords->executeModify();
+    QApplication::processEvents();
+    auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_TRUE(field) << named(QApplication::focusWidget()).toStdString();
+    // Ctrl+Z undoes what was typed in the field, then cancels the change.
+    const QString before = field->text();
+    QTest::keyClick(field, Qt::Key_X);
+    catcher.press(field, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(catcher.reached, nullptr) << named(catcher.reached).toStdString();
+    EXPECT_EQ(field->text(), before);
+    for (QAction* item : {w->mnuRecordsSave, w->mnuRecordsCancel}) {
+        SCOPED_TRACE(item->objectName().toStdString());
+        ASSERT_TRUE(item->isVisible() && item->isEnabled());
+        catcher.press(field, item->shortcut()[0].key(), item->shortcut()[0].keyboardModifiers());
+        EXPECT_EQ(catcher.reached, item) << named(catcher.reached).toStdString();
+    }
+    w->edtRecords->executeCancel();
+
+    // A French receptionist's desk: every caption in French, every key as
+    // in English.
+    modApp::getPrdLocal()->setL10Language(1);
+    modMainCommon::shutdown(QString());
+    modProductBuildCommon::resetBuild();
+    w = start();
+    ASSERT_TRUE(w);
+    ASSERT_EQ(modL10::languageCode(), 1);
+    w->selectTab(frmHalvern::PersonRecords);
+    w->edtRecords->setRecordViewMode(0);
+    QApplication::processEvents();
+    expectMenuItemsAsDesigned(w, withCompanyAdminItems(kDeskItems), 1, false);
 }
