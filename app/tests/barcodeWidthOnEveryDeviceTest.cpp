@@ -133,11 +133,7 @@ TEST_F(BarcodeWidthOnEveryDevice, AUpcAIsAsWideOnScreenInPreviewAndInPrint)
         SCOPED_TRACE("printed at 300 dpi");
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("card.pdf"));
-        auto printer = std::make_shared<clsPrinter>(clsPrinter::pdfPrinterName());
-        printer->setOutputFileName(pdf);
-        clsPrinterSettings::ofDocument(*w->getDocumentData())->setPrinterObject(printer);
-        clsPrintEngine engine;
-        ASSERT_TRUE(engine.printPages(w->getDocumentData(), 1, 1, PrintSide::front, false, 300, false, false));
+        ASSERT_TRUE(printFirstPageToPdf(w, pdf));
         bool finished = false;
         const std::vector<QImage> pages = pdfPageImages(pdf, dir.path(), true, &finished);
         ASSERT_TRUE(finished);

@@ -3,8 +3,6 @@
 // accented letter as whole as one without.
 #include "app/tests/designerWindowFixture.h"
 #include "app/tests/previewAt100.h"
-#include "print/engine/clsPrintEngine.h"
-#include "print/printers/clsPrinterSettings.h"
 
 #include <QDir>
 #include <QProcess>
@@ -54,11 +52,7 @@ protected:
     {
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("card.pdf"));
-        auto printer = std::make_shared<clsPrinter>(clsPrinter::pdfPrinterName());
-        printer->setOutputFileName(pdf);
-        clsPrinterSettings::ofDocument(*w->getDocumentData())->setPrinterObject(printer);
-        clsPrintEngine engine;
-        EXPECT_TRUE(engine.printPages(w->getDocumentData(), 1, 1, PrintSide::front, false, 300, false, false));
+        EXPECT_TRUE(printFirstPageToPdf(w, pdf));
         QProcess p;
         p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi, 'f', 3), QStringLiteral("-gray"),
                                              QStringLiteral("-singlefile"), pdf, dir.filePath(QStringLiteral("page"))});
