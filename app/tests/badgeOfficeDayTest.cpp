@@ -497,7 +497,7 @@ TEST_F(BadgeOfficeDay, ASizeTypedForA2DSymbolTakesWhenItsModuleSizeIsAuto)
     }
 }
 
-// The controls of a window a 1366 x 768 screen cannot show whole: each
+// The controls of a window a 1024 x 768 screen cannot show whole: each
 // shown field, button and box must lie inside the window and inside every
 // frame around it.
 QStringList cutControls(QWidget* window)
@@ -521,7 +521,8 @@ QStringList cutControls(QWidget* window)
 }
 
 // Database Setup over a table of many columns opens at a size that shows
-// its record form's fields whole and fits a 1366 x 768 screen.
+// its record form's fields whole and fits a 1024 x 768 screen: in a longer
+// language its toolbar row takes two rows rather than widening the window.
 TEST_F(BadgeOfficeDay, DatabaseSetupOpensShowingItsFieldsWhole)
 {
     const QString path = appData() + QStringLiteral("/staff.db");
@@ -559,7 +560,7 @@ TEST_F(BadgeOfficeDay, DatabaseSetupOpensShowingItsFieldsWhole)
             QApplication::processEvents();
             cutInForm = cutControls(setup);
         });
-        EXPECT_LE(opened.width(), 1366);
+        EXPECT_LE(opened.width(), 1024);
         EXPECT_LE(opened.height(), 768 - 40);
         EXPECT_EQ(cutInForm.join(u'\n').toStdString(), "") << opened.width() << "x" << opened.height();
     }

@@ -13,7 +13,7 @@
 // A marker must be one, on a letter a Latin keyboard types, in its word
 // where the word has the letter and in the "(&X)" form after the text
 // where it has not. A translated window shows no English text but the
-// words its language writes alike, fits a 1366 x 768 screen and shows
+// words its language writes alike, fits a 1024 x 768 screen and shows
 // its column headings whole, and its title whole in a title bar. A
 // counter shows no English word, a date shown short no year of two
 // digits, and each access key, pressed, reaches its control. The visitor
@@ -1072,8 +1072,8 @@ private:
     void screen(const QWidget* form)
     {
         const QSize size = form->frameGeometry().size().expandedTo(form->size());
-        if (size.width() > 1366 || size.height() > 768)
-            faults << m_window + QStringLiteral(" is %1x%2 pixels: larger than a 1366x768 screen")
+        if (size.width() > 1024 || size.height() > 768)
+            faults << m_window + QStringLiteral(" is %1x%2 pixels: larger than a 1024x768 screen")
                                      .arg(size.width())
                                      .arg(size.height());
     }

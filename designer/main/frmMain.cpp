@@ -137,7 +137,9 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     connect(m_mdi, &QMdiArea::subWindowActivated, this, [this] { refreshUIControls(); });
 
     connectCommands();
-    resize(1024, 720);
+    // Within a 1024 x 768 screen with the window's frame around it (up to
+    // four pixels a side, and its title bar).
+    resize(1016, 720);
     load();
 }
 

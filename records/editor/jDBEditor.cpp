@@ -35,6 +35,7 @@
 #include "texts/modTextsHost.h"
 #include "texts/modMessages.h"
 #include "widgets/controls/modTwips.h"
+#include "widgets/kit/clsWrappingRow.h"
 #include "widgets/kit/modWindowKit.h"
 #include "platform/ado/adoSchema.h"
 
@@ -215,8 +216,17 @@ jDBEditor::jDBEditor(QWidget* parent) : QWidget(parent)
     // and the view switch; the navigator and the find box share the room
     // left over equally. While a record is entered Save and Cancel take the
     // row, and what only browsing offers is hidden.
-    auto* toolbar = new QHBoxLayout(fraToolbar);
+    // Where the row is narrower than all of it needs (a screen of 1024
+    // pixels, a longer language), the form's commands and the view switch
+    // go to a second row beneath, flush right.
+    auto* rows = new QVBoxLayout(fraToolbar);
+    rows->setContentsMargins(0, 0, 0, 0);
+    auto* toolbar = new QHBoxLayout;
     toolbar->setContentsMargins(0, 0, 0, 0);
+    rows->addLayout(toolbar);
+    auto* formCommandsRow = new QHBoxLayout;
+    formCommandsRow->setContentsMargins(0, 0, 0, 0);
+    rows->addLayout(formCommandsRow);
     toolbar->addWidget(fraModifyButtons);
     toolbar->addWidget(fraSaveButtons, 1);
     jRecordSelector1->placeTopRowElsewhere();
@@ -228,6 +238,7 @@ jDBEditor::jDBEditor(QWidget* parent) : QWidget(parent)
     toolbar->addWidget(cmdTabOrder);
     toolbar->addWidget(cmdCustomizeLayout);
     toolbar->addWidget(jDBView1);
+    new clsWrappingRow(fraToolbar, toolbar, formCommandsRow, {cmdTabOrder, cmdCustomizeLayout, jDBView1});
     // The filter choice is offered once its host gives it a command.
     connect(dOZFilterChoiceSelection1, &dOZFilterChoiceSelection::uiDataChanged, this,
             &jDBEditor::refreshBrowseControls);

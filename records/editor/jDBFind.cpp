@@ -56,7 +56,8 @@ int sixLetters(const QFontMetrics& metrics, const QString& caption)
         ++count;
     }
     const int average = metrics.averageCharWidth() * 6;
-    return count > 0 ? std::max(average, width * 6 / count) : average;
+    // Rounded up: a word of six such letters fits whole, not a pixel short.
+    return count > 0 ? std::max(average, (width * 6 + count - 1) / count) : average;
 }
 
 } // namespace

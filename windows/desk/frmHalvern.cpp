@@ -64,6 +64,7 @@
 #include "visitor/company/modFileCompany.h"
 #include "widgets/controls/jMessage.h"
 #include "widgets/controls/modTwips.h"
+#include "widgets/kit/clsWrappingRow.h"
 #include "visitor/store/modVisitorStores.h"
 
 #include <iterator>
@@ -184,6 +185,13 @@ frmHalvern::frmHalvern(std::function<void(const QString&)> onClosed, QWidget* pa
     cmdCloseCompany->setAutoRaise(true);
     band->addWidget(cmdCloseCompany);
     work->addLayout(band);
+    // Where the band is narrower than the tabs and the selector side by
+    // side (a screen of 1024 pixels, a longer language), the selector goes
+    // to a row of its own beneath the tabs, flush right.
+    auto* groupRow = new QHBoxLayout;
+    groupRow->setContentsMargins(0, 0, 0, 0);
+    work->addLayout(groupRow);
+    m_bandRow = new clsWrappingRow(fraWork, band, groupRow, {fraCardSource});
     stkViews = new QStackedWidget(fraWork);
     stkViews->setObjectName(QStringLiteral("stkViews"));
     m_checkIn = new clsCheckInOutFlow(
@@ -619,10 +627,25 @@ void frmHalvern::openToFit()
 {
     if (!isVisible() || !isWorkAreaShown() || !isTabAvailable(PersonRecords))
         return;
+    // The group selector has taken its own row (or not) for this width
+    // before the rows below it are counted.
+    if (QLayout* work = fraWork->layout()) {
+        work->activate();
+        m_bandRow->fit();
+        work->activate();
+    }
+    if (layout())
+        layout()->activate();
     jDBEditor* editor = records();
     const int32_t view = 1 << editor->getRecordViewMode();
     if (m_fittedViews & view)
         return;
+    // The selector's own row is given to the window once, beside what the
+    // pages lack: they keep the height they have where it stands beside
+    // the tabs.
+    int band = 0;
+    if (m_fittedViews == 0 && m_bandRow->isWrapped())
+        band = fraCardSource->sizeHint().height() + std::max(0, fraWork->layout()->spacing());
     m_fittedViews |= view;
     QWidget* page = editor->parentWidget();
     QWidget* shown = stkViews->currentWidget();
@@ -638,7 +661,7 @@ void frmHalvern::openToFit()
         const QSignalBlocker quiet(stkViews);
         stkViews->setCurrentWidget(shown);
     }
-    QSize wanted = size() + QSize(0, lacks);
+    QSize wanted = size() + QSize(0, lacks + band);
     if (const QScreen* screen = this->screen()) {
         const QSize frame = frameGeometry().size() - size();
         wanted = wanted.boundedTo(screen->availableGeometry().size() - frame);

@@ -25,6 +25,7 @@ class QMenu;
 class QPushButton;
 class QStackedWidget;
 class QTabBar;
+class clsWrappingRow;
 class QToolButton;
 class jDBEditor;
 class jLogView;
@@ -252,6 +253,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Puts the group selector beneath the tabs where the band is too narrow.
+    clsWrappingRow* m_bandRow = nullptr;
     // The first time the work area shows, the window grows (within the
     // screen's free area) to where the Records tab's list has room for a
     // page of visitors beside the record form; the tabs then share that

@@ -23,6 +23,7 @@
 #include "visitor/accounts/modAdminAccRoles.h"
 #include "visitor/rules/modAdminDBIRes.h"
 #include "visitor/company/modCompanyRights.h"
+#include "widgets/kit/clsWrappingRow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -142,6 +143,13 @@ jEquipmentManager::jEquipmentManager(QWidget* parent) : QWidget(parent)
     fraControlButtons->addStretch(1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
+    // Where the row is narrower than all of it needs (a screen of 1024
+    // pixels, a longer language), the label commands go to a row of their
+    // own beneath it, flush right.
+    auto* labelsRow = new QHBoxLayout;
+    labelsRow->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(labelsRow);
+    new clsWrappingRow(this, top, labelsRow, {fraLabels});
     layout->addWidget(msgEquipment, 1);
     layout->addLayout(fraControlButtons);
 

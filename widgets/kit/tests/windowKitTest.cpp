@@ -1,5 +1,6 @@
 #include "testsupport/waitFor.h"
 #include "widgets/kit/clsDialogButtons.h"
+#include "widgets/kit/clsWrappingRow.h"
 #include "widgets/kit/jListEditorPanel.h"
 #include "widgets/kit/modPermission.h"
 #include "widgets/kit/modWindowKit.h"
@@ -14,6 +15,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QAction>
+#include <QApplication>
 #include <QKeySequence>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -365,6 +367,69 @@ TEST(ListEditorPanel, FramedListClearsOnlyWhenToldFollowsTheKeysAndNamesNewEntri
     panel.fill(none, 0, FramedPanel::WhenEmpty::ClearList);
     EXPECT_EQ(rows->topLevelItemCount(), 0);
     EXPECT_EQ(panel.shown.value(panel.shown.size() - 1), QStringLiteral("(none)"));
+}
+
+
+// A row too narrow for all of its controls puts its last ones on a row of
+// their own beneath it, flush right, and takes them back, in their place
+// before the row's end, once it is wide enough again; the window can be
+// made as narrow as the wider of the two rows. A hidden tail asks nothing.
+TEST(WrappingRow, TheLastControlsGoBeneathWhileTheRowIsTooNarrowAndComeBackInTheirPlace)
+{
+    QWidget window;
+    auto* column = new QVBoxLayout(&window);
+    auto* first = new QHBoxLayout;
+    auto* second = new QHBoxLayout;
+    column->addLayout(first);
+    column->addLayout(second);
+    column->addStretch(1);
+    const auto button = [&](const char* name, int wide) {
+        auto* b = new QPushButton(QString::fromLatin1(name), &window);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setFixedWidth(wide);
+        return b;
+    };
+    QPushButton* a = button("a", 300);
+    QPushButton* b = button("b", 300);
+    QPushButton* c = button("c", 250);
+    QPushButton* close = button("close", 30);
+    first->addWidget(a);
+    first->addWidget(b);
+    first->addStretch(1);
+    first->addWidget(c);
+    first->addWidget(close);
+    // c's fixed width stands for its caption's need: the row reads it
+    // from the control's own size hint.
+    c->setMinimumWidth(0);
+    c->setMaximumWidth(QWIDGETSIZE_MAX);
+    c->setText(QString(60, QLatin1Char('W')));
+    const int needs = c->minimumSizeHint().width();
+    new clsWrappingRow(&window, first, second, {c});
+    const int spacing = first->spacing();
+    const QMargins margins = column->contentsMargins();
+    const int oneRow = 300 + 300 + needs + 30 + 3 * spacing + margins.left() + margins.right();
+    window.resize(oneRow + 40, 200);
+    window.show();
+    QApplication::processEvents();
+    EXPECT_EQ(rowItems(first), (QStringList{"a", "b", "|", "c", "close"}));
+    EXPECT_TRUE(rowItems(second).isEmpty());
+
+    window.resize(oneRow - 20, 200);
+    WAIT_FOR_EQ(rowItems(second), (QStringList{"|", "c"}));
+    EXPECT_EQ(rowItems(first), (QStringList{"a", "b", "|", "close"}));
+    QApplication::processEvents();
+    EXPECT_LT(window.minimumSizeHint().width(), oneRow - 20);
+    EXPECT_GE(c->width(), needs);
+    WAIT_FOR_EQ(c->geometry().right(), close->geometry().right());
+
+    window.resize(oneRow + 40, 200);
+    WAIT_FOR_EQ(rowItems(second), QStringList());
+    EXPECT_EQ(rowItems(first), (QStringList{"a", "b", "|", "c", "close"}));
+
+    c->hide();
+    window.resize(oneRow - 20, 200);
+    QApplication::processEvents();
+    EXPECT_TRUE(rowItems(second).isEmpty());
 }
 
 } // namespace
