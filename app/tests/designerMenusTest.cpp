@@ -5,10 +5,18 @@
 #include "app/tests/headlessProgram.h"
 #include "app/tests/heldShortcuts.h"
 #include "app/tests/menuItemsAsDesigned.h"
+#include "app/tests/undoKeyCancels.h"
+#include "data/command/clsZDOCommand.h"
+#include "data/session/clsZDOSession.h"
+#include "data/sources/clsZDOAddress.h"
 #include "document/clsDesign.h"
 #include "shell/help/modHelp.h"
+#include "records/editor/jRecordData.h"
 
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -392,6 +400,41 @@ TEST_F(DesignerMenus, EveryItemStandsInItsPlaceWithItsCaptionAndKeyAndEachKeyRea
     ASSERT_TRUE(main);
     ASSERT_EQ(modL10::languageCode(), 1);
     expectMenuItemsAsDesigned(main, withCompanyAdminItems(kItems), 1, true);
+}
+
+// Database Setup's Records > Cancel (Ctrl+Z) from the field of a record
+// being changed: the key undoes what was typed there, then cancels the
+// change.
+TEST_F(DesignerMenus, CtrlZInADatabaseSetupRecordsFieldUndoesTheTypingThenCancelsTheChange)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("people.db"));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("people"));
+        db.setDatabaseName(path);
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE People (ID INTEGER PRIMARY KEY AUTOINCREMENT, Name TEXT)")));
+        ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO People (Name) VALUES ('Ada')")));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("people"));
+    frmOUDoc* w = newCard();
+    ASSERT_TRUE(w);
+    clsZDOSession* session = w->getDocumentData()->getZDOSession().get();
+    session->getAddress()->setDBType(1);
+    session->getAddress()->setConnectionSettings(path);
+    session->getCommand()->setLinkedTable(QStringLiteral("People"));
+    session->synchronize(false);
+    inDatabaseSetupWindow([](frmDBSetup* setup) {
+        jDBEditor* editor = setup->jDBEditor1;
+        setup->mnuSingleRecordView->trigger();
+        setup->mnuModifyRecord->trigger();
+        QApplication::processEvents();
+        expectCtrlZUndoesTheTypingThenCancels(editor, editor->jRecordData1);
+        if (editor->getRecordAction() != jDBEditor::ActionView)
+            setup->mnuCancel->trigger();
+    });
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #define ZX_USE_UTF8
 #include "app/modMainTessarySuite.h"
 #include "app/tests/keyboardDriving.h"
+#include "app/tests/undoKeyCancels.h"
 #include "app/tests/operatorProgram.h"
 #include "app/tests/heldShortcuts.h"
 #include "app/tests/layoutDrag.h"
@@ -1586,4 +1587,20 @@ TEST_F(OperatorWindow, ADesignSortedByItsKeyDescendingListsDescending)
     for (int place = 1; place <= model->rowCount(); ++place)
         expected.insert(place, kCardholders + 1 - place);
     EXPECT_EQ(keyAtPlace, expected);
+}
+
+// Ctrl+Z in the field of a record being changed undoes what was typed
+// there, then cancels the change as Records > Cancel does.
+TEST_F(OperatorWindow, CtrlZInARecordsFieldUndoesTheTypingThenCancelsTheChange)
+{
+    frmOperator* w = startOperator();
+    ASSERT_TRUE(w);
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w, kWaitForDefaultMs));
+    jDBEditor* editor = w->jDBEditor_CardHolder;
+    w->mnuModify->trigger();
+    expectCtrlZUndoesTheTypingThenCancels(editor, editor->jRecordData1->jrmRecordsControl);
+    if (editor->getRecordAction() != jDBEditor::ActionView)
+        w->mnuCancel->trigger();
 }

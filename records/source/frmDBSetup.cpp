@@ -15,6 +15,7 @@
 #include "document/clsDocument.h"
 #include "images/editor/modImageDialogs.h"
 #include "records/clsRecordsWindow.h"
+#include "records/editor/clsCancelOnUndoKey.h"
 #include "records/editor/jDBEditor.h"
 #include "records/editor/jDBFind.h"
 #include "records/editor/jDBNavigator.h"
@@ -98,6 +99,7 @@ frmDBSetup::frmDBSetup(QWidget* parent) : frmRecords(parent)
     mnuNewRecord = item(records, "mnuNewRecord", "&Add New Record", QKeySequence(Qt::CTRL | Qt::Key_N));
     mnuSave = item(records, "mnuSave", "&Save", QKeySequence(Qt::CTRL | Qt::Key_S));
     mnuCancel = item(records, "mnuCancel", "&Cancel", QKeySequence(Qt::CTRL | Qt::Key_Z));
+    new clsCancelOnUndoKey(this, mnuCancel);
     QMenu* tools = mnuBar->addMenu(QStringLiteral("&Tools"));
     tools->setObjectName(QStringLiteral("mnuTools"));
     mnuCaptureImage = item(tools, "mnuCaptureImage", "Capt&ure Image...", QKeySequence(Qt::CTRL | Qt::Key_I));

@@ -17,6 +17,7 @@
 #include "texts/modCaptionsCommon.h"
 #include "texts/modL10.h"
 #include "visitor/accounts/modAdminAccRoles.h"
+#include "records/editor/clsCancelOnUndoKey.h"
 #include "records/editor/jDBEditor.h"
 #include "records/editor/jDBFind.h"
 #include "records/editor/jDBNavigator.h"
@@ -28,42 +29,14 @@
 
 #include <QAction>
 #include <iterator>
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QKeyEvent>
-#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTabBar>
 #include <QToolButton>
 
 namespace {
-
-// A text box claims Ctrl+Z for undoing its typing even with nothing typed
-// to undo, so Records > Cancel (Ctrl+Z) never came from the field of a
-// record being changed, where the focus stands: while the box has nothing
-// to undo, the key is left to the window's Cancel.
-class UndoLeftToCancel : public QObject {
-public:
-    UndoLeftToCancel(QWidget* window, QAction* cancel) : QObject(window), m_window(window), m_cancel(cancel)
-    {
-        qApp->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() != QEvent::ShortcutOverride || !static_cast<QKeyEvent*>(event)->matches(QKeySequence::Undo))
-            return false;
-        const auto* box = qobject_cast<const QLineEdit*>(watched);
-        return box && box->window() == m_window && !box->isUndoAvailable() && m_cancel->isVisible()
-            && m_cancel->isEnabled();
-    }
-
-private:
-    QWidget* m_window;
-    QAction* m_cancel;
-};
 
 // The View menu's items for the tabs, in the same order.
 struct ViewItem {
@@ -156,7 +129,7 @@ void frmHalvern::buildMenus()
         add(mnuRecords, "mnuRecordsPrint", "Print Record...", onRecords([this] { records()->executePrint(); }), "Ctrl+P");
     mnuRecordsSave = add(mnuRecords, "mnuRecordsSave", "Save", onRecords([this] { mnuRecordsSave_Click(); }), "Ctrl+S");
     mnuRecordsCancel = add(mnuRecords, "mnuRecordsCancel", "Cancel", onRecords([this] { records()->executeCancel(); }), "Ctrl+Z");
-    new UndoLeftToCancel(this, mnuRecordsCancel);
+    new clsCancelOnUndoKey(this, mnuRecordsCancel);
 
     mnuView = named(menuBar()->addMenu(QStringLiteral("&View")), "mnuView");
     for (int i = 0; i < 6; ++i) {

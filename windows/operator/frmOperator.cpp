@@ -16,6 +16,7 @@
 #include "windows/scan/jIDScanPanel.h"
 #include "windows/operator/jAdminResCardSourceCombo.h"
 #include "records/clsRecordsWindow.h"
+#include "records/editor/clsCancelOnUndoKey.h"
 #include "records/editor/jDBEditor.h"
 #include "records/list/jRecordSelector.h"
 #include "records/editor/jDBFind.h"
@@ -251,6 +252,7 @@ void frmOperator::buildMenus()
     mnuAdd = add(records, "mnuAdd", "&Add New Record", [e] { e->executeAdd(); }, "Ctrl+N");
     mnuSave = add(records, "mnuSave", "&Save", &frmOperator::mnuSave_Click, "Ctrl+S");
     mnuCancel = add(records, "mnuCancel", "&Cancel", [e] { e->executeCancel(); }, "Ctrl+Z");
+    new clsCancelOnUndoKey(this, mnuCancel);
     records->addSeparator();
     mnuPrint = add(records, "mnuPrint", "&Print", [e] { e->executePrint(); }, "Ctrl+P");
     connect(records, &QMenu::aboutToShow, this, &frmOperator::refreshRecordCommandMenus);
