@@ -6,6 +6,7 @@
 #include "app/tests/heldShortcuts.h"
 #include "app/tests/menuItemsAsDesigned.h"
 #include "app/tests/undoKeyCancels.h"
+#include "app/tests/keyboardDriving.h"
 #include "data/command/clsZDOCommand.h"
 #include "data/session/clsZDOSession.h"
 #include "data/sources/clsZDOAddress.h"
@@ -214,7 +215,7 @@ TEST_F(DesignerMenus, EveryItemStandsInItsPlaceWithItsCaptionAndKeyAndEachKeyRea
     main->show();
     main->resize(1200, 900);
     QApplication::processEvents();
-    expectMenuItemsAsDesigned(main, withCompanyAdminItems(kItems), 0, true);
+    expectMenuItemsAsDesigned(main->menuBar(), withCompanyAdminItems(kItems), 0, true);
     frmOUDoc* w = nullptr;
     const auto draw = [this, &w] {
         // Two rectangles, the second drawn over the first's corner and
@@ -399,13 +400,13 @@ TEST_F(DesignerMenus, EveryItemStandsInItsPlaceWithItsCaptionAndKeyAndEachKeyRea
     main = frmMain::instance();
     ASSERT_TRUE(main);
     ASSERT_EQ(modL10::languageCode(), 1);
-    expectMenuItemsAsDesigned(main, withCompanyAdminItems(kItems), 1, true);
+    expectMenuItemsAsDesigned(main->menuBar(), withCompanyAdminItems(kItems), 1, true);
 }
 
-// Database Setup's Records > Cancel (Ctrl+Z) from the field of a record
-// being changed: the key undoes what was typed there, then cancels the
-// change.
-TEST_F(DesignerMenus, CtrlZInADatabaseSetupRecordsFieldUndoesTheTypingThenCancelsTheChange)
+// Database Setup's records window: its menus item by item (in English and
+// French), and Records > Cancel (Ctrl+Z) from the field of a record being
+// changed, which undoes what was typed there, then cancels the change.
+TEST_F(DesignerMenus, TheRecordsWindowsItemsAndCtrlZInARecordsFieldUndoingTheTypingThenCancelling)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -426,7 +427,43 @@ TEST_F(DesignerMenus, CtrlZInADatabaseSetupRecordsFieldUndoesTheTypingThenCancel
     session->getAddress()->setConnectionSettings(path);
     session->getCommand()->setLinkedTable(QStringLiteral("People"));
     session->synchronize(false);
+    // "P&revious Record": "S&preadsheet View" holds P.
+    static const MenuItemRow items[] = {
+        {"", "mnuFile", "&File"},
+        {"mnuFile", "mnuDataSource", "&Database source...", "Ctrl+D"},
+        {"mnuFile", "mnuTableSetup", "&Table Setup..."},
+        {"mnuFile", "mnuCustomJoins", "Custom &Joins..."},
+        {"mnuFile", "mnuLinkedTable", "&Linked Table..."},
+        {"mnuFile", "mnuPrint", "&Print", "Ctrl+P"},
+        {"mnuFile", "mnuPrintSeparator", "-"},
+        {"mnuFile", "mnuClose", "Clos&e", "Ctrl+W"},
+        {"", "mnuView", "&View"},
+        {"mnuView", "mnuSingleRecordView", "&Single Record View"},
+        {"mnuView", "mnuSpreadsheetView", "S&preadsheet View"},
+        {"mnuView", "mnuSpreadsheetViewSeparator", "-"},
+        {"mnuView", "mnuFirst", "&First Record"},
+        {"mnuView", "mnuPrevious", "P&revious Record"},
+        {"mnuView", "mnuNext", "&Next Record"},
+        {"mnuView", "mnuLast", "&Last Record"},
+        {"", "mnuRecords", "&Records"},
+        {"mnuRecords", "mnuFind", "&Find", "Ctrl+F"},
+        {"mnuRecords", "mnuFindPrevious", "Find &Previous", "Shift+F3"},
+        {"mnuRecords", "mnuFindNext", "Find &Next", "F3"},
+        {"mnuRecords", "mnuFindSeparator", "-"},
+        {"mnuRecords", "mnuSelectFilter", "Select Filt&er..."},
+        {"mnuRecords", "mnuFilterSeparator", "-"},
+        {"mnuRecords", "mnuModifyRecord", "&Modify Record"},
+        {"mnuRecords", "mnuDeleteRecords", "&Delete Records"},
+        {"mnuRecords", "mnuNewRecord", "&Add New Record", "Ctrl+N"},
+        {"mnuRecords", "mnuSave", "&Save", "Ctrl+S"},
+        {"mnuRecords", "mnuCancel", "&Cancel", "Ctrl+Z"},
+        {"", "mnuTools", "&Tools"},
+        {"mnuTools", "mnuCaptureImage", "Capt&ure Image...", "Ctrl+I"},
+        {"mnuTools", "mnuToolsSeparator", "-"},
+        {"mnuTools", "mnuCustomizeLayout", "Customize &Layout...", "Ctrl+L"},
+    };
     inDatabaseSetupWindow([](frmDBSetup* setup) {
+        expectMenuItemsAsDesigned(setup->mnuBar, items, 0, true);
         jDBEditor* editor = setup->jDBEditor1;
         setup->mnuSingleRecordView->trigger();
         setup->mnuModifyRecord->trigger();
@@ -435,6 +472,8 @@ TEST_F(DesignerMenus, CtrlZInADatabaseSetupRecordsFieldUndoesTheTypingThenCancel
         if (editor->getRecordAction() != jDBEditor::ActionView)
             setup->mnuCancel->trigger();
     });
+    const auto french = KeyboardDriving::inLanguage(1);
+    inDatabaseSetupWindow([](frmDBSetup* setup) { expectMenuItemsAsDesigned(setup->mnuBar, items, 1, true); });
 }
 
 } // namespace

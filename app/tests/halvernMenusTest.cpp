@@ -706,7 +706,7 @@ TEST_F(HalvernMenus, EveryItemStandsInItsPlaceWithItsCaptionAndKeyAndEachKeyReac
     w->selectTab(frmHalvern::PersonRecords);
     w->edtRecords->setRecordViewMode(0);
     QApplication::processEvents();
-    expectMenuItemsAsDesigned(w, withCompanyAdminItems(kDeskItems), 0, false);
+    expectMenuItemsAsDesigned(w->menuBar(), withCompanyAdminItems(kDeskItems), 0, false);
 
     ShortcutCatcher catcher;
     QWidget* find = w->edtRecords->jDBFind1->findChild<QLineEdit*>();
@@ -755,5 +755,5 @@ TEST_F(HalvernMenus, EveryItemStandsInItsPlaceWithItsCaptionAndKeyAndEachKeyReac
     w->selectTab(frmHalvern::PersonRecords);
     w->edtRecords->setRecordViewMode(0);
     QApplication::processEvents();
-    expectMenuItemsAsDesigned(w, withCompanyAdminItems(kDeskItems), 1, false);
+    expectMenuItemsAsDesigned(w->menuBar(), withCompanyAdminItems(kDeskItems), 1, false);
 }

@@ -10,7 +10,6 @@
 #include <QMap>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMainWindow>
 
 #include <gtest/gtest.h>
 
@@ -62,23 +61,24 @@ inline QAction* menuItemNamed(const QWidget* window, const QString& name)
     return window->findChild<QAction*>(name);
 }
 
-// Every row against the window's menus in the language. The menu bar's
+// Every row against the menus of a window's bar in the language.
+// The menu bar's
 // order is compared too when barOrder is set (a window that takes hidden
 // menus off its bar leaves it out).
-inline void expectMenuItemsAsDesigned(const QMainWindow* window, std::span<const MenuItemRow> rows, int32_t language,
-                                      bool barOrder)
+inline void expectMenuItemsAsDesigned(const QMenuBar* bar, std::span<const MenuItemRow> rows,
+                                      int32_t language, bool barOrder)
 {
     QMap<QString, QStringList> expectedOrder;
     for (const MenuItemRow& row : rows)
         if (*row.menu || barOrder)
             expectedOrder[QString::fromLatin1(row.menu)] << QString::fromLatin1(row.name);
     for (auto it = expectedOrder.cbegin(); it != expectedOrder.cend(); ++it) {
-        const QMenu* menu = it.key().isEmpty() ? nullptr : window->findChild<QMenu*>(it.key());
+        const QMenu* menu = it.key().isEmpty() ? nullptr : bar->findChild<QMenu*>(it.key());
         if (!it.key().isEmpty()) {
             ASSERT_TRUE(menu) << it.key().toStdString();
         }
         QStringList shown;
-        for (const QAction* a : menu ? menu->actions() : window->menuBar()->actions()) {
+        for (const QAction* a : menu ? menu->actions() : bar->actions()) {
             const QString name = a->menu() ? a->menu()->objectName() : a->objectName();
             if (!name.isEmpty())
                 shown << name;
@@ -88,7 +88,17 @@ inline void expectMenuItemsAsDesigned(const QMainWindow* window, std::span<const
         EXPECT_EQ(shown.mid(0, it->size()), *it) << it.key().toStdString();
     }
     for (const MenuItemRow& row : rows) {
-        const QAction* a = menuItemNamed(window, QString::fromLatin1(row.name));
+        // Looked for in its own menu: another control of the window may
+        // hold an item of the same name (a list's pop-up menu).
+        const QAction* a = nullptr;
+        const QMenu* menu = *row.menu ? bar->findChild<QMenu*>(QString::fromLatin1(row.menu)) : nullptr;
+        ASSERT_TRUE(menu || !*row.menu) << row.menu;
+        for (const QAction* item : menu ? menu->actions() : bar->actions())
+            if ((item->menu() ? item->menu()->objectName() : item->objectName()) == QLatin1String(row.name))
+                a = item;
+        // A window may take a hidden menu off its bar.
+        if (const QMenu* own = bar->findChild<QMenu*>(QString::fromLatin1(row.name)); !a && !*row.menu && own)
+            a = own->menuAction();
         ASSERT_TRUE(a) << row.name;
         if (QByteArrayView(row.caption) == "-") {
             EXPECT_TRUE(a->isSeparator()) << row.name;
@@ -96,8 +106,7 @@ inline void expectMenuItemsAsDesigned(const QMainWindow* window, std::span<const
         }
         const QString caption = inLanguage(QString::fromUtf8(row.caption), language)
                                     .replace(QStringLiteral("{%s}"), modProductLabelCommon::getProgramName());
-        EXPECT_EQ(a->text(), caption) << row.name << " in language " << language;
-        EXPECT_EQ(a->shortcut(), QKeySequence(QString::fromLatin1(row.key), QKeySequence::PortableText))
-            << row.name << " holds " << a->shortcut().toString().toStdString();
+        EXPECT_EQ(a->text().toStdString(), caption.toStdString()) << row.name << " in language " << language;
+        EXPECT_EQ(a->shortcut().toString(QKeySequence::PortableText).toStdString(), row.key) << row.name;
     }
 }
