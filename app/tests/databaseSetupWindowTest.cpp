@@ -511,6 +511,35 @@ TEST_F(DatabaseSetupWindow, ANameTypedStraightAfterNewsKeyGoesWholeIntoTheNewRec
     }
 }
 
+// A record entered by keys with its Yes/No left blank is stored with No
+// there, the table's column taking no empty value and naming no default
+// (as other programs, and this one's earlier releases, made it), and no
+// message comes.
+TEST_F(DatabaseSetupWindow, ARecordWhoseYesNoIsLeftBlankIsStoredWithNo)
+{
+    ASSERT_TRUE(execute(QStringLiteral("DROP TABLE People")));
+    ASSERT_TRUE(execute(
+        QStringLiteral("CREATE TABLE People (ID INTEGER PRIMARY KEY AUTOINCREMENT, Name TEXT, Active BOOLEAN NOT NULL)")));
+    ASSERT_TRUE(execute(QStringLiteral("INSERT INTO People (Name, Active) VALUES ('Ada', 1)")));
+    ASSERT_TRUE(newDesign());
+    inDatabaseSetup([&](frmDBSetup* setup) {
+        jDBEditor* editor = setup->jDBEditor1;
+        KeyboardDriving::activate(setup);
+        ASSERT_NO_FATAL_FAILURE(KeyboardDriving::accessKey(editor->cmdAdd->text()));
+        for (const QChar letter : QStringLiteral("Grace"))
+            QTest::keyClick(KeyboardDriving::keysGoTo(), letter.toLatin1());
+        ASSERT_NO_FATAL_FAILURE(KeyboardDriving::accessKey(editor->cmdSave->text()));
+        EXPECT_TRUE(modMessageBox::recorder().shown().empty())
+            << modMessageBox::recorder().last().text.toStdString();
+        // A refused record is cancelled, so the window closes by its button.
+        if (editor->getRecordAction() != jDBEditor::ActionView)
+            ASSERT_NO_FATAL_FAILURE(KeyboardDriving::accessKey(editor->cmdCancel->text()));
+    });
+    const QVariant active = stored(QStringLiteral("Grace"), QStringLiteral("Active"));
+    ASSERT_TRUE(active.isValid()) << "Grace was not stored";
+    EXPECT_EQ(active.toInt(), 0);
+}
+
 // A record entered in Database Setup by keys alone, in French and in Hindi:
 // New's key, a field typed into and Save's key with the required name left
 // empty. The refusal names the field in the user's language under the

@@ -119,6 +119,7 @@ bool clsKeyedTable::open()
         m_columns.clear();
         m_binary.clear();
         m_textColumns.clear();
+        m_requiredYesNo.clear();
         return openJoin();
     }
     QSqlDatabase db = m_connection->database();
@@ -135,12 +136,17 @@ bool clsKeyedTable::open()
     m_columns.clear();
     m_binary.clear();
     m_textColumns.clear();
+    m_requiredYesNo.clear();
     for (int i = 0; i < record.count(); ++i) {
+        const QSqlField field = record.field(i);
         m_columns << record.fieldName(i);
-        if (record.field(i).metaType().id() == QMetaType::QByteArray)
+        if (field.metaType().id() == QMetaType::QByteArray)
             m_binary << record.fieldName(i);
-        else if (record.field(i).metaType().id() == QMetaType::QString)
+        else if (field.metaType().id() == QMetaType::QString)
             m_textColumns << record.fieldName(i);
+        else if (field.metaType().id() == QMetaType::Bool && field.requiredStatus() == QSqlField::Required
+                 && field.defaultValue().toString().isEmpty())
+            m_requiredYesNo << record.fieldName(i);
     }
     const QSqlIndex primary = db.primaryIndex(m_table);
     if (primary.count() == 1) {
@@ -1584,11 +1590,15 @@ QVariant clsKeyedTable::insert(const QHash<QString, QVariant>& values)
     QStringList names, marks;
     QVariantList binds;
     for (const QString& c : m_columns) {
-        if (!values.contains(c))
+        // A Yes/No that takes no empty value and names no default holds No
+        // until it is set, as a new record leaves it.
+        const bool yesNo = m_requiredYesNo.contains(c);
+        if (!values.contains(c) && !yesNo)
             continue;
         names << quoted(c);
         marks << QStringLiteral("?");
-        binds << storedValue(values.value(c));
+        const QVariant value = values.value(c);
+        binds << (yesNo && (value.isNull() || value.toString().isEmpty()) ? QVariant(false) : storedValue(value));
     }
     QString sql = names.isEmpty()
         ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoted(m_table))

@@ -366,6 +366,8 @@ private:
     QString m_table;
     QStringList m_columns;
     QStringList m_binary;
+    // Yes/No columns that take no empty value and name no default.
+    QStringList m_requiredYesNo;
     QString m_key;
     bool m_keyIsColumn = true;
     // The ROW_NUMBER() expression that names rows of a table without a key.
