@@ -29,6 +29,8 @@
 #include "designer/surface/jDesignSurface.h"
 #include "shell/filedialogs/frmCommonDialog.h"
 #include "objects/shapes/clsEllipse.h"
+#include "objects/images/clsImage.h"
+#include "graphics/clsStdPicture.h"
 #include "records/editor/jDBNavigator.h"
 #include "widgets/controls/jArcSpan.h"
 #include "widgets/controls/jSpinText.h"
@@ -148,6 +150,29 @@ protected:
         });
         menu(Qt::Key_F, Qt::Key_N);
         WAIT_FOR_TRUE(wizard);
+        WAIT_FOR_TRUE(!QApplication::activeModalWidget());
+    }
+    // The path typed into the file dialog that has the focus, then Enter.
+    static void typeFilePath(const QString& path)
+    {
+        key(Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), path);
+        key(Qt::Key_Return);
+    }
+    // Add > Image, Image from File, the picture's path typed into the file
+    // dialog and Image Properties taken with Enter.
+    void addImageFileByKeys(const QString& picture)
+    {
+        activate(main);
+        bool sourced = false, named = false, imaged = false;
+        byKeys<frmAddImageOptions>(sourced, [&](frmAddImageOptions* d) {
+            byKeys<frmCommonDialog>(named, [&](frmCommonDialog*) { typeFilePath(picture); });
+            byKeys<frmImage>(imaged, [](frmImage*) { key(Qt::Key_Return); });
+            ASSERT_NO_FATAL_FAILURE(accessKey(d->optImageFromFile->text()));
+            key(Qt::Key_Return);
+        });
+        menu(Qt::Key_A, QKeySequence::mnemonic(main->action(QStringLiteral("ObjectsImage"))->text())[0].key());
+        WAIT_FOR_TRUE(sourced && named && imaged);
         WAIT_FOR_TRUE(!QApplication::activeModalWidget());
     }
     // File > Print: Alt+I to the printers, End picks the PDF printer (the
@@ -515,21 +540,7 @@ TEST_F(TessaryByKeyboard, AnImageAddedByKeysFitsTheCardInItsOwnProportions)
             image.fill(Qt::darkBlue);
             ASSERT_TRUE(image.save(picture));
         }
-        activate(main);
-        bool sourced = false, named = false, imaged = false;
-        byKeys<frmAddImageOptions>(sourced, [&](frmAddImageOptions* d) {
-            byKeys<frmCommonDialog>(named, [&](frmCommonDialog*) {
-                key(Qt::Key_A, Qt::ControlModifier);
-                QTest::keyClicks(QApplication::focusWidget(), picture);
-                key(Qt::Key_Return);
-            });
-            byKeys<frmImage>(imaged, [](frmImage*) { key(Qt::Key_Return); });
-            ASSERT_NO_FATAL_FAILURE(accessKey(d->optImageFromFile->text()));
-            key(Qt::Key_Return);
-        });
-        menu(Qt::Key_A, QKeySequence::mnemonic(main->action(QStringLiteral("ObjectsImage"))->text())[0].key());
-        WAIT_FOR_TRUE(sourced && named && imaged);
-        WAIT_FOR_TRUE(!QApplication::activeModalWidget());
+        ASSERT_NO_FATAL_FAILURE(addImageFileByKeys(picture));
         const auto added = w->getCurrentLayer()->getObjects()->getActiveObject();
         ASSERT_TRUE(added);
         ASSERT_EQ(added->getObjectType(), infDesignObject::otImage);
@@ -548,6 +559,79 @@ TEST_F(TessaryByKeyboard, AnImageAddedByKeysFitsTheCardInItsOwnProportions)
         EXPECT_NEAR(box->getXMin() + box->getWidth() / 2.0, card.getXMin() + card.getWidth() / 2.0, 2);
         EXPECT_NEAR(box->getYMin() + box->getHeight() / 2.0, card.getYMin() + card.getHeight() / 2.0, 2);
     }
+}
+
+// A picture with a transparent background keeps it through File > Save,
+// Close and Open: the picture read back has the alpha it was added with,
+// and the card printed to a PDF file shows the card's own colour around
+// the circle, not the black square the transparent pixels had turned into.
+TEST_F(TessaryByKeyboard, ATransparentPictureStaysTransparentOnceTheDesignIsSavedAndOpened)
+{
+    QTemporaryDir dir;
+    const QString picture = dir.filePath(QStringLiteral("circle.png"));
+    const QString design = dir.filePath(QStringLiteral("circle.kvq"));
+    const QString pdf = dir.filePath(QStringLiteral("circle.pdf"));
+    QImage circle(60, 60, QImage::Format_ARGB32);
+    circle.fill(Qt::transparent);
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 60; ++x)
+            if ((x - 29.5) * (x - 29.5) + (y - 29.5) * (y - 29.5) <= 20 * 20)
+                circle.setPixel(x, y, qRgba(255, 0, 0, 255));
+    ASSERT_TRUE(circle.save(picture));
+
+    newDefaultCard();
+    frmOUDoc* w = main->activeDocumentWindow();
+    ASSERT_TRUE(w);
+    // A green card (the same in either byte order of the colour).
+    w->getDocLayers()->setApplyBackgroundColor(true);
+    w->getDocLayers()->setBackgroundColor(0x00FF00);
+    ASSERT_NO_FATAL_FAILURE(addImageFileByKeys(picture));
+    activate(main);
+
+    bool saved = false;
+    byKeys<frmCommonDialog>(saved, [&](frmCommonDialog*) { typeFilePath(design); });
+    key(Qt::Key_S, Qt::ControlModifier);
+    WAIT_FOR_TRUE(saved && !QApplication::activeModalWidget());
+    ASSERT_TRUE(QFile::exists(design));
+    ASSERT_FALSE(w->isModified());
+    activate(main);
+    key(Qt::Key_W, Qt::ControlModifier);
+    WAIT_FOR_TRUE(!main->documentWindows().contains(w));
+    activate(main);
+    bool opened = false;
+    byKeys<frmCommonDialog>(opened, [&](frmCommonDialog*) { typeFilePath(design); });
+    key(Qt::Key_O, Qt::ControlModifier);
+    WAIT_FOR_TRUE(opened && main->activeDocumentWindow());
+    WAIT_FOR_TRUE(!QApplication::activeModalWidget());
+    frmOUDoc* again = main->activeDocumentWindow();
+    ASSERT_EQ(again->getCurrentLayer()->getObjects()->getNumberOfObjects(), 1);
+    const auto object = again->getCurrentLayer()->getObjects()->getObjectItem(1);
+    ASSERT_EQ(object->getObjectType(), infDesignObject::otImage);
+    const auto* image = dynamic_cast<clsImage*>(object->getObjectData().get());
+    ASSERT_TRUE(image && image->getOriginalImage());
+    const QImage back = image->getOriginalImage()->image().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(back.size(), circle.size());
+    for (const QPoint at : {QPoint(0, 0), QPoint(59, 0), QPoint(5, 30), QPoint(30, 30), QPoint(30, 45)})
+        EXPECT_EQ(back.pixel(at), circle.pixel(at)) << at.x() << ", " << at.y();
+
+    activate(main);
+    ASSERT_NO_FATAL_FAILURE(printToPdfByKeys(pdf));
+    const QImage page = pdfPicture(pdf);
+    ASSERT_FALSE(page.isNull());
+    // Where the picture lies on the card, at the page's scale.
+    const clsBoundingBox card = again->surface()->documentBounds();
+    const auto box = object->getBoundingBox();
+    const double scale = page.width() / double(card.getWidth());
+    const auto onPage = [&](double fx, double fy) {
+        return page.pixel(qRound((box->getXMin() - card.getXMin() + fx * box->getWidth()) * scale),
+                          qRound((box->getYMin() - card.getYMin() + fy * box->getHeight()) * scale));
+    };
+    const QRgb corner = onPage(0.1, 0.1);
+    EXPECT_TRUE(qGreen(corner) > 200 && qRed(corner) < 60 && qBlue(corner) < 60)
+        << "the transparent corner prints as " << std::hex << corner;
+    const QRgb middle = onPage(0.5, 0.5);
+    EXPECT_TRUE(qRed(middle) > 200 && qGreen(middle) < 60 && qBlue(middle) < 60)
+        << "the circle prints as " << std::hex << middle;
 }
 
 // A photo asked for at print time has no picture before the operator chose

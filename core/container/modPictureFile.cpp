@@ -134,6 +134,77 @@ Picture loadWithQt(const QByteArray& bytes, Fault& fault, QSize fit = QSize(), Q
     return std::make_shared<QImage>(std::move(image));
 }
 
+// True when some pixel of the image is not fully opaque.
+bool hasTransparentPixels(const QImage& image)
+{
+    if (!image.hasAlphaChannel())
+        return false;
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x)
+            if (qAlpha(line[x]) != 255)
+                return true;
+    }
+    return false;
+}
+
+// A bitmap file of 32 bits a pixel with its alpha channel: a BITMAPV4
+// header whose bit fields name the alpha byte, so readers that know the
+// header (Qt's among them) take the transparency back, and older readers
+// still see the colours. Qt's own writer drops the alpha; opaque pictures
+// keep its 24-bit file.
+QByteArray bitmapWithAlpha(const QImage& image)
+{
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    const int width = argb.width();
+    const int height = argb.height();
+    constexpr int kFileHeader = 14;
+    constexpr int kInfoHeader = 108;
+    const int64_t pixelBytes = int64_t(width) * height * 4;
+    QByteArray out;
+    out.reserve(static_cast<qsizetype>(kFileHeader + kInfoHeader + pixelBytes));
+    const auto put16 = [&](uint32_t v) {
+        out.append(char(v & 0xFF));
+        out.append(char((v >> 8) & 0xFF));
+    };
+    const auto put32 = [&](uint32_t v) {
+        put16(v & 0xFFFF);
+        put16(v >> 16);
+    };
+    // File header.
+    out.append("BM", 2);
+    put32(static_cast<uint32_t>(kFileHeader + kInfoHeader + pixelBytes));
+    put32(0);
+    put32(kFileHeader + kInfoHeader);
+    // BITMAPV4HEADER.
+    put32(kInfoHeader);
+    put32(static_cast<uint32_t>(width));
+    put32(static_cast<uint32_t>(height)); // bottom-up rows
+    put16(1);                             // planes
+    put16(32);                            // bits a pixel
+    put32(3);                             // BI_BITFIELDS
+    put32(static_cast<uint32_t>(pixelBytes));
+    put32(static_cast<uint32_t>(qMax(0, argb.dotsPerMeterX())));
+    put32(static_cast<uint32_t>(qMax(0, argb.dotsPerMeterY())));
+    put32(0); // colours used
+    put32(0); // colours important
+    put32(0x00FF0000u); // red mask
+    put32(0x0000FF00u); // green mask
+    put32(0x000000FFu); // blue mask
+    put32(0xFF000000u); // alpha mask
+    put32(0x73524742u); // LCS_sRGB
+    for (int i = 0; i < 9 + 3; ++i)
+        put32(0); // end points and gamma, unused for sRGB
+    // Pixels: B, G, R, A in each little-endian word, the bottom row first.
+    for (int y = height - 1; y >= 0; --y) {
+        const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        for (int x = 0; x < width; ++x)
+            put32(line[x]);
+    }
+    return out;
+}
+
 } // namespace
 
 bool isValidPicture(const Picture& picture) { return picture && !picture->isNull(); }
@@ -235,6 +306,11 @@ bool savePictureBytes(const QImage& image, QByteArray& bytes, Fault* fault)
         return false;
     }
     try {
+        if (hasTransparentPixels(image)) {
+            bytes = bitmapWithAlpha(image);
+            setFault(fault, Fault::None);
+            return true;
+        }
         QByteArray out;
         QBuffer device(&out);
         if (!device.open(QIODevice::WriteOnly)) {

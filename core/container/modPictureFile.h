@@ -61,7 +61,9 @@ Picture loadPictureBytesToFit(const QByteArray& bytes, QSize fit, Fault* fault =
 Picture loadPictureBytesCovering(const QByteArray& bytes, QSize cover, Fault* fault = nullptr);
 Picture loadPictureFile(const QString& path, Fault* fault = nullptr);
 
-// The bytes of a Windows bitmap file of the image. False, with bytes left
+// The bytes of a Windows bitmap file of the image: 24 bits a pixel for an
+// opaque picture, 32 bits with an alpha mask (a version 4 header) for one
+// with transparent pixels, read back with its alpha. False, with bytes left
 // untouched, for a null image, an image beyond the limits or an encoder
 // failure.
 bool savePictureBytes(const QImage& image, QByteArray& bytes, Fault* fault = nullptr);

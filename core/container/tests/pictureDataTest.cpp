@@ -11,6 +11,7 @@
 
 #include <QBuffer>
 #include <QImageWriter>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QtEndian>
 #include <gtest/gtest.h>
@@ -98,6 +99,59 @@ TEST_F(PictureData, WritesTheBitmapFileAndReadsTheSamePixels)
     const Picture back = modBufferIO::readPicture(QStringLiteral("<Other>1</Other>") + item, u"Image");
     ASSERT_TRUE(back);
     EXPECT_TRUE(samePixels(*back, *picture));
+    EXPECT_EQ(boxes(), 0u);
+}
+
+// A picture with transparent pixels is stored as a 32-bit bitmap file with
+// an alpha mask and reads back with the alpha it had, by our reader and by
+// ImageMagick's; an opaque picture with an alpha channel keeps the 24-bit
+// file of before.
+TEST_F(PictureData, TransparentPicturesKeepTheirAlphaAndOpaqueOnesTheir24BitFile)
+{
+    auto circle = std::make_shared<QImage>(7, 5, QImage::Format_ARGB32);
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 7; ++x)
+            circle->setPixel(x, y, qRgba(200, 10 * x, 30 * y, x == 0 ? 0 : x == 1 ? 128 : 255));
+    auto opaque = std::make_shared<QImage>(7, 5, QImage::Format_ARGB32_Premultiplied);
+    opaque->fill(qRgba(1, 2, 3, 255));
+    const struct {
+        const char* what;
+        Picture picture;
+        int fileSize;
+    } cases[] = {{"transparent", circle, 14 + 108 + 7 * 5 * 4}, {"opaque", opaque, 54 + 24 * 5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        bool ok = false;
+        const QString item = modBufferIO::writePicture(u"Image", c.picture, &ok);
+        ASSERT_TRUE(ok);
+        ASSERT_EQ(modBufferIO::readValue(item, u"PicOriginalSize"), c.fileSize);
+        QByteArray file;
+        ASSERT_TRUE(modCompression::uncompressBytes(
+            file, c.fileSize, rt::cp1252::encode(modBufferIO::readText(item, u"PicCompressedData"))));
+        ASSERT_TRUE(file.startsWith("BM"));
+
+        const Picture back = modBufferIO::readPicture(item, u"Image");
+        ASSERT_TRUE(back);
+        ASSERT_EQ(back->size(), c.picture->size());
+        for (int y = 0; y < 5; ++y)
+            for (int x = 0; x < 7; ++x)
+                ASSERT_EQ(back->pixel(x, y), c.picture->pixel(x, y)) << x << ", " << y;
+
+        // ImageMagick reads the same file the same way.
+        QProcess magick;
+        magick.start(QStringLiteral("convert"), {QStringLiteral("bmp:-"), QStringLiteral("rgba:-")});
+        ASSERT_TRUE(magick.waitForStarted());
+        magick.write(file);
+        magick.closeWriteChannel();
+        ASSERT_TRUE(magick.waitForFinished(60000));
+        const QByteArray rgba = magick.readAllStandardOutput();
+        ASSERT_EQ(rgba.size(), 7 * 5 * 4);
+        for (int y = 0; y < 5; ++y)
+            for (int x = 0; x < 7; ++x) {
+                const auto* p = reinterpret_cast<const uint8_t*>(rgba.constData()) + (y * 7 + x) * 4;
+                ASSERT_EQ(qRgba(p[0], p[1], p[2], p[3]), c.picture->pixel(x, y)) << x << ", " << y;
+            }
+    }
     EXPECT_EQ(boxes(), 0u);
 }
 
