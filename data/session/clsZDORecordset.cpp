@@ -380,7 +380,17 @@ std::optional<clsZDORecordset::Column> clsZDORecordset::getCurrentColumn(const Q
         const_cast<clsZDORecordset*>(this)->failedRead();
         c.value = QVariant();
     }
-    c.binary = c.value.typeId() == QMetaType::QByteArray || modADODataTypes::isBinaryDataType(typeOfField(index));
+    const int32_t type = typeOfField(index);
+    c.binary = c.value.typeId() == QMetaType::QByteArray || modADODataTypes::isBinaryDataType(type);
+    // A Yes/No column reads as Yes or No wherever the engine keeps it as a
+    // number (SQLite's 0 and 1, an older file's -1): a card shows it as the
+    // record form does, True or False, not the stored digit.
+    if (modADODataTypes::isBooleanDataType(type) && !c.value.isNull() && c.value.typeId() != QMetaType::Bool) {
+        bool number = false;
+        const double d = c.value.toDouble(&number);
+        if (number)
+            c.value = QVariant(d != 0);
+    }
     return c;
 }
 

@@ -6,6 +6,7 @@
 #include "data/filter/clsZDOFilter.h"
 #include "data/filter/clsZDOSort.h"
 #include "data/filter/modZDOMatch.h"
+#include "data/format/modZDOValueFormat.h"
 #include "data/modDataRegistration.h"
 #include "data/catalog/clsZDOSchema.h"
 #include "data/select/clsZDOSchemaJoin.h"
@@ -783,6 +784,36 @@ TEST(SessionRecordset, ObjectsReadTheCurrentRecordsColumnsByName)
     EXPECT_TRUE(modZDOMisc::getFieldColumnNames(nullptr, false).isEmpty());
     clsZDOSession unlinked;
     EXPECT_TRUE(modZDOMisc::getFieldColumnNames(&unlinked, false).isEmpty());
+}
+
+// A Yes/No column kept by the engine as a number (SQLite's 0 and 1, an
+// older file's -1) reads on a card as the record grid shows it: True or
+// False, an empty value empty, a text the column holds as it is.
+TEST(SessionRecordset, AYesNoColumnReadsOnACardAsTheRecordGridShowsIt)
+{
+    setUpServices();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("staff.db"));
+    exec(QStringLiteral("Data Source=") + path + QStringLiteral(";Create=True"),
+         {QStringLiteral("CREATE TABLE \"Staff\" (\"ID\" INTEGER PRIMARY KEY, \"Active\" BOOLEAN)"),
+          QStringLiteral("INSERT INTO \"Staff\" VALUES (1, 1), (2, 0), (3, -1), (4, NULL), (5, 'True')")});
+    auto s = openOn(path, "Staff");
+    clsZDORecordset* r = rs(*s);
+    ASSERT_NE(r, nullptr);
+    const int32_t type = r->getColumnType(QStringLiteral("Active"));
+    ASSERT_EQ(type, 11);
+    const struct {
+        int position;
+        const char* shown;
+    } rows[] = {{1, "True"}, {2, "False"}, {3, "True"}, {4, ""}, {5, "True"}};
+    for (const auto& row : rows) {
+        ASSERT_TRUE(r->setAbsolutePosition(row.position));
+        const auto column = r->getCurrentColumn(QStringLiteral("Active"));
+        ASSERT_TRUE(column.has_value()) << row.position;
+        EXPECT_EQ(modZDOValueFormat::displayText(column->value), QString::fromLatin1(row.shown)) << row.position;
+        EXPECT_EQ(r->getFieldValueForRecordGrid(type, QStringLiteral("Active")), QString::fromLatin1(row.shown))
+            << row.position;
+    }
 }
 
 TEST(SessionRecordset, DerivedRowsAreFoundByTheirKeys)
