@@ -462,7 +462,7 @@ public:
         centre->addWidget(bannerPage);
         centre->setCurrentWidget(mdi);
         setCentralWidget(centre);
-        resize(1024, 720);
+        resize(1016, 720);
     }
 };
 

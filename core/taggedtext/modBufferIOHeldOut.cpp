@@ -313,7 +313,7 @@ void HeldOutText::letGoOfText()
     // The first and last bytes stay: the heap marks its blocks there.
     constexpr qsizetype kCutMark = 256;
     const qsizetype bytes = m_text.size() * qsizetype(sizeof(QChar));
-    if (m_text.isDetached() && bytes > 2 * kCutMark)
+    if (m_text.isDetached() && bytes >= kMinReleasedBytes)
         modByteArray::releasePages(reinterpret_cast<char*>(const_cast<QChar*>(m_text.constData())) + kCutMark, bytes - 2 * kCutMark);
     m_text = QString();
 }

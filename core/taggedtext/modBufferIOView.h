@@ -152,6 +152,9 @@ public:
     // whatever it is asked for next, so the memory of a design just opened
     // would stay that of its text widened to characters.
     void letGoOfText();
+    // A smaller text goes back to the heap as it is: giving its few pages
+    // back and taking them again costs the next open more than they weigh.
+    static constexpr qsizetype kMinReleasedBytes = 4 * 1024 * 1024;
 
 private:
     friend KeptText keepText(QStringView part, bool shareText);

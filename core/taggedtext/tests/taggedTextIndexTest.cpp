@@ -385,7 +385,7 @@ TEST(TaggedTextIndex, ATextLetGoOfLeavesItsCopiesAndWhatWasKeptWhole)
                                                                               QString(70000, QChar(0xE9))))) +
                           u"</Image>\r\n"_qs;
     const QString whole = u"<Document>"_qs + writeSizedBlock(u"Designs", image) +
-                          writeSizedBlock(u"Other", writeText(u"X", QString(60000, QLatin1Char('x')))) +
+                          writeSizedBlock(u"Other", writeText(u"X", QString(HeldOutText::kMinReleasedBytes / 2 + 60000, QLatin1Char('x')))) +
                           u"</Document>\r\n"_qs;
     const QString picture = readElement(sizedBlockView(whole, u"Designs").value(), u"OriginalImage").toString();
     for (const bool shared : {true, false}) {
@@ -393,7 +393,7 @@ TEST(TaggedTextIndex, ATextLetGoOfLeavesItsCopiesAndWhatWasKeptWhole)
         QByteArray bytes = rt::cp1252::encode(whole);
         auto held = HeldOutText::take(bytes);
         ASSERT_TRUE(held);
-        ASSERT_GT(held->text().size(), 50000);
+        ASSERT_GT(held->text().size() * 2, HeldOutText::kMinReleasedBytes);
         const QString expected(held->text().constData(), held->text().size());
         KeptText kept;
         {
