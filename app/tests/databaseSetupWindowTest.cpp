@@ -540,6 +540,55 @@ TEST_F(DatabaseSetupWindow, ARecordWhoseYesNoIsLeftBlankIsStoredWithNo)
     EXPECT_EQ(active.toInt(), 0);
 }
 
+// A Yes/No column, which SQLite keeps as a number (1, 0, an older file's
+// -1), reads in the spreadsheet view in the words of the record form's list
+// (True or False in English, Vrai or Faux in French), once the View menu's
+// keys turned to it; an empty value stays empty.
+TEST_F(DatabaseSetupWindow, TheSpreadsheetViewShowsAYesNoColumnAsTheRecordFormDoes)
+{
+    ASSERT_TRUE(execute(QStringLiteral("DROP TABLE People")));
+    ASSERT_TRUE(execute(QStringLiteral("CREATE TABLE People (ID INTEGER PRIMARY KEY, Name TEXT, Active BOOLEAN)")));
+    ASSERT_TRUE(execute(QStringLiteral(
+        "INSERT INTO People VALUES (1, 'Ada', 1), (2, 'Alan', 0), (3, 'Grace', -1), (4, 'Edsger', NULL)")));
+    ASSERT_TRUE(newDesign());
+    for (const int32_t language : {0, 1}) {
+        SCOPED_TRACE(language);
+        const auto guard = KeyboardDriving::inLanguage(language);
+        headlessProgram::chooseRecordView(0);
+        inDatabaseSetup([&](frmDBSetup* setup) {
+            jDBEditor* editor = setup->jDBEditor1;
+            KeyboardDriving::activate(setup);
+            const auto* form = editor->findChild<QComboBox*>(QStringLiteral("cboField_Active"));
+            ASSERT_TRUE(form) << "the record form shows no list for the Yes/No column";
+            ASSERT_EQ(form->count(), 3);
+            const QString no = form->itemText(1);
+            const QString yes = form->itemText(2);
+            EXPECT_EQ(form->currentText(), yes);
+            const auto* view = setup->findChild<QMenu*>(QStringLiteral("mnuView"));
+            ASSERT_TRUE(view);
+            const QKeySequence title = QKeySequence::mnemonic(view->menuAction()->text());
+            const QKeySequence letter = QKeySequence::mnemonic(setup->mnuSpreadsheetView->text());
+            ASSERT_FALSE(title.isEmpty());
+            ASSERT_FALSE(letter.isEmpty());
+            ASSERT_NO_FATAL_FAILURE(KeyboardDriving::menu(title[0].key(), letter[0].key()));
+            WAIT_FOR_TRUE(editor->getRecordViewMode() == 1);
+            clsRecordPageModel* model = editor->listModel();
+            ASSERT_TRUE(model);
+            WAIT_FOR_TRUE(model->rowCount() == 4);
+            const int active = clsRecordPageModel::kFirstDataColumn + 2;
+            ASSERT_EQ(model->headerData(active, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Active"));
+            const struct {
+                int position;
+                QString shown;
+            } rows[] = {{1, yes}, {2, no}, {3, yes}, {4, QString()}};
+            for (const auto& row : rows)
+                EXPECT_EQ(model->index(model->rowOfPosition(row.position), active).data().toString().toStdString(),
+                          row.shown.toStdString())
+                    << row.position;
+        });
+    }
+}
+
 // A record entered in Database Setup by keys alone, in French and in Hindi:
 // New's key, a field typed into and Save's key with the required name left
 // empty. The refusal names the field in the user's language under the

@@ -283,4 +283,13 @@ QString displayText(const QVariant& value)
     }
 }
 
+QVariant yesNoValue(const QVariant& value)
+{
+    if (value.isNull() || value.typeId() == QMetaType::Bool)
+        return value;
+    bool number = false;
+    const double d = value.toDouble(&number);
+    return number ? QVariant(d != 0) : value;
+}
+
 } // namespace modZDOValueFormat

@@ -24,5 +24,9 @@ QString formatNumber(const QString& value, int32_t decimals, bool leadingZero, b
 // in ISO form (with the time when it is not midnight), booleans as "True"
 // or "False", empty for Null.
 QString displayText(const QVariant& value);
+// A Yes/No column's value as a Yes or No: the number an engine keeps for
+// it (SQLite's 0 and 1, an older file's -1) as a boolean; Null, a boolean
+// and a text that is no number as they are.
+QVariant yesNoValue(const QVariant& value);
 
 } // namespace modZDOValueFormat

@@ -100,6 +100,8 @@ bool clsKeyedTable::openJoin()
             m_binary << name;
         else if (record.field(i).metaType().id() == QMetaType::QString)
             m_textColumns << name;
+        else if (record.field(i).metaType().id() == QMetaType::Bool)
+            m_yesNo << name;
     }
     m_key = ado::kPlaceColumn;
     m_keyIsColumn = false;
@@ -120,6 +122,7 @@ bool clsKeyedTable::open()
         m_binary.clear();
         m_textColumns.clear();
         m_requiredYesNo.clear();
+        m_yesNo.clear();
         return openJoin();
     }
     QSqlDatabase db = m_connection->database();
@@ -137,9 +140,12 @@ bool clsKeyedTable::open()
     m_binary.clear();
     m_textColumns.clear();
     m_requiredYesNo.clear();
+    m_yesNo.clear();
     for (int i = 0; i < record.count(); ++i) {
         const QSqlField field = record.field(i);
         m_columns << record.fieldName(i);
+        if (field.metaType().id() == QMetaType::Bool)
+            m_yesNo << record.fieldName(i);
         if (field.metaType().id() == QMetaType::QByteArray)
             m_binary << record.fieldName(i);
         else if (field.metaType().id() == QMetaType::QString)

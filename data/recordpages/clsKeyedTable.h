@@ -109,6 +109,8 @@ public:
     QStringList columns() const { return m_columns; }
     // A column of bytes (a photo, a signature).
     bool isBinaryColumn(const QString& column) const { return m_binary.contains(column); }
+    // A Yes/No column (its values may be the numbers the engine keeps).
+    bool isYesNoColumn(const QString& column) const { return m_yesNo.contains(column); }
     QString keyColumn() const { return m_key; }
     // True when the key is a column a user sees (not SQLite's hidden rowid).
     bool keyIsColumn() const { return m_keyIsColumn; }
@@ -368,6 +370,7 @@ private:
     QStringList m_binary;
     // Yes/No columns that take no empty value and name no default.
     QStringList m_requiredYesNo;
+    QStringList m_yesNo;
     QString m_key;
     bool m_keyIsColumn = true;
     // The ROW_NUMBER() expression that names rows of a table without a key.

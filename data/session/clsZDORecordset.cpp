@@ -4,6 +4,7 @@
 #include "core/helpers/modString.h"
 #include "data/filter/clsZDOFilter.h"
 #include "data/filter/modZDOMatch.h"
+#include "data/format/modZDOValueFormat.h"
 #include "data/catalog/clsZDOSchema.h"
 #include "data/catalog/clsZDOXCatalog.h"
 #include "data/select/clsZDOSchemaJoin.h"
@@ -385,12 +386,8 @@ std::optional<clsZDORecordset::Column> clsZDORecordset::getCurrentColumn(const Q
     // A Yes/No column reads as Yes or No wherever the engine keeps it as a
     // number (SQLite's 0 and 1, an older file's -1): a card shows it as the
     // record form does, True or False, not the stored digit.
-    if (modADODataTypes::isBooleanDataType(type) && !c.value.isNull() && c.value.typeId() != QMetaType::Bool) {
-        bool number = false;
-        const double d = c.value.toDouble(&number);
-        if (number)
-            c.value = QVariant(d != 0);
-    }
+    if (modADODataTypes::isBooleanDataType(type))
+        c.value = modZDOValueFormat::yesNoValue(c.value);
     return c;
 }
 

@@ -329,11 +329,18 @@ QVariant clsRecordPageModel::data(const QModelIndex& index, int role) const
     }
     if (role != Qt::DisplayRole && role != Qt::EditRole)
         return {};
-    const QString text = modZDOValueFormat::displayText(v);
-    if (role != Qt::DisplayRole || m_formats.isEmpty() || !m_table)
+    // A Yes/No column shows True or False in the user's language as the
+    // record form does, whatever number the engine keeps for it.
+    const QString column = m_table ? m_table->columns().value(index.column() - kFirstDataColumn) : QString();
+    const bool yesNo = m_table && m_table->isYesNoColumn(column);
+    const QString text = modZDOValueFormat::displayText(yesNo ? modZDOValueFormat::yesNoValue(v) : v);
+    if (role != Qt::DisplayRole || !m_table)
         return text;
-    const auto format = m_formats.constFind(m_table->columns().value(index.column() - kFirstDataColumn).toLower());
-    return format == m_formats.constEnd() ? text : (*format)->getFormattedData(text);
+    const auto format = m_formats.constFind(column.toLower());
+    const QString shown = format == m_formats.constEnd() ? text : (*format)->getFormattedData(text);
+    if (yesNo && (shown == QLatin1String("True") || shown == QLatin1String("False")))
+        return modL10::tr(shown);
+    return shown;
 }
 
 bool clsRecordPageModel::setData(const QModelIndex& index, const QVariant& value, int role)

@@ -853,6 +853,36 @@ TEST_P(RecordListPages, AListOpensEachPageFromItsLastRecordAndItsNumbersNameTheR
     EXPECT_EQ(model->keyAt(0).toLongLong(), 1);
 }
 
+// A Yes/No column added to a table of records reads True or False in the
+// list on either engine, as the record form shows it: SQLite keeps the
+// numbers 1 and 0 (and an older file's -1) where the server keeps a
+// boolean; an empty value stays empty.
+TEST_P(RecordListPages, AYesNoColumnReadsTrueOrFalseOnEitherEngine)
+{
+    const bool pg = GetParam() == "postgres";
+    exec(db.desk, QStringLiteral("ALTER TABLE people ADD COLUMN active BOOLEAN"));
+    exec(db.desk, QStringLiteral("UPDATE people SET active = (id % 2 = 1) WHERE id <= 100"));
+    exec(db.desk, QStringLiteral("UPDATE people SET active = NULL WHERE id = 5"));
+    if (!pg)
+        exec(db.desk, QStringLiteral("UPDATE people SET active = -1 WHERE id = 2"));
+    ASSERT_TRUE(editor->initializeDBEditor(std::make_shared<clsKeyedTable>(db.desk, QStringLiteral("people")),
+                                           allRights(), &host));
+    clsRecordPageModel* model = editor->listModel();
+    const int active = model->columnOfName(QStringLiteral("active"));
+    ASSERT_GE(active, clsRecordPageModel::kFirstDataColumn);
+    const QHash<qlonglong, QString> expected = {
+        {1, "True"}, {2, pg ? "False" : "True"}, {3, "True"}, {4, "False"}, {5, ""}};
+    int seen = 0;
+    for (int r = 0; r < model->rowCount(); ++r) {
+        const qlonglong key = model->keyAt(r).toLongLong();
+        if (!expected.contains(key))
+            continue;
+        ++seen;
+        EXPECT_EQ(model->index(r, active).data().toString().toStdString(), expected.value(key).toStdString()) << key;
+    }
+    EXPECT_EQ(seen, int(expected.size()));
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, RecordListPages, ::testing::Values("sqlite", "postgres"),
                          [](const auto& info) { return info.param; });
 
