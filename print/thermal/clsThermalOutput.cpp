@@ -78,20 +78,28 @@ QImage clsThermalOutput::renderOnLabel(infDesignObject& object, const QRect& are
     return drawnAlone(object, area.size(), area.x() * 1000.0 / dpi, area.y() * 1000.0 / dpi, dpi);
 }
 
-QImage clsThermalOutput::renderObjectForJob(const clsDrawContext& job, infDesignObject& object, int32_t dpi)
+QImage clsThermalOutput::renderObjectForJob(const clsDrawContext& job, infDesignObject& object, int32_t dpi,
+                                            QPoint margin)
 {
     const BoundingBoxPtr box = object.getBoundingBox();
     if (!box)
         return {};
-    const int32_t w = std::max(0, modThermalBits::milsToDots(box->getWidth(), dpi));
-    const int32_t h = std::max(0, modThermalBits::milsToDots(box->getHeight(), dpi));
-    if (w == 0 || h == 0)
+    const int32_t boxW = std::max(0, modThermalBits::milsToDots(box->getWidth(), dpi));
+    const int32_t boxH = std::max(0, modThermalBits::milsToDots(box->getHeight(), dpi));
+    if (boxW == 0 || boxH == 0)
         return {};
+    const int32_t w = boxW + 2 * margin.x();
+    const int32_t h = boxH + 2 * margin.y();
     QImage image(w, h, QImage::Format_ARGB32);
     image.fill(Qt::white);
+    // The picture is at the printer's resolution: what the object sizes in
+    // points (a barcode's readable line) takes the printer's dots an inch.
+    const int dotsPerMetre = qRound(dpi / 0.0254);
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
     auto target = std::make_shared<clsDrawTarget>(&image);
-    target->setScaleLeft(box->getXMin());
-    target->setScaleTop(box->getYMin());
+    target->setScaleLeft(box->getXMin() - margin.x() * 1000.0 / dpi);
+    target->setScaleTop(box->getYMin() - margin.y() * 1000.0 / dpi);
     target->setScaleWidth(w * 1000.0 / dpi);
     target->setScaleHeight(h * 1000.0 / dpi);
     // The job's context on a picture: the label's record and document, but
@@ -183,12 +191,17 @@ bool clsThermalOutput::printLinearBarcode(clsDrawContext& context, clsBarcode& b
     }
     // What the program draws besides the printer's bars: the readable line
     // in the design's font and place, the guard bars reaching into it.
-    // Its modules are whole dots, as the printer's own.
+    // Its modules are whole dots, as the printer's own. A readable line
+    // wider or lower than the box (a long GS1 text) reaches past it, as on
+    // the screen and on a page printer.
+    const BoundingBoxPtr box = barcode.getBoundingBox();
+    const QPoint margin(modThermalBits::milsToDots(box->getWidth(), dpi) / 2,
+                        modThermalBits::milsToDots(box->getHeight(), dpi) / 2);
     const QImage drawing = [&] {
         const modBarcode::WholeDotModules wholeDots;
-        return renderObjectForJob(context, barcode, dpi);
+        return renderObjectForJob(context, barcode, dpi, margin);
     }();
-    const QPoint origin(layout.boxX, layout.boxY);
+    const QPoint origin = QPoint(layout.boxX, layout.boxY) - margin;
     QVector<QRect> bars;
     if (!command.isEmpty()) {
         bars << layout.mainBars();
@@ -201,10 +214,13 @@ bool clsThermalOutput::printLinearBarcode(clsDrawContext& context, clsBarcode& b
     for (const QRect& r : bars)
         placeable = placeable && r.x() >= 0 && r.y() >= 0;
     if (!placeable) {
-        const BoundingBoxPtr box = barcode.getBoundingBox();
-        return sendGraphic(context, drawing,
-                           QPoint(modThermalLayout::pixelOf(box->getXMin(), dpi),
-                                  modThermalLayout::pixelOf(box->getYMin(), dpi)));
+        // The box whole, and what is drawn past it.
+        QRect area(margin, QSize(drawing.width() - 2 * margin.x(), drawing.height() - 2 * margin.y()));
+        QPoint inkAt;
+        const QImage ink = modThermalLayout::remainder(drawing, QPoint(), {}, inkAt);
+        if (!ink.isNull())
+            area |= QRect(inkAt, ink.size());
+        return sendGraphic(context, drawing.copy(area), origin + area.topLeft());
     }
     QPoint at;
     const QImage rest = modThermalLayout::remainder(drawing, origin, bars, at);

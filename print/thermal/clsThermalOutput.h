@@ -32,8 +32,11 @@ public:
     bool printBarcode(clsDrawContext& context, infDesignObject& barcode) override;
 
     // The same with the job's document and record, so that fields show the
-    // values of this label.
-    static QImage renderObjectForJob(const clsDrawContext& job, infDesignObject& object, int32_t dpi);
+    // values of this label. `margin` dots of the label around the object's
+    // box are drawn too (its picture's corner lies that far above and left
+    // of the box's), for what the object draws past its box.
+    static QImage renderObjectForJob(const clsDrawContext& job, infDesignObject& object, int32_t dpi,
+                                     QPoint margin = {});
 
     // A 1D barcode: the bars as the language's barcode command, placed and
     // sized as the program draws them, and the rest of the program's

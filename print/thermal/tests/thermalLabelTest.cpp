@@ -201,12 +201,12 @@ TEST_F(ThermalLabel, ZPL2LabelOfShapesTextsAndBarcodesWithCopies)
     // Each barcode: its readable line (and the guard bars reaching into
     // it) as the program draws it, then its bars; the 2D symbols at their
     // own corner inside the quiet zone, the Data Matrix with its shape.
-    const QStringList expected{"^FO225,338^GFA,64,64,8,",
+    const QStringList expected{"^FO204,344^GFA,192,192,12,",
                                "^FO132,244^BY2,2.0^BCN,90,N,N,N,N^FH\\^FD>:Lot a><1^FS",
-                               "^FO116,248^GFA,3264,3264,32,",
+                               "^FO112,254^GFA,3392,3392,32,",
                                "^FO125,244^BY2,2.0^BEN,90,N,N^FH\\^FD590123412345^FS",
                                "^FO331,276^BY2,2.0^BSN,58,N,N^FH\\^FD12^FS",
-                               "^FO170,338^GFA,180,180,20,",
+                               "^FO91,343^GFA,760,760,40,",
                                "^FO149,244^BY1,2.0^BCN,90,N,N,N,N^FH\\^FD>;>8011234567890123110>6AB1^FS",
                                "^FO59,59^BXN,4,200,32,8,6,`,2^FH\\^FD\\4C\\6F\\74\\20\\5E\\58\\5A\\7E\\5C^FS",
                                "^FO55,278^BY2^B7B,6,2,1,12,N^FH\\^FD\\31\\32\\33\\34\\35^FS",
@@ -264,9 +264,9 @@ TEST_F(ThermalLabel, EPL2LabelOfShapesTextsAndBarcodesWithCopies)
     // bars; PDF417 at its corner inside the quiet zone; Data Matrix, and
     // PDF417 with a line break, as the drawn symbol.
     const QStringList expected{"GW244,36,8,208,",
-                               "GW219,338,8,10,",
+                               "GW192,343,16,21,",
                                "B171,244,0,1,1,2,90,N,\"Say \\\"hi\\\" \\\\\"",
-                               "GW153,338,24,9,",
+                               "GW57,343,48,19,",
                                "B116,244,0,1E,1,2,90,N,\"011234567890123110AB1\x06" "21X9\"",
                                "b57,57,P,262,146,x3,y9,\"a\\\\b\\\"c\"",
                                "GW51,51,8,57,",
@@ -440,7 +440,7 @@ TEST_F(ThermalLabelJob, EveryObjectOfTheLabelReachesTheZPL2Stream)
     const QStringList expected{
         "^XA", "^MCY", "^XZ", "^XA", "^MTD^PW812^LH0,0", "^PR6,6,6^MD0^PON^MNW^MMT,Y^JSN", "^XZ",
         "^XA", "^DFR:QL2_FMT.ZPL",
-        "^FO598,317^GFA,32,32,4,",
+        "^FO585,322^GFA,136,136,8,",
         "^FO541,264^BY2,2.0^BCN,49,N,N,N,N^FH\\^FD>:FAR^FS",
         "^FO41,203^GB732,1,1^FS",
         "^FO41,366^GFA,36,36,36,",
@@ -460,7 +460,7 @@ TEST_F(ThermalLabelJob, EveryObjectOfTheLabelReachesTheZPL2Stream)
 TEST_F(ThermalLabelJob, EveryObjectOfTheLabelReachesTheEPL2Stream)
 {
     const QStringList expected{"", "OD", "Q406,25", "q812", "S3", "D7", "ZT", "JF", "N",
-                               "GW598,317,4,8,",
+                               "GW585,322,8,17,",
                                "B541,264,0,1,2,4,49,N,\"FAR\"",
                                "LO41,203,732,1",
                                "GW41,366,36,1,",

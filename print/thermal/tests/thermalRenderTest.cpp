@@ -299,6 +299,10 @@ protected:
     {
         QImage image(kLabelWidth * dpi / 1000, kLabelHeight * dpi / 1000, QImage::Format_RGB32);
         image.fill(Qt::white);
+        // At the printer's resolution: a size in points (a barcode's
+        // readable line) takes as many dots as on the printer.
+        image.setDotsPerMeterX(qRound(dpi / 0.0254));
+        image.setDotsPerMeterY(qRound(dpi / 0.0254));
         {
             // A label printer gives a linear symbol's modules whole dots, so
             // the program draws them so for its job (beside those bars).
@@ -475,18 +479,21 @@ TEST_F(ThermalRender, EPL2LabelsAreTheGoldenStreams)
         // printer's two) go as drawn; the others have their bars at the
         // ZPL2 fields' corners, anchored where the printer turns them. The
         // box past the left edge and the Data Matrix past the top edge
-        // (upright) are cut there. The dashed line and the dotted outline
-        // go as drawn, never as a line or box command.
+        // (upright) are cut there, and so is the GS1-128 readable line,
+        // wider than its box, at the left edge. A readable line is as tall
+        // as its font's points at the printer's dots an inch. The dashed
+        // line and the dotted outline go as drawn, never as a line or box
+        // command.
         {203, 0,
-         {"GW80,94,8,8,",
+         {"GW56,99,12,17,",
           "B39,20,0,1,1,2,70,N,\"Lot 42 A\"",
-          "GW318,94,8,8,",
+          "GW289,99,16,17,",
           "B287,20,0,3,1,2,70,N,\"SN-4711\"",
           "GW508,20,24,102,",
           "GW751,20,24,102,",
-          "GW1046,94,8,8,",
+          "GW1014,100,16,16,",
           "B998,20,0,2,2,4,70,N,\"1234567890\"",
-          "GW48,338,16,9,",
+          "GW0,344,28,18,",
           "B34,264,0,1E,1,2,70,N,\"0112345678901231\"",
           "b383,466,P,209,43,x2,y6,l2,\"PDF 417\"",
           "GW751,264,12,73,",
@@ -503,15 +510,15 @@ TEST_F(ThermalRender, EPL2LabelsAreTheGoldenStreams)
           "P1",
           ""}},
         {203, 90,
-         {"GW93,81,4,41,",
+         {"GW99,57,4,89,",
           "B20,163,3,1,1,2,70,N,\"Lot 42 A\"",
-          "GW337,75,4,53,",
+          "GW343,46,4,111,",
           "B264,159,3,3,1,2,70,N,\"SN-4711\"",
           "GW508,20,16,162,",
           "GW751,20,16,162,",
-          "GW1068,71,4,60,",
+          "GW1075,38,4,124,",
           "B995,179,3,2,2,4,70,N,\"1234567890\"",
-          "GW93,295,4,103,",
+          "GW99,239,4,215,",
           "B20,412,3,1E,1,2,70,N,\"0112345678901231\"",
           "b383,675,P,43,209,x2,y6,l2,o3,\"PDF 417\"",
           "GW751,597,12,73,",
