@@ -44,6 +44,18 @@ public:
         QImage image;
     };
     PdfStandIn& pdfStandIn() const { return m_pdfStandIn; }
+    // The copy of a part of the pixels scaled down to the pixels it last
+    // covered on a printer's page, made when it was first drawn there and
+    // drawn again while the part and the size stay (modPictureBox reads
+    // and sets it under its lock). Kept with the picture, so it goes with
+    // it.
+    struct PrintCopy {
+        qint64 of = 0;
+        QRect source;
+        QSize size;
+        QImage image;
+    };
+    PrintCopy& printCopy() const { return m_printCopy; }
 
 private:
     QImage m_image;
@@ -53,6 +65,7 @@ private:
     QByteArray m_originalJpeg;
     bool m_onlyOriginal = false;
     mutable PdfStandIn m_pdfStandIn;
+    mutable PrintCopy m_printCopy;
 };
 
 using PicturePtr = std::shared_ptr<clsStdPicture>;

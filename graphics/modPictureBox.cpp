@@ -9,7 +9,9 @@
 #include "texts/modCLShare.h"
 
 #include <QPainter>
+#include <QtMath>
 #include <cmath>
+#include <mutex>
 
 namespace modPictureBox {
 
@@ -24,6 +26,50 @@ double pictureExtentX(const clsDrawTarget* target, const clsStdPicture& picture)
 double pictureExtentY(const clsDrawTarget* target, const clsStdPicture& picture)
 {
     return target->scaleY(picture.heightMils() / 1000.0, clsScaleSurface::smInches, target->scaleMode());
+}
+
+// Guards every picture's print copy.
+std::mutex& printCopyLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
+// A part of a picture drawn on a printer's page (a PDF or a printer's job)
+// with more than half as many pixels again as it covers there each way (a
+// camera's photo on a card) goes to the printer as a copy scaled down to
+// those pixels, not as all of its own: the page is the same picture at the
+// print's resolution, and the job neither writes nor sends the camera's
+// pixels. The copy is made once and kept with the picture, so the next card
+// of the same photo, and the next job, draw it again (a PDF holds it once
+// a file). Empty where the part is drawn as it is: another device, a
+// turned or slanted page, a part not that much larger.
+QImage printCopyOf(const QPainter& painter, const clsStdPicture& picture, const QImage& drawn, const QRectF& from,
+                   const QRectF& dest)
+{
+    if (!modPdfOriginalJpegs::paintsPdf(&painter))
+        return QImage();
+    const QTransform to = painter.combinedTransform();
+    if (to.type() > QTransform::TxRotate)
+        return QImage();
+    const QSize size(qMax(1, qCeil(dest.width() * std::hypot(to.m11(), to.m12()) - 1e-6)),
+                     qMax(1, qCeil(dest.height() * std::hypot(to.m21(), to.m22()) - 1e-6)));
+    const QRect source = from.toAlignedRect().intersected(drawn.rect());
+    if (source.width() * 2 <= size.width() * 3 || source.height() * 2 <= size.height() * 3)
+        return QImage();
+    clsStdPicture::PrintCopy& kept = picture.printCopy();
+    {
+        const std::lock_guard<std::mutex> hold(printCopyLock());
+        if (kept.of == drawn.cacheKey() && kept.source == source && kept.size == size)
+            return kept.image;
+    }
+    const QImage part = source == drawn.rect() ? drawn : drawn.copy(source);
+    QImage copy = part.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (copy.isNull())
+        return QImage();
+    const std::lock_guard<std::mutex> hold(printCopyLock());
+    kept = {drawn.cacheKey(), source, size, copy};
+    return copy;
 }
 
 } // namespace
@@ -74,12 +120,18 @@ bool paintPicture(clsDrawTarget* target, const PicturePtr& picture, double x, do
                                                   source.y() * drawn.height() / img.height(),
                                                   source.width() * drawn.width() / img.width(),
                                                   source.height() * drawn.height() / img.height()).normalized();
+    const QImage copy = printCopyOf(*p, *picture, drawn, from, QRectF(dest));
     p->save();
     p->setCompositionMode(rasterOp == ropSrcAnd ? QPainter::RasterOp_SourceAndDestination
                                                 : QPainter::CompositionMode_SourceOver);
-    const bool scaled = std::abs(dest.width() - from.width()) > 1e-9 || std::abs(dest.height() - from.height()) > 1e-9;
-    p->setRenderHint(QPainter::SmoothPixmapTransform, scaled);
-    p->drawImage(QRectF(dest), drawn, from);
+    if (!copy.isNull()) {
+        p->setRenderHint(QPainter::SmoothPixmapTransform, true);
+        p->drawImage(QRectF(dest), copy, QRectF(copy.rect()));
+    } else {
+        const bool scaled = std::abs(dest.width() - from.width()) > 1e-9 || std::abs(dest.height() - from.height()) > 1e-9;
+        p->setRenderHint(QPainter::SmoothPixmapTransform, scaled);
+        p->drawImage(QRectF(dest), drawn, from);
+    }
     p->restore();
     return true;
 }

@@ -102,3 +102,20 @@ inline std::vector<QImage> pdfPageImages(const QString& pdf, const QString& fold
         pages.push_back(QImage(QDir(folder).filePath(f)));
     return pages;
 }
+
+// The pictures poppler's pdfimages lists in a PDF file, one row of its
+// columns each: page, number, type, width, height, colour, components,
+// bits, encoding, interpolation, object, ...
+inline QList<QStringList> pdfImageRows(const QString& pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+    p.waitForFinished(120000);
+    QList<QStringList> rows;
+    for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split(u'\n').mid(2)) {
+        const QStringList fields = line.simplified().split(u' ');
+        if (fields.size() > 10)
+            rows << fields;
+    }
+    return rows;
+}

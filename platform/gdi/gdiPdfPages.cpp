@@ -21,7 +21,10 @@
 #include <fcntl.h>
 #include <libdeflate.h>
 #include <functional>
+#include <list>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <tuple>
 #include <sys/uio.h>
@@ -109,6 +112,149 @@ QByteArray deflated(const QByteArray& data, int level)
         return {};
     out.truncate(qsizetype(size));
     return out;
+}
+
+// The data deflated, when that takes at most `limit` bytes (the same bytes
+// deflated() gives); nothing as soon as more would be needed, so a picture
+// that deflates worse than its JPEG is not deflated to the end.
+std::optional<QByteArray> deflatedWithin(const QByteArray& data, int level, qsizetype limit)
+{
+    z_stream stream{};
+    if (limit <= 0 || deflateInit(&stream, level) != Z_OK)
+        return std::nullopt;
+    QByteArray out(limit, Qt::Uninitialized);
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.constData()));
+    stream.avail_in = uInt(data.size());
+    stream.next_out = reinterpret_cast<Bytef*>(out.data());
+    stream.avail_out = uInt(limit);
+    const int result = deflate(&stream, Z_FINISH);
+    const qsizetype size = qsizetype(stream.total_out);
+    deflateEnd(&stream);
+    if (result != Z_STREAM_END)
+        return std::nullopt;
+    out.truncate(size);
+    return out;
+}
+
+// A picture's pixels as an image object's streams: its colour or grey
+// samples (deflated, or a JPEG), its alpha deflated (empty when opaque).
+struct EncodedImage {
+    QByteArray data;
+    QByteArray filter;
+    QByteArray alpha;
+    bool gray = false;
+    qsizetype bytes() const { return data.size() + alpha.size(); }
+};
+
+EncodedImage encodeImage(const QImage& image, bool lossless)
+{
+    EncodedImage encoded;
+    QByteArray pixels;
+    const int w = image.width(), h = image.height();
+    const bool gray = image.format() == QImage::Format_Grayscale8
+        || ((image.format() == QImage::Format_Mono || image.format() == QImage::Format_MonoLSB
+             || image.format() == QImage::Format_Indexed8)
+            && image.isGrayscale() && !image.hasAlphaChannel());
+    encoded.gray = gray;
+    QByteArray alpha;
+    if (gray) {
+        const QImage g = image.convertToFormat(QImage::Format_Grayscale8);
+        pixels.reserve(qsizetype(w) * h);
+        for (int y = 0; y < h; ++y)
+            pixels.append(reinterpret_cast<const char*>(g.constScanLine(y)), w);
+    } else {
+        const QImage c = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+        pixels.resize(qsizetype(w) * h * 3);
+        if (image.hasAlphaChannel())
+            alpha.resize(qsizetype(w) * h);
+        bool translucent = false;
+        char* out = pixels.data();
+        for (int y = 0; y < h; ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(c.constScanLine(y));
+            for (int x = 0; x < w; ++x) {
+                const QRgb v = row[x];
+                *out++ = char(qRed(v));
+                *out++ = char(qGreen(v));
+                *out++ = char(qBlue(v));
+                if (!alpha.isEmpty()) {
+                    alpha[qsizetype(y) * w + x] = char(qAlpha(v));
+                    translucent = translucent || qAlpha(v) != 255;
+                }
+            }
+        }
+        if (!translucent)
+            alpha.clear();
+    }
+    if (!alpha.isEmpty())
+        encoded.alpha = deflated(alpha, Z_DEFAULT_COMPRESSION);
+    // A picture not drawn losslessly goes as a JPEG at a high quality
+    // where that is smaller, as Qt's writer has it. The JPEG is made
+    // first: the pixels are deflated only as far as they stay within its
+    // size (a photo's are not deflated to the end).
+    encoded.filter = " /Filter /FlateDecode";
+    if (!lossless && !gray) {
+        QByteArray jpeg;
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "jpeg");
+        writer.setQuality(94);
+        if (writer.write(image.hasAlphaChannel()
+                             ? image.convertToFormat(QImage::Format_ARGB32).convertToFormat(QImage::Format_RGB32)
+                             : image)) {
+            if (auto within = deflatedWithin(pixels, Z_DEFAULT_COMPRESSION, jpeg.size())) {
+                encoded.data = std::move(*within);
+            } else {
+                encoded.data = std::move(jpeg);
+                encoded.filter = " /Filter /DCTDecode";
+            }
+            return encoded;
+        }
+    }
+    encoded.data = deflated(pixels, Z_DEFAULT_COMPRESSION);
+    return encoded;
+}
+
+// The streams of the pictures written last, by any file of the process,
+// kept by the picture's pixels (QImage's cache key, which no other pixels
+// take) and whether they go losslessly: a picture printed again (the card
+// of the same photo in the next job, a logo on every job) is not encoded
+// again. A few pictures and a few megabytes at most, the oldest going
+// first.
+std::shared_ptr<const EncodedImage> encodedImage(const QImage& image, bool lossless)
+{
+    constexpr size_t kKept = 8;
+    constexpr qsizetype kBytesKept = 16 * 1024 * 1024;
+    struct Kept {
+        qint64 key;
+        bool lossless;
+        std::shared_ptr<const EncodedImage> encoded;
+    };
+    static std::mutex lock;
+    static std::list<Kept> kept;
+    const qint64 key = image.cacheKey();
+    {
+        const std::lock_guard<std::mutex> hold(lock);
+        for (auto it = kept.begin(); it != kept.end(); ++it)
+            if (it->key == key && it->lossless == lossless) {
+                kept.splice(kept.begin(), kept, it);
+                return kept.front().encoded;
+            }
+    }
+    auto encoded = std::make_shared<const EncodedImage>(encodeImage(image, lossless));
+    if (encoded->bytes() > kBytesKept / 4)
+        return encoded;
+    const std::lock_guard<std::mutex> hold(lock);
+    kept.push_front({key, lossless, encoded});
+    qsizetype bytes = 0;
+    size_t count = 0;
+    for (auto it = kept.begin(); it != kept.end();) {
+        bytes += it->encoded->bytes();
+        if (++count > kKept || bytes > kBytesKept)
+            it = kept.erase(it);
+        else
+            ++it;
+    }
+    return encoded;
 }
 
 uint16_t u16(const QByteArray& b, qsizetype at)
@@ -1125,70 +1271,18 @@ private:
 
     int writeImage(const QImage& image, bool lossless = false)
     {
-        QByteArray alpha;
-        QByteArray pixels;
-        const int w = image.width(), h = image.height();
-        const bool gray = image.format() == QImage::Format_Grayscale8
-            || ((image.format() == QImage::Format_Mono || image.format() == QImage::Format_MonoLSB
-                 || image.format() == QImage::Format_Indexed8)
-                && image.isGrayscale() && !image.hasAlphaChannel());
-        if (gray) {
-            const QImage g = image.convertToFormat(QImage::Format_Grayscale8);
-            pixels.reserve(qsizetype(w) * h);
-            for (int y = 0; y < h; ++y)
-                pixels.append(reinterpret_cast<const char*>(g.constScanLine(y)), w);
-        } else {
-            const QImage c = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
-            pixels.resize(qsizetype(w) * h * 3);
-            if (image.hasAlphaChannel())
-                alpha.resize(qsizetype(w) * h);
-            bool translucent = false;
-            char* out = pixels.data();
-            for (int y = 0; y < h; ++y) {
-                const auto* row = reinterpret_cast<const QRgb*>(c.constScanLine(y));
-                for (int x = 0; x < w; ++x) {
-                    const QRgb v = row[x];
-                    *out++ = char(qRed(v));
-                    *out++ = char(qGreen(v));
-                    *out++ = char(qBlue(v));
-                    if (!alpha.isEmpty()) {
-                        alpha[qsizetype(y) * w + x] = char(qAlpha(v));
-                        translucent = translucent || qAlpha(v) != 255;
-                    }
-                }
-            }
-            if (!translucent)
-                alpha.clear();
-        }
-        const QByteArray common = "/Type /XObject /Subtype /Image /Width " + QByteArray::number(w) + " /Height "
-            + QByteArray::number(h) + " /BitsPerComponent 8"
+        const bool keepLossless = lossless || (m_hints & QPainter::LosslessImageRendering);
+        const std::shared_ptr<const EncodedImage> encoded = encodedImage(image, keepLossless);
+        const QByteArray common = "/Type /XObject /Subtype /Image /Width " + QByteArray::number(image.width())
+            + " /Height " + QByteArray::number(image.height()) + " /BitsPerComponent 8"
             + ((m_hints & QPainter::SmoothPixmapTransform) ? " /Interpolate true" : "");
         int mask = 0;
-        if (!alpha.isEmpty())
-            mask = writeStream(common + " /ColorSpace /DeviceGray /Filter /FlateDecode",
-                               deflated(alpha, Z_DEFAULT_COMPRESSION));
-        // A picture not drawn losslessly goes as a JPEG at a high quality
-        // where that is smaller, as Qt's writer has it.
-        QByteArray data = deflated(pixels, Z_DEFAULT_COMPRESSION);
-        QByteArray filter = " /Filter /FlateDecode";
-        if (!lossless && !(m_hints & QPainter::LosslessImageRendering) && !gray) {
-            QByteArray jpeg;
-            QBuffer buffer(&jpeg);
-            buffer.open(QIODevice::WriteOnly);
-            QImageWriter writer(&buffer, "jpeg");
-            writer.setQuality(94);
-            if (writer.write(image.hasAlphaChannel()
-                                 ? image.convertToFormat(QImage::Format_ARGB32).convertToFormat(QImage::Format_RGB32)
-                                 : image)
-                && jpeg.size() < data.size()) {
-                data = std::move(jpeg);
-                filter = " /Filter /DCTDecode";
-            }
-        }
-        const int object =
-            writeStream(common + (gray ? " /ColorSpace /DeviceGray" : " /ColorSpace /DeviceRGB") + filter
-                            + (mask ? " /SMask " + QByteArray::number(mask) + " 0 R" : QByteArray()),
-                        data);
+        if (!encoded->alpha.isEmpty())
+            mask = writeStream(common + " /ColorSpace /DeviceGray /Filter /FlateDecode", encoded->alpha);
+        const int object = writeStream(common + (encoded->gray ? " /ColorSpace /DeviceGray" : " /ColorSpace /DeviceRGB")
+                                           + encoded->filter
+                                           + (mask ? " /SMask " + QByteArray::number(mask) + " 0 R" : QByteArray()),
+                                       encoded->data);
         return isOpen() ? object : 0;
     }
 
