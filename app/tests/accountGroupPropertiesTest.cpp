@@ -6,6 +6,7 @@
 #include "app/modMainCommon.h"
 #include "app/modMainHalvern.h"
 #include "app/tests/headlessTessary.h"
+#include "app/tests/programRun.h"
 #include "shell/startup/modProductBuildCommon.h"
 #include "shell/tests/shellTestSupport.h"
 #include "texts/clsRecordingMessageBox.h"
@@ -40,9 +41,7 @@ protected:
     }
     void TearDown() override
     {
-        modMainCommon::shutdown(QString());
-        modMainCommon::setBuildHooks({});
-        modProductBuildCommon::resetBuild();
+        programRun::end();
         FreshAppData::TearDown();
     }
 

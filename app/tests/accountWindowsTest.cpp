@@ -9,6 +9,7 @@
 #include "dialogs/launcher/modDialogs.h"
 #include "core/helpers/modLocale.h"
 #include "app/modMainHalvern.h"
+#include "app/tests/programRun.h"
 #include "shell/databases/modPasswordHash.h"
 #include "shell/help/modHelp.h"
 #include "shell/startup/frmLogin.h"
@@ -79,9 +80,7 @@ protected:
     }
     void TearDown() override
     {
-        modMainCommon::shutdown(QString());
-        modMainCommon::setBuildHooks({});
-        modProductBuildCommon::resetBuild();
+        programRun::end();
         FreshAppData::TearDown();
     }
 
@@ -565,7 +564,7 @@ TEST_F(AccountWindows, ALockOutOutlivesARestartUntilAnAdministratorClearsIt)
     }
     ASSERT_TRUE(acc->getLoginState(clerk.getUserID())->isLocked(QDateTime::currentDateTime()));
 
-    modMainCommon::shutdown(QString());
+    programRun::end();
     modMainHalvern::registerProgram();
     bool clerkRefused = false;
     QString offered;
@@ -1053,7 +1052,7 @@ TEST_F(AccountWindows, AfterALockEnterInTheLoginLogsOnOnceTheLockIsOver)
     clsAdminAccUser clerk;
     clsStoreLoginAccounts* unused = nullptr;
     ASSERT_NO_FATAL_FAILURE(addClerkAndAdministratorPassword(clerk, unused));
-    modMainCommon::shutdown(QString());
+    programRun::end();
     modMainHalvern::registerProgram();
 
     QDateTime now = QDateTime::currentDateTime();

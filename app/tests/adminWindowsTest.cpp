@@ -35,6 +35,7 @@
 #include "fields/kinds/clsVFSerialNumber.h"
 #include "graphics/clsDrawContext.h"
 #include "app/tests/nameCard.h"
+#include "app/tests/programRun.h"
 #include "objects/text/clsTextField.h"
 #include "objects/text/clsVFDatabase.h"
 #include "platform/rtf/rtfWriter.h"
@@ -343,9 +344,7 @@ TEST_F(AdminWindows, AReceptionistsLabelJobMovesItsSerialNumberOnAndTheNextJobCo
 
     // The desk started again the next day: the label goes on from 7002,
     // and its job moves it on again.
-    modMainCommon::setBuildHooks({});
-    modMainCommon::setShellServices({});
-    modProductBuildCommon::resetBuild();
+    programRun::forget(programRun::ShellServices);
     scriptLogin(QStringLiteral("frontdesk"), QStringLiteral("r-pass"));
     w = start();
     m_login.stop();

@@ -11,6 +11,7 @@
 // formatted, and printing writes the rules' values into the table.
 #include "app/tests/designerWindowFixture.h"
 #include "app/tests/recordListHeaderMenu.h"
+#include "app/tests/programRun.h"
 
 #include "data/catalog/clsZDOSchema.h"
 #include "data/command/clsZDOCommand.h"
@@ -309,11 +310,7 @@ void ColumnFormatsJourney::saveRestartAndReopen(frmOUDoc*& w, const QString& fil
     // The program closed and started again on the same application data;
     // the design is opened from its recent files.
     // The company was made ready for design at the first start.
-    modMainCommon::shutdown(QString());
-    modMainCommon::setBuildHooks({});
-    modProductBuildCommon::resetBuild();
-    modMainTessarySuite::registerProgram();
-    ASSERT_TRUE(modMainCommon::Main());
+    ASSERT_TRUE(programRun::restart(modMainTessarySuite::registerProgram));
     main = frmMain::instance();
     ASSERT_TRUE(main);
     main->show();

@@ -6,6 +6,7 @@
 // named on the command line and offers no welcome screen.
 #include "testsupport/waitFor.h"
 #include "app/tests/designerWindowFixture.h"
+#include "app/tests/programRun.h"
 
 #include "windows/desk/frmCompanyLocalSettings.h"
 #include "windows/desk/frmCompanySetup.h"
@@ -219,14 +220,8 @@ protected:
 
     void stop()
     {
-        if (frmMain* window = frmMain::instance())
-            for (frmOUDoc* document : window->documentWindows())
-                document->markSaved();
-        modMainCommon::shutdown(QString());
-        modMainCommon::setBuildHooks({});
-        modProductBuildCommon::resetBuild();
-        modMainTessarySuite::setCommandLine({});
-        frmMain::setCommandLineDocuments({});
+        programRun::takeOpenDesignsAsSaved();
+        programRun::end(programRun::CommandLine);
     }
 };
 

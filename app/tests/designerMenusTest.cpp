@@ -7,6 +7,7 @@
 #include "app/tests/menuItemsAsDesigned.h"
 #include "app/tests/undoKeyCancels.h"
 #include "app/tests/keyboardDriving.h"
+#include "app/tests/programRun.h"
 #include "data/command/clsZDOCommand.h"
 #include "data/session/clsZDOSession.h"
 #include "data/sources/clsZDOAddress.h"
@@ -392,11 +393,7 @@ TEST_F(DesignerMenus, EveryItemStandsInItsPlaceWithItsCaptionAndKeyAndEachKeyRea
     // A French user's program: every caption in French, every key as in
     // English.
     modApp::getPrdLocal()->setL10Language(1);
-    modMainCommon::shutdown(QString());
-    modMainCommon::setBuildHooks({});
-    modProductBuildCommon::resetBuild();
-    modMainTessarySuite::registerProgram();
-    ASSERT_TRUE(modMainCommon::Main());
+    ASSERT_TRUE(programRun::restart(modMainTessarySuite::registerProgram));
     main = frmMain::instance();
     ASSERT_TRUE(main);
     ASSERT_EQ(modL10::languageCode(), 1);

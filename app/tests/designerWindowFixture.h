@@ -5,6 +5,7 @@
 #include "app/modMainCommon.h"
 #include "app/tests/designReadyCompany.h"
 #include "app/modMainTessarySuite.h"
+#include "app/tests/programRun.h"
 #include "designer/dialogs/frmBarcode.h"
 #include "designer/dialogs/frmImage.h"
 #include "designer/dialogs/frmTextField.h"
@@ -73,12 +74,8 @@ protected:
     {
         // A design a test left changed would ask to be saved, and Yes (the
         // question's default) opens a Save As dialog nobody answers.
-        if (frmMain* window = frmMain::instance())
-            for (frmOUDoc* document : window->documentWindows())
-                document->markSaved();
-        modMainCommon::shutdown(QString());
-        modMainCommon::setBuildHooks({});
-        modProductBuildCommon::resetBuild();
+        programRun::takeOpenDesignsAsSaved();
+        programRun::end();
         FreshAppData::TearDown();
     }
 

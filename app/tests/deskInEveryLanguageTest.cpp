@@ -11,6 +11,7 @@
 #include "app/tests/keyboardDriving.h"
 #include "app/tests/nameCard.h"
 #include "app/tests/shownTexts.h"
+#include "app/tests/programRun.h"
 #include "print/printers/clsPrinter.h"
 #include "shell/filedialogs/frmCommonDialog.h"
 #include "shell/preferences/clsAdminPrdLocal.h"
@@ -1798,10 +1799,7 @@ TEST_P(DeskInLanguage, TheLanguageChosenFromToolsIsSpokenAtTheNextStart)
     // Ended without its clean exit (which would save the preferences
     // itself), then started again on the same folders: Next wrote the choice.
     modApp::terminateApp(false);
-    modMainCommon::shutdown(QString());
-    modMainCommon::setBuildHooks({});
-    modMainCommon::setShellServices({});
-    modProductBuildCommon::resetBuild();
+    programRun::end(programRun::ShellServices);
     scriptLogin(QStringLiteral("Administrator"), QStringLiteral("front desk"));
     w = start();
     m_login.stop();

@@ -6,6 +6,7 @@
 #include "app/tests/heldShortcuts.h"
 #include "app/tests/halvernTestSupport.h"
 #include "app/tests/menuItemsAsDesigned.h"
+#include "app/tests/programRun.h"
 #include "core/files/modBasicFileOperations.h"
 #include "windows/desk/jHVMessenger.h"
 #include "windows/scan/jIDScanPanel.h"
@@ -747,8 +748,7 @@ TEST_F(HalvernMenus, EveryItemStandsInItsPlaceWithItsCaptionAndKeyAndEachKeyReac
     // A French receptionist's desk: every caption in French, every key as
     // in English.
     modApp::getPrdLocal()->setL10Language(1);
-    modMainCommon::shutdown(QString());
-    modProductBuildCommon::resetBuild();
+    programRun::end();
     w = start();
     ASSERT_TRUE(w);
     ASSERT_EQ(modL10::languageCode(), 1);

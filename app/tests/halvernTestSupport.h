@@ -5,6 +5,7 @@
 // table, a scripted login and a typed card ID.
 #include "app/modMainCommon.h"
 #include "app/modMainHalvern.h"
+#include "app/tests/programRun.h"
 #include "core/files/modFilePathsCommon.h"
 #include "shell/startup/modFilePathsProgram.h"
 #include "visitor/groups/clsCardholderGroupBinding.h"
@@ -96,11 +97,7 @@ protected:
     void TearDown() override
     {
         m_login.stop();
-        modMainCommon::shutdown(QString());
-        modMainCommon::setBuildHooks({});
-        modMainCommon::setShellServices({});
-        modFileCompany::setBrowser({});
-        modProductBuildCommon::resetBuild();
+        programRun::end(programRun::ShellServices | programRun::CompanyBrowser);
         FreshAppData::TearDown();
     }
 

@@ -4,6 +4,7 @@
 // visitor program was closed and started again.
 #include "app/tests/halvernTestSupport.h"
 #include "app/tests/recordListHeaderMenu.h"
+#include "app/tests/programRun.h"
 
 #include "data/attributes/clsZDOColumnAttributes.h"
 #include "data/command/clsZDOCommand.h"
@@ -32,10 +33,7 @@ protected:
     // The closed program started again on the same application data.
     frmHalvern* restart()
     {
-        modMainCommon::shutdown(QString());
-        modMainCommon::setBuildHooks({});
-        modMainCommon::setShellServices({});
-        modProductBuildCommon::resetBuild();
+        programRun::end(programRun::ShellServices);
         return start();
     }
 

@@ -2,6 +2,7 @@
 // Starts a program headless, as its --check run does (no login window, no
 // splash screen), and shuts it down again.
 #include "app/modMainCommon.h"
+#include "app/tests/programRun.h"
 #include "shell/preferences/clsAdminPrdLocal.h"
 #include "shell/preferences/clsAdminPrdUser.h"
 #include "shell/preferences/clsOptionsDatabase.h"
@@ -24,12 +25,7 @@ inline bool start(void (*registerProgram)())
     return modMainCommon::startup();
 }
 
-inline void stop()
-{
-    modMainCommon::shutdown(QString());
-    modMainCommon::setBuildHooks({});
-    modProductBuildCommon::resetBuild();
-}
+inline void stop() { programRun::end(); }
 
 // Sets the workstation's language as the user chose it on an earlier run
 // (Options, then a restart): the program starts headless, takes the choice

@@ -43,6 +43,7 @@
 #include "platform/ado/adoConnectionString.h"
 #include "testsupport/tempPostgres.h"
 #include "app/frmDatabasePassword.h"
+#include "app/tests/programRun.h"
 #include "widgets/controls/jMeasuringUnit.h"
 #include "widgets/controls/jSpinText.h"
 #include "widgets/controls/jTextbox.h"
@@ -145,12 +146,8 @@ protected:
     {
         // The wizard's designs count as changed: they would ask to be saved
         // at shutdown, and Yes opens a Save As dialog nobody answers.
-        if (frmMain* window = frmMain::instance())
-            for (frmOUDoc* document : window->documentWindows())
-                document->markSaved();
-        modMainCommon::shutdown(QString());
-        modMainCommon::setBuildHooks({});
-        modProductBuildCommon::resetBuild();
+        programRun::takeOpenDesignsAsSaved();
+        programRun::end();
         FreshAppData::TearDown();
     }
 

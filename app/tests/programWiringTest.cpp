@@ -352,7 +352,7 @@ TEST_F(ProgramWiring, ThePassPhraseComesFromTheSettingsStore)
     EXPECT_EQ(modCipherSettings::passPhrase(), modCipherSettings::defaultPassPhrase());
     ASSERT_TRUE(modApp::getRegistryDB());
     ASSERT_TRUE(modApp::getRegistryDB()->setValue(QStringLiteral("CipherPassPhrase"), QStringLiteral("site phrase")));
-    modMainCommon::shutdown(QString());
+    headlessProgram::stop();
 
     start(modMainHalvern::registerProgram);
     EXPECT_EQ(modCipherSettings::passPhrase(), QStringLiteral("site phrase"));

@@ -7,6 +7,7 @@
 // reaching the operator.
 #include "testsupport/waitFor.h"
 #include "app/tests/halvernTestSupport.h"
+#include "app/tests/programRun.h"
 #include "windows/desk/frmCardholderGroup.h"
 #include "windows/admin/jAdminResCardSourceList.h"
 #include "windows/desk/frmCompanySetup.h"
@@ -987,7 +988,7 @@ TEST_F(RuleWindows, AnAlertMailQueuedWhileTheServerIsDownIsSentAfterARestart)
     // Nothing listens on the port yet: the first attempt fails and waits.
     WAIT_FOR_EQ_WITH_TIMEOUT(retrying.count() + retryingFromRecords.count(), 1, 60000);
     EXPECT_EQ(query(QStringLiteral("SELECT COUNT(*) FROM sysMailQueue")), "1");
-    modMainCommon::shutdown(QString());
+    programRun::end();
 
     TempSmtpServer server;
     QString why;

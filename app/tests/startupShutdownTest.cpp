@@ -12,6 +12,7 @@
 #include "app/modMainCommon.h"
 #include "app/modMainHalvern.h"
 #include "app/modMainTessarySuite.h"
+#include "app/tests/programRun.h"
 #include "shell/databases/modPasswordHash.h"
 #include "shell/startup/modProductBuildCommon.h"
 #include "shell/startup/modValidation.h"
@@ -64,12 +65,9 @@ protected:
     }
     void TearDown() override
     {
-        modMainCommon::shutdown(QString());
-        modMainTessarySuite::setCommandLine({});
+        programRun::end(programRun::CommandLine);
         modValidation::setRequiredSqlDriver(QStringLiteral("QSQLITE"));
         clsApp::setPrdsFactory(nullptr);
-        modMainCommon::setBuildHooks({});
-        modProductBuildCommon::resetBuild();
         FreshAppData::TearDown();
     }
 

@@ -2,6 +2,7 @@
 // mode options, the start-up record, and anything else passing silently.
 #include "app/modMainCommon.h"
 #include "app/modMainTessarySuite.h"
+#include "app/tests/programRun.h"
 #include "designer/main/frmMain.h"
 #include "shell/startup/clsAppStartup.h"
 #include "shell/startup/modApp.h"
@@ -20,10 +21,7 @@ protected:
     }
     void TearDown() override
     {
-        frmMain::setCommandLineDocuments({});
-        modMainCommon::shutdown(QString());
-        modMainCommon::setBuildHooks({});
-        modProductBuildCommon::resetBuild();
+        programRun::end(programRun::CommandLine);
         FreshAppData::TearDown();
     }
 };

@@ -7,6 +7,7 @@
 #include "app/modMainHalvern.h"
 #include "app/modMainTessarySuite.h"
 #include "app/modProgramMain.h"
+#include "app/tests/programRun.h"
 #include "shell/startup/modFirstUseDialogs.h"
 #include "shell/startup/modProductBuildCommon.h"
 #include "shell/tests/shellTestSupport.h"
@@ -20,9 +21,7 @@ class WindowCheck : public FreshAppData {
 protected:
     void TearDown() override
     {
-        modMainCommon::setShellServices({});
-        modMainCommon::setBuildHooks({});
-        modProductBuildCommon::resetBuild();
+        programRun::forget(programRun::ShellServices);
         FreshAppData::TearDown();
     }
 };
@@ -40,8 +39,7 @@ TEST_F(WindowCheck, PaintsEachProgramsMainWindowWithoutItsFirstDialogs)
         registerProgram();
         EXPECT_EQ(modProgramMain::checkMainWindow(), 0);
         EXPECT_TRUE(modFirstUseDialogs::areWanted());
-        modMainCommon::setBuildHooks({});
-        modProductBuildCommon::resetBuild();
+        programRun::forget();
     }
 }
 

@@ -182,6 +182,7 @@
 #include "texts/modMSGFileKeys.h"
 #include "shell/preferences/clsAdminPrdUser.h"
 #include "app/clsDesignerHost.h"
+#include "app/tests/programRun.h"
 #include "visitor/company/modCompanyForm.h"
 #include "texts/modMessages.h"
 #include "widgets/controls/jMessage.h"
@@ -2301,15 +2302,8 @@ protected:
         }
         // A design a state changed (its print settings) is not to be saved
         // when the program ends.
-        if (frmMain* designer = frmMain::instance())
-            for (frmOUDoc* document : designer->documentWindows())
-                document->markSaved();
-        modMainCommon::shutdown(QString());
-        modMainCommon::setBuildHooks({});
-        modMainCommon::setShellServices({});
-        modFileCompany::setBrowser({});
-        modMainTessarySuite::setCommandLine({});
-        modProductBuildCommon::resetBuild();
+        programRun::takeOpenDesignsAsSaved();
+        programRun::end(programRun::ShellServices | programRun::CompanyBrowser | programRun::CommandLine);
     }
 
 private:
