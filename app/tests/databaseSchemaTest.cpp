@@ -20,6 +20,12 @@
 #include "records/source/frmDBSetup.h"
 #include "records/source/frmDBSource.h"
 #include "records/structure/dOZSchemaTableList.h"
+#include "records/structure/frmZDOAddFields.h"
+#include "records/structure/frmZDOFieldSetup.h"
+#include "records/editor/jDBEditor.h"
+#include "records/editor/jRecordData.h"
+#include "records/editor/jRecordView.h"
+#include "records/forms/jRecordItem.h"
 #include "records/tests/criteriaGridDriver.h"
 #include "platform/ado/adoCommand.h"
 #include "platform/ado/adoConnection.h"
@@ -95,6 +101,18 @@ protected:
             }
         }
         serverConnection = server.connectionString();
+        return true;
+    }
+
+    // The statements on the engine a test runs on: in a file of that name
+    // (its path in path) or on the server; false with why when no server
+    // can be had.
+    bool seed(const std::string& engine, std::initializer_list<const char*> statements, const QString& file,
+              QString* path, QString* why)
+    {
+        if (engine == "postgres")
+            return serverDatabase(statements, why);
+        *path = database(file, statements);
         return true;
     }
 
@@ -188,13 +206,9 @@ TEST_P(DatabaseSchemaOn, ChangesMadeOnTheTabsReachTheDatabaseAndTheSourcesTableL
         "CREATE TABLE \"Badges\" (\"BadgeID\" INTEGER PRIMARY KEY, \"PersonID\" INTEGER, \"Code\" TEXT)",
         "CREATE VIEW \"Named\" AS SELECT \"Name\" FROM \"People\""};
     QString path;
-    if (GetParam() == "postgres") {
-        QString why;
-        if (!serverDatabase(statements, &why))
-            GTEST_SKIP() << "no PostgreSQL server: " << why.toStdString();
-    } else {
-        path = database(QStringLiteral("visits.db"), statements);
-    }
+    QString why;
+    if (!seed(GetParam(), statements, QStringLiteral("visits.db"), &path, &why))
+        GTEST_SKIP() << "no PostgreSQL server: " << why.toStdString();
     inDatabaseSource([&](frmDBSource* source) {
         dOZSession* c = source->dOZSession1;
         enterSource(c, path);
@@ -259,6 +273,110 @@ TEST_P(DatabaseSchemaOn, ChangesMadeOnTheTabsReachTheDatabaseAndTheSourcesTableL
         EXPECT_EQ(entries(c->cboLinkedTable).filter(QStringLiteral("$Join1")).size(), 1)
             << entries(c->cboLinkedTable).join(',').toStdString();
     });
+}
+
+// A column of each kind added in the Schema's Field Setup, to a table of
+// records and to one without, is shown on the record form by its own
+// editor as soon as the source's Ok comes back to Database Setup, and
+// again when Database Setup opens anew: a Yes/No column a list of False
+// and True, a date a date box, a photo a picture, a number and a text a
+// text box.
+TEST_P(DatabaseSchemaOn, EachColumnAddedInTheSchemaGetsItsOwnEditorOnTheRecordForm)
+{
+    const std::initializer_list<const char*> statements = {
+        "CREATE TABLE \"People\" (\"ID\" INTEGER PRIMARY KEY, \"Name\" TEXT)",
+        "INSERT INTO \"People\" VALUES (1, 'Ada')",
+        "CREATE TABLE \"Nobody\" (\"ID\" INTEGER PRIMARY KEY, \"Name\" TEXT)"};
+    QString path;
+    QString why;
+    if (!seed(GetParam(), statements, QStringLiteral("staff.db"), &path, &why))
+        GTEST_SKIP() << "no PostgreSQL server: " << why.toStdString();
+    using Kind = jRecordItem::Kind;
+    const struct Column {
+        const char* name;
+        const char* format;
+        Kind shown;
+    } columns[] = {{"Active", "Boolean", Kind::Boolean},
+                   {"Started", "Date/Time", Kind::DateTime},
+                   {"Level", "Number", Kind::Number},
+                   {"Photo", "Image Data", Kind::Picture},
+                   {"Notes", "Text", Kind::Text}};
+    const auto expectEditors = [&](frmDBSetup* setup, const char* when) {
+        SCOPED_TRACE(when);
+        jRecordItemHost* form = setup->jDBEditor1->jRecordData1->jrvRecordsControl;
+        form->catchUp();
+        for (const Column& column : columns) {
+            jRecordItem* item = form->item(QString::fromLatin1(column.name));
+            ASSERT_TRUE(item) << column.name << " is not on the form";
+            EXPECT_EQ(int(item->kind()), int(column.shown)) << column.name;
+        }
+    };
+    main->show();
+    for (const char* table : {"People", "Nobody"}) {
+        SCOPED_TRACE(table);
+        clickNew();
+        ASSERT_TRUE(main->activeDocumentWindow());
+        bool sourced = false;
+        whenDialogShows<frmDBSetup>([&](frmDBSetup* setup) {
+            whenDialogShows<frmDBSource>([&](frmDBSource* d) {
+                dOZSession* c = d->dOZSession1;
+                enterSource(c, path);
+                inSchema(c, [&](frmZDOSchema* schema) {
+                    QListWidget* tables = schema->jDOSTLTables->lstTables;
+                    const auto found = tables->findItems(QString::fromLatin1(table), Qt::MatchExactly);
+                    ASSERT_EQ(found.size(), 1);
+                    tables->setCurrentItem(found.first());
+                    bool fieldsShown = false;
+                    whenDialogShows<frmZDOFieldSetup>([&](frmZDOFieldSetup* f) {
+                        fieldsShown = true;
+                        for (const Column& column : columns) {
+                            bool added = false;
+                            whenDialogShows<frmZDOAddFields>([&](frmZDOAddFields* a) {
+                                a->txtColumnName->setText(QString::fromLatin1(column.name));
+                                const int format = a->cboColumnFormat->findText(QString::fromLatin1(column.format));
+                                ASSERT_GE(format, 0) << column.format;
+                                a->cboColumnFormat->setCurrentIndex(format);
+                                QTest::mouseClick(a->cmdAdd, Qt::LeftButton);
+                                added = !a->isVisible();
+                                if (a->isVisible())
+                                    a->reject();
+                            });
+                            modMessageBox::recorder().queueReply(mb::No);
+                            QTest::mouseClick(f->cmdAdd, Qt::LeftButton);
+                            EXPECT_TRUE(added) << column.name << " was not added";
+                        }
+                        // Replies no question took are not left for the next.
+                        modMessageBox::recorder().clear();
+                        QTest::mouseClick(f->cmdClose, Qt::LeftButton);
+                    });
+                    QTest::mouseClick(schema->jDOSTLTables->cmdFieldStructure, Qt::LeftButton);
+                    EXPECT_TRUE(fieldsShown);
+                });
+                chooseTable(c, QString::fromLatin1(table));
+                QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+                sourced = !d->isVisible();
+            });
+            if (setup->cmdDataSource->isVisible())
+                QTest::mouseClick(setup->cmdDataSource, Qt::LeftButton);
+            else
+                QTest::mouseClick(setup->jMessage1->cmdButton, Qt::LeftButton);
+            if (sourced)
+                expectEditors(setup, "after the source's Ok");
+            QTest::mouseClick(setup->cmdClose, Qt::LeftButton);
+        });
+        main->action(QStringLiteral("mnuDBSetup"))->trigger();
+        QApplication::processEvents();
+        ASSERT_TRUE(sourced) << "the source was not taken";
+        bool again = false;
+        whenDialogShows<frmDBSetup>([&](frmDBSetup* setup) {
+            again = true;
+            expectEditors(setup, "opened again");
+            QTest::mouseClick(setup->cmdClose, Qt::LeftButton);
+        });
+        main->action(QStringLiteral("mnuDBSetup"))->trigger();
+        QApplication::processEvents();
+        EXPECT_TRUE(again);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, DatabaseSchemaOn, ::testing::Values("sqlite", "postgres"),
