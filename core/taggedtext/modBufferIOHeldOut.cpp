@@ -24,6 +24,9 @@ constexpr std::string_view kItems[] = {"<OriginalImage>", "<SNAPSHOT>"};
 // A picture item's own items before its data ("<PictureData>", its
 // original and packed sizes) take a few dozen bytes.
 constexpr qsizetype kItemReach = 512;
+// The bytes of a large text are widened, and given back once walked, this
+// many at a time.
+constexpr qsizetype kReleasedSlice = qsizetype(1) << 20;
 
 bool startsWith(const char* p, const char* e, std::string_view s)
 {
@@ -207,6 +210,58 @@ std::optional<HeldOutText> HeldOutText::take(QByteArray& given)
     for (const Change& c : changes)
         length += c.digits.size() - (c.span.to - c.span.from);
     HeldOutText out;
+    out.m_length = n;
+    // Bytes given alone keep only what a reader keeps of them: a picture
+    // item's content begins after the item's tag, within reach before the
+    // data, and ends a line or two after it (a part reaching further is
+    // copied, and the text read whole).
+    if (own) {
+        constexpr qsizetype kBefore = kItemReach + static_cast<qsizetype>(kData.size());
+        constexpr qsizetype kAfter = kItemReach;
+        for (const Span& h : held) {
+            const qsizetype from = std::max<qsizetype>(0, h.from - kBefore);
+            const qsizetype to = std::min(n, h.to + kAfter);
+            if (!out.m_windows.empty() && from <= out.m_windows.back().to)
+                out.m_windows.back().to = to;
+            else
+                out.m_windows.push_back({from, to, 0});
+        }
+    }
+    // Given alone, the bytes are this array's only now, so they are
+    // written where they lie.
+    if (own)
+        given = QByteArray();
+    char* const d = own ? bytes.data() : nullptr;
+    // While the text is widened, each window walked past is moved to the
+    // front of the storage, and the bytes walked past besides are given
+    // back to the system, so that the bytes and their characters are not
+    // both held whole. A smaller text keeps its pages until the end (see
+    // kMinReleasedBytes).
+    const bool releaseWhileWalked = own && n >= kMinReleasedBytes;
+    qsizetype kept = 0; // the bytes moved to the front so far
+    // The windows' bytes end up in front of this: their pages are written
+    // again by the moves, and are not given back to be taken again.
+    qsizetype keptInAll = 0;
+    for (const Window& w : out.m_windows)
+        keptInAll += w.to - w.from;
+    qsizetype released = keptInAll; // given back up to here
+    size_t moved = 0; // windows moved
+    const auto walked = [&](qsizetype upTo) {
+        for (; moved < out.m_windows.size() && out.m_windows[moved].to <= upTo; ++moved) {
+            Window& w = out.m_windows[moved];
+            std::memmove(d + kept, d + w.from, static_cast<size_t>(w.to - w.from));
+            w.at = kept;
+            kept += w.to - w.from;
+        }
+        if (!releaseWhileWalked)
+            return;
+        const qsizetype freeTo = moved < out.m_windows.size() ? std::min(upTo, out.m_windows[moved].from) : upTo;
+        const qsizetype freeFrom = released;
+        if (freeTo - freeFrom >= kReleasedSlice) {
+            modByteArray::releasePages(d + freeFrom, freeTo - freeFrom);
+            released = freeTo;
+        }
+    };
     out.m_text = QString(length, Qt::Uninitialized);
     QChar* t = out.m_text.data();
     modByteArray::adviseLargePages(t, length * qsizetype(sizeof(QChar)));
@@ -216,8 +271,16 @@ std::optional<HeldOutText> HeldOutText::take(QByteArray& given)
     const auto copy = [&](qsizetype to) {
         if (to > from || heldBefore) {
             out.m_pieces.push_back({at, from, to - from, heldBefore, 0});
-            rt::cp1252::decodeTo(b + from, to - from, t + at);
-            at += to - from;
+            // A slice at a time where the walked bytes are given back.
+            const qsizetype slice = releaseWhileWalked ? kReleasedSlice : to - from;
+            for (qsizetype k = from; k < to;) {
+                const qsizetype m = std::min(slice, to - k);
+                rt::cp1252::decodeTo(b + k, m, t + at);
+                at += m;
+                k += m;
+                if (own)
+                    walked(k);
+            }
         }
     };
     for (const Change& c : changes) {
@@ -229,39 +292,21 @@ std::optional<HeldOutText> HeldOutText::take(QByteArray& given)
             at += c.digits.size();
         }
         from = c.span.to;
+        if (own)
+            walked(from);
     }
     copy(n);
-    out.m_length = n;
     if (own) {
-        given = QByteArray();
-        // A reader keeps a picture item's content: it begins after the
-        // item's tag, within reach before the data, and ends a line or two
-        // after it (a part reaching further is copied, and the text read
-        // whole).
-        constexpr qsizetype kBefore = kItemReach + static_cast<qsizetype>(kData.size());
-        constexpr qsizetype kAfter = kItemReach;
-        for (const Span& h : held) {
-            const qsizetype from = std::max<qsizetype>(0, h.from - kBefore);
-            const qsizetype to = std::min(n, h.to + kAfter);
-            if (!out.m_windows.empty() && from <= out.m_windows.back().to)
-                out.m_windows.back().to = to;
-            else
-                out.m_windows.push_back({from, to, 0});
-        }
-        char* d = bytes.data();
-        qsizetype at = 0;
-        for (Window& w : out.m_windows) {
-            std::memmove(d + at, d + w.from, static_cast<size_t>(w.to - w.from));
-            w.at = at;
-            at += w.to - w.from;
-        }
-        // What lies past them is let go of before the storage shrinks: the
-        // heap would keep it, in use, for whatever it is asked for next.
-        // The first bytes stay: the heap marks the cut there.
+        walked(n);
+        // What lies past the windows is let go of before the storage
+        // shrinks: the heap would keep it, in use, for whatever it is
+        // asked for next. The first bytes stay: the heap marks the cut
+        // there.
         constexpr qsizetype kCutMark = 256;
-        if (n - at > kCutMark)
-            modByteArray::releasePages(d + at + kCutMark, n - at - kCutMark);
-        bytes.truncate(at);
+        const qsizetype freeFrom = releaseWhileWalked ? released : kept + kCutMark;
+        if (n > freeFrom)
+            modByteArray::releasePages(d + freeFrom, n - freeFrom);
+        bytes.truncate(kept);
         bytes.squeeze();
     }
     out.m_bytes = std::move(bytes);

@@ -411,6 +411,75 @@ TEST(TaggedTextIndex, ATextLetGoOfLeavesItsCopiesAndWhatWasKeptWhole)
     }
 }
 
+TEST(TaggedTextIndex, ALargeTextGivenAloneReadsAsTheSameTextSharedWithAnotherArray)
+{
+    // Bytes given alone are widened a slice at a time and given back as
+    // they are walked, each picture's bytes moved to the front once passed:
+    // pictures at the start, side by side (their kept bytes overlapping),
+    // after more than a slice of text, in a block of their own and at the
+    // very end, the text between them unlike itself from place to place.
+    QRandomGenerator random(7);
+    const auto filler = [&](qsizetype n) {
+        QString out;
+        out.reserve(n + 64);
+        while (out.size() < n) {
+            out += writeValue(u"N", static_cast<int>(random.bounded(1000000)));
+            out += QChar(0xE0 + random.bounded(20));
+        }
+        return writeElement(u"F", out);
+    };
+    int pictures = 0;
+    const auto image = [&](qsizetype size) {
+        ++pictures;
+        QString data(size, Qt::Uninitialized);
+        for (QChar& c : data)
+            c = QChar(static_cast<char16_t>(u'0' + random.bounded(40)));
+        data[0] = QChar(0x20AC);
+        return u"<Image>"_qs + writeValue(u"Id", pictures) +
+               writeElement(u"OriginalImage"_qs, writeElement(u"PictureData", writeText(u"PicCompressedData", data))) +
+               u"</Image>\r\n"_qs;
+    };
+    const QString designs = image(70000) + image(90000) + writeValue(u"Gap", 1) + image(65536) + filler(1500000) +
+                            image(300000) + filler(2300000) + image(80000);
+    const QString whole = u"<Document>"_qs + writeSizedBlock(u"Designs", designs) +
+                          writeSizedBlock(u"Pictures", image(120000)) + writeSizedBlock(u"Other", filler(200000)) +
+                          writeSizedBlock(u"Last", image(100000)) + u"</Document>\r\n"_qs;
+    const QByteArray original = rt::cp1252::encode(whole);
+    ASSERT_GT(original.size(), HeldOutText::kMinReleasedBytes);
+
+    const auto keptPictures = [](const HeldOutText& held) {
+        QStringList kept;
+        const TextScope scope(held);
+        for (const QStringView block : {u"Designs", u"Pictures", u"Last"})
+            for (const QStringView section : sectionViews(*sizedBlockView(held.text(), block), u"Image"))
+                kept << keepText(*elementView(section, u"OriginalImage")).toString();
+        return kept;
+    };
+    QStringList expected;
+    for (const QStringView block : {u"Designs", u"Pictures", u"Last"})
+        for (const QStringView section : sectionViews(*sizedBlockView(whole, block), u"Image"))
+            expected << readElement(section, u"OriginalImage").toString();
+    ASSERT_EQ(expected.size(), pictures);
+
+    const auto shared = HeldOutText::make(original);
+    ASSERT_TRUE(shared);
+    QByteArray alone(original.constData(), original.size());
+    const auto taken = HeldOutText::take(alone);
+    ASSERT_TRUE(taken);
+    EXPECT_TRUE(alone.isNull());
+    EXPECT_EQ(taken->heldOutCount(), pictures);
+    // Compared whole, not printed: the texts run to megabytes.
+    EXPECT_TRUE(taken->text() == shared->text());
+    EXPECT_LT(taken->bytes().size(), original.size() / 2);
+    const QStringList kept = keptPictures(*taken);
+    ASSERT_EQ(kept.size(), expected.size());
+    for (qsizetype k = 0; k < kept.size(); ++k)
+        EXPECT_TRUE(kept[k] == expected[k]) << "picture " << k + 1;
+    EXPECT_TRUE(taken->allTakenBack());
+    EXPECT_TRUE(keptPictures(*shared) == expected);
+    EXPECT_TRUE(taken->wholeText() == whole);
+}
+
 TEST(TaggedTextIndex, TextsWithNothingToHoldOutOrBlocksNotWholeAreNotHeldOut)
 {
     const QString large(80000, QLatin1Char('d'));
