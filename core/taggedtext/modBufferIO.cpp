@@ -288,44 +288,13 @@ void growBuckets(LtIndex& index)
     }
 }
 
-// A tag met: where it stands (from the text's start) and the number of
-// its distinct tag in the table that met it.
-struct Met {
-    uint32_t position;
-    uint32_t tag;
-};
-
-// Lists each tag of [from, to) in `table` (each distinct tag once, with how
-// often it stands) and in `out`, in text order; gives the end of what it
-// wrote. Positions count from `base`. A run that starts at a "<" lists the
-// tags a walk of the whole text lists in it: the walk's tag in hand is
-// given up at every "<".
-Met* listTags(LtIndex& table, const char16_t* base, const char16_t* from, const char16_t* to, Met* out)
+// Calls tag(open, close) at each tag of [from, to), as a walk from one
+// "<" to the next ">" meets them (see tagsOfRun). A run that starts at a
+// "<" meets the tags a walk of the whole text meets in it: the walk's tag
+// in hand is given up at every "<".
+template <class Tag>
+inline __attribute__((always_inline)) void walkTags(const char16_t* from, const char16_t* to, Tag& tag)
 {
-    growBuckets(table);
-    Met* next = out;
-    const auto meet = [&](uint32_t position, uint32_t distinct) __attribute__((always_inline)) {
-        *next++ = {position, distinct};
-        ++table.distinct[distinct].count;
-    };
-    const auto tag = [&](const char16_t* open, const char16_t* close) __attribute__((always_inline)) {
-        const qsizetype n = close - open + 1;
-        if (n > kMaxIndexedTag)
-            return;
-        const uint64_t key = tagKey(open, n);
-        const auto length = static_cast<uint32_t>(n);
-        const auto position = static_cast<uint32_t>(open - base);
-        uint32_t* slot = slotOf(table, length, key);
-        if (*slot == 0) {
-            table.distinct.push_back({key, position, length, 0, 0});
-            *slot = static_cast<uint32_t>(table.distinct.size());
-            if (4 * table.distinct.size() > table.buckets.size())
-                growBuckets(table);
-            meet(position, static_cast<uint32_t>(table.distinct.size() - 1));
-        } else {
-            meet(position, *slot - 1);
-        }
-    };
     const char16_t* open = nullptr;
     const char16_t* p = from;
 #ifdef QUILLORY_TAGS_AVX2
@@ -352,7 +321,51 @@ Met* listTags(LtIndex& table, const char16_t* base, const char16_t* from, const 
             open = nullptr;
         }
     }
+}
+
+// Lists each tag of [from, to) in `table` (each distinct tag once, with how
+// often it stands) and the number of its distinct tag in `out`, in text
+// order; gives the end of what it wrote. Positions count from `base`.
+uint32_t* listTags(LtIndex& table, const char16_t* base, const char16_t* from, const char16_t* to, uint32_t* out)
+{
+    growBuckets(table);
+    uint32_t* next = out;
+    const auto tag = [&](const char16_t* open, const char16_t* close) __attribute__((always_inline)) {
+        const qsizetype n = close - open + 1;
+        if (n > kMaxIndexedTag)
+            return;
+        const uint64_t key = tagKey(open, n);
+        const auto length = static_cast<uint32_t>(n);
+        uint32_t* slot = slotOf(table, length, key);
+        uint32_t distinct = *slot - 1;
+        if (*slot == 0) {
+            table.distinct.push_back({key, static_cast<uint32_t>(open - base), length, 0, 0});
+            distinct = static_cast<uint32_t>(table.distinct.size()) - 1;
+            *slot = distinct + 1;
+            if (4 * table.distinct.size() > table.buckets.size())
+                growBuckets(table);
+        }
+        *next++ = distinct;
+        ++table.distinct[distinct].count;
+    };
+    walkTags(from, to, tag);
     return next;
+}
+
+// Puts the position of each tag of [from, to) that listTags listed, in
+// text order, at the next place of its distinct tag: the tags are met
+// again by the same walk, the k-th listed tag being the k-th met, so the
+// list holds a tag's number and not its position as well.
+void placeTags(const char16_t* base, const char16_t* from, const char16_t* to, const uint32_t* numbers,
+               uint32_t* next, uint32_t* positions)
+{
+    const uint32_t* number = numbers;
+    const auto tag = [&](const char16_t* open, const char16_t* close) __attribute__((always_inline)) {
+        if (close - open + 1 > kMaxIndexedTag)
+            return;
+        positions[next[*number++]++] = static_cast<uint32_t>(open - base);
+    };
+    walkTags(from, to, tag);
 }
 
 // Texts this long are listed in runs side by side on the shared workers,
@@ -372,27 +385,26 @@ void buildIndex(LtIndex& index)
     // Only the tags met are given memory.
     const int threads = rt::parallelThreads();
     const int runs = threads < 2 ? 1 : static_cast<int>(std::min<qsizetype>(2 * threads, n / kMinRunIndexed));
-    const WrittenRoom<Met> met(static_cast<size_t>(n) / 2 + static_cast<size_t>(std::max(runs, 1)) + 2);
+    const WrittenRoom<uint32_t> met(static_cast<size_t>(n) / 2 + static_cast<size_t>(std::max(runs, 1)) + 2);
     if (runs < 2) {
-        const Met* last = listTags(index, begin, begin, end, met.data());
+        listTags(index, begin, begin, end, met.data());
         // The positions grouped by tag, each group in text order.
         uint32_t offset = 0;
-        for (LtIndex::Distinct& d : index.distinct) {
+        std::vector<uint32_t> fill(index.distinct.size());
+        for (size_t i = 0; i < index.distinct.size(); ++i) {
+            LtIndex::Distinct& d = index.distinct[i];
             d.offset = offset;
+            fill[i] = offset;
             offset += d.count;
-            d.count = 0;
         }
         index.positions.reserve(offset);
         modByteArray::adviseLargePages(index.positions.data(), qsizetype(offset) * qsizetype(sizeof(uint32_t)));
         index.positions.resize(offset);
-        for (const Met* m = met.data(); m < last; ++m) {
-            LtIndex::Distinct& d = index.distinct[m->tag];
-            index.positions[d.offset + d.count++] = m->position;
-        }
+        placeTags(begin, begin, end, met.data(), fill.data(), index.positions.data());
         return;
     }
 
-    // Runs cut at a "<" (see listTags), each writing its tags in its own
+    // Runs cut at a "<" (see walkTags), each writing its tags in its own
     // part of the room: a run of m characters holds at most m / 2 + 1.
     std::vector<const char16_t*> cut(static_cast<size_t>(runs) + 1);
     cut.front() = begin;
@@ -400,15 +412,14 @@ void buildIndex(LtIndex& index)
     for (int k = 1; k < runs; ++k)
         cut[static_cast<size_t>(k)] = std::max(cut[static_cast<size_t>(k) - 1], std::find(begin + n * k / runs, end, u'<'));
     std::vector<LtIndex> tables(static_cast<size_t>(runs));
-    std::vector<Met*> firsts(static_cast<size_t>(runs));
-    std::vector<Met*> lasts(static_cast<size_t>(runs));
+    std::vector<uint32_t*> firsts(static_cast<size_t>(runs));
     rt::forEachInParallel(runs, [&](int k) {
         const auto r = static_cast<size_t>(k);
         LtIndex& table = tables[r];
         table.begin = cut[r];
         table.end = cut[r + 1];
         firsts[r] = met.data() + (cut[r] - begin) / 2 + k;
-        lasts[r] = listTags(table, begin, cut[r], cut[r + 1], firsts[r]);
+        listTags(table, begin, cut[r], cut[r + 1], firsts[r]);
     });
     // The runs' tables merged in text order: each distinct tag numbered
     // where it first stands, as one walk numbers it.
@@ -453,9 +464,7 @@ void buildIndex(LtIndex& index)
     index.positions.resize(offset);
     rt::forEachInParallel(runs, [&](int k) {
         const auto r = static_cast<size_t>(k);
-        std::vector<uint32_t>& at = starts[r];
-        for (const Met* m = firsts[r]; m < lasts[r]; ++m)
-            index.positions[at[m->tag]++] = m->position;
+        placeTags(begin, cut[r], cut[r + 1], firsts[r], starts[r].data(), index.positions.data());
     });
 }
 
