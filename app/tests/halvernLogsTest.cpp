@@ -8,6 +8,7 @@
 #include "core/collections/clsItemDescList.h"
 #include "core/helpers/modLocale.h"
 #include "windows/logs/clsLogReportModel.h"
+#include "windows/logs/clsLogReportRows.h"
 #include "windows/logs/frmAdminLogDefinition.h"
 #include "windows/logs/frmAdminLogView.h"
 #include "windows/logs/jAdminLogDefinitionList.h"
@@ -25,6 +26,7 @@
 #include "widgets/progress/frmProcessProgress.h"
 #include "shell/preferences/clsAdminPrdGlobal.h"
 #include "shell/preferences/clsAppPrds.h"
+#include "shell/startup/modFirstUseDialogs.h"
 #include "visitor/accounts/clsAdminAccFunctionalGroup.h"
 #include "visitor/accounts/clsAdminDBIAcc.h"
 #include "visitor/accounts/modRolesTable.h"
@@ -1322,6 +1324,66 @@ TEST_F(HalvernLogs, AnExportWritesTheColumnsInTheOrderTheGridShows)
     EXPECT_TRUE(headings[0].contains(QStringLiteral("Action"))) << lines[0].toStdString();
     EXPECT_TRUE(headings[1].contains(QStringLiteral("Log ID"))) << lines[0].toStdString();
     EXPECT_TRUE(lines[1].split(u',')[0].contains(QStringLiteral("Check In"))) << lines[1].toStdString();
+}
+
+// A report is what it was when displayed: an entry another desk logs
+// afterwards is not in its export, its count nor the rows printing reads,
+// and comes in once the report is displayed again.
+TEST_F(HalvernLogs, ExportAndPrintHoldTheEntriesDisplayedAndNotOnesLoggedSince)
+{
+    // The desk alone, its welcome dialog not in the way of its keys.
+    modFirstUseDialogs::setWanted(false);
+    const auto wanted = qScopeGuard([] { modFirstUseDialogs::setWanted(true); });
+    frmHalvern* w = openDesk();
+    ASSERT_TRUE(w);
+    addLog(QStringLiteral("Today"));
+    w->selectTab(frmHalvern::PersonLogs);
+    jLogView* view = w->jLogViewPerson;
+    w->show();
+    KeyboardDriving::activate(w);
+    KeyboardDriving::accessKey(view->cmdDisplayLog->text());
+    clsLogReportModel* model = view->reportModel();
+    const int displayed = model->rowCount();
+    ASSERT_GT(displayed, 0);
+    const int holder = static_cast<int>(model->query().names.indexOf(QStringLiteral("logPerson.CardHolderID")));
+    ASSERT_GE(holder, 0);
+    const auto printedHolders = [&] {
+        QStringList holders;
+        clsLogReportRows rows(model->query(), model->connection(), {holder});
+        QVariantList cells;
+        QString error;
+        EXPECT_TRUE(rows.rewind(&error)) << error.toStdString();
+        while (rows.next(cells, &error))
+            holders << cells.value(0).toString();
+        return holders;
+    };
+    const auto exportedLines = [&](const QString& name) {
+        const QString csv = appData() + u'/' + name;
+        EXPECT_TRUE(view->exportDisplayedLogTo(csv));
+        QFile file(csv);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return QString::fromUtf8(file.readAll()).remove(QChar(0xFEFF)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    };
+
+    QStringList holders;
+    for (int row = 0; row < displayed; ++row)
+        holders << model->value(row, QStringLiteral("logPerson.CardHolderID")).toString();
+
+    addCheckIns(1);
+    EXPECT_EQ(model->totalRows(), displayed);
+    EXPECT_EQ(printedHolders(), holders);
+    const QStringList shown = exportedLines(QStringLiteral("shown.csv"));
+    EXPECT_EQ(shown.size(), displayed + 1) << shown.join(u'\n').toStdString();
+    EXPECT_FALSE(shown.join(u'\n').contains(QStringLiteral("Name 1"))) << shown.join(u'\n').toStdString();
+
+    // Displayed again (the export's progress dialog has come and gone).
+    KeyboardDriving::activate(w);
+    KeyboardDriving::accessKey(view->cmdDisplayLog->text());
+    EXPECT_EQ(model->rowCount(), displayed + 1);
+    EXPECT_EQ(printedHolders(), holders + QStringList{QStringLiteral("C1")});
+    const QStringList again = exportedLines(QStringLiteral("again.csv"));
+    EXPECT_EQ(again.size(), displayed + 2);
+    EXPECT_TRUE(again.join(u'\n').contains(QStringLiteral("Name 1"))) << again.join(u'\n').toStdString();
 }
 
 // Closing the desk applies both clean-up limits of the company; the limit

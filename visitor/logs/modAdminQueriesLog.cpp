@@ -91,6 +91,27 @@ bool LogReportQuery::cursorAfter(const QSqlDatabase& db, qlonglong skip, Cursor&
     return true;
 }
 
+bool LogReportQuery::holdToEntriesNow(const QSqlDatabase& db, QString* error)
+{
+    if (isEmpty())
+        return true;
+    // The key is the log's own ID (logPerson.ID, logEquipment.ID), given
+    // in rising order: the entries written later have greater ones.
+    const QString table = keyColumn.section(QLatin1Char('.'), 0, 0);
+    QSqlQuery q(db);
+    if (!run(q, QStringLiteral("SELECT MAX(ID) FROM %1").arg(table), {}, error))
+        return false;
+    if (!q.next()) {
+        if (error)
+            *error = q.lastError().text();
+        return false;
+    }
+    const qlonglong last = q.value(0).isNull() ? 0 : q.value(0).toLongLong();
+    sql += QStringLiteral(" AND %1 <= ?").arg(keyColumn);
+    values << last;
+    return true;
+}
+
 bool LogReportQuery::readPage(const QSqlDatabase& db, Cursor& cursor, int limit, QList<QVariantList>& rows,
                               QString* error) const
 {

@@ -62,6 +62,12 @@ struct LogReportQuery {
     // page order (at its end when there are no more); false (with the
     // engine's error) when the query fails.
     bool cursorAfter(const QSqlDatabase& db, qlonglong skip, Cursor& cursor, QString* error = nullptr) const;
+    // Holds the report to the entries the log holds now: an entry written
+    // afterwards (by this desk or another) is in none of its pages, its
+    // count, its print or its export, so what is printed or exported is
+    // what was displayed. False (with the engine's error) when the log
+    // cannot be read.
+    bool holdToEntriesNow(const QSqlDatabase& db, QString* error = nullptr);
 };
 
 namespace modAdminQueriesLog {

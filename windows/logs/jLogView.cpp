@@ -554,8 +554,13 @@ bool jLogView::showLog(const QString& cardHolderID)
         context.userID = user->getUserID();
     context.idCardProgram = modProductBuildCommon::isIDCardBuild();
     context.reportFieldNames = modAdminDBILog::companyReportFieldNames();
-    const LogReportQuery query =
+    LogReportQuery query =
         modAdminQueriesLog::eventLogQuery(*m_definition, context, cardHolderID, ado::Dialect(connection->driver()));
+    QString error;
+    if (!query.holdToEntriesNow(connection->database(), &error)) {
+        modCLShare::showMessage(error, mb::OKOnly | mb::Critical, QString(), false);
+        return false;
+    }
     QStringList captions;
     for (int32_t column : query.columns)
         captions.append(modAdminDBILog::getLogColumnCaption(column, context.reportFieldNames));
