@@ -348,7 +348,7 @@ TEST_F(DesignerCompany, NewAndOpenRefuseAUserWithoutTheDesignRight)
         SCOPED_TRACE(item);
         modMessageBox::recorder().clear();
         trigger(item);
-        QTest::qWait(20);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
         EXPECT_TRUE(main->documentWindows().isEmpty());
         ASSERT_EQ(modMessageBox::recorder().shown().size(), 1U);
         EXPECT_EQ(modMessageBox::recorder().last().title, QStringLiteral("Design Interface Inaccessible"));
@@ -393,7 +393,7 @@ TEST_F(DesignerCompany, UserAccountsOpensOnTheLoggedInAdministratorAndRefusesOth
     QTimer* watch = closeEveryModal(dialogs);
     modMessageBox::recorder().clear();
     trigger("mnuAdminUserAccounts");
-    QTest::qWait(20);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     watch->stop();
     EXPECT_EQ(dialogs, 0);
     ASSERT_EQ(modMessageBox::recorder().shown().size(), 1U);
@@ -425,7 +425,7 @@ TEST_F(DesignerCompany, TheAdminCommandsNeedTheirRights)
                              "mnuAdminClose", "mnuAdminOpen", "mnuAdminOpenSample"}) {
         SCOPED_TRACE(item);
         trigger(item);
-        QTest::qWait(20);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
         EXPECT_EQ(loadedCompany(), company);
         EXPECT_EQ(modApp::getAdminAccUser()->getUserName(), QStringLiteral("clerk"));
     }

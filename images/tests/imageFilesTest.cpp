@@ -195,13 +195,17 @@ TEST(ImagePreview, APictureGivenBeforeTheDialogOpensFillsItsArea)
 
     // A larger dialog fits the picture to its larger area, and a smaller
     // one again to the smaller area.
+    // The window system answers a resize when it gets to it: the dialog
+    // and its area are waited for at their new sizes.
     const QSize opened = preview.size();
+    QSize before = room;
     for (const QSize size : {opened + QSize(200, 150), opened}) {
         preview.resize(size);
-        QTest::qWait(20);
-        EXPECT_EQ(preview.size(), size);
+        WAIT_FOR_EQ(preview.size(), size);
+        WAIT_FOR_TRUE(area->contentsRect().size() - QSize(8, 8) != before);
         const QSize now = area->contentsRect().size() - QSize(8, 8);
-        EXPECT_EQ(area->pixmap().size(), picture.scaled(now, Qt::KeepAspectRatio));
+        WAIT_FOR_EQ(area->pixmap().size(), picture.scaled(now, Qt::KeepAspectRatio));
+        before = now;
     }
 }
 

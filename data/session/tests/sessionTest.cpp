@@ -16,6 +16,7 @@
 #include "platform/ado/adoCommand.h"
 #include "platform/ado/adoConnection.h"
 #include "testsupport/tempPostgres.h"
+#include "testsupport/waitFor.h"
 #include "texts/modServices.h"
 
 #include <functional>
@@ -593,7 +594,7 @@ TEST(DataSession, WalksALargePostgreSQLTableInItsSortThroughTheCursorStartedAtOp
     QElapsedTimer waited;
     waited.start();
     int ahead = cursorsReading();
-    while (ahead != 1 && waited.elapsed() < 20000) {
+    while (ahead != 1 && waited.elapsed() < kWaitForDefaultMs) {
         QThread::msleep(10);
         ahead = cursorsReading();
     }

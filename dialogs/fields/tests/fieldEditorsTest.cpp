@@ -211,8 +211,7 @@ TEST(FieldEditors, TheFillInDialogOpensWithTheCaretInTheNameBox)
     dialog.show();
     QApplication::setActiveWindow(&dialog);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog, kWaitForDefaultMs));
-    QTest::qWait(20);
-    EXPECT_EQ(QApplication::focusWidget(), dialog.jVFFillIn1->txtFieldName);
+    WAIT_FOR_EQ(QApplication::focusWidget(), dialog.jVFFillIn1->txtFieldName);
     // The proposed name is selected, so typing replaces it.
     EXPECT_EQ(dialog.jVFFillIn1->txtFieldName->selectedText(), s("Fill In"));
     dialog.hide();

@@ -4,8 +4,11 @@
 // exactly one user and one check-in of the shared visitor through, every
 // other desk gets a refusal it can show, and no desk's own check-in is lost.
 #include "visitor/store/tests/companyStoreFixture.h"
+#include "testsupport/waitFor.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QThread>
 
@@ -20,11 +23,15 @@ const char* const kFileVariable = "QUILLORY_TWO_DESKS_FILE";
 const char* const kServerVariable = "QUILLORY_TWO_DESKS_SERVER";
 const char* const kIndexVariable = "QUILLORY_TWO_DESKS_INDEX";
 
+// The file a desk makes once it is ready to start.
+QString readyFile(const QString& role, const QString& index) { return role + QStringLiteral(".ready") + index; }
+
 } // namespace
 
-// The desk's side: run only as a child process of the test below. It waits
-// for the start signal (a file), then adds the user and checks the
-// cardholder in, printing what the store answered.
+// The desk's side: run only as a child process of the test below. Once its
+// store is open it says so (a file of its own), waits for the start signal
+// (a file), then adds the user and checks the cardholder in, printing what
+// the store answered.
 TEST(TwoDesksChild, Desk)
 {
     const QString role = qEnvironmentVariable(kRoleVariable);
@@ -34,8 +41,13 @@ TEST(TwoDesksChild, Desk)
     address.filePath = qEnvironmentVariable(kFileVariable);
     address.connectionString = qEnvironmentVariable(kServerVariable);
     storetest::Desk desk(address);
+    QFile ready(readyFile(role, qEnvironmentVariable(kIndexVariable)));
+    if (ready.open(QIODevice::WriteOnly))
+        ready.close();
     const QString go = role + QStringLiteral(".go");
-    for (int i = 0; i < 3000 && !QFile::exists(go); ++i)
+    QElapsedTimer waited;
+    waited.start();
+    while (!QFile::exists(go) && waited.elapsed() < kWaitForDefaultMs)
         QThread::msleep(5);
 
     clsAdminAccUser user;
@@ -83,10 +95,21 @@ TEST_P(TwoDesks, OnlyOneOfTwoOrEightDesksAddsTheSameUserOrChecksInTheSamePerson)
             ASSERT_TRUE(p->waitForStarted());
             desks.append(p);
         }
-        QThread::msleep(300 + 100 * count);
+        // All start together once every desk has its store open, however
+        // long a busy machine takes to start them; desks that never come
+        // are started anyway, so that none is left waiting.
+        const bool allReady = QTest::qWaitFor(
+            [&] {
+                for (int i = 0; i < count; ++i)
+                    if (!QFile::exists(readyFile(signal, QString::number(i))))
+                        return false;
+                return true;
+            },
+            kWaitForDefaultMs);
         QFile go(signal + QStringLiteral(".go"));
         ASSERT_TRUE(go.open(QIODevice::WriteOnly));
         go.close();
+        EXPECT_TRUE(allReady) << "not every desk opened its store";
         QStringList lines;
         for (QProcess* p : desks) {
             EXPECT_TRUE(p->waitForFinished(120000));

@@ -30,7 +30,7 @@ TEST(ProcessProgress, TaskRunsOnceAndCancelStopsIt)
         QTimer::singleShot(1200, dialog.cmdCancel, [&] { QTest::mouseClick(dialog.cmdCancel, Qt::LeftButton); });
         QElapsedTimer clock;
         clock.start();
-        while (!cancel && clock.elapsed() < 10000) {
+        while (!cancel && clock.elapsed() < kWaitForDefaultMs) {
             ++steps;
             dialog.setProgress(steps % 100, 100);
             QApplication::processEvents(QEventLoop::AllEvents, 20);
