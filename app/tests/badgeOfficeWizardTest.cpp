@@ -33,17 +33,35 @@ protected:
     // The office's staff file: a table of people with a name and a photo.
     QString makeStaffFile()
     {
-        const QString path = appData() + QStringLiteral("/Staff.sqlite");
+        return makeFile(QStringLiteral("Staff.sqlite"),
+                        {QStringLiteral("CREATE TABLE People (Id INTEGER PRIMARY KEY, Name TEXT, Photo BLOB)"),
+                         QStringLiteral("INSERT INTO People (Name) VALUES ('Anna'), ('Bo')")});
+    }
+    // An SQLite file in the application data, made by the statements.
+    QString makeFile(const QString& name, const QStringList& statements)
+    {
+        const QString path = appData() + u'/' + name;
         {
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("badgeWizard"));
             db.setDatabaseName(path);
             EXPECT_TRUE(db.open());
             QSqlQuery q(db);
-            EXPECT_TRUE(q.exec(QStringLiteral("CREATE TABLE People (Id INTEGER PRIMARY KEY, Name TEXT, Photo BLOB)")));
-            EXPECT_TRUE(q.exec(QStringLiteral("INSERT INTO People (Name) VALUES ('Anna'), ('Bo')")));
+            for (const QString& statement : statements)
+                EXPECT_TRUE(q.exec(statement)) << statement.toStdString();
         }
         QSqlDatabase::removeDatabase(QStringLiteral("badgeWizard"));
         return path;
+    }
+    // The user's default database, as the last design left it: the staff
+    // file's table People.
+    static void rememberStaffFile(const QString& staff)
+    {
+        const auto databases = modApp::getPrdUser()->getOptionsDatabase();
+        auto address = std::make_shared<clsZDOAddress>();
+        address->setDBType(jWizardDataSource::SQLiteFile);
+        address->setConnectionSettings(staff);
+        databases->setZDOAddress(address);
+        databases->setLinkedTable(QStringLiteral("People"));
     }
 
     // The boxes shown since the last clear, for a failure's message.
@@ -209,6 +227,66 @@ TEST_F(BadgeOfficeWizard, ADesignFreshFromTheWizardOffersItsSourcesColumnsAtOnce
     }
 }
 
+// The last design read the table People of the office's staff file; this
+// design is to read another file, whose only table is Visitors. Database
+// Settings offers the tables of the file it shows (People of the staff
+// file), and once the other file is typed over it Next goes on with that
+// file's own table, with no word of a table the user never typed. A table
+// name the user does type that the file lacks is still told.
+TEST_F(BadgeOfficeWizard, DatabaseSettingsOffersOnlyTheTablesOfTheFileChosen)
+{
+    const QString staff = makeStaffFile();
+    const QString visitors = makeFile(QStringLiteral("Bezoekers van vandaag.sqlite"),
+                                      {QStringLiteral("CREATE TABLE Visitors (Id INTEGER PRIMARY KEY, Name TEXT, Photo BLOB)")});
+    const struct Case {
+        const char* name;
+        QString typedTable; // empty: the table box left as the page shows it
+        bool told;
+    } cases[] = {{"the table box left as shown", QString(), false},
+                 {"a table typed that the file lacks", QStringLiteral("Guests"), true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        rememberStaffFile(staff);
+        QStringList offered;
+        QStringList toldOnNext;
+        int pageAfterNext = -1;
+        QString tableAfterNext;
+        frmOUDoc* w = newDesignByKeys([&](frmWelcome* d) {
+            ASSERT_NO_FATAL_FAILURE(guidedTo(d, frmWelcome::DatabaseSettings));
+            jWizardDataSource* source = d->dOZSession1;
+            for (int i = 0; i < source->cboTable->count(); ++i)
+                offered << source->cboTable->itemText(i);
+            ASSERT_NO_FATAL_FAILURE(accessKey(source->lblFilePath->text()));
+            key(Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(keysGoTo(), visitors);
+            if (!c.typedTable.isEmpty()) {
+                ASSERT_NO_FATAL_FAILURE(accessKey(QStringLiteral("T&able:")));
+                key(Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(keysGoTo(), c.typedTable);
+            }
+            modMessageBox::recorder().clear();
+            ASSERT_NO_FATAL_FAILURE(accessKey(d->cmdNext->text()));
+            for (const auto& box : modMessageBox::recorder().shown())
+                toldOnNext << box.text;
+            pageAfterNext = d->currentPage();
+            tableAfterNext = source->readLinkedTable();
+            key(Qt::Key_Escape);
+        });
+        EXPECT_FALSE(w) << "the wizard, cancelled, made a design";
+        EXPECT_EQ(offered, QStringList{QStringLiteral("People")});
+        if (c.told) {
+            EXPECT_EQ(toldOnNext.size(), 1) << toldOnNext.join(u'|').toStdString();
+            EXPECT_TRUE(toldOnNext.value(0).contains(c.typedTable)) << toldOnNext.join(u'|').toStdString();
+            EXPECT_EQ(pageAfterNext, int(frmWelcome::DatabaseSettings));
+            EXPECT_EQ(tableAfterNext, c.typedTable);
+        } else {
+            EXPECT_TRUE(toldOnNext.isEmpty()) << toldOnNext.join(u'|').toStdString();
+            EXPECT_NE(pageAfterNext, int(frmWelcome::DatabaseSettings));
+            EXPECT_EQ(tableAfterNext, QStringLiteral("Visitors"));
+        }
+    }
+}
+
 // "Skip document setup and use the default settings" with Finish, and a
 // guided design without a database, while the user's default database is
 // the office's own staff file: the design reads that file's table, as the
@@ -223,12 +301,7 @@ TEST_F(BadgeOfficeWizard, TheDefaultSettingsReadTheUsersOwnDatabaseAndTable)
     } cases[] = {{"skipping the setup", false}, {"guided, without a database", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto databases = modApp::getPrdUser()->getOptionsDatabase();
-        auto address = std::make_shared<clsZDOAddress>();
-        address->setDBType(jWizardDataSource::SQLiteFile);
-        address->setConnectionSettings(staff);
-        databases->setZDOAddress(address);
-        databases->setLinkedTable(QStringLiteral("People"));
+        rememberStaffFile(staff);
         modMessageBox::recorder().clear();
         frmOUDoc* w = newDesignByKeys([&](frmWelcome* d) {
             if (d->currentPage() == frmWelcome::StartPage)

@@ -141,8 +141,19 @@ void jWizardDataSource::initializeZDOSession(clsZDOSession& session)
     } else if (address && index >= 0) {
         txtFilePath->setText(address->getFilePath());
     }
-    cboTable->setCurrentText(session.getCommand()->getLinkedTable());
+    cboTable->clear();
+    showTable(session.getCommand()->getLinkedTable());
     refreshControls();
+    // A server is reached only when the user asks (it may ask for a
+    // password); a file named is read now for its tables.
+    if (kind() != Server && QFileInfo(txtFilePath->text().trimmed()).isFile())
+        listTables();
+}
+
+void jWizardDataSource::showTable(const QString& table)
+{
+    cboTable->setCurrentText(table);
+    m_shownTable = table;
 }
 
 std::shared_ptr<clsZDOAddress> jWizardDataSource::readAddress() const
@@ -189,9 +200,11 @@ void jWizardDataSource::cmdBrowse_Click()
 jWizardDataSource::Listing jWizardDataSource::listTables()
 {
     const QString table = readLinkedTable();
-    // A name that was an entry of the list filled before came from the source
-    // connected to then; any other name the user typed.
-    const bool typed = !table.isEmpty() && cboTable->findText(table, Qt::MatchFixedString) < 0;
+    // A name the user typed that is no entry of the list filled before; an
+    // entry came from the source connected to then, and a name the program
+    // put in (the table of the last design) was never the user's.
+    const bool typed = !table.isEmpty() && table.compare(m_shownTable, Qt::CaseInsensitive) != 0
+        && cboTable->findText(table, Qt::MatchFixedString) < 0;
     auto session = std::make_shared<clsZDOSession>();
     session->setAddress(readAddress().get());
     session->synchronize(false);
@@ -206,12 +219,13 @@ jWizardDataSource::Listing jWizardDataSource::listTables()
         return Listing::Listed;
     }
     // A typed name the source does not hold stays in the box to be mended;
-    // a table of the source connected to before gives way to one of this
-    // source's own.
+    // a table of the source connected to before, or the last design's,
+    // gives way to this source's first own.
     if (typed) {
         cboTable->setCurrentText(table);
         return Listing::TypedNameMissing;
     }
+    showTable(cboTable->count() > 0 ? cboTable->itemText(0) : QString());
     return Listing::Listed;
 }
 

@@ -22,7 +22,10 @@ public:
 
     explicit jWizardDataSource(QWidget* parent = nullptr);
 
-    // Starts from the session's address and linked table.
+    // Starts from the session's address and linked table. A file source
+    // that can be read at once has its tables listed, so the table box
+    // offers only what the file holds: a remembered table the file lacks
+    // gives way to the file's first one.
     void initializeZDOSession(clsZDOSession& session);
     // A new session on the entered source with the chosen table linked.
     std::shared_ptr<clsZDOSession> readZDOSession() const;
@@ -64,4 +67,11 @@ private:
     int kind() const;
     std::shared_ptr<clsZDOAddress> readAddress() const;
     void refreshControls();
+    // Puts a name into the table box that the user did not type.
+    void showTable(const QString& table);
+
+    // The name the program last put into the table box (the last design's
+    // table, or one of the source's own): a name the source lacks is told
+    // only when it is another, one the user entered.
+    QString m_shownTable;
 };
