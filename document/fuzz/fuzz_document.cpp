@@ -6,10 +6,13 @@
 // rectangle and a line, a picture, a text field), small enough that a run
 // takes milliseconds under the sanitizers. Beyond the sanitizers it checks
 // that reading the bytes as a file opens (packed data left in the bytes)
-// gives the document the whole text gives, and that a document read once
-// settles: written, read and written again, it gives the same text; and
-// that its blocks' items searched for one by one read the same document.
+// gives the document the whole text gives (also with a block of filler
+// added, so large that the bytes are given back while they are widened),
+// and that a document read once settles: written, read and written again,
+// it gives the same text; and that its blocks' items searched for one by
+// one read the same document.
 #include "core/taggedtext/clsBlockItems.h"
+#include "core/taggedtext/modBufferIOView.h"
 #include "document/clsDocument.h"
 #include "document/modDocumentClasses.h"
 #include "document/modDocumentRootClasses.h"
@@ -19,6 +22,7 @@
 #include "testsupport/fuzzMessageBoxes.h"
 
 #include <QByteArray>
+#include <QHashFunctions>
 #include <QRegularExpression>
 #include <QString>
 
@@ -49,6 +53,24 @@ QString withoutSaltedDigests(QString text)
     return text.replace(digest, QStringLiteral("<\\1></\\1>"));
 }
 
+// The text with a block of filler before its end, large enough that bytes
+// given alone are given back to the system while they are widened; null
+// when the text holds no picture data left in the bytes or no end. One
+// text in four, told by its hash, is padded: a padded run takes several
+// times an ordinary one.
+QByteArray padded(const QByteArray& bytes)
+{
+    const qsizetype end = bytes.lastIndexOf("</Document>");
+    if (end < 0 || qHash(bytes) % 4 != 0 || !modBufferIO::HeldOutText::make(bytes))
+        return QByteArray();
+    const qsizetype n = modBufferIO::HeldOutText::kMinReleasedBytes;
+    QByteArray out = bytes.left(end);
+    out += "<BlockName>Padding</BlockName><BlockSize>" + QByteArray::number(n) + "</BlockSize><Block>";
+    out += QByteArray(n, 'x');
+    out += "</Block>\r\n" + bytes.mid(end);
+    return out;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -72,6 +94,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (withoutSaltedDigests(fromBytes.writeObject()) != withoutSaltedDigests(once) ||
         withoutSaltedDigests(fromBytesAlone.writeObject()) != withoutSaltedDigests(once))
         std::abort();
+    // A large text given alone is widened a slice at a time, its bytes
+    // given back as they are walked: it reads as its whole text reads.
+    if (const QByteArray large = padded(bytes); !large.isNull()) {
+        clsDocument whole;
+        clsDocument alone;
+        const bool wholeRead = whole.readObject(rt::cp1252::decode(large));
+        if (alone.readWindows1252(QByteArray(large.constData(), large.size())) != wholeRead ||
+            (wholeRead && withoutSaltedDigests(alone.writeObject()) != withoutSaltedDigests(whole.writeObject())))
+            std::abort();
+    }
     {
         // Each block's items searched for one by one, where the readers
         // take them from one walk over its tags, read the same document.
