@@ -2,6 +2,7 @@
 // it does on the first day: the keys that should act do.
 #include "testsupport/waitFor.h"
 #include "app/tests/halvernTestSupport.h"
+#include "app/tests/headlessProgram.h"
 #include "windows/desk/frmCardholderGroup.h"
 #include "windows/desk/frmCompanySetup.h"
 #include "windows/desk/frmCompanyLocalSettings.h"
@@ -29,9 +30,11 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStyleFactory>
 #include <QToolBar>
+#include <QToolButton>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTextLayout>
@@ -974,6 +977,120 @@ TEST_F(DeskByKeyboard, RefusedMailSettingsPutTheFocusInTheBoxToFill)
     EXPECT_TRUE(looked);
     EXPECT_EQ(shown().size(), 3u);
     EXPECT_TRUE(wrong.isEmpty()) << wrong.join(QStringLiteral("; ")).toStdString();
+}
+
+// The sample company's desk, whose band holds the tab strip, the cardholder
+// group selector and the close button, started in a language chosen as the
+// user chooses it (Tools > Language, then a restart), at the sample's front
+// desk.
+class DeskBandByKeyboard : public HalvernProgram {
+protected:
+    bool startsWithTheShippedSample() const override { return true; }
+
+    frmHalvern* showInLanguage(int32_t code)
+    {
+        headlessProgram::chooseLanguage(modMainHalvern::registerProgram, code);
+        modFirstUseDialogs::setWanted(false);
+        const auto wanted = qScopeGuard([] { modFirstUseDialogs::setWanted(true); });
+        frmHalvern* w = start();
+        if (!w)
+            return nullptr;
+        w->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(w, kWaitForDefaultMs));
+        if (w->stkMain->currentWidget() == w->jMessage1) {
+            onDialog<frmCompanyLocalSettings>([](frmCompanyLocalSettings* d) {
+                d->cboCurrentLocation->setCurrentText(QStringLiteral("Main Reception"));
+                QTest::mouseClick(d->cmdSave, Qt::LeftButton);
+            });
+            QTest::mouseClick(w->jMessage1->cmdButton, Qt::LeftButton);
+        }
+        EXPECT_EQ(w->stkMain->currentWidget(), w->fraWork);
+        w->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w, kWaitForDefaultMs));
+        return w;
+    }
+
+    void stop()
+    {
+        modMainCommon::shutdown(QString());
+        modProductBuildCommon::resetBuild();
+    }
+
+    // Whether a stands before b as the window reads: on a row above it, or
+    // on the same row to its left.
+    static bool readsBefore(const QWidget* a, const QWidget* b)
+    {
+        const QRect ra(a->mapToGlobal(QPoint()), a->size());
+        const QRect rb(b->mapToGlobal(QPoint()), b->size());
+        if (ra.bottom() < rb.top())
+            return true;
+        if (rb.bottom() < ra.top())
+            return false;
+        return ra.left() < rb.left();
+    }
+};
+
+// Tab goes from the tab strip through the group selector and the close
+// button in the order they read, whether the selector stands in the band or,
+// the band too narrow for it (French or Spanish on a 1024-pixel screen), on a
+// row of its own beneath, and then into the page; Shift+Tab goes back the
+// same way. In every language, at the desk's narrowest and at a wide window.
+TEST_F(DeskBandByKeyboard, TabGoesThroughTheBandInReadingOrderWhereverTheGroupSelectorStands)
+{
+    QStringList faults;
+    for (int32_t code = 0; code <= 4; ++code) {
+        frmHalvern* w = showInLanguage(code);
+        ASSERT_TRUE(w);
+        ASSERT_TRUE(w->cboCardSource->isVisible() && w->cmdCloseCompany->isVisible());
+        const auto name = [](const QWidget* o) { return o ? o->objectName() : QStringLiteral("nothing"); };
+        bool wrappedOnce = false;
+        for (const int width : {w->minimumSizeHint().width(), 1600}) {
+            w->resize(width, w->height());
+            QApplication::processEvents();
+            const bool wrapped = w->cboCardSource->mapToGlobal(QPoint()).y() >=
+                                 w->jHVTabs1->mapToGlobal(QPoint(0, w->jHVTabs1->height())).y();
+            wrappedOnce = wrappedOnce || wrapped;
+            const QString where = QStringLiteral("language %1, %2 pixels wide%3: ")
+                                      .arg(code)
+                                      .arg(w->width())
+                                      .arg(wrapped ? QStringLiteral(", the group beneath") : QString());
+            w->jHVTabs1->setFocus(Qt::TabFocusReason);
+            QList<QWidget*> forward{w->jHVTabs1};
+            for (int step = 0; step < 3; ++step) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                forward << QApplication::focusWidget();
+            }
+            QStringList names;
+            for (const QWidget* o : forward)
+                names << name(o);
+            const QSet<QWidget*> band{forward[1], forward[2]};
+            if (band != QSet<QWidget*>{static_cast<QWidget*>(w->cboCardSource), w->cmdCloseCompany} || !forward[3] ||
+                !w->stkViews->isAncestorOf(forward[3]))
+                faults << where + QStringLiteral("Tab goes ") + names.join(QStringLiteral(", "));
+            else
+                for (int i = 0; i + 1 < forward.size(); ++i)
+                    if (!readsBefore(forward[i], forward[i + 1]))
+                        faults << where + QStringLiteral("Tab goes back from %1 to %2")
+                                              .arg(name(forward[i]), name(forward[i + 1]));
+            QList<QWidget*> backward{forward.last()};
+            for (int step = 0; step < 3; ++step) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+                backward.prepend(QApplication::focusWidget());
+            }
+            if (backward != forward) {
+                QStringList back;
+                for (const QWidget* o : backward)
+                    back << name(o);
+                faults << where + QStringLiteral("Shift+Tab goes ") + back.join(QStringLiteral(", ")) +
+                              QStringLiteral(" backwards");
+            }
+        }
+        // French and Spanish do not have the room at the desk's narrowest.
+        if ((code == 1 || code == 2) && !wrappedOnce)
+            faults << QStringLiteral("language %1: the group selector never stood beneath").arg(code);
+        stop();
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace

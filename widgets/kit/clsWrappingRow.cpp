@@ -12,6 +12,32 @@ namespace {
 // itself, not the minimum the row was told it may be squeezed to.
 int needs(const QWidget* w) { return w && !w->isHidden() ? std::max(0, w->minimumSizeHint().width()) : 0; }
 
+// The widgets Tab stops at in w, w itself or those inside it, in the order
+// Tab reaches them from w. The whole round is walked: a control inside w
+// may have been given a place of its own in it, away from w's.
+QList<QWidget*> tabStopsIn(QWidget* w)
+{
+    QList<QWidget*> stops;
+    if (!w)
+        return stops;
+    if (w->focusPolicy() & Qt::TabFocus)
+        stops << w;
+    for (QWidget* next = w->nextInFocusChain(); next && next != w; next = next->nextInFocusChain())
+        if ((next->focusPolicy() & Qt::TabFocus) && w->isAncestorOf(next))
+            stops << next;
+    return stops;
+}
+
+// Tab goes from after to each of stops in turn, and from the last of them
+// on to where Tab went from after before.
+void chainAfter(QWidget* after, const QList<QWidget*>& stops)
+{
+    for (QWidget* stop : stops) {
+        QWidget::setTabOrder(after, stop);
+        after = stop;
+    }
+}
+
 } // namespace
 
 clsWrappingRow::clsWrappingRow(QWidget* container, QBoxLayout* first, QHBoxLayout* second, QList<QWidget*> tail)
@@ -36,6 +62,14 @@ bool clsWrappingRow::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_container && (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest))
         fit();
     return QObject::eventFilter(watched, event);
+}
+
+QList<QWidget*> clsWrappingRow::tailStops() const
+{
+    QList<QWidget*> stops;
+    for (const QPointer<QWidget>& w : m_tail)
+        stops << tabStopsIn(w);
+    return stops;
 }
 
 void clsWrappingRow::fit()
@@ -84,6 +118,13 @@ void clsWrappingRow::fit()
             for (const QPointer<QWidget>& w : m_tail)
                 if (w)
                     m_second->addWidget(w);
+            // Tab follows the rows as they read: the rest of the first
+            // row, then the controls beneath it.
+            QList<QWidget*> rest;
+            for (int i = m_insertAt; i < m_first->count(); ++i)
+                rest << tabStopsIn(m_first->itemAt(i)->widget());
+            if (!rest.isEmpty())
+                chainAfter(rest.last(), tailStops());
         } else {
             while (QLayoutItem* item = m_second->takeAt(0))
                 delete item;
@@ -91,6 +132,14 @@ void clsWrappingRow::fit()
             for (const QPointer<QWidget>& w : m_tail)
                 if (w)
                     m_first->insertWidget(at++, w);
+            // Back in their place in the row, Tab reaches them there again,
+            // before the row's controls after them.
+            QList<QWidget*> rest;
+            for (int i = at; i < m_first->count(); ++i)
+                rest << tabStopsIn(m_first->itemAt(i)->widget());
+            const QList<QWidget*> tail = tailStops();
+            if (!tail.isEmpty())
+                chainAfter(tail.last(), rest);
         }
     }
     m_fitting = false;

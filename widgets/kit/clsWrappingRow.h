@@ -28,6 +28,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The tail's tab stops, in the order Tab reaches them.
+    QList<QWidget*> tailStops() const;
+
     QPointer<QWidget> m_container;
     QBoxLayout* m_first;
     QHBoxLayout* m_second;
