@@ -29,11 +29,13 @@
 #include "visitor/store/modCompanySchema.h"
 #include "visitor/store/modCompanyServerFile.h"
 #include "windows/accounts/frmAuthorizationSetupInvitation.h"
+#include "windows/operator/frmHistory.h"
 #include "texts/clsRecordingMessageBox.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPointer>
+#include <QTableWidget>
 #include <QTabBar>
 #include <QTimer>
 #include <QToolButton>
@@ -876,6 +878,59 @@ TEST_F(PostgresDesk, AnIdleDeskTellsAFrozenServerWithoutHoldingTheWindow)
         server.thaw();
         WAIT_FOR_TRUE_WITH_TIMEOUT(connection->isHidden(), 60000);
     }
+    closeSharedCompany();
+}
+
+// A visitor's history asked (Ctrl+H) while the company's server is frozen
+// says in the receptionist's words that the server does not answer, never
+// the data layer's words about a closed connection; once the server answers
+// again, the same key lists the visitor's check-in.
+TEST_F(PostgresDesk, AHistoryAskedOfAFrozenServerSaysItDoesNotAnswerAndListsTheEntriesOnceItDoes)
+{
+    TempPostgres server(TempPostgres::Setup::AsDeployed);
+    QString why;
+    if (!server.start(&why))
+        GTEST_SKIP() << why.toStdString();
+    std::shared_ptr<clsDBSession> session;
+    QString serverFile;
+    frmHalvern* w = openDeskWithCardSevenScanned(server, session, serverFile);
+    ASSERT_TRUE(w);
+    QTest::mouseClick(w->cmdCheckIn, Qt::LeftButton);
+    scan(w, QStringLiteral("7"));
+    QLabel* connection = w->findChild<QLabel*>(QStringLiteral("lblConnection"));
+    ASSERT_TRUE(connection);
+    const auto history = [w] {
+        QStringList actions;
+        QPointer<QTimer> watch = onDialog<frmHistory>([&actions](frmHistory* h) {
+            for (int r = 0; r < h->rowCount(); ++r)
+                actions << h->jrsLogs->item(r, 2)->text();
+            h->cmdClose->click();
+        });
+        QTest::keyClick(w, Qt::Key_H, Qt::ControlModifier);
+        if (watch)
+            watch->deleteLater();
+        return actions;
+    };
+    {
+        const ThawLater watchdog(server, 60000);
+        ASSERT_TRUE(server.freeze());
+        WAIT_FOR_TRUE(!connection->isHidden());
+        ASSERT_TRUE(w->mnuPersonHistory->isEnabled());
+        modMessageBox::recorder().clear();
+        EXPECT_TRUE(history().isEmpty());
+        ASSERT_FALSE(modMessageBox::recorder().shown().empty());
+        const QString told = modMessageBox::recorder().last().text;
+        EXPECT_TRUE(told.contains(QStringLiteral("does not answer"))) << told.toStdString();
+        EXPECT_FALSE(told.contains(QStringLiteral("object is closed"))) << told.toStdString();
+        server.thaw();
+    }
+    WAIT_FOR_TRUE_WITH_TIMEOUT(connection->isHidden(), 60000);
+    // The desk shown afresh once the server answers: the card read again.
+    scan(w, QStringLiteral("7"));
+    ASSERT_TRUE(w->mnuPersonHistory->isEnabled());
+    modMessageBox::recorder().clear();
+    EXPECT_EQ(history(), QStringList{QStringLiteral("Check In")});
+    EXPECT_TRUE(modMessageBox::recorder().shown().empty());
     closeSharedCompany();
 }
 

@@ -53,8 +53,15 @@ bool clsHistoryQuery::open(ado::Recordset& records, QString& error) const
 {
     error.clear();
     clsDBSession* company = modCompanyQueries::companySession();
-    if (!company || !company->connection())
+    if (!company)
         return false;
+    // A connection to the company's server lost meanwhile is made again
+    // first; one that cannot be (the server does not answer) is told in the
+    // user's words, as the desk's other commands tell it.
+    if (!company->synchronize()) {
+        error = company->readErrorMessage();
+        return false;
+    }
     QString sql;
     QVariantList values;
     if (m_subject == Subject::Equipment) {
@@ -77,7 +84,9 @@ bool clsHistoryQuery::open(ado::Recordset& records, QString& error) const
         sql += QStringLiteral(" ORDER BY p.DateOfEvent DESC, p.ID DESC");
     }
     if (!records.open(company->connection(), sql, values)) {
-        error = records.lastError();
+        const QString engineText = records.lastError();
+        company->noteEngineFailure(engineText);
+        error = company->describeFailure(engineText);
         return false;
     }
     return true;
