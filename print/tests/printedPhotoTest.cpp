@@ -20,8 +20,9 @@ using namespace printTest;
 namespace {
 
 // A card with the picture kept in proportion in a box of 1500 x 1000 mils
-// (450 x 300 pixels at 300 dpi) at (125, 125), printed into `pdf`.
-std::shared_ptr<clsDocument> photoCard(const PicturePtr& photo, const QString& pdf, int copies)
+// (450 x 300 pixels at 300 dpi) at (125, 125), printed into `pdf`; with a
+// shape beside it, which sends the job through Qt's PDF writer.
+std::shared_ptr<clsDocument> photoCard(const PicturePtr& photo, const QString& pdf, int copies, bool withShape = false)
 {
     auto document = makeDocument({3375, 2125, 1, 1, 3375, 2125}, kRed);
     const auto layer =
@@ -34,6 +35,10 @@ std::shared_ptr<clsDocument> photoCard(const PicturePtr& photo, const QString& p
     auto object = std::make_shared<clsObject>();
     object->setObjectData(infDesignObject::otImage, &image);
     layer->getObjects()->addObject(object);
+    if (withShape) {
+        ObjectPtr shape = filledBox(2500, 1500, 500, 300, kBlue);
+        layer->getObjects()->addObject(shape);
+    }
     printToPdf(*document, pdf)->setPrintQuality(300);
     optionsOf(*document)->setCopies(copies);
     return document;
@@ -151,4 +156,14 @@ TEST_F(PrintedPhoto, APictureNotMuchLargerThanItsBoxGoesInAtItsOwnPixels)
                                       1, 1, PrintSide::front, false, 300, false, false));
         EXPECT_EQ(picturesOf(pdf).join(u' ').section(u':', 0, 1).toStdString(), c.listed);
     }
+}
+
+TEST_F(PrintedPhoto, ThroughQtsWriterTooACameraSizedPhotoGoesInAtThePrintsResolution)
+{
+    const QString pdf = dir.filePath(QStringLiteral("shape.pdf"));
+    auto document = photoCard(makePicture(quadrants(2400, 1600), 300, 300), pdf, 1, true);
+    clsPrintEngine engine;
+    ASSERT_TRUE(engine.printPages(document, 1, 1, PrintSide::front, false, 300, false, false));
+    EXPECT_FALSE(settingsOf(*document)->getPrinterObject()->wrotePlainPages());
+    EXPECT_EQ(picturesOf(pdf).join(u' ').section(u':', 0, 1).toStdString(), "1:450x300");
 }
