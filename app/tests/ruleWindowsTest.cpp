@@ -27,6 +27,7 @@
 #include "visitor/mail/clsSmtpMail.h"
 #include "visitor/mail/modMailSecrets.h"
 #include "visitor/mail/tests/tempSmtpServer.h"
+#include "app/tests/keyboardDriving.h"
 #include "testsupport/damagedContainer.h"
 #include "visitor/groups/clsAdminResCardSource.h"
 #include "visitor/groups/modCardholderGroupStore.h"
@@ -953,6 +954,77 @@ TEST_F(RuleWindows, EveryRecipientThatCanBeMailedGetsTheAlertAndTheOneThatCannot
     EXPECT_EQ(modMessageBox::recorder().shown().size(), 1u);
     EXPECT_EQ(lastShown(), QStringLiteral("The e-mail of the alert Host (front desk@example.org) could not be sent: "
                                           "The recipient address \"front desk@example.org\" cannot be used."));
+}
+
+// A host whose address holds an accent before the @ ("josé@example.org")
+// is mailed as UTF-8 by a server that offers SMTPUTF8; one that does not is
+// not given the address unencoded: that recipient is refused and told to
+// the operator in the desk's language, the other host still mailed.
+TEST_F(RuleWindows, AnAccentedHostAddressIsMailedWhereTheServerTakesItAndToldWhereItDoesNot)
+{
+    modFirstUseDialogs::setWanted(false);
+    const std::shared_ptr<void> firstUseAgain(nullptr, [](void*) { modFirstUseDialogs::setWanted(true); });
+    frmHalvern* w = openDesk();
+    ASSERT_TRUE(w);
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w, kWaitForDefaultMs));
+    clsAdminResAlert mailed;
+    mailed.name = QStringLiteral("Host");
+    mailed.header = QStringLiteral("Your visitor is here");
+    mailed.message = QStringLiteral("Ada is at the lobby.");
+    mailed.notifyByEmail = true;
+    mailed.emailAddress = QStringLiteral("José Núñez <josé@example.org>, host2@example.org");
+    onlyAlert(mailed);
+    // Each case checks a card of its own in.
+    const struct {
+        bool smtpUtf8;
+        const char* card;
+        QStringList reached;
+        QString told;
+    } cases[] = {
+        {true, "7", {QStringLiteral("host2@example.org"), QStringLiteral("josé@example.org")}, QString()},
+        {false, "8", {QStringLiteral("host2@example.org")},
+         QStringLiteral("De e-mail van de waarschuwing Host (josé@example.org) kon niet worden verzonden: ")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.smtpUtf8);
+        TempSmtpServer server;
+        server.setSmtpUtf8(c.smtpUtf8);
+        QString why;
+        ASSERT_TRUE(server.start(false, &why)) << why.toStdString();
+        clsSmtpMail* settings = mailSettings();
+        ASSERT_TRUE(settings);
+        settings->setEnabled(true);
+        settings->setHostName(server.hostName());
+        settings->setSenderAddress(QStringLiteral("desk@example.org"));
+        const auto dutch = KeyboardDriving::inLanguage(3);
+        modMessageBox::recorder().clear();
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w, kWaitForDefaultMs));
+        scan(w, QString::fromLatin1(c.card));
+        QTest::keyClick(w->cmdCheckIn, Qt::Key_Return);
+        WAIT_FOR_EQ_WITH_TIMEOUT(server.received().size(), c.reached.size(), kWaitForDefaultMs);
+        QStringList reached;
+        for (const QJsonObject& got : server.received()) {
+            reached << got[QStringLiteral("rcptTos")].toArray().first().toString();
+            // The To line carries the address as the envelope does, as
+            // UTF-8 (the server's parser reads header bytes as ASCII: the
+            // raw text shows them).
+            EXPECT_TRUE(got[QStringLiteral("raw")].toString().contains(u'<' + reached.last() + QStringLiteral(">\r\n")))
+                << got[QStringLiteral("raw")].toString().toStdString();
+        }
+        reached.sort();
+        EXPECT_EQ(reached, c.reached);
+        if (c.told.isEmpty()) {
+            EXPECT_TRUE(QTest::qWaitFor([w] { return !w->jHVMessenger1->isWaiting(); }, kWaitForDefaultMs));
+            EXPECT_TRUE(modMessageBox::recorder().shown().empty()) << lastShown().toStdString();
+        } else {
+            WAIT_FOR_TRUE_WITH_TIMEOUT(!modMessageBox::recorder().shown().empty(), kWaitForDefaultMs);
+            EXPECT_TRUE(lastShown().startsWith(c.told)) << lastShown().toStdString();
+            EXPECT_TRUE(lastShown().contains(QStringLiteral("(SMTPUTF8)"))) << lastShown().toStdString();
+            EXPECT_FALSE(lastShown().contains(QStringLiteral("The mail server"))) << lastShown().toStdString();
+        }
+    }
 }
 
 // An alert mail queued while the SMTP server is down waits in the company

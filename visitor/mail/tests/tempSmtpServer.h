@@ -9,6 +9,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QStandardPaths>
@@ -49,6 +50,10 @@ public:
         }
     }
 
+    // Whether the server offers SMTPUTF8 (an address with letters outside
+    // ASCII); set before start.
+    void setSmtpUtf8(bool offered) { m_smtpUtf8 = offered; }
+
     // port 0: a free one.
     bool start(bool tls, QString* why, int port = 0)
     {
@@ -78,6 +83,9 @@ public:
             m_certificates = QSslCertificate::fromPath(cert);
             args << cert << key << QString::fromLatin1(kUser) << QString::fromLatin1(kPassword);
         }
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("TEST_SMTPUTF8"), m_smtpUtf8 ? QStringLiteral("1") : QStringLiteral("0"));
+        m_process.setProcessEnvironment(environment);
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_process.start(python, args);
         if (!m_process.waitForStarted(60000))
@@ -182,6 +190,7 @@ if tls:
     kwargs = dict(tls_context=ctx, require_starttls=True, auth_required=True,
                   auth_require_tls=True, authenticator=authenticator)
 
+kwargs['enable_SMTPUTF8'] = os.environ.get('TEST_SMTPUTF8', '1') == '1'
 controller = Controller(Handler(), hostname='127.0.0.1', port=port, **kwargs)
 controller.start()
 print('ready', flush=True)
@@ -195,5 +204,6 @@ finally:
     QTemporaryDir m_dir;
     QProcess m_process;
     int m_port = 0;
+    bool m_smtpUtf8 = true;
     QList<QSslCertificate> m_certificates;
 };
