@@ -589,6 +589,37 @@ TEST_F(DatabaseSetupWindow, TheSpreadsheetViewShowsAYesNoColumnAsTheRecordFormDo
     }
 }
 
+// While a record is changed, the photo's place is as tall as the picture
+// and its buttons: the columns after it follow it on the form, never pushed
+// to the window's bottom by the room the form has to spare.
+TEST_F(DatabaseSetupWindow, TheColumnsAfterAPhotoFollowItWhileARecordIsChanged)
+{
+    ASSERT_TRUE(execute(QStringLiteral("DROP TABLE People")));
+    ASSERT_TRUE(execute(
+        QStringLiteral("CREATE TABLE People (ID INTEGER PRIMARY KEY, Name TEXT, Photo BLOB, Active BOOLEAN, Notes TEXT)")));
+    ASSERT_TRUE(execute(QStringLiteral("INSERT INTO People VALUES (1, 'Ada', NULL, 1, '')")));
+    ASSERT_TRUE(newDesign());
+    headlessProgram::chooseRecordView(0);
+    inDatabaseSetup([&](frmDBSetup* setup) {
+        jDBEditor* editor = setup->jDBEditor1;
+        setup->resize(setup->width(), std::max(setup->height(), 700));
+        KeyboardDriving::activate(setup);
+        ASSERT_NO_FATAL_FAILURE(KeyboardDriving::accessKey(editor->cmdModify->text()));
+        WAIT_FOR_TRUE(editor->getRecordAction() == jDBEditor::ActionModify);
+        jRecordItemHost* form = editor->jRecordData1->jrmRecordsControl;
+        QWidget* photo = form->pictureEntry(QStringLiteral("Photo"));
+        auto* active = form->findChild<QWidget*>(QStringLiteral("cboField_Active"));
+        ASSERT_TRUE(photo && active);
+        WAIT_FOR_TRUE(photo->isVisible() && active->isVisible());
+        const int photoBottom = photo->mapTo(form, QPoint(0, photo->height())).y();
+        const int activeTop = active->mapTo(form, QPoint(0, 0)).y();
+        EXPECT_LE(photo->height(), photo->sizeHint().height());
+        EXPECT_LT(activeTop - photoBottom, 3 * active->height())
+            << "the photo ends at " << photoBottom << ", Active starts at " << activeTop << " of " << form->height();
+        ASSERT_NO_FATAL_FAILURE(KeyboardDriving::accessKey(editor->cmdCancel->text()));
+    });
+}
+
 // A record entered in Database Setup by keys alone, in French and in Hindi:
 // New's key, a field typed into and Save's key with the required name left
 // empty. The refusal names the field in the user's language under the

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <utility>
@@ -26,7 +27,13 @@ jRecordItemHost::jRecordItemHost(QWidget* parent) : QWidget(parent)
     setFont(values);
     m_side = new QHBoxLayout(this);
     m_form = new QFormLayout;
-    m_side->addLayout(m_form, 1);
+    // The room the form has beyond its rows stays below the last one: no
+    // row (a photo with its buttons) grows into it and pushes the columns
+    // after it to the bottom.
+    auto* column = new QVBoxLayout;
+    column->addLayout(m_form);
+    column->addStretch(1);
+    m_side->addLayout(column, 1);
 }
 
 jRecordItemHost::~jRecordItemHost()
