@@ -90,6 +90,7 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <ZXing/ReadBarcode.h>
+#include <source_location>
 
 namespace {
 
@@ -180,20 +181,17 @@ int rowOf(const QListWidget* list, int32_t code)
     return -1;
 }
 
-// Runs the action once a modal window other than the owner is up.
-void whenModalOver(QWidget* owner, std::function<void(QWidget*)> action)
+// Runs the action once a modal window other than the owner is up and
+// active; a window the action left open in a failed test is closed.
+void whenModalOver(QWidget* owner, std::function<void(QWidget*)> action,
+                   std::source_location where = std::source_location::current())
 {
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, owner, action] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || modal == owner || !modal->isVisible())
-            return;
-        timer->stop();
-        timer->deleteLater();
-        action(modal);
-    });
-    timer->start();
+    runOnceShown(
+        [owner]() -> QWidget* {
+            QWidget* modal = QApplication::activeModalWidget();
+            return modal == owner ? nullptr : modal;
+        },
+        std::move(action), where);
 }
 
 // Runs the action once the next modal window of that class is up.

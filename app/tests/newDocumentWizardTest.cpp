@@ -101,25 +101,18 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 #include <functional>
+#include <source_location>
 #include <utility>
 
 namespace {
 
-// Runs the action once a modal window of that class is shown.
+// Runs the action once a modal window of that class is shown and active; a
+// window the action left open in a failed test is closed, so that the
+// failure ends the test instead of holding it in the window's loop.
 template <class Window>
-void whenShown(std::function<void(Window*)> action)
+void whenShown(std::function<void(Window*)> action, std::source_location where = std::source_location::current())
 {
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, action] {
-        auto* w = qobject_cast<Window*>(QApplication::activeModalWidget());
-        if (!w || !w->isVisible())
-            return;
-        timer->stop();
-        timer->deleteLater();
-        action(w);
-    });
-    timer->start();
+    whenDialogShows<Window>(std::move(action), where);
 }
 
 std::shared_ptr<clsOptionsDialogs> dialogOptions()

@@ -134,6 +134,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <source_location>
 #include <set>
 
 namespace {
@@ -1552,21 +1553,18 @@ QList<int> pickedIds()
 
 int quantityOf(int id) { return id % 3 + 1; }
 
-// Runs the step once the modal window of that name is up (a window may
-// first show the print progress window while it renders).
-void whenShown(const char* name, std::function<void(QWidget*)> step)
+// Runs the step once the modal window of that name is up and active (a
+// window may first show the print progress window while it renders); a
+// window the step left open in a failed test is closed.
+void whenShown(const char* name, std::function<void(QWidget*)> step,
+               std::source_location where = std::source_location::current())
 {
-    auto* poll = new QTimer;
-    poll->setInterval(5);
-    QObject::connect(poll, &QTimer::timeout, [poll, name, step = std::move(step)] {
-        QWidget* window = QApplication::activeModalWidget();
-        if (!window || window->objectName() != QLatin1String(name))
-            return;
-        poll->stop();
-        poll->deleteLater();
-        step(window);
-    });
-    poll->start();
+    runOnceShown(
+        [name]() -> QWidget* {
+            QWidget* window = QApplication::activeModalWidget();
+            return window && window->objectName() == QLatin1String(name) ? window : nullptr;
+        },
+        std::move(step), where);
 }
 
 template <class W>
