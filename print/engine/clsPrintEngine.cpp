@@ -20,6 +20,7 @@
 #include "print/printers/clsPrinterSettings.h"
 #include "print/printers/modKVH.h"
 #include "print/printers/modPrinterTypes.h"
+#include "print/stripe/clsMagStripe.h"
 #include "texts/modCLShare.h"
 #include "texts/modCatalogue.h"
 #include "texts/modMSGDB.h"
@@ -188,6 +189,8 @@ bool clsPrintEngine::printPages(const std::shared_ptr<clsDocument>& document, in
     m_printedRecords.startJob();
     m_lastLabel = LabelDrawn();
     m_printerFailed = false;
+    m_stripeEachCard = false;
+    m_cardStripes.clear();
     if (!document)
         return false;
     clsDrawContext context;
@@ -203,6 +206,16 @@ bool clsPrintEngine::printPages(const std::shared_ptr<clsDocument>& document, in
         // The PDF printer writes one file: its job is always one document.
         if (printer->isPdf())
             spoolEachPage = false;
+        // A card printer encodes the stripe of the card it feeds: on a
+        // queue, each card is a document of its own sent right after its
+        // stripe job, never all the stripes ahead of one document of all
+        // the cards. (Printed to a file, the stripes go beside it.)
+        if (const auto stripe = clsMagStripe::ofDocument(*document);
+            !printer->isPdf() && printer->outputFileName().isEmpty() && stripe && stripe->isAnyTrackEnabled()
+            && modPrinterTypes::isCardPrinterType(settings->getPrinterType())) {
+            m_stripeEachCard = true;
+            spoolEachPage = true;
+        }
         std::shared_ptr<clsZDORecordset> records;
         if (document->isLinkedWithDB())
             records = document->getSessionRecordset();
@@ -261,6 +274,8 @@ bool clsPrintEngine::printPages(const std::shared_ptr<clsDocument>& document, in
         PictureReads pictureReads;
         const auto abandon = [&](Outcome outcome) {
             pictureReads.end();
+            // The stripes of a card that is not sent are never sent.
+            m_cardStripes.clear();
             // A job the printer failed says why; the other failures of a
             // page have said it where they happened.
             const QString why = m_printerFailed && !startReported ? modKVH::kvhGetJobError(context) : QString();
@@ -332,6 +347,7 @@ bool clsPrintEngine::printPages(const std::shared_ptr<clsDocument>& document, in
                     // let go: a slow printer must not hold another desk's
                     // save back.
                     pictureReads.end();
+                    sendCardStripes(context);
                     if (!modKVH::kvhEndDoc(context))
                         return printerFailed();
                     commitRecordUpdates(context);
@@ -340,6 +356,7 @@ bool clsPrintEngine::printPages(const std::shared_ptr<clsDocument>& document, in
                     lastAccepted = m_lastLabel;
                     lastAcceptedCell = pc.getCellCounter().getNowPrinting();
                 } else if (spoolEachPage) {
+                    m_cardStripes.clear();
                     modKVH::kvhAbortDoc(context);
                 }
             }
@@ -367,6 +384,7 @@ bool clsPrintEngine::printPages(const std::shared_ptr<clsDocument>& document, in
         return m_pagesPrinted > 0;
     } catch (const std::exception& e) {
         reportFailure("printPages", &e);
+        m_cardStripes.clear();
         modKVH::kvhAbortDoc(context);
         serials.release();
         m_pendingRecordUpdates.clear();

@@ -28,6 +28,7 @@
 
 #include <QImage>
 #include <QSize>
+#include <QString>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -57,7 +58,12 @@ public:
 
     // Prints pages startPage to endPage (1-based pages of the job) on the
     // printer of the document's printer settings. True when at least one
-    // page was printed and the job was kept (finished or stopped).
+    // page was printed and the job was kept (finished or stopped). A job
+    // that encodes a magnetic stripe on a card printer's queue sends each
+    // card (its front and back) as a document of its own, right after that
+    // card's stripe job, so the queue holds stripe, card, stripe, card ...
+    // and every copy of a card gets its stripe again; a card dropped before
+    // it was sent (cancelled, failed) sends no stripe either.
     bool printPages(const std::shared_ptr<clsDocument>& document, int32_t startPage, int32_t endPage,
                     PrintSide printSide, bool printAsGraphics, int32_t printDPI, bool spoolEachPage, bool showPrompts);
     // Draws page pageNo into the picture: its back when the job prints the
@@ -112,8 +118,13 @@ private:
     PageResult processPage(clsDrawContext& context, DesignSide side, int32_t printDPI, bool printAsGraphics,
                            bool showPrompts, bool isPreview, bool isDuplex);
     // On the front of a card on a card printer: the document's magnetic
-    // stripe, when a track is enabled, goes to the printer's encoder.
+    // stripe, when a track is enabled, goes to the printer's encoder (when
+    // each card is its own document, once the card is drawn whole: its
+    // tracks are kept until sendCardStripes).
     bool printMagStripe(clsDrawContext& context);
+    // Sends the stripes kept for the card about to be sent, in the order
+    // of its cells, and forgets them.
+    void sendCardStripes(clsDrawContext& context);
     bool positionAndProcessLabel(clsDrawContext& context, const CollLayersPtr& layers, CardPicture* card,
                                  bool isBack, bool downColumns, bool printAsGraphics, bool printInverted);
     bool processLabel(clsDrawContext& context, CardPicture* card, double x, double y, double width, double height,
@@ -176,4 +187,13 @@ private:
     // The job failed because the printer did (a page or the document it
     // could not take): the job layer knows why.
     bool m_printerFailed = false;
+    // The job encodes stripes on a card printer's queue: each card is its
+    // own document and goes right after its stripe (see printPages).
+    bool m_stripeEachCard = false;
+    // The stripe tracks of the cards drawn on the open page, not yet sent.
+    struct CardStripe {
+        QString tracks[3];
+        int32_t coercivity = 0;
+    };
+    std::vector<CardStripe> m_cardStripes;
 };

@@ -25,6 +25,8 @@
 #include "texts/modPrintTextsKeys.h"
 #include "print/printers/modPrinterTypes.h"
 #include "print/stripe/clsMagStripe.h"
+#include "print/stripe/clsTrackData.h"
+#include "print/stripe/modMagStripe.h"
 #include "texts/infMessageBox.h"
 #include "texts/modCLShare.h"
 #include "texts/modCaptionsCommonKeys.h"
@@ -38,6 +40,7 @@
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -417,12 +420,33 @@ bool clsPrintEngine::printMagStripe(clsDrawContext& context)
         const auto settings = clsPrinterSettings::ofDocument(*document);
         // Only card printers take track data; label and office printers
         // never receive it.
-        if (stripe && stripe->isAnyTrackEnabled() && settings
-            && modPrinterTypes::isCardPrinterType(settings->getPrinterType()))
+        if (!stripe || !stripe->isAnyTrackEnabled() || !settings
+            || !modPrinterTypes::isCardPrinterType(settings->getPrinterType()))
+            return true;
+        if (!m_stripeEachCard || context.getDrawDevice().getDeviceType() != clsDrawDevice::dtPrinter) {
             stripe->draw(context);
+            return true;
+        }
+        // The tracks are read for this cell's record now; they go to the
+        // queue only once the whole card is drawn and about to be sent, so a
+        // card dropped on the way leaves no stripe without its card.
+        CardStripe card;
+        card.coercivity = stripe->getCoercivity();
+        for (int32_t n = 1; n <= 3; ++n)
+            if (clsTrackData* track = stripe->getTrackData(n); track && track->isTrackEnabled())
+                card.tracks[n - 1] = track->getRefinedData(context, n);
+        m_cardStripes.push_back(card);
         return true;
     } catch (const std::exception& e) {
         modCLShare::reportCaught(QStringLiteral("clsPrintEngine.printMagStripe"), &e);
         return false;
     }
+}
+
+void clsPrintEngine::sendCardStripes(clsDrawContext& context)
+{
+    // A stripe the encoder refuses or the queue does not take has said so
+    // (once a job); its card still prints, without the stripe.
+    for (const CardStripe& card : std::exchange(m_cardStripes, {}))
+        modMagStripe::encodeMagStripe(context, card.tracks[0], card.tracks[1], card.tracks[2], card.coercivity);
 }
