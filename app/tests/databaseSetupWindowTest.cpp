@@ -20,6 +20,7 @@
 #include "images/acquire/modCaptureImage.h"
 #include "images/editor/frmImageEditor.h"
 #include "images/editor/jCropPreview.h"
+#include "objects/images/clsDBImage.h"
 #include "records/editor/jDBEditor.h"
 #include "records/editor/jDBFind.h"
 #include "records/find/frmZDOFind.h"
@@ -119,6 +120,18 @@ protected:
         main->action(QStringLiteral("mnuDBSetup"))->trigger();
         QApplication::processEvents();
         ASSERT_TRUE(shown);
+    }
+
+    // A new record entered by keys: New's access key, the name typed into
+    // its first field and Save's access key.
+    static void enterByKeys(frmDBSetup* setup, const QString& name)
+    {
+        jDBEditor* editor = setup->jDBEditor1;
+        KeyboardDriving::activate(setup);
+        ASSERT_NO_FATAL_FAILURE(KeyboardDriving::accessKey(editor->cmdAdd->text()));
+        for (const QChar letter : name)
+            QTest::keyClick(KeyboardDriving::keysGoTo(), letter.toLatin1());
+        ASSERT_NO_FATAL_FAILURE(KeyboardDriving::accessKey(editor->cmdSave->text()));
     }
 
     // Runs the statement on the file, on a connection of its own.
@@ -524,11 +537,7 @@ TEST_F(DatabaseSetupWindow, ARecordWhoseYesNoIsLeftBlankIsStoredWithNo)
     ASSERT_TRUE(newDesign());
     inDatabaseSetup([&](frmDBSetup* setup) {
         jDBEditor* editor = setup->jDBEditor1;
-        KeyboardDriving::activate(setup);
-        ASSERT_NO_FATAL_FAILURE(KeyboardDriving::accessKey(editor->cmdAdd->text()));
-        for (const QChar letter : QStringLiteral("Grace"))
-            QTest::keyClick(KeyboardDriving::keysGoTo(), letter.toLatin1());
-        ASSERT_NO_FATAL_FAILURE(KeyboardDriving::accessKey(editor->cmdSave->text()));
+        ASSERT_NO_FATAL_FAILURE(enterByKeys(setup, QStringLiteral("Grace")));
         EXPECT_TRUE(modMessageBox::recorder().shown().empty())
             << modMessageBox::recorder().last().text.toStdString();
         // A refused record is cancelled, so the window closes by its button.
@@ -538,6 +547,39 @@ TEST_F(DatabaseSetupWindow, ARecordWhoseYesNoIsLeftBlankIsStoredWithNo)
     const QVariant active = stored(QStringLiteral("Grace"), QStringLiteral("Active"));
     ASSERT_TRUE(active.isValid()) << "Grace was not stored";
     EXPECT_EQ(active.toInt(), 0);
+}
+
+// A card whose photo shows the record's Photo column, bound to a new empty
+// table that has no such column: the record entered by keys is saved and
+// the card's preview drawn for it with no message, the photo's tag never
+// taken for the name of a file that is missing.
+TEST_F(DatabaseSetupWindow, APhotoTagTheTableLacksIsNoMissingFileWhenARecordIsSaved)
+{
+    ASSERT_TRUE(execute(QStringLiteral("DROP TABLE People")));
+    ASSERT_TRUE(execute(QStringLiteral("CREATE TABLE People (ID INTEGER PRIMARY KEY AUTOINCREMENT, Name TEXT)")));
+    std::shared_ptr<clsDocument> document = newDesign();
+    ASSERT_TRUE(document);
+    {
+        clsDBImage photo;
+        photo.setDBText(QStringLiteral("<<Photo>>"));
+        photo.reshape(125, 125, 1000, 1250);
+        auto object = std::make_shared<clsObject>();
+        object->setObjectData(infDesignObject::otDBImage, &photo);
+        clsCollDesigns::ofDocument(*document)
+            ->getCurrentDesign()
+            ->getLayers(DesignSide::front)
+            ->getLayerItem(1)
+            ->getObjects()
+            ->addObject(object);
+    }
+    inDatabaseSetup([&](frmDBSetup* setup) {
+        jDBEditor* editor = setup->jDBEditor1;
+        ASSERT_NO_FATAL_FAILURE(enterByKeys(setup, QStringLiteral("Grace")));
+        WAIT_FOR_TRUE(editor->getRecordAction() == jDBEditor::ActionView);
+        EXPECT_TRUE(modMessageBox::recorder().shown().empty())
+            << modMessageBox::recorder().last().text.toStdString();
+    });
+    EXPECT_TRUE(stored(QStringLiteral("Grace"), QStringLiteral("ID")).isValid()) << "Grace was not stored";
 }
 
 // A Yes/No column, which SQLite keeps as a number (1, 0, an older file's

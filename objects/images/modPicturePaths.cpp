@@ -99,7 +99,19 @@ QByteArray readRecordPicture(const QString& dbText,
                              const std::function<std::optional<QString>(const QString&)>& value,
                              const clsDrawContext* context)
 {
-    return readOutsidePicture(modDBRTF::fillDBFields(dbText, value), context);
+    // A tag whose column the record lacks (a design drawn from a table
+    // without its photo column) names no file: it gives no picture and no
+    // message, rather than a missing file named by the tag's own text.
+    bool lacking = false;
+    const QString path = modDBRTF::fillDBFields(dbText, [&](const QString& name) {
+        std::optional<QString> v = value ? value(name) : std::nullopt;
+        if (!v)
+            lacking = true;
+        return v;
+    });
+    if (lacking)
+        return {};
+    return readOutsidePicture(path, context);
 }
 
 } // namespace modPicturePaths

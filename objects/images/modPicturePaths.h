@@ -24,7 +24,8 @@ inline constexpr const char* kWebSetting = "AllowPictureWebAddresses";
 QByteArray readOutsidePicture(const QString& path, const clsDrawContext* context);
 // The picture of a database text whose field tags are filled from the
 // record (value: a column's value as text, none for a missing column), the
-// path then read as readOutsidePicture reads it.
+// path then read as readOutsidePicture reads it; empty, and nothing told,
+// when a tag names a column the record lacks.
 QByteArray readRecordPicture(const QString& dbText,
                              const std::function<std::optional<QString>(const QString&)>& value,
                              const clsDrawContext* context);

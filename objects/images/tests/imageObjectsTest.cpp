@@ -440,6 +440,18 @@ TEST(ImageObjects, RecordPathsReadRegularFilesAndTellTheFirstRefusal)
     modMessageBox::recorder().clear();
     EXPECT_TRUE(modPicturePaths::readOutsidePicture(missing, nullptr).isEmpty());
     EXPECT_TRUE(modMessageBox::recorder().shown().empty());
+    // A tag naming a column the record lacks names no file: no picture and
+    // nothing told, even in a document, where a missing file is told.
+    {
+        Card card(1000, 1000, clsDrawContext::dmLiveData);
+        auto document = std::make_shared<clsDocument>();
+        card.context.setDocument(document);
+        EXPECT_TRUE(modPicturePaths::readRecordPicture(
+                        QStringLiteral("<<Photo>>"), [](const QString&) { return std::optional<QString>(); },
+                        &card.context)
+                        .isEmpty());
+        EXPECT_TRUE(modMessageBox::recorder().shown().empty()) << modMessageBox::recorder().last().text.toStdString();
+    }
 }
 
 TEST(ImageObjects, PromptedImageDrawsTheAnswerAndNeverStoresIt)
