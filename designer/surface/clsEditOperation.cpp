@@ -306,8 +306,12 @@ clsUpdateArea clsEditOperation::getUpdatedArea(const clsDocument& document, int3
             area.assignObject(*change);
         break;
     case RepositionObject:
-        if (auto objects = objectsAt(document, m_designIndex, m_side, m_newLayer))
+        // The moved object stands at its new place after a redo and at its
+        // old one after an undo: both places are drawn anew.
+        if (auto objects = objectsAt(document, m_designIndex, m_side, m_newLayer)) {
             add(grownArea(objects->getObjectItem(m_newObject).get()));
+            add(grownArea(objects->getObjectItem(m_oldObject).get()));
+        }
         break;
     case AddLayer:
     case DeleteLayer:

@@ -169,6 +169,39 @@ TEST_F(CanvasPicture, AnObjectOverThePagesEdgeLeavesNothingBehindWhenDeletedAndC
     EXPECT_EQ(objects()->getNumberOfObjects(), 1);
 }
 
+TEST_F(CanvasPicture, AnObjectSentToTheBackIsDrawnInFrontAgainWholeOnUndo)
+{
+    // A red box over a blue one, and a black box apart from both.
+    const std::pair<int32_t, int32_t> corners[] = {{1200, 800}, {1000, 600}, {200, 200}};
+    const int32_t colours[] = {0x0000FF, 0xFF0000, 0x000000};
+    for (int i = 0; i < 3; ++i) {
+        ObjectPtr box = add(1, corners[i].first, corners[i].second, i == 2 ? 300 : 800, i == 2 ? 300 : 600);
+        box->setProperty(infDesignObject::pidFillPattern, 0);
+        box->setProperty(infDesignObject::pidFillColor, colours[i]);
+        box->setProperty(infDesignObject::pidPenColor, colours[i]);
+    }
+    surface()->setZoom(200);
+    surface()->repaint();
+    surface()->selectObjectAt(1, 0);
+    // Each step's own repaint, compared with a whole redraw, where the two
+    // boxes overlap: blue with the red box at the back, red otherwise.
+    const std::tuple<const char*, std::function<void()>, QColor> steps[] = {
+        {"send to back", [&] { EXPECT_TRUE(surface()->arrange(ArrangeCommand::SendToBack)); }, QColor(0, 0, 255)},
+        {"undo", [&] { EXPECT_TRUE(window->undo()); }, QColor(255, 0, 0)},
+        {"redo", [&] { EXPECT_TRUE(window->redo()); }, QColor(0, 0, 255)},
+        {"undo again", [&] { EXPECT_TRUE(window->undo()); }, QColor(255, 0, 0)},
+    };
+    for (const auto& [name, step, overlap] : steps) {
+        SCOPED_TRACE(name);
+        step();
+        QApplication::processEvents();
+        const QImage partial = surface()->backBuffer().copy();
+        EXPECT_EQ(at(partial, 1500, 1100), overlap);
+        surface()->renderCanvas();
+        EXPECT_EQ(partial, surface()->backBuffer());
+    }
+}
+
 TEST_F(CanvasPicture, ASettingChangedOutsideTheSurfaceShowsAtTheNextPaint)
 {
     auto grid = window->getGridSettings();
