@@ -5,6 +5,9 @@
 // new company, and the status banner names what still needs setting up.
 #include "testsupport/waitFor.h"
 #include "app/tests/halvernTestSupport.h"
+#include "app/tests/keyboardDriving.h"
+#include "shell/filedialogs/frmCommonDialog.h"
+#include "shell/startup/modFirstUseDialogs.h"
 
 #include "windows/desk/jCompanyForm.h"
 #include "platform/ado/adoConnection.h"
@@ -147,6 +150,36 @@ TEST_F(CompanyFile, SaveAsCopiesACompanyAnotherDeskIsWritingAndKeepsTheUser)
     EXPECT_EQ(sqlite3(copy, QStringLiteral("SELECT Name FROM resLocation")), std::string("Lobby"));
     EXPECT_EQ(modApp::getAdminAccUser()->getUserName(), QStringLiteral("Administrator"));
     EXPECT_TRUE(QFileInfo(copy).isWritable());
+}
+
+// Admin > Save Company As proposes the copy's name in the user's language,
+// on the desk in Dutch and in Hindi; Cancel keeps the company open.
+TEST_F(CompanyFile, SaveAsProposesTheCopysNameInTheUsersLanguage)
+{
+    modFirstUseDialogs::setWanted(false);
+    const auto wanted = qScopeGuard([] { modFirstUseDialogs::setWanted(true); });
+    frmHalvern* w = start();
+    ASSERT_TRUE(w);
+    const QString company = modFilePathsCommon::getAdminDBPath();
+    const struct {
+        int32_t language;
+        QString name;
+    } cases[] = {{3, QStringLiteral("Mijn bedrijf")}, {4, QStringLiteral("मेरी कंपनी")}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        const auto guard = KeyboardDriving::inLanguage(c.language);
+        QString proposed;
+        bool asked = false;
+        whenDialogShows<frmCommonDialog>([&](frmCommonDialog* files) {
+            asked = true;
+            proposed = files->fileNameBox()->text();
+            QMetaObject::invokeMethod(files, "reject");
+        });
+        w->mnuSaveCompanyAs->trigger();
+        ASSERT_TRUE(asked);
+        EXPECT_EQ(proposed, c.name);
+        EXPECT_EQ(loadedPath(), company);
+    }
 }
 
 TEST_F(CompanyFile, SaveAsRefusesTheOpenFileAndAsksAgainForOneInUse)

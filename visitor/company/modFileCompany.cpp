@@ -547,7 +547,8 @@ QString browseForCompanySaveAs()
     // A company file, or a server file: a new company on a server (or, for
     // a company already on one, another name for its database).
     return modCommonDialog::browseForSaveAs(modCaptionsCommon::getCaptionSaveCompanyAs(), QString(),
-                                            companyFilter() + u'|' + serverFilter(), QStringLiteral("My Company"),
+                                            companyFilter() + u'|' + serverFilter(),
+                                            modL10::getLocalizedString(QStringLiteral("My Company")),
                                             QStringLiteral("kvn"));
 }
 
