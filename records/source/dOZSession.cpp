@@ -38,6 +38,7 @@
 #include <algorithm>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -49,6 +50,27 @@ void jDropDownList::showPopup()
 {
     emit dropDown();
     QComboBox::showPopup();
+}
+
+void jDropDownList::keyPressEvent(QKeyEvent* event)
+{
+    const bool step = !(event->modifiers() & (Qt::AltModifier | Qt::ControlModifier))
+                      && (event->key() == Qt::Key_Down || event->key() == Qt::Key_Up
+                          || event->key() == Qt::Key_PageDown || event->key() == Qt::Key_PageUp
+                          || event->key() == Qt::Key_Home || event->key() == Qt::Key_End);
+    if (step && count() <= 1) {
+        // The list holds only its caption until it is filled: fill it, and
+        // let this key show the entry the filling chose (the first, or the
+        // one bound), rather than step past it.
+        const QString before = currentText();
+        emit dropDown();
+        if (count() > 1 || currentText() != before) {
+            emit activated(currentIndex());
+            event->accept();
+            return;
+        }
+    }
+    QComboBox::keyPressEvent(event);
 }
 
 struct dOZSession::Lock {

@@ -28,6 +28,11 @@ public:
     void showPopup() override;
 signals:
     void dropDown();
+
+protected:
+    // A step key on the closed list lists its entries first, as opening it
+    // does, so the keys alone reach the first entry.
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 class dOZSession : public QWidget {

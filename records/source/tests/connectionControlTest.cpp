@@ -219,3 +219,25 @@ TEST_F(ConnectionControl, OptionsKeepEverySettingTheDialogDoesNotShow)
 }
 
 } // namespace
+
+// Down on the closed table list, before it was ever opened, chooses the
+// first table (the list is filled as opening it fills it); the next Down
+// steps to the next table.
+TEST_F(ConnectionControl, DownOnTheClosedTableListChoosesItsFirstTableThenTheNext)
+{
+    dOZSession c;
+    c.intializeZDOSession(document, false);
+    QLineEdit* location = c.txtLocation(c.getSelectedEntry());
+    location->setText(location->text() + QStringLiteral("x"));
+    location->setText(path);
+    ASSERT_EQ(c.cboLinkedTable->count(), 1);
+    const QString caption = c.cboLinkedTable->currentText();
+    QTest::keyClick(c.cboLinkedTable, Qt::Key_Down);
+    ASSERT_GT(c.cboLinkedTable->count(), 1);
+    EXPECT_EQ(c.cboLinkedTable->currentIndex(), 0);
+    EXPECT_NE(c.cboLinkedTable->currentText(), caption);
+    EXPECT_FALSE(c.readLinkedTable().isEmpty());
+    QTest::keyClick(c.cboLinkedTable, Qt::Key_Down);
+    EXPECT_EQ(c.cboLinkedTable->currentIndex(), 1);
+    EXPECT_TRUE(modMessageBox::recorder().shown().empty());
+}
