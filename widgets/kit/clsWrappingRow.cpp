@@ -64,6 +64,14 @@ bool clsWrappingRow::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
+QList<QWidget*> clsWrappingRow::rowStopsFrom(int at) const
+{
+    QList<QWidget*> stops;
+    for (int i = at; i < m_first->count(); ++i)
+        stops << tabStopsIn(m_first->itemAt(i)->widget());
+    return stops;
+}
+
 QList<QWidget*> clsWrappingRow::tailStops() const
 {
     QList<QWidget*> stops;
@@ -120,9 +128,7 @@ void clsWrappingRow::fit()
                     m_second->addWidget(w);
             // Tab follows the rows as they read: the rest of the first
             // row, then the controls beneath it.
-            QList<QWidget*> rest;
-            for (int i = m_insertAt; i < m_first->count(); ++i)
-                rest << tabStopsIn(m_first->itemAt(i)->widget());
+            const QList<QWidget*> rest = rowStopsFrom(m_insertAt);
             if (!rest.isEmpty())
                 chainAfter(rest.last(), tailStops());
         } else {
@@ -134,9 +140,7 @@ void clsWrappingRow::fit()
                     m_first->insertWidget(at++, w);
             // Back in their place in the row, Tab reaches them there again,
             // before the row's controls after them.
-            QList<QWidget*> rest;
-            for (int i = at; i < m_first->count(); ++i)
-                rest << tabStopsIn(m_first->itemAt(i)->widget());
+            const QList<QWidget*> rest = rowStopsFrom(at);
             const QList<QWidget*> tail = tailStops();
             if (!tail.isEmpty())
                 chainAfter(tail.last(), rest);

@@ -28,6 +28,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The Tab stops of the first row's controls from its item at on.
+    QList<QWidget*> rowStopsFrom(int at) const;
     // The tail's tab stops, in the order Tab reaches them.
     QList<QWidget*> tailStops() const;
 
