@@ -35,6 +35,10 @@
 #include "records/list/clsRecordPageModel.h"
 #include "records/list/jRecordSelector.h"
 #include "records/source/frmDBSetup.h"
+#include "records/query/dOZFilter.h"
+#include "records/query/frmZDOSelectFilterChoice.h"
+#include "records/query/jCriteriaGrid.h"
+#include "records/tests/criteriaGridDriver.h"
 #include "texts/clsQtMessageBox.h"
 #include "texts/clsRecordingMessageBox.h"
 #include "texts/infMessageBox.h"
@@ -52,6 +56,7 @@
 #include <QKeySequence>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QRadioButton>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -1213,6 +1218,90 @@ TEST_F(DatabaseSetupWindow, CaptureImageCropsAsTheLastOkDidAndSavesToTheFileName
         QImageReader saved(target);
         ASSERT_TRUE(saved.canRead()) << target.toStdString();
         EXPECT_EQ(saved.size(), finalPixels);
+    }
+}
+
+// Select Filter reached by the menu keys in French and in Hindi: the
+// conditions a text column and a date column offer in the grid read in the
+// user's language, the one chosen filters the records, and the filter
+// shown again names its condition in the same words.
+TEST_F(DatabaseSetupWindow, SelectFiltersConditionsReadInTheUsersLanguage)
+{
+    ASSERT_TRUE(execute(QStringLiteral("ALTER TABLE People ADD COLUMN Since DATE")));
+    ASSERT_TRUE(newDesign());
+    struct Case {
+        int32_t language;
+        QStringList text;
+        QStringList date;
+    };
+    const Case cases[] = {
+        {1,
+         {QString(), "Commence par", "Ne commence pas par", "Contient", "Ne contient pas", "Correspond à",
+          "Ne correspond pas à", "Se termine par", "Ne se termine pas par"},
+         {QString(), "Avant", "À la date", "Après", "Pas avant", "Pas à la date", "Pas après"}},
+        {4,
+         {QString(), "से शुरू होता है", "से शुरू नहीं होता", "शामिल है", "शामिल नहीं है", "मेल खाता है", "मेल नहीं खाता",
+          "पर समाप्त होता है", "पर समाप्त नहीं होता"},
+         {QString(), "से पहले", "इस दिन", "के बाद", "से पहले नहीं", "इस दिन नहीं", "के बाद नहीं"}},
+    };
+    const auto listed = [](QWidget* editor) {
+        QStringList texts;
+        if (auto* list = qobject_cast<QComboBox*>(editor))
+            for (int i = 0; i < list->count(); ++i)
+                texts << list->itemText(i);
+        return texts.join(QStringLiteral(" | ")).toStdString();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        const auto guard = KeyboardDriving::inLanguage(c.language);
+        inDatabaseSetup([&](frmDBSetup* setup) {
+            jDBEditor* editor = setup->jDBEditor1;
+            QMenu* records = nullptr;
+            for (QAction* title : setup->mnuBar->actions())
+                if (title->menu() && title->menu()->actions().contains(setup->mnuSelectFilter))
+                    records = title->menu();
+            ASSERT_TRUE(records);
+            const QKeySequence title = QKeySequence::mnemonic(records->menuAction()->text());
+            const QKeySequence item = QKeySequence::mnemonic(setup->mnuSelectFilter->text());
+            ASSERT_FALSE(title.isEmpty() || item.isEmpty());
+            for (const bool again : {false, true}) {
+                bool shown = false;
+                whenDialogShows<frmZDOSelectFilterChoice>([&](frmZDOSelectFilterChoice* d) {
+                    shown = true;
+                    KeyboardDriving::activate(d);
+                    jCriteriaGrid* grid = d->dOZFilter1->msgFilterCriteria;
+                    if (again) {
+                        EXPECT_EQ(grid->cellText(0, 2).toStdString(), c.text[1].toStdString());
+                        d->reject();
+                        return;
+                    }
+                    ASSERT_NO_FATAL_FAILURE(KeyboardDriving::accessKey(d->optFilterObject->text()));
+                    if (!d->dOZFilter1->chkApplyMatchCondition->isChecked())
+                        ASSERT_NO_FATAL_FAILURE(KeyboardDriving::accessKey(d->dOZFilter1->chkApplyMatchCondition->text()));
+                    criteriaGridDriver::choose(grid, 0, 1, QStringLiteral("Since"));
+                    EXPECT_EQ(listed(criteriaGridDriver::openCell(grid, 0, 2)), c.date.join(QStringLiteral(" | ")).toStdString());
+                    QTest::keyClick(KeyboardDriving::keysGoTo(), Qt::Key_Escape);
+                    QApplication::processEvents();
+                    criteriaGridDriver::choose(grid, 0, 1, QStringLiteral("Name"));
+                    EXPECT_EQ(listed(criteriaGridDriver::openCell(grid, 0, 2)), c.text.join(QStringLiteral(" | ")).toStdString());
+                    QTest::keyClick(KeyboardDriving::keysGoTo(), Qt::Key_Escape);
+                    QApplication::processEvents();
+                    criteriaGridDriver::choose(grid, 0, 2, c.text[1]);
+                    criteriaGridDriver::choose(grid, 0, 3, QStringLiteral("Ala"));
+                    QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+                    if (d->isVisible())
+                        d->reject();
+                });
+                KeyboardDriving::activate(setup);
+                ASSERT_NO_FATAL_FAILURE(KeyboardDriving::menu(title[0].key(), item[0].key()));
+                QApplication::processEvents();
+                ASSERT_TRUE(shown);
+                if (!again) {
+                    WAIT_FOR_TRUE(editor->table()->rowCount() == 1);
+                }
+            }
+            EXPECT_TRUE(modMessageBox::recorder().shown().empty()) << modMessageBox::recorder().last().text.toStdString();
+        });
     }
 }
 

@@ -239,7 +239,7 @@ void dOZFilter::writeCriteriaToGrid(const clsZDOFilterCriteriaList& list)
         msgFilterCriteria->setCell(r, kBegin, c->getBegParenthesis());
         msgFilterCriteria->setCell(r, kField, c->getColumnName());
         msgFilterCriteria->item(r, kField)->setData(kTypeRole, type);
-        msgFilterCriteria->setCell(r, kCondition, modZDO::getCompareMethodName(c->getCompareMethod()), c->getCompareMethod());
+        msgFilterCriteria->setCell(r, kCondition, modFilterLists::compareMethodText(c->getCompareMethod()), c->getCompareMethod());
         const clsZDOColumnValue* v = c->getColumnValue();
         msgFilterCriteria->setCell(r, kValue, modFilterLists::valueToUI(v->getValueType(), v->getValue(), c->getCompareMethod(), type),
                                    v->getValue());

@@ -3,6 +3,7 @@
 
 #include "data/filter/modZDOMatch.h"
 #include "data/types/modADODataTypes.h"
+#include "texts/modL10.h"
 #include "widgets/datetime/modDate.h"
 
 #include <QDateTime>
@@ -24,7 +25,7 @@ QList<Entry> entries(const int32_t (&codes)[N], bool skipNegatedWith = false)
     QList<Entry> out;
     for (const int32_t code : codes)
         if (!(skipNegatedWith && code >= 19 && code <= 21))
-            out.append({modZDO::getCompareMethodName(code), code});
+            out.append({compareMethodText(code), code});
     return out;
 }
 
@@ -41,6 +42,20 @@ Category categoryOf(int32_t t)
     if (modADODataTypes::isBinaryDataType(t))
         return Category::Binary;
     return Category::Number;
+}
+
+QString compareMethodText(int32_t code)
+{
+    const QString name = modZDO::getCompareMethodName(code);
+    if (code < 12 || name.isEmpty())
+        return name;
+    // The date and the blank comparisons share short words with other
+    // texts of the program ("On", "Is"); their meaning tells them apart.
+    if ((code >= 16 && code <= 18) || (code >= 23 && code <= 25))
+        return modL10::getLocalizedString(name + QStringLiteral("{#date}"));
+    if (code >= 26)
+        return modL10::getLocalizedString(name + QStringLiteral("{#blank}"));
+    return modL10::getLocalizedString(name);
 }
 
 QList<Entry> compareMethods(int32_t adoType, bool conditionMode)

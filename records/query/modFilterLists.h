@@ -20,6 +20,10 @@ Category categoryOf(int32_t adoType);
 // (item data -1). The condition editor (no "Not ... With" for texts) asks
 // with conditionMode.
 QList<Entry> compareMethods(int32_t adoType, bool conditionMode);
+// A compare method's name as the user reads it in a condition cell: the
+// worded ones ("Starts With", "Before", "Is") in the user's language, the
+// signs ("<", "=") as they are; empty for a code that names none.
+QString compareMethodText(int32_t code);
 // The Combine entries of a filter row: blank 0, END 1, AND 2, OR 3.
 QList<Entry> logicalOperations();
 QString logicalOperationText(int32_t op);
