@@ -908,3 +908,62 @@ TEST_P(LocalSettingsInLanguage, TheAutomaticCheckOutTimeShowsTheTimeAlone)
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LocalSettingsInLanguage, ::testing::Values(0, 1, 2, 3, 4));
+
+// Every time box shows a time as the language writes it (Hindi its own
+// "am"/"pm", never the English capitals; French, Spanish and Dutch on the
+// 24-hour clock), and a time typed key by key in that form is read back as
+// the same time: the automatic check-out time and a custom log's times.
+TEST_P(LocalSettingsInLanguage, TimesShowInTheLanguagesFormAndTypedBackAreTheSameTime)
+{
+    struct Shown {
+        const char* midnight; // none: as the system's own locale writes it
+        const char* lastSecond;
+    };
+    // By language: the check-out time box (the long time form), then the
+    // log's time boxes (two digits for every part).
+    const Shown checkOut[] = {{nullptr, nullptr}, {"00:00:00", "23:59:59"}, {"0:00:00", "23:59:59"},
+                              {"00:00:00", "23:59:59"}, {"12:00:00 am", "11:59:59 pm"}};
+    const Shown logBox[] = {{nullptr, nullptr}, {"00:00:00", "23:59:59"}, {"00:00:00", "23:59:59"},
+                            {"00:00:00", "23:59:59"}, {"12:00:00 am", "11:59:59 pm"}};
+    const auto expected = [](const char* text, const QString& shownAsTheSystemWritesIt) {
+        return text ? QString::fromUtf8(text) : shownAsTheSystemWritesIt;
+    };
+    auto& messages = modMessageBox::recorder();
+    useDialog([&](frmCompanyLocalSettings* d) {
+        const Shown& box = checkOut[GetParam()];
+        ASSERT_NO_FATAL_FAILURE(toCheckInOutPage(d));
+        ASSERT_NO_FATAL_FAILURE(tickAutoCheckOut(d));
+        d->jTime_AutoCheckOut->setTime(QTime(0, 0, 0));
+        EXPECT_EQ(d->jTime_AutoCheckOut->cboTime->currentText(), expected(box.midnight, shownTime(QTime(0, 0, 0))));
+        const QString lastSecond = expected(box.lastSecond, shownTime(QTime(23, 59, 59)));
+        tabTo(d, d->jTime_AutoCheckOut->cboTime);
+        QTest::keyClick(d->jTime_AutoCheckOut, Qt::Key_A, Qt::ControlModifier);
+        messages.clear();
+        typeAsAUser(lastSecond);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(messages.shown().empty()) << messages.last().text.toStdString();
+        EXPECT_EQ(timeIn(d->jTime_AutoCheckOut), QTime(23, 59, 59));
+        EXPECT_EQ(d->jTime_AutoCheckOut->cboTime->currentText(), lastSecond);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    });
+    inCustomLogDates([&](frmAdminLogDefinition* d, jLogDateRange* range) {
+        const Shown& box = logBox[GetParam()];
+        QTimeEdit* from = range->DTPicker_FromTime;
+        from->setTime(QTime(0, 0, 0));
+        EXPECT_EQ(from->text(), expected(box.midnight, from->locale().toString(QTime(0, 0, 0), from->displayFormat())));
+        const QString lastSecond = expected(box.lastSecond, from->locale().toString(QTime(23, 59, 59), from->displayFormat()));
+        EXPECT_EQ(range->DTPicker_ToTime->text(), lastSecond);
+        from->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), from);
+        QTest::keyClick(from, Qt::Key_A, Qt::ControlModifier);
+        messages.clear();
+        typeAsAUser(lastSecond);
+        range->DTPicker_ToDate->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(messages.shown().empty()) << messages.last().text.toStdString();
+        EXPECT_EQ(from->time(), QTime(23, 59, 59));
+        EXPECT_EQ(from->text(), lastSecond);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    });
+}

@@ -181,7 +181,7 @@ QString shortDate(const QLocale& locale, const QDate& date) { return locale.toSt
 
 QString shortDateTimeFormat(const QLocale& locale)
 {
-    return withFourDigitYear(locale.dateTimeFormat(QLocale::ShortFormat));
+    return withOwnDayPeriod(withFourDigitYear(locale.dateTimeFormat(QLocale::ShortFormat)));
 }
 
 QString shortDateTime(const QLocale& locale, const QDateTime& dateTime)
@@ -189,32 +189,72 @@ QString shortDateTime(const QLocale& locale, const QDateTime& dateTime)
     return locale.toString(dateTime, shortDateTimeFormat(locale));
 }
 
-QString longTimeFormat(const QLocale& locale) { return withoutTimeZone(locale.timeFormat(QLocale::LongFormat)); }
-
-QString withoutTimeZone(const QString& pattern)
+QString longTimeFormat(const QLocale& locale)
 {
-    // The zone field is a run of "t" outside quoted literals; it goes with
-    // the blanks before it and the brackets some locales put round it.
+    return withOwnDayPeriod(withoutTimeZone(locale.timeFormat(QLocale::LongFormat)));
+}
+
+QString shortTimeFormat(const QLocale& locale)
+{
+    return withOwnDayPeriod(withoutTimeZone(locale.timeFormat(QLocale::ShortFormat)));
+}
+
+namespace {
+
+// The pattern with the fields outside its quoted literals rewritten:
+// rewrite is handed the text so far, the pattern and the place of each
+// character there, and says whether it wrote it (moving the place on past
+// what else it took); a character it did not write is kept.
+template <class Rewrite>
+QString rewriteUnquoted(const QString& pattern, Rewrite rewrite)
+{
     QString out;
     bool quoted = false;
     for (qsizetype i = 0; i < pattern.size(); ++i) {
         const QChar c = pattern.at(i);
         if (c == u'\'')
             quoted = !quoted;
-        if (quoted || c != u't') {
+        if (quoted || !rewrite(out, pattern, i))
             out += c;
-            continue;
-        }
-        while (i + 1 < pattern.size() && pattern.at(i + 1) == u't')
-            ++i;
-        if (i + 1 < pattern.size() && (pattern.at(i + 1) == u')' || pattern.at(i + 1) == u']'))
-            ++i;
-        if (out.endsWith(u'(') || out.endsWith(u'['))
-            out.chop(1);
-        while (!out.isEmpty() && out.back().isSpace())
-            out.chop(1);
     }
-    return out.trimmed();
+    return out;
+}
+
+} // namespace
+
+QString withOwnDayPeriod(const QString& pattern)
+{
+    // The locale's patterns mark the morning or afternoon with "AP" (or
+    // "A", "ap", "a"), which forces the marker into one case; "Ap" writes
+    // it as the locale does.
+    return rewriteUnquoted(pattern, [](QString& out, const QString& p, qsizetype& i) {
+        if (p.at(i) != u'A' && p.at(i) != u'a')
+            return false;
+        if (i + 1 < p.size() && (p.at(i + 1) == u'P' || p.at(i + 1) == u'p'))
+            ++i;
+        out += QStringLiteral("Ap");
+        return true;
+    });
+}
+
+QString withoutTimeZone(const QString& pattern)
+{
+    // The zone field is a run of "t"; it goes with the blanks before it and
+    // the brackets some locales put round it.
+    return rewriteUnquoted(pattern, [](QString& out, const QString& p, qsizetype& i) {
+               if (p.at(i) != u't')
+                   return false;
+               while (i + 1 < p.size() && p.at(i + 1) == u't')
+                   ++i;
+               if (i + 1 < p.size() && (p.at(i + 1) == u')' || p.at(i + 1) == u']'))
+                   ++i;
+               if (out.endsWith(u'(') || out.endsWith(u'['))
+                   out.chop(1);
+               while (!out.isEmpty() && out.back().isSpace())
+                   out.chop(1);
+               return true;
+           })
+        .trimmed();
 }
 
 QString longTime(const QLocale& locale, const QTime& time) { return locale.toString(time, longTimeFormat(locale)); }

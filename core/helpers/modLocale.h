@@ -58,6 +58,13 @@ QString shortDateTime(const QLocale& locale, const QDateTime& dateTime);
 // time zone the locale's long pattern ends in ("2:05:09 PM", never
 // "2:05:09 PM UTC"): a stored time of day belongs to no zone.
 QString longTimeFormat(const QLocale& locale);
+// The same with hours and minutes, and seconds where the locale's short
+// pattern writes them.
+QString shortTimeFormat(const QLocale& locale);
+// A date or time pattern whose morning or afternoon marker is written as
+// the locale writes it ("am" in Hindi, "AM" in English), not forced into
+// capitals as the locale's own patterns ask.
+QString withOwnDayPeriod(const QString& pattern);
 // A time pattern without its zone field, the blanks before it and the
 // brackets round it ("H:mm:ss (t)" gives "H:mm:ss").
 QString withoutTimeZone(const QString& pattern);

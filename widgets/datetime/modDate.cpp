@@ -64,7 +64,7 @@ QStringList timeFormats()
 {
     const QLocale locale;
     return {longTimeFormat(),
-            modLocale::withoutTimeZone(locale.timeFormat(QLocale::ShortFormat)),
+            modLocale::shortTimeFormat(locale),
             QStringLiteral("h:mm:ss AP"),
             QStringLiteral("h:mm AP"),
             QStringLiteral("h AP"),
@@ -219,7 +219,7 @@ bool isBlank(const QVariant& value)
 
 QString timeBoxFormat()
 {
-    QString format = QLocale().timeFormat(QLocale::ShortFormat);
+    QString format = modLocale::shortTimeFormat(QLocale());
     if (!format.contains(QLatin1Char('s'))) {
         const qsizetype minutes = format.indexOf(QStringLiteral("mm"));
         if (minutes >= 0)

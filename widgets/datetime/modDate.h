@@ -26,8 +26,8 @@ inline constexpr int32_t kDateTimeKindTime = 2;
 // Patterns and the date format box (a QListWidget or QComboBox).
 QString getDateFormatPattern(int32_t index);
 // The display format of a time box in the language shown: the language's
-// own clock (24 hours in French, Spanish, Dutch and Hindi, AM/PM in
-// English) with hours, minutes and seconds.
+// own clock (24 hours in French, Spanish and Dutch, its own morning and
+// afternoon marker in English and Hindi) with hours, minutes and seconds.
 QString timeBoxFormat();
 QString normalizeDatePattern(const QString& pattern);
 QString replaceApostrophesWithQuotes(const QString& text);

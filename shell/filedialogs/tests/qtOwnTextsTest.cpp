@@ -130,7 +130,7 @@ TEST(QtOwnTextsTest, TheFileDialogsHeadingsAndTheTextBoxMenusAreInTheWindowsLang
         const QString date = frmCommonDialog::listedText(changed);
         EXPECT_TRUE(date.startsWith(language.toString(QDate(2026, 3, 7), modLocale::shortDateFormat(language))))
             << date.toStdString();
-        EXPECT_TRUE(date.contains(language.toString(QTime(14, 5), language.timeFormat(QLocale::ShortFormat))))
+        EXPECT_TRUE(date.contains(language.toString(QTime(14, 5), modLocale::shortTimeFormat(language))))
             << date.toStdString();
         if (code != 0)
             EXPECT_FALSE(date.contains(QStringLiteral("Mar"))) << date.toStdString();
