@@ -12,6 +12,7 @@
 #include "app/tests/nameCard.h"
 #include "app/tests/shownTexts.h"
 #include "app/tests/programRun.h"
+#include "testsupport/withoutFileRights.h"
 #include "print/printers/clsPrinter.h"
 #include "shell/filedialogs/frmCommonDialog.h"
 #include "shell/preferences/clsAdminPrdLocal.h"
@@ -74,6 +75,8 @@
 #include "windows/rules/jAdminResAlertList.h"
 
 #include <QAbstractItemView>
+#include <QDir>
+#include <QFile>
 #include <QAbstractSpinBox>
 #include <QJsonObject>
 #include <QListWidget>
@@ -415,6 +418,28 @@ protected:
         w->show();
         K::activate(w);
         return w;
+    }
+
+    // Ada checked in at the Lobby desk, and the Logs tab showing a log of
+    // everything with her entry in it.
+    void showCheckInLogged(jLogView*& view)
+    {
+        frmHalvern* w = lobbyDesk();
+        ASSERT_TRUE(w);
+        scan(w, QStringLiteral("1"));
+        QTest::mouseClick(w->cmdCheckIn, Qt::LeftButton);
+        ASSERT_EQ(sqlite3(modFilePathsCommon::getAdminDBPath(), QStringLiteral("SELECT COUNT(*) FROM logPerson")), "1");
+        clsAdminLogDefinition everything;
+        everything.setName(QStringLiteral("Everything"));
+        everything.getDateChoice().setDateOption(clsAdminLogChoiceDate::All);
+        QString error;
+        ASSERT_TRUE(modLogDefinitions::addLogDefinition(0, everything, &error)) << error.toStdString();
+        ASSERT_NO_FATAL_FAILURE(command(w->mnuView, w->findChild<QAction*>(QStringLiteral("mnuViewPersonLogs"))));
+        view = w->jLogViewPerson;
+        ASSERT_TRUE(view);
+        view->jAdminLogDefinitionList1->lsvLogs->setCurrentRow(view->jAdminLogDefinitionList1->lsvLogs->count() - 1);
+        QTest::mouseClick(view->cmdDisplayLog, Qt::LeftButton);
+        ASSERT_GT(view->reportModel()->rowCount(), 0);
     }
 
     // The visitors get first and last names and a date of birth, the group
@@ -1609,22 +1634,8 @@ TEST_P(DeskInLanguage, TheWatchListMatchIsDeniedByEnterAndEscapeAndAllowedOnlyOn
 // is the language's, with no English month in it.
 TEST_P(DeskInLanguage, TheLogIsExportedAndPrintedWhollyInTheLanguage)
 {
-    frmHalvern* w = lobbyDesk();
-    ASSERT_TRUE(w);
-    scan(w, QStringLiteral("1"));
-    QTest::mouseClick(w->cmdCheckIn, Qt::LeftButton);
-    ASSERT_EQ(sqlite3(modFilePathsCommon::getAdminDBPath(), QStringLiteral("SELECT COUNT(*) FROM logPerson")), "1");
-    clsAdminLogDefinition everything;
-    everything.setName(QStringLiteral("Everything"));
-    everything.getDateChoice().setDateOption(clsAdminLogChoiceDate::All);
-    QString error;
-    ASSERT_TRUE(modLogDefinitions::addLogDefinition(0, everything, &error)) << error.toStdString();
-    ASSERT_NO_FATAL_FAILURE(command(w->mnuView, w->findChild<QAction*>(QStringLiteral("mnuViewPersonLogs"))));
-    jLogView* view = w->jLogViewPerson;
-    ASSERT_TRUE(view);
-    view->jAdminLogDefinitionList1->lsvLogs->setCurrentRow(view->jAdminLogDefinitionList1->lsvLogs->count() - 1);
-    QTest::mouseClick(view->cmdDisplayLog, Qt::LeftButton);
-    ASSERT_GT(view->reportModel()->rowCount(), 0);
+    jLogView* view = nullptr;
+    ASSERT_NO_FATAL_FAILURE(showCheckInLogged(view));
     const QString action = tr("Check In");
     const QString result = tr("Succeeded");
     QStringList shownCells;
@@ -1680,6 +1691,44 @@ TEST_P(DeskInLanguage, TheLogIsExportedAndPrintedWhollyInTheLanguage)
             EXPECT_FALSE(report.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(QString::fromLatin1(english)))))
                 << english << " in " << report.toStdString();
     }
+    expectBoxesInLanguage();
+}
+
+// A log exported by keys into a folder the user may not write to: the box
+// names the file and says why in the user's language (never the system's
+// English "Permission denied"), under its title in the language, and the
+// folder is left empty.
+TEST_P(DeskInLanguage, ALogExportedWhereTheUserMayNotWriteIsRefusedInTheLanguage)
+{
+    jLogView* view = nullptr;
+    ASSERT_NO_FATAL_FAILURE(showCheckInLogged(view));
+
+    const QString folder = appData() + QStringLiteral("/locked");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    const QString csv = folder + QStringLiteral("/visits.csv");
+    modMessageBox::recorder().clear();
+    bool named = false;
+    {
+        WithoutFileRights asAUser;
+        K::byKeys<frmCommonDialog>(named, [&](frmCommonDialog* files) {
+            files->fileNameBox()->selectAll();
+            QTest::keyClicks(files->fileNameBox(), csv);
+            K::key(Qt::Key_Return);
+        });
+        view->cmdExport->setFocus();
+        K::accessKey(view->cmdExport->text());
+        WAIT_FOR_TRUE(named);
+        WAIT_FOR_TRUE(!shown().empty());
+    }
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    ASSERT_EQ(shown().size(), 1u) << boxesShown();
+    QString told = tr("Cannot save {%s}: Access is denied.\r\n\r\nVerify that the disk is not full or write-protected\r\n"
+                      "and that the file is not currently in use.");
+    told.replace(told.indexOf(QStringLiteral("{%s}")), 4, csv);
+    EXPECT_EQ(shown()[0].text.toStdString(), told.toStdString());
+    EXPECT_EQ(shown()[0].title.toStdString(), tr("Error Saving File").toStdString());
+    EXPECT_TRUE(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System).isEmpty());
     expectBoxesInLanguage();
 }
 

@@ -24,6 +24,7 @@
 #include "texts/modCaptionsCommon.h"
 #include "texts/modL10.h"
 #include "texts/modMSGDB.h"
+#include "texts/modMSGFile.h"
 #include "texts/modMessages.h"
 #include "visitor/accounts/modAdminAccRoles.h"
 #include "visitor/logs/clsAdminDBILog.h"
@@ -725,8 +726,11 @@ bool jLogView::exportDisplayedLogTo(const QString& path)
     shownColumns(kept, columns);
     QString error;
     clsLogExport writer(query, connection, kept);
+    // A file that cannot be made or written (a folder without the user's
+    // rights, a full disk) is told in the user's language with its path,
+    // not in the system's English words.
     if (!writer.open(path, columns, &error)) {
-        modCLShare::showMessage(error, mb::OKOnly | mb::Critical, QString(), false);
+        modMSGFile::showAccessDeniedSavingMessage(path);
         return false;
     }
     bool failed = false;
@@ -755,7 +759,7 @@ bool jLogView::exportDisplayedLogTo(const QString& path)
         return false;
     }
     if (!writer.commit(&error)) {
-        modCLShare::showMessage(error, mb::OKOnly | mb::Critical, QString(), false);
+        modMSGFile::showAccessDeniedSavingMessage(path);
         return false;
     }
     return true;
