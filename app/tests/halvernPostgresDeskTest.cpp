@@ -20,6 +20,7 @@
 #include "platform/ado/adoConnectionString.h"
 #include "app/frmDatabasePassword.h"
 #include "shell/databases/modDatabaseSecrets.h"
+#include "visitor/company/modCompanyQueries.h"
 #include "visitor/company/modCompanyResources.h"
 #include "visitor/groups/modCardholderGroupStore.h"
 #include "visitor/store/modVisitorStores.h"
@@ -824,12 +825,38 @@ private:
     bool m_ticked = false;
 };
 
+// Whether the desk had taken its company server as out of reach when the
+// status line first showed.
+class FirstShowing : public QObject {
+public:
+    explicit FirstShowing(QWidget* line) : m_line(line) { line->installEventFilter(this); }
+    bool seen = false;
+    bool unreachableThen = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_line && event->type() == QEvent::Show && !seen) {
+            seen = true;
+            const clsDBSession* desks = modCompanyQueries::companySession();
+            unreachableThen = !desks || desks->isUnreachable();
+        }
+        return false;
+    }
+
+private:
+    QWidget* m_line;
+};
+
 // A desk left alone while its company server freezes keeps taking events:
 // its once-a-second look at the server never waits on the window's thread,
 // and the status line tells the outage well within the connection's
 // round-trip bound; once the server answers again the line goes. The
 // server freezes while the desk is idle, then right after it answered the
 // desk's look, as the desk goes on to its statement on its own connection.
+// Frozen while idle, the line tells it while the look still waits for its
+// answer, before the desk gives the look up and takes the server as out of
+// reach (a receptionist saw nothing for 6 to 8 seconds).
 TEST_F(PostgresDesk, AnIdleDeskTellsAFrozenServerWithoutHoldingTheWindow)
 {
     TempPostgres server(TempPostgres::Setup::AsDeployed);
@@ -853,6 +880,7 @@ TEST_F(PostgresDesk, AnIdleDeskTellsAFrozenServerWithoutHoldingTheWindow)
         ticks.setInterval(50);
         QObject::connect(&ticks, &QTimer::timeout, [&] { longestGap = std::max(longestGap, sinceTick.restart()); });
         FreezeAsTheDeskIsAnswered freezer(server, w);
+        const FirstShowing shown(connection);
         QElapsedTimer clock;
         {
             const ThawLater watchdog(server, 60000);
@@ -874,6 +902,9 @@ TEST_F(PostgresDesk, AnIdleDeskTellsAFrozenServerWithoutHoldingTheWindow)
         EXPECT_LT(clock.elapsed(), ado::Connection::defaultRoundTripTimeoutMs());
         EXPECT_LT(longestGap, ado::Connection::defaultRoundTripTimeoutMs() / 2);
         EXPECT_TRUE(connection->text().contains(QStringLiteral("does not answer"))) << connection->text().toStdString();
+        EXPECT_TRUE(shown.seen);
+        if (!afterItsAnswer)
+            EXPECT_FALSE(shown.unreachableThen) << "the line waited for the look to give up";
 
         server.thaw();
         WAIT_FOR_TRUE_WITH_TIMEOUT(connection->isHidden(), 60000);

@@ -478,7 +478,8 @@ void clsBarcode::draw(clsDrawContext& context)
     // A record's data refused names the record, among the many printed.
     if (!ok && m_lastIssue != diNone && device->isPrinter())
         showIssue(m_lastIssue, m_lastIssueDetail, device.get(), modBarcodeFields::refusedRecord(context, getStaticData()));
-    if (context.getDrawMode() != clsDrawContext::dmDesign || modBarcodeFields::holdsFieldTag(getStaticData()))
+    if (context.getDrawMode() != clsDrawContext::dmDesign || modBarcodeFields::holdsFieldTag(getStaticData())
+        || !context.getDesignContext().getWriteBarcodeData())
         return;
     if (ok)
         modGraphics::kvqDrawTokenBox(device.get(), getBoundingBox().get(), m_properties->getAngle(), data, fore, false);

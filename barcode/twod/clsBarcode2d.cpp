@@ -246,7 +246,8 @@ void clsBarcode2d::draw(clsDrawContext& context)
     if (encoded)
         drawEncodedSymbol(device.get(), background);
     m_foreColor = fore;
-    if (context.getDrawMode() != clsDrawContext::dmDesign || modBarcodeFields::holdsFieldTag(getStaticData()))
+    if (context.getDrawMode() != clsDrawContext::dmDesign || modBarcodeFields::holdsFieldTag(getStaticData())
+        || !context.getDesignContext().getWriteBarcodeData())
         return;
     modGraphics::kvqDrawTokenBox(device.get(), getDisplayBoundingBox().get(), m_angle, data, fore, false);
 }

@@ -299,6 +299,9 @@ QImage renderDesign(std::shared_ptr<clsDocument> document, int dpi)
     clsDrawContext context;
     context.setDocument(document);
     context.getDrawDevice().setDeviceObject(clsDrawDevice::dtPictureBox, target);
+    // The picture stands for the label: its barcodes are drawn as printed,
+    // without the design view's data written over them.
+    context.getDesignContext().setWriteBarcodeData(false);
     // Only what lies on the label's shape is drawn, as a print of it: the
     // corners of a round label and its punched holes stay white.
     QTransform toPixels;

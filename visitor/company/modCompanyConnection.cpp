@@ -7,7 +7,10 @@
 #include <QObject>
 #include <QSqlDriver>
 #include <QThread>
+#include <QElapsedTimer>
+#include <QTimer>
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -22,6 +25,9 @@ namespace modCompanyConnection {
 
 namespace {
 
+// What the session is told of a server that does not answer.
+const QString kSilentServer = QStringLiteral("no connection to the server: it does not answer");
+
 // A question is out (the window thread's own flag).
 bool g_asking = false;
 
@@ -29,6 +35,26 @@ bool g_asking = false;
 // from it, whether it answers at all, and how long that question may take.
 constexpr int kStatementQuietMs = 500;
 constexpr int kQuestionMs = 1000;
+
+// A question unanswered this long is told while it waits on: a frozen
+// server is seen in moments, not only once the question gives up. A server
+// whose answers have been slow (a loaded machine, a far network) is given
+// as many times the middle of its last answer times before it is told; one
+// late answer alone (a question out as the server came back) moves nothing.
+constexpr int kTellAfterMs = 2000;
+constexpr int kTellTypicalTimes = 4;
+
+// How long the last questions took to be answered (the window thread's).
+std::array<int, 8> g_answeredInMs{};
+size_t g_nextAnswer = 0;
+
+int tellAfterMs(int within)
+{
+    std::array<int, 8> times = g_answeredInMs;
+    const auto middle = times.begin() + times.size() / 2;
+    std::nth_element(times.begin(), middle, times.end());
+    return std::min(within, std::max(kTellAfterMs, *middle * kTellTypicalTimes));
+}
 
 // The client library's socket of an open PostgreSQL connection; -1 for
 // another one, or when it cannot be told.
@@ -112,7 +138,8 @@ private:
 
 } // namespace
 
-bool askWhetherServerAnswers(const clsDBSession& session, QObject* context, std::function<void(bool)> done)
+bool askWhetherServerAnswers(const clsDBSession& session, QObject* context, std::function<void(bool)> done,
+                             std::function<void()> stillUnanswered)
 {
     if (g_asking)
         return false;
@@ -124,13 +151,38 @@ bool askWhetherServerAnswers(const clsDBSession& session, QObject* context, std:
     }
     g_asking = true;
     const int within = std::clamp(ado::Connection::defaultRoundTripTimeoutMs() / 2, 1000, 5000);
-    auto answered = std::make_shared<std::atomic<bool>>(true);
-    QThread* question = QThread::create([peer, within, answered] { *answered = ado::roundTripGuard::answers(peer, within); });
-    QObject::connect(question, &QThread::finished, context, [answered, done = std::move(done)] { done(*answered); });
+    struct Question {
+        std::atomic<bool> answered{true};
+        std::atomic<int> tookMs{0};
+        bool over = false; // the window thread's
+    };
+    auto asked = std::make_shared<Question>();
+    QThread* question = QThread::create([peer, within, asked] {
+        QElapsedTimer clock;
+        clock.start();
+        asked->answered = ado::roundTripGuard::answers(peer, within);
+        asked->tookMs = int(clock.elapsed());
+    });
+    QObject::connect(question, &QThread::finished, context, [asked, done = std::move(done)] {
+        asked->over = true;
+        if (asked->answered) {
+            g_answeredInMs[g_nextAnswer] = asked->tookMs;
+            g_nextAnswer = (g_nextAnswer + 1) % g_answeredInMs.size();
+        }
+        done(asked->answered);
+    });
     QObject::connect(question, &QThread::finished, question, [question] {
         g_asking = false;
         question->deleteLater();
     });
+    if (stillUnanswered) {
+        const int tellAfter = tellAfterMs(within);
+        if (tellAfter < within)
+            QTimer::singleShot(tellAfter, context, [asked, stillUnanswered = std::move(stillUnanswered)] {
+                if (!asked->over)
+                    stillUnanswered();
+            });
+    }
     question->start();
     return true;
 }
@@ -142,8 +194,10 @@ void noteServerSilent(clsDBSession& session)
     if (const std::shared_ptr<ado::Connection> connection = session.connection();
         connection && connection->isOpen() && !connection->inTransaction())
         connection->cutOff();
-    session.noteEngineFailure(QStringLiteral("no connection to the server: it does not answer"));
+    session.noteEngineFailure(kSilentServer);
 }
+
+QString silentServerText(const clsDBSession& session) { return session.describeFailure(kSilentServer); }
 
 bool probe(clsDBSession& session)
 {

@@ -1198,8 +1198,22 @@ void frmHalvern::tmrConnection_Timer()
     // The server is asked first, on a worker, whether it answers at all: one
     // that has stopped answering (frozen, or behind a network that drops
     // without a word) then never holds the window, and is given no
-    // statement until it answers again.
+    // statement until it answers again. A look that has waited a moment
+    // unanswered is told on the status line at once, as the server not
+    // answering, while the look waits on; its answer, when it comes, takes
+    // the line back (a busy server is not cut off for being slow).
+    const auto tellUnanswered = [this, busy] {
+        const clsDBSession* session = modCompanyQueries::companySession();
+        if (!session || !session->isServer() || busy() || m_companyUnreachable)
+            return;
+        m_toldUnanswered = true;
+        showConnectionLine(modCompanyConnection::silentServerText(*session));
+    };
     modCompanyConnection::askWhetherServerAnswers(*session, this, [this, busy](bool answered) {
+        if (answered && m_toldUnanswered) {
+            m_toldUnanswered = false;
+            showConnectionState();
+        }
         clsDBSession* session = modCompanyQueries::companySession();
         if (!session || !session->isServer() || busy())
             return;
@@ -1224,13 +1238,19 @@ void frmHalvern::tmrConnection_Timer()
             else
                 enableCommands();
         }
-    });
+    }, tellUnanswered);
 }
 
 void frmHalvern::showConnectionState()
 {
     const QString text = modCompanyRights::companyUnreachableText();
     m_companyUnreachable = m_companyUnreachable || !text.isEmpty();
+    m_toldUnanswered = false;
+    showConnectionLine(text);
+}
+
+void frmHalvern::showConnectionLine(const QString& text)
+{
     if (!text.isEmpty() && lblConnection->styleSheet().isEmpty())
         lblConnection->setStyleSheet(QStringLiteral("color: #a00000; font-weight: bold"));
     lblConnection->setFullText(text);

@@ -223,6 +223,7 @@ public slots:
     void tmrConnection_Timer();
     // The status line's connection message, from the company session.
     void showConnectionState();
+    void showConnectionLine(const QString& text);
     void cboCardSource_Click();
     void jHVTabs1_tabClicked(int32_t tab);
     // Checks out, after asking, everybody of the selected group still in
@@ -415,6 +416,9 @@ private:
     int32_t m_locationID = 0;
     // The company server did not answer the last probe.
     bool m_companyUnreachable = false;
+    // The line tells a look at the server still unanswered (the server is
+    // not yet taken as out of reach).
+    bool m_toldUnanswered = false;
     // The check-in and check-out of the cardholder presented.
     clsCheckInOutFlow* m_checkIn = nullptr;
     bool m_activatedOnce = false;
