@@ -2,6 +2,7 @@
 // menu and typed in its dialog, and the card printed to a PDF file through
 // File > Print, with nothing but access keys, Tab, arrows, Enter and typing.
 // The PDF is read back with poppler.
+#define ZX_USE_UTF8
 #include "app/tests/designerWindowFixture.h"
 #include "app/tests/keyboardDriving.h"
 #include "document/clsCollLayers.h"
@@ -21,6 +22,9 @@
 #include "data/sources/clsZDOAddress.h"
 #include "data/command/clsZDOCommand.h"
 #include "designer/layers/frmLayers.h"
+#include "designer/dialogs/frmBarcode2d.h"
+#include "designer/files/frmSaveDPI.h"
+#include "graphics/clsBoundingBox.h"
 #include "designer/files/modDesignerFiles.h"
 #include "designer/dialogs/frmEllipse.h"
 #include "designer/dialogs/frmImage.h"
@@ -87,6 +91,7 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <ZXing/ReadBarcode.h>
 
 namespace {
 
@@ -509,6 +514,96 @@ TEST_F(TessaryByKeyboard, ANewBarcodeTakesTheTypedDataAtOnce)
     menu(Qt::Key_A, Qt::Key_B);
     WAIT_FOR_TRUE(barcode);
     EXPECT_EQ(typed.trimmed(), QStringLiteral("12345"));
+}
+
+
+// A 1D barcode (UPC-A, a new barcode's kind) and a Data Matrix with typed
+// data, then File > Save As a PNG at 300 dots an inch typed in Save
+// Options: the picture holds both symbols as they print, readable, where
+// the design view writes each one's data over its bars and modules.
+TEST_F(TessaryByKeyboard, TheBarcodesOfADesignSavedAsAPictureReadAsTheirData)
+{
+    newDefaultCard();
+    frmOUDoc* w = main->activeDocumentWindow();
+    ASSERT_TRUE(w);
+    const auto boxOf = [](const ObjectPtr& object) {
+        const auto box = object->getBoundingBox();
+        return QRect(box->getX(), box->getY(), box->getWidth(), box->getHeight());
+    };
+    // The object Add just placed, moved down to that top (the two symbols
+    // would lie on each other in the card's middle).
+    const auto placed = [w](int32_t top) {
+        ObjectPtr object = w->getCurrentLayer()->getObjects()->getTopMostObject();
+        if (object)
+            object->move(0, top - object->getBoundingBox()->getY());
+        return object;
+    };
+    const auto typeData = [](jCompositeText* text, const QString& data) {
+        QWidget* box = text->getRtbBox();
+        ASSERT_EQ(QApplication::focusWidget(), box) << focusName();
+        key(Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, data);
+        key(Qt::Key_Tab, Qt::ControlModifier);
+        key(Qt::Key_Return);
+    };
+    activate(main);
+    bool linear = false;
+    byKeys<frmBarcode>(linear, [&](frmBarcode* d) { typeData(d->jCompositeText1, QStringLiteral("03600029145")); });
+    menu(Qt::Key_A, Qt::Key_B);
+    WAIT_FOR_TRUE(linear);
+    const ObjectPtr upc = placed(100);
+    ASSERT_TRUE(upc);
+
+    activate(main);
+    bool matrixAdded = false;
+    byKeys<frmBarcode2d>(matrixAdded, [&](frmBarcode2d* d) {
+        // Data Matrix, the second kind, on the Barcode Type page; then the
+        // data on the first page.
+        accessKey(d->SSTab1->tabText(1));
+        tabTo(d->lstSymbology);
+        key(Qt::Key_Down);
+        ASSERT_EQ(d->lstSymbology->currentIndex(), 1);
+        accessKey(d->SSTab1->tabText(0));
+        tabTo(d->jCompositeText1->getRtbBox());
+        typeData(d->jCompositeText1, QStringLiteral("LBL-0042/NL"));
+    });
+    menu(Qt::Key_A, Qt::Key_D);
+    WAIT_FOR_TRUE(matrixAdded);
+    const ObjectPtr matrix = placed(boxOf(upc).bottom() + 150);
+    ASSERT_TRUE(matrix && matrix != upc);
+    ASSERT_FALSE(boxOf(upc).intersects(boxOf(matrix)));
+
+    const QString png = appData() + QStringLiteral("/label.png");
+    bool resolution = false;
+    answerFile(png, [&] {
+        byKeys<frmSaveDPI>(resolution, [](frmSaveDPI*) {
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("300"));
+            key(Qt::Key_Return);
+        });
+    }, 4);
+    activate(main);
+    menu(Qt::Key_F, Qt::Key_A);
+    WAIT_FOR_TRUE(resolution);
+    WAIT_FOR_TRUE(QFile::exists(png));
+    const QImage picture(png);
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_NEAR(picture.dotsPerMeterX() * 0.0254, 300, 1);
+    // The symbol of that format inside the box (mils), with a quiet margin
+    // around it; empty when none reads.
+    const auto decode = [&picture](const QRect& mils, ZXing::BarcodeFormat format) {
+        const QRect dots(mils.x() * 3 / 10 - 30, mils.y() * 3 / 10 - 30, mils.width() * 3 / 10 + 60,
+                         mils.height() * 3 / 10 + 60);
+        const QImage grey = picture.copy(dots).convertToFormat(QImage::Format_Grayscale8);
+        ZXing::DecodeHints hints;
+        hints.setFormats(format);
+        hints.setTryHarder(true);
+        const ZXing::ImageView view(grey.constBits(), grey.width(), grey.height(), ZXing::ImageFormat::Lum,
+                                    static_cast<int>(grey.bytesPerLine()));
+        const ZXing::Result result = ZXing::ReadBarcode(view, hints);
+        return result.isValid() ? QString::fromStdString(result.text()) : QString();
+    };
+    EXPECT_EQ(decode(boxOf(upc), ZXing::BarcodeFormat::UPCA), QStringLiteral("036000291452"));
+    EXPECT_EQ(decode(boxOf(matrix), ZXing::BarcodeFormat::DataMatrix), QStringLiteral("LBL-0042/NL"));
 }
 
 
