@@ -28,6 +28,13 @@ void fail(const rt::Message& why)
     failure() = why;
 }
 
+// The scheduler's id of the last raw job a queue took whole.
+int32_t& queuedJobId()
+{
+    static int32_t id = 0;
+    return id;
+}
+
 rt::Message of(QStringView text, QList<rt::Message> args = {})
 {
     return rt::Message::of(text, std::move(args));
@@ -201,6 +208,7 @@ public:
                     {queue, modSchedulerReasons::lastRefusal(*m_cups, queue)}));
             return false;
         }
+        queuedJobId() = m_jobId;
         return true;
     }
     void cancel() override
@@ -315,6 +323,7 @@ int64_t writeRaw(int32_t handle, const QByteArray& bytes)
 
 bool endRawJob(int32_t handle)
 {
+    queuedJobId() = 0;
     const auto it = jobs().find(handle);
     if (it == jobs().end())
         return false;
@@ -332,6 +341,52 @@ bool cancelRawJob(int32_t handle)
     jobs().erase(it);
     job->cancel();
     return true;
+}
+
+int32_t lastQueuedJobId()
+{
+    return queuedJobId();
+}
+
+Withdrawal withdrawQueuedJob(const QString& queue, int32_t jobId)
+{
+    rt::Message error;
+    const modCupsLibrary::Functions* cups = modCupsLibrary::functions(&error);
+    if (!cups) {
+        fail(error);
+        return Withdrawal::failed;
+    }
+    http_t* http = modCupsLibrary::connectToScheduler(*cups, 30000);
+    if (!http) {
+        fail(of(u"The print scheduler cannot be reached."));
+        return Withdrawal::failed;
+    }
+    const QByteArray name = queue.toUtf8();
+    // Cancelled first, asked after: a job the scheduler starts between a
+    // look and the cancel would otherwise count as never sent.
+    cups->cupsCancelJob2(http, name.constData(), jobId, 0);
+    const QString refusal = QString::fromUtf8(cups->cupsLastErrorString());
+    ipp_t* request = cups->ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+    const QByteArray uri = "ipp://localhost/jobs/" + QByteArray::number(jobId);
+    cups->ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri.constData());
+    cups->ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cups->cupsUser());
+    ipp_t* response = cups->cupsDoRequest(http, request, "/");
+    int state = 0;
+    int startedAt = 0;
+    if (ipp_attribute_t* a = response ? cups->ippFindAttribute(response, "job-state", IPP_TAG_ENUM) : nullptr)
+        state = cups->ippGetInteger(a, 0);
+    // Set once the scheduler began sending the job to the printer.
+    if (ipp_attribute_t* a = response ? cups->ippFindAttribute(response, "time-at-processing", IPP_TAG_INTEGER)
+                                      : nullptr)
+        startedAt = cups->ippGetInteger(a, 0);
+    cups->ippDelete(response);
+    cups->httpClose(http);
+    if (state != 0 && (startedAt > 0 || state == IPP_JSTATE_COMPLETED))
+        return Withdrawal::tooLate;
+    if (state == IPP_JSTATE_CANCELED || state == IPP_JSTATE_ABORTED)
+        return Withdrawal::withdrawn;
+    fail(of(u"The print scheduler did not cancel job {%s}: {%s}", {QString::number(jobId), refusal}));
+    return Withdrawal::failed;
 }
 
 QString lastError()

@@ -43,6 +43,16 @@ bool endRawJob(int32_t handle);
 // Cancels the job: nothing more is sent, a file is not written and a queued
 // CUPS job is cancelled. False without a job.
 bool cancelRawJob(int32_t handle);
+// The scheduler's id of the job the last endRawJob handed whole to a CUPS
+// queue; 0 when that job went elsewhere or was not taken.
+int32_t lastQueuedJobId();
+// Takes a job handed to a CUPS queue back (cancels it): withdrawn when the
+// scheduler had not begun sending it to the printer, so none of it reached
+// the printer; tooLate when it had (or had sent it whole), a job still
+// being sent being cancelled all the same; failed, lastFailure saying why,
+// when the scheduler did not answer or kept the job.
+enum class Withdrawal { withdrawn, tooLate, failed };
+Withdrawal withdrawQueuedJob(const QString& queue, int32_t jobId);
 // The last failure's text in English, for the caller's message.
 QString lastError();
 // The last failure as the catalogue holds it, for the caller to show in

@@ -189,6 +189,7 @@ bool clsPrintEngine::printPages(const std::shared_ptr<clsDocument>& document, in
     m_printedRecords.startJob();
     m_lastLabel = LabelDrawn();
     m_printerFailed = false;
+    m_stripeOfRefusedCard.clear();
     m_stripeEachCard = false;
     m_cardStripes.clear();
     if (!document)
@@ -278,7 +279,9 @@ bool clsPrintEngine::printPages(const std::shared_ptr<clsDocument>& document, in
             m_cardStripes.clear();
             // A job the printer failed says why; the other failures of a
             // page have said it where they happened.
-            const QString why = m_printerFailed && !startReported ? modKVH::kvhGetJobError(context) : QString();
+            QString why = m_printerFailed && !startReported ? modKVH::kvhGetJobError(context) : QString();
+            if (!why.isEmpty() && !m_stripeOfRefusedCard.isEmpty())
+                why += QStringLiteral("\n\n") + m_stripeOfRefusedCard;
             modKVH::kvhAbortDoc(context);
             if (outcome == Outcome::failed && !why.isEmpty())
                 showJobFailed(why);
@@ -347,9 +350,18 @@ bool clsPrintEngine::printPages(const std::shared_ptr<clsDocument>& document, in
                     // let go: a slow printer must not hold another desk's
                     // save back.
                     pictureReads.end();
-                    sendCardStripes(context);
-                    if (!modKVH::kvhEndDoc(context))
+                    // A card's stripe goes to the queue only once the card's
+                    // file is finished whole, right before the card itself:
+                    // a card that cannot be finished sends no stripe, and the
+                    // stripe of a card its queue still refuses is taken back
+                    // (the printer would encode it on the next card it feeds).
+                    if (!modKVH::kvhFinishDoc(context))
                         return printerFailed();
+                    const std::vector<int32_t> stripes = sendCardStripes(context);
+                    if (!modKVH::kvhSendDoc(context)) {
+                        m_stripeOfRefusedCard = withdrawCardStripes(context, stripes);
+                        return printerFailed();
+                    }
                     commitRecordUpdates(context);
                     pictureReads.start(records);
                     anyPageAccepted = true;

@@ -62,8 +62,12 @@ public:
     // that encodes a magnetic stripe on a card printer's queue sends each
     // card (its front and back) as a document of its own, right after that
     // card's stripe job, so the queue holds stripe, card, stripe, card ...
-    // and every copy of a card gets its stripe again; a card dropped before
-    // it was sent (cancelled, failed) sends no stripe either.
+    // and every copy of a card gets its stripe again. A card's stripe goes
+    // only once the card's file is finished whole: a card dropped before
+    // (cancelled, failed, its file not written) sends no stripe, and the
+    // stripe of a card its queue then refuses is taken back, the user told
+    // whether it was in time. A label starting beyond the printer's page is
+    // left out, its stripe too.
     bool printPages(const std::shared_ptr<clsDocument>& document, int32_t startPage, int32_t endPage,
                     PrintSide printSide, bool printAsGraphics, int32_t printDPI, bool spoolEachPage, bool showPrompts);
     // Draws page pageNo into the picture: its back when the job prints the
@@ -123,8 +127,13 @@ private:
     // tracks are kept until sendCardStripes).
     bool printMagStripe(clsDrawContext& context);
     // Sends the stripes kept for the card about to be sent, in the order
-    // of its cells, and forgets them.
-    void sendCardStripes(clsDrawContext& context);
+    // of its cells, and forgets them: the scheduler's ids of the stripe
+    // jobs its queue took.
+    std::vector<int32_t> sendCardStripes(clsDrawContext& context);
+    // Takes back the stripe jobs of a card its queue then refused, so that
+    // the printer does not encode them on the next card it feeds: what
+    // became of them, in the user's words.
+    QString withdrawCardStripes(clsDrawContext& context, const std::vector<int32_t>& queued);
     bool positionAndProcessLabel(clsDrawContext& context, const CollLayersPtr& layers, CardPicture* card,
                                  bool isBack, bool downColumns, bool printAsGraphics, bool printInverted);
     bool processLabel(clsDrawContext& context, CardPicture* card, double x, double y, double width, double height,
@@ -180,6 +189,8 @@ private:
         int32_t record = 0;
     };
     LabelDrawn m_lastLabel;
+    // The last label processed started beyond the device and was left out.
+    bool m_labelBeyondDevice = false;
     // While printing: the page is started on the printer before its first
     // label is drawn; whether it was.
     bool m_pageToStart = false;
@@ -187,6 +198,9 @@ private:
     // The job failed because the printer did (a page or the document it
     // could not take): the job layer knows why.
     bool m_printerFailed = false;
+    // Told after why the printer failed: what became of the stripe sent
+    // ahead of the card it refused.
+    QString m_stripeOfRefusedCard;
     // The job encodes stripes on a card printer's queue: each card is its
     // own document and goes right after its stripe (see printPages).
     bool m_stripeEachCard = false;

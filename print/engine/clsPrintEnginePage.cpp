@@ -34,9 +34,9 @@
 #include "texts/modMSGDB.h"
 #include "texts/modServices.h"
 #include "platform/runtime/rtMessage.h"
-#include "texts/modErrorTextsKeys.h"
 
 #include <QSize>
+#include <QStringList>
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
@@ -200,12 +200,16 @@ clsPrintEngine::PageResult clsPrintEngine::processPage(clsDrawContext& context, 
                 }
                 m_pageStarted = true;
             }
-            // The card's magnetic stripe is encoded while its front prints.
-            if (side == DesignSide::front && !printMagStripe(context))
-                return PageResult::failed;
+            m_labelBeyondDevice = false;
             if (!emptyLabelBack
                 && !positionAndProcessLabel(context, layers, printAsGraphics ? &card : nullptr,
                                             side == DesignSide::back, downColumns, printAsGraphics, printInverted))
+                return PageResult::failed;
+            // The card's magnetic stripe is encoded while its front prints.
+            // A label starting beyond the printer's page prints nothing, and
+            // its stripe goes nowhere either: sent alone, the printer would
+            // encode it on the next card it feeds, another holder's.
+            if (side == DesignSide::front && !m_labelBeyondDevice && !printMagStripe(context))
                 return PageResult::failed;
             // A field without its value (a serial number that could not be
             // computed) would print a wrong or repeated label: the job stops;
@@ -337,13 +341,14 @@ bool clsPrintEngine::processLabel(clsDrawContext& context, CardPicture* card, do
             top = 0;
             bottom = 0;
         }
+        // A label starting beyond the device (a stock with more columns or
+        // rows than the paper holds, a card smaller than its label grid, a
+        // mirrored back pushed off the sheet) has nothing of it on the page:
+        // it is left out, with its passes and crop marks, and the rest of
+        // the job prints.
         if (x >= device->scaleWidth() || y >= device->scaleHeight()) {
-            // A label the device cannot hold is a fault of the job, never a
-            // label printed.
-            rt::raise(rt::errPrinter, rt::Message::of(modErrorTexts::key::errLabelOutsidePrintableArea,
-                                                      {QString::number(row), QString::number(column)}));
-            modCLShare::reportError(QStringLiteral("processLabel"), rt::errPrinter);
-            return false;
+            m_labelBeyondDevice = true;
+            return true;
         }
         clsDrawAttributes& attributes = context.getDrawAttributes();
         if (printAsGraphics && card) {
@@ -443,10 +448,26 @@ bool clsPrintEngine::printMagStripe(clsDrawContext& context)
     }
 }
 
-void clsPrintEngine::sendCardStripes(clsDrawContext& context)
+std::vector<int32_t> clsPrintEngine::sendCardStripes(clsDrawContext& context)
 {
     // A stripe the encoder refuses or the queue does not take has said so
     // (once a job); its card still prints, without the stripe.
-    for (const CardStripe& card : std::exchange(m_cardStripes, {}))
-        modMagStripe::encodeMagStripe(context, card.tracks[0], card.tracks[1], card.tracks[2], card.coercivity);
+    std::vector<int32_t> queued;
+    for (const CardStripe& card : std::exchange(m_cardStripes, {})) {
+        int32_t job = 0;
+        if (modMagStripe::encodeMagStripe(context, card.tracks[0], card.tracks[1], card.tracks[2], card.coercivity,
+                                          &job)
+            && job > 0)
+            queued.push_back(job);
+    }
+    return queued;
+}
+
+QString clsPrintEngine::withdrawCardStripes(clsDrawContext& context, const std::vector<int32_t>& queued)
+{
+    QStringList told;
+    for (const int32_t job : queued)
+        if (const QString what = modMagStripe::withdrawStripe(context, job); !told.contains(what))
+            told << what;
+    return told.join(QLatin1Char(' '));
 }

@@ -754,38 +754,51 @@ bool clsPrinter::newPage()
 
 bool clsPrinter::endDoc()
 {
-    if (!m_target)
-        return false;
+    return finishDoc() && sendDoc();
+}
+
+bool clsPrinter::finishDoc()
+{
+    if (!m_target || m_finished)
+        return m_finished;
     if (!m_target->hdc()->end()) {
         m_lastError = pdfNotWritten(m_pdf ? m_outputFile : m_spoolFile->fileName(),
                                     m_plainWriter && m_plainWriter->lastErrno() != 0 ? causeText(m_plainWriter->lastErrno())
                                                                          : writeFailureCause(m_spoolFile->fileName()));
-        closeJob();
+        dropJob();
         return false;
     }
     // The photos drawn as their own JPEG files go into the pages.
     if (QString why; m_spoolFile && !modPdfOriginalJpegs::embedInto(m_printer.get(), openFileName(*m_spoolFile), why)) {
         m_lastError = pdfNotWritten(m_pdf ? m_outputFile : m_spoolFile->fileName(), why);
-        closeJob();
+        dropJob();
         return false;
     }
+    // A page file cut short is never sent.
+    if (!m_pdf && m_spoolFile && !isWholePdf(m_spoolFile->fileName())) {
+        m_lastError = pdfNotWritten(m_spoolFile->fileName(), writeFailureCause(m_spoolFile->fileName()));
+        dropJob();
+        return false;
+    }
+    m_finished = true;
+    return true;
+}
+
+bool clsPrinter::sendDoc()
+{
+    if (!m_finished && !finishDoc())
+        return false;
     bool sent = true;
     if (m_pdf) {
         sent = m_spoolFile && replaceWithPart(*m_spoolFile, m_outputFile, m_lastError);
     } else if (m_spoolFile) {
-        // A page file cut short is never sent.
-        if (!isWholePdf(m_spoolFile->fileName())) {
-            m_lastError = pdfNotWritten(m_spoolFile->fileName(), writeFailureCause(m_spoolFile->fileName()));
-            sent = false;
-        } else {
-            rt::Message error;
-            m_lastJobId = modCups::printPdfFile(m_deviceName, m_spoolFile->fileName(), m_printer->docName(),
-                                                jobOptions(), error);
-            sent = m_lastJobId > 0;
-            if (!sent)
-                m_lastError = modCatalogue::text(key::printerRefusedJob,
-                                                 {m_deviceName, modCLShare::localizedDescription(error)});
-        }
+        rt::Message error;
+        m_lastJobId = modCups::printPdfFile(m_deviceName, m_spoolFile->fileName(), m_printer->docName(), jobOptions(),
+                                            error);
+        sent = m_lastJobId > 0;
+        if (!sent)
+            m_lastError = modCatalogue::text(key::printerRefusedJob,
+                                             {m_deviceName, modCLShare::localizedDescription(error)});
     }
     if (m_sideFileStarted && !m_outputFile.isEmpty()) {
         if (sent) {
@@ -802,16 +815,23 @@ bool clsPrinter::endDoc()
     return sent;
 }
 
+// A job that failed on its way: its side file goes with its pages.
+void clsPrinter::dropJob()
+{
+    if (m_sideFileStarted && !m_outputFile.isEmpty())
+        QFile::remove(sideFileName());
+    closeJob();
+}
+
 bool clsPrinter::abortDoc()
 {
     if (!m_target)
         return false;
-    m_target->hdc()->end();
+    if (!m_finished)
+        m_target->hdc()->end();
     // The pages drawn so far go with their temporary file; an earlier PDF
     // and its side file at the output path stay as they were.
-    if (m_sideFileStarted && !m_outputFile.isEmpty())
-        QFile::remove(sideFileName());
-    closeJob();
+    dropJob();
     return true;
 }
 
@@ -820,6 +840,7 @@ void clsPrinter::closeJob()
     modPdfOriginalJpegs::forget(m_printer.get());
     m_spoolFile.reset();
     m_firstPagePending = false;
+    m_finished = false;
     m_target.reset();
     m_plainWriter.reset();
     m_printer.reset();

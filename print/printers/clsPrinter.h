@@ -130,8 +130,17 @@ public:
     }
     // Moves to a new page of the open job.
     bool newPage();
-    // Ends the job and sends it (puts the PDF file in place at once).
+    // Ends the job and sends it (puts the PDF file in place at once):
+    // finishDoc, then sendDoc.
     bool endDoc();
+    // Ends the job's pages and checks its file whole, without sending it
+    // yet: once it returns true, only the queue (or the PDF's folder) can
+    // still refuse the job. False, the job dropped, when the file cannot be
+    // finished; lastError says why.
+    bool finishDoc();
+    // Sends the finished job to its queue (puts the PDF file in place);
+    // false, the job dropped, when that fails.
+    bool sendDoc();
     // Drops the open job: nothing reaches the printer, and the PDF printer's
     // output file stays as it was.
     bool abortDoc();
@@ -159,6 +168,7 @@ private:
     // does not offer it.
     QPageSize chosenPaper() const;
     void closeJob();
+    void dropJob();
     const modCups::Capabilities& capabilities() const;
 
     QString m_deviceName;
@@ -191,6 +201,8 @@ private:
     QString m_sidePartName;
     int32_t m_pages = 0;
     bool m_firstPagePending = false;
+    // The open job's file is finished and waits to be sent.
+    bool m_finished = false;
 };
 
 using PrinterPtr = std::shared_ptr<clsPrinter>;

@@ -554,11 +554,13 @@ int32_t printPdfFile(const QString& name, const QString& path, const QString& ti
     if (jobId > 0) {
         const ipp_status_t status = cups->cupsFinishDocument(http, queue.constData());
         ok = ok && status <= IPP_STATUS_OK_CONFLICTING;
-        if (!ok)
-            cups->cupsCancelJob2(http, queue.constData(), jobId, 0);
     }
     if (!ok) {
+        // Why, read before the job is cancelled: the cancel's own answer
+        // would take the refusal's place.
         error = modSchedulerReasons::lastRefusal(*cups, name);
+        if (jobId > 0)
+            cups->cupsCancelJob2(http, queue.constData(), jobId, 0);
         jobId = 0;
     }
     cups->httpClose(http);

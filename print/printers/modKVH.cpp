@@ -182,12 +182,23 @@ bool kvhStartDoc(clsDrawContext& context)
 
 bool kvhEndDoc(clsDrawContext& context)
 {
+    return kvhFinishDoc(context) && kvhSendDoc(context);
+}
+
+bool kvhFinishDoc(clsDrawContext& context)
+{
+    if (context.getDrawDevice().getHPrinter() != 0)
+        return true;
+    const PrinterPtr printer = getPrinterForContext(&context);
+    return printer && printer->finishDoc();
+}
+
+bool kvhSendDoc(clsDrawContext& context)
+{
     if (context.getDrawDevice().getHPrinter() != 0)
         return modThermalJob::endRawDocument(context);
     const PrinterPtr printer = getPrinterForContext(&context);
-    if (!printer)
-        return false;
-    return printer->endDoc();
+    return printer && printer->sendDoc();
 }
 
 QString kvhGetJobError(const clsDrawContext& context)

@@ -51,6 +51,12 @@ int32_t getPrinterTypeForContext(const clsDrawContext* context);
 // first page; the context's draw device then paints that job.
 bool kvhStartDoc(clsDrawContext& context);
 bool kvhEndDoc(clsDrawContext& context);
+// kvhEndDoc in two steps: the document's file finished and checked whole
+// (nothing sent yet), then the finished document sent. What must reach the
+// printer only ahead of a document that goes (a card's stripe) goes
+// between the two. A label printer's raw job has nothing to finish first.
+bool kvhFinishDoc(clsDrawContext& context);
+bool kvhSendDoc(clsDrawContext& context);
 bool kvhStartPage(clsDrawContext& context);
 bool kvhEndPage(clsDrawContext& context);
 bool kvhAbortDoc(clsDrawContext& context);

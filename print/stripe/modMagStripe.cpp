@@ -205,8 +205,10 @@ QString refineTrackData(const QString& text, int32_t encodingStandard, int32_t t
 }
 
 bool encodeMagStripe(clsDrawContext& context, const QString& track1, const QString& track2, const QString& track3,
-                     int32_t coercivity)
+                     int32_t coercivity, int32_t* queuedJob)
 {
+    if (queuedJob)
+        *queuedJob = 0;
     if (track1.isEmpty() && track2.isEmpty() && track3.isEmpty())
         return true;
     const auto settings = modKVH::getPrinterSettingsForContext(&context);
@@ -241,7 +243,25 @@ bool encodeMagStripe(clsDrawContext& context, const QString& track1, const QStri
         refuse(context, modL10::getLocalizedString(modThermalTexts::key::stripeNotSent.toString(), {modCLShare::localizedDescription(modSpool::lastFailure())}));
         return false;
     }
+    if (queuedJob)
+        *queuedJob = modSpool::lastQueuedJobId();
     return true;
+}
+
+QString withdrawStripe(const clsDrawContext& context, int32_t queuedJob)
+{
+    const QString queue = stripeDestination(context);
+    const modSpool::Withdrawal taken = modSpool::withdrawQueuedJob(queue, queuedJob);
+    switch (taken) {
+    case modSpool::Withdrawal::withdrawn:
+        return modL10::getLocalizedString(modThermalTexts::key::stripeWithdrawn.toString());
+    case modSpool::Withdrawal::tooLate:
+        return modL10::getLocalizedString(modThermalTexts::key::stripeReachedPrinter.toString());
+    case modSpool::Withdrawal::failed:
+        break;
+    }
+    return modL10::getLocalizedString(modThermalTexts::key::stripeNotWithdrawn.toString(),
+                                      {modCLShare::localizedDescription(modSpool::lastFailure())});
 }
 
 } // namespace modMagStripe

@@ -45,9 +45,15 @@ QString refineTrackData(const QString& text, int32_t encodingStandard, int32_t t
 // Encodes the tracks (already refined; an empty text is not encoded) for
 // the card the context prints, through the printer type's channel. True
 // when the commands were sent or there was nothing to send; false (after a
-// message) when the stripe was refused or could not be sent.
+// message) when the stripe was refused or could not be sent. queuedJob
+// (when given) gets the scheduler's id of the stripe job a CUPS queue
+// took, 0 for none.
 bool encodeMagStripe(clsDrawContext& context, const QString& track1, const QString& track2, const QString& track3,
-                     int32_t coercivity);
+                     int32_t coercivity, int32_t* queuedJob = nullptr);
+// Takes back a stripe job the context's printer queue took, when its card
+// did not follow it (the printer would encode it on the next card it
+// feeds): what became of it, in the user's words.
+QString withdrawStripe(const clsDrawContext& context, int32_t queuedJob);
 
 // Writes a card's stripe commands into the side file beside a printed
 // file: the first card of a job makes the file anew at path (replacing,

@@ -75,8 +75,9 @@ private:
 // A CUPS scheduler of the test's own, in the foreground, on a free port.
 class LocalScheduler {
 public:
-    // firstPort: the port tried first (0: a free one).
-    explicit LocalScheduler(quint16 firstPort = 0)
+    // firstPort: the port tried first (0: a free one); extraConfig: lines
+    // added to the scheduler's configuration ("MaxRequestSize 4096\n").
+    explicit LocalScheduler(quint16 firstPort = 0, const QString& extraConfig = QString())
     {
         const QString cupsd = QStandardPaths::findExecutable(QStringLiteral("cupsd"),
                                                              {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")});
@@ -118,7 +119,8 @@ public:
                   QStringLiteral("Listen 127.0.0.1:%1\nLogLevel warn\nBrowsing No\nWebInterface No\n"
                                  "DefaultAuthType None\n<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
                                  "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n")
-                      .arg(m_port));
+                          .arg(m_port)
+                      + extraConfig);
             m_cupsd.setProgram(cupsd);
             m_cupsd.setArguments({QStringLiteral("-f"), QStringLiteral("-c"), root + QStringLiteral("/cupsd.conf"),
                                   QStringLiteral("-s"), root + QStringLiteral("/cups-files.conf")});

@@ -1,7 +1,7 @@
 // Whole jobs to the PDF printer, read back with poppler: label sheets with
 // copies, a start cell and crop marks; two-sided cards; printing as a card
-// picture, mirrored; Stop and Cancel from the progress window; a label the
-// page cannot hold; what a job moved kept in the document's file.
+// picture, mirrored; Stop and Cancel from the progress window; a label
+// starting beyond the page; what a job moved kept in the document's file.
 #include "document/modDocumentFile.h"
 #include "print/engine/clsPrintEngine.h"
 #include "print/engine/clsSerialReservation.h"
@@ -402,18 +402,66 @@ TEST_F(PrintEngine, TheSidesBackgroundIsPrinted)
     EXPECT_EQ(colourAt(image, 2500, 1000), kBlue);
 }
 
-TEST_F(PrintEngine, ALabelBeyondThePageIsReportedAndFailsTheJob)
+// A label whose cell starts beyond the page has nothing of it to print: it
+// is left out without a word, and the labels that start on the page print.
+TEST_F(PrintEngine, ALabelStartingBeyondThePageIsLeftOutAndTheRestPrints)
 {
-    Stock stock = kSheet;
-    stock.leftMargin = 9000;
-    auto document = makeDocument(stock, kRed);
-    printToPdf(*document, pdfPath());
-    clsPrintEngine engine;
-    EXPECT_FALSE(engine.printPages(document, 1, 1, PrintSide::front, false, 300, false, false));
-    EXPECT_EQ(engine.getOutcome(), clsPrintEngine::Outcome::failed);
-    EXPECT_FALSE(QFile::exists(pdfPath()));
-    ASSERT_FALSE(modMessageBox::recorder().shown().empty());
-    EXPECT_TRUE(modMessageBox::recorder().last().text.contains(QStringLiteral("outside the printable area")));
+    struct Probe {
+        int page;
+        double x, y;
+        int32_t colour;
+    };
+    struct Case {
+        const char* name;
+        Stock stock;
+        int32_t copies;
+        PrintSide side;
+        int pages;
+        std::vector<Probe> probes;
+    };
+    const Case cases[] = {
+        // Columns at 2000, 4250, 6500 and 8750: the fourth starts past the
+        // 8500-mil sheet; eight labels fill the other six cells.
+        {"a fourth column past the sheet",
+         {8500, 3500, 2, 4, 2000, 1000, 2000, 500, 250, 250},
+         8,
+         PrintSide::front,
+         1,
+         {{1, 2500, 1000, kRed}, {1, 7000, 1000, kRed}, {1, 2500, 2250, kRed}, {1, 7000, 2250, kRed}}},
+        // Rows at 500, 1750 and 3000 on a 2500-mil sheet.
+        {"a third row below the sheet",
+         {8500, 2500, 3, 1, 2000, 1000, 500, 500, 250, 250},
+         3,
+         PrintSide::front,
+         1,
+         {{1, 1000, 1000, kRed}, {1, 1000, 2250, kRed}}},
+        // A card with a grid of two cards side by side: the second starts
+        // at the card's right edge. Its back mirrors the grid, so the first
+        // card's back lies on the card and the second's off its left edge.
+        {"a card smaller than its grid, both sides",
+         {3370, 2125, 1, 2, 3370, 2125},
+         2,
+         PrintSide::both,
+         2,
+         {{1, 800, 1000, kRed}, {1, 2500, 1000, kWhite}, {2, 800, 1000, kBlue}, {2, 2500, 1000, kBlue}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        modMessageBox::recorder().clear();
+        auto document = makeDocument(c.stock, kRed, c.side == PrintSide::both ? kBlue : -1);
+        optionsOf(*document)->setCopies(c.copies);
+        settingsOf(*document)->setCropMarks(1);
+        printToPdf(*document, pdfPath());
+        clsPrintEngine engine;
+        EXPECT_TRUE(engine.printPages(document, 1, 99, c.side, false, 300, false, false));
+        EXPECT_EQ(engine.getOutcome(), clsPrintEngine::Outcome::printed);
+        EXPECT_TRUE(modMessageBox::recorder().shown().empty()) << modMessageBox::recorder().last().text.toStdString();
+        ASSERT_EQ(pdfPages(pdfPath()), c.pages);
+        for (const Probe& p : c.probes) {
+            SCOPED_TRACE(QStringLiteral("page %1 at %2, %3").arg(p.page).arg(p.x).arg(p.y).toStdString());
+            EXPECT_EQ(colourAt(rasterise(pdfPath(), p.page), p.x, p.y), p.colour);
+        }
+    }
 }
 
 TEST_F(PrintEngine, NoPrinterAndNoDocumentFailBeforeAnyPage)

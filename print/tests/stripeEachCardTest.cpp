@@ -1,7 +1,9 @@
 // A job of cards with a magnetic stripe to a card printer's CUPS queue: the
 // queue gets each card's stripe job right ahead of that card's own job
 // (its front and back), card after card, read back from the printer behind
-// the queue in the order it received them.
+// the queue in the order it received them; a card that does not go (its
+// file not written, refused by the queue, beyond the printed card) leaves
+// no stripe in the queue.
 #include "data/modDataRegistration.h"
 #include "data/session/clsZDORecordset.h"
 #include "data/session/clsZDOSession.h"
@@ -21,7 +23,11 @@
 #include "print/tests/printTestSupport.h"
 #include "texts/clsRecordingMessageBox.h"
 
+#include "testsupport/fileSizeLimit.h"
+
 #include <QTemporaryFile>
+#include <algorithm>
+#include <optional>
 #include <cups/cups.h>
 #include <gtest/gtest.h>
 #include <string>
@@ -34,6 +40,49 @@ namespace {
 const QString kQueue = QStringLiteral("QuilloryStripes");
 constexpr int32_t kFargo = 1;
 const Stock kCard{3370, 2125, 1, 1, 3370, 2125};
+
+// A card printer's driver description: CR80 cards alone, printed to their
+// edges; the PDF of a card goes to the printer as it is.
+QString cardPrinterPpd()
+{
+    return QStringLiteral(R"PPD(*PPD-Adobe: "4.3"
+*FormatVersion: "4.3"
+*FileVersion: "1.0"
+*LanguageVersion: English
+*LanguageEncoding: ISOLatin1
+*PCFileName: "QCARD.PPD"
+*Manufacturer: "Quillory"
+*Product: "(Card Printer)"
+*ModelName: "Card Printer"
+*ShortNickName: "Card Printer"
+*NickName: "Card Printer"
+*PSVersion: "(3010.000) 0"
+*LanguageLevel: "3"
+*ColorDevice: True
+*DefaultColorSpace: RGB
+*FileSystem: False
+*Throughput: "1"
+*LandscapeOrientation: Plus90
+*TTRasterizer: Type42
+*cupsFilter2: "application/vnd.cups-pdf application/pdf 0 -"
+*OpenUI *PageSize/Media Size: PickOne
+*OrderDependency: 10 AnySetup *PageSize
+*DefaultPageSize: CR80
+*PageSize CR80/CR80 Card: "<</PageSize[243 153]>>setpagedevice"
+*CloseUI: *PageSize
+*OpenUI *PageRegion/Media Size: PickOne
+*OrderDependency: 10 AnySetup *PageRegion
+*DefaultPageRegion: CR80
+*PageRegion CR80/CR80 Card: "<</PageSize[243 153]>>setpagedevice"
+*CloseUI: *PageRegion
+*DefaultImageableArea: CR80
+*ImageableArea CR80/CR80 Card: "0 0 243 153"
+*DefaultPaperDimension: CR80
+*PaperDimension CR80/CR80 Card: "243 153"
+*DefaultFont: Courier
+*Font Courier: Standard "(002.004S)" Standard ROM
+)PPD");
+}
 
 struct Holder {
     const char* first;
@@ -143,24 +192,24 @@ protected:
 
     // A two-sided card for the Fargo printer's queue: its front shows the
     // holder's name, its back "Back of" the last name.
-    std::shared_ptr<clsDocument> card()
+    std::shared_ptr<clsDocument> card(const Stock& stock = kCard, const QString& queue = kQueue)
     {
-        auto document = makeDocument(kCard, kRed, kBlue);
+        auto document = makeDocument(stock, kRed, kBlue);
         addText(*document, DesignSide::front, QStringLiteral("Card of <<First>> <<Last>>"),
                 {QStringLiteral("First"), QStringLiteral("Last")});
         addText(*document, DesignSide::back, QStringLiteral("Back of <<Last>>"), {QStringLiteral("Last")});
-        settingsOf(*document)->setPrinterName(kQueue);
+        settingsOf(*document)->setPrinterName(queue);
         settingsOf(*document)->synchronizeWithPrinter();
-        EXPECT_EQ(settingsOf(*document)->getPrinterName(), kQueue);
+        EXPECT_EQ(settingsOf(*document)->getPrinterName(), queue);
         settingsOf(*document)->setPrinterType(kFargo);
         return document;
     }
 
     // Binds the document to a Cardholders table of kHolders, every record
     // selected.
-    void bindToHolders(clsDocument& document)
+    void bindToHolders(clsDocument& document, const QString& file)
     {
-        const QString path = dir.filePath(QStringLiteral("holders.db"));
+        const QString path = dir.filePath(file);
         {
             auto c = std::make_shared<ado::Connection>();
             ASSERT_TRUE(c->open(QStringLiteral("Data Source=\"%1\";Create=True").arg(path)));
@@ -186,28 +235,76 @@ protected:
         records->getSelectionList()->addRange(1, static_cast<int32_t>(std::size(kHolders)));
     }
 
+    // The cards of kHolders for the queue, each card's stripe "Last^First"
+    // of its holder on track 1.
+    void holdersCards(std::shared_ptr<clsDocument>& document, const Stock& stock = kCard,
+                      const QString& queue = kQueue)
+    {
+        document = card(stock, queue);
+        ASSERT_NO_FATAL_FAILURE(bindToHolders(*document, queue + QStringLiteral(".db")));
+        ASSERT_NO_FATAL_FAILURE(setTrack1(*document, QStringLiteral("<<Last>>^<<First>>"),
+                                          {QStringLiteral("Last"), QStringLiteral("First")}));
+    }
+
     // Waits until the queue holds no job still to print and the printer
     // got every job the queue finished; what it got, in order.
-    Jobs jobsOfTheQueue()
+    Jobs jobsOfTheQueue(const QString& queue = kQueue)
     {
         int finished = -1;
         const bool idle = QTest::qWaitFor(
             [&] {
                 cups_job_t* jobs = nullptr;
-                const int active = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, kQueue.toUtf8().constData(), 0,
+                const int active = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queue.toUtf8().constData(), 0,
                                                 CUPS_WHICHJOBS_ACTIVE);
                 cupsFreeJobs(active, jobs);
                 if (active != 0)
                     return false;
-                finished = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, kQueue.toUtf8().constData(), 0,
-                                        CUPS_WHICHJOBS_COMPLETED);
-                cupsFreeJobs(finished, jobs);
+                // A job cancelled before it was sent never reaches the
+                // printer: only those completed are waited for there.
+                finished = 0;
+                const int ended = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queue.toUtf8().constData(), 0,
+                                               CUPS_WHICHJOBS_COMPLETED);
+                for (int i = 0; i < ended; ++i)
+                    finished += jobs[i].state == IPP_JSTATE_COMPLETED;
+                cupsFreeJobs(ended, jobs);
                 return true;
             },
             120000);
         EXPECT_TRUE(idle) << scheduler->log().right(2000).toStdString();
         EXPECT_TRUE(printer.waitForJobs(finished)) << scheduler->log().right(2000).toStdString();
         return receivedJobs(printer.jobs());
+    }
+
+    // Lets go every job the queue holds.
+    static void releaseHeldJobs(const QString& queue)
+    {
+        cups_job_t* jobs = nullptr;
+        const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queue.toUtf8().constData(), 0, CUPS_WHICHJOBS_ACTIVE);
+        for (int i = 0; i < count; ++i) {
+            ipp_t* request = ippNewRequest(IPP_OP_RELEASE_JOB);
+            char uri[HTTP_MAX_URI];
+            httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(),
+                             "/jobs/%d", jobs[i].id);
+            ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri);
+            ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+            ippDelete(cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/jobs/"));
+        }
+        cupsFreeJobs(count, jobs);
+    }
+    // The states of every job the queue was given, in the order given.
+    static std::vector<ipp_jstate_t> statesOfJobs(const QString& queue)
+    {
+        cups_job_t* jobs = nullptr;
+        const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queue.toUtf8().constData(), 0, CUPS_WHICHJOBS_ALL);
+        std::vector<std::pair<int, ipp_jstate_t>> byId;
+        for (int i = 0; i < count; ++i)
+            byId.emplace_back(jobs[i].id, jobs[i].state);
+        cupsFreeJobs(count, jobs);
+        std::sort(byId.begin(), byId.end());
+        std::vector<ipp_jstate_t> states;
+        for (const auto& job : byId)
+            states.push_back(job.second);
+        return states;
     }
 
     static std::string stripe(const Holder& h) { return std::string("~1%") + h.last + "^" + h.first + "?"; }
@@ -225,10 +322,8 @@ protected:
 
 TEST_F(StripeEachCard, EachRecordsStripeGoesRightAheadOfItsOwnCard)
 {
-    auto document = card();
-    ASSERT_NO_FATAL_FAILURE(bindToHolders(*document));
-    ASSERT_NO_FATAL_FAILURE(setTrack1(*document, QStringLiteral("<<Last>>^<<First>>"),
-                                      {QStringLiteral("Last"), QStringLiteral("First")}));
+    std::shared_ptr<clsDocument> document;
+    ASSERT_NO_FATAL_FAILURE(holdersCards(document));
     clsPrintEngine engine;
     ASSERT_TRUE(engine.printPages(document, 1, 99, PrintSide::both, false, 300, false, false));
     EXPECT_EQ(engine.getOutcome(), clsPrintEngine::Outcome::printed);
@@ -266,14 +361,87 @@ TEST_F(StripeEachCard, EveryCopyOfACardGetsItsStripeAgain)
 // next card the printer feeds).
 TEST_F(StripeEachCard, ACardCancelledBeforeItWasSentSendsNoStripe)
 {
-    auto document = card();
-    ASSERT_NO_FATAL_FAILURE(bindToHolders(*document));
-    ASSERT_NO_FATAL_FAILURE(setTrack1(*document, QStringLiteral("<<Last>>^<<First>>"),
-                                      {QStringLiteral("Last"), QStringLiteral("First")}));
+    std::shared_ptr<clsDocument> document;
+    ASSERT_NO_FATAL_FAILURE(holdersCards(document));
     CancelOnTheBack cancel(2);
     clsPrintEngine engine;
     engine.setProgress(&cancel);
     EXPECT_FALSE(engine.printPages(document, 1, 99, PrintSide::both, false, 300, false, false));
     EXPECT_EQ(engine.getOutcome(), clsPrintEngine::Outcome::cancelled);
     EXPECT_EQ(jobsOfTheQueue(), (Jobs{stripe(kHolders[0]), cardOf(kHolders[0])}));
+}
+
+// A card grid wider than the card: the second card of each sheet starts at
+// the card's right edge and prints nothing. Its holder's stripe is not sent
+// either: alone in the queue, it would be encoded on the next card fed.
+TEST_F(StripeEachCard, TheStripeOfACardBeyondThePrintedCardIsNotSent)
+{
+    const QString queue = QStringLiteral("QuilloryCards");
+    ASSERT_EQ(scheduler->addPpdQueue(queue, printer.uri(), cardPrinterPpd()), QString());
+    std::shared_ptr<clsDocument> document;
+    ASSERT_NO_FATAL_FAILURE(holdersCards(document, Stock{3370, 2125, 1, 2, 3370, 2125}, queue));
+    // The printer's page is the card.
+    ASSERT_TRUE(settingsOf(*document)->autoSelectPaper(3370, 2125, 1));
+    clsPrintEngine engine;
+    ASSERT_TRUE(engine.printPages(document, 1, 99, PrintSide::front, false, 300, false, false));
+    EXPECT_EQ(engine.getOutcome(), clsPrintEngine::Outcome::printed);
+    EXPECT_EQ(jobsOfTheQueue(queue), (Jobs{stripe(kHolders[0]), "card: 1 pages: Card of JOHN SMITH",
+                                           stripe(kHolders[2]), "card: 1 pages: Card of BO KIM"}));
+    EXPECT_TRUE(modMessageBox::recorder().shown().empty());
+}
+
+// A card that cannot go to its queue once its stripe is due: its file
+// cannot be written whole (the stripe is then never sent), or the queue
+// refuses the card after its stripe went (the stripe is taken back before
+// the printer got it, and the user is told). Either way no stripe is left
+// for the next card the printer feeds. The queue holds its jobs until the
+// test lets them go, as a printer busy with earlier cards does; its
+// scheduler refuses a request over 4 kB, which a stripe job is not and a
+// card's PDF is.
+TEST_F(StripeEachCard, AStripeNeverStaysQueuedWithoutItsCard)
+{
+    scheduler.reset();
+    scheduler = std::make_unique<LocalScheduler>(0, QStringLiteral("MaxRequestSize 4096\n"));
+    ASSERT_EQ(scheduler->skipReason(), std::string());
+    struct Case {
+        const char* name;
+        rlim_t fileLimit; // 0: none
+        std::vector<ipp_jstate_t> queueJobs;
+        const char* told[2];
+    };
+    const Case cases[] = {
+        {"the card's file cannot be written", 2048, {}, {"could not be written", "larger than this system allows"}},
+        // The stripe job taken back, and the card's own, cancelled as the
+        // scheduler refused it.
+        {"the queue refuses the card", 0, {IPP_JSTATE_CANCELED, IPP_JSTATE_CANCELED},
+         {"refused the job: Request Entity Too Large",
+          "The magnetic stripe sent ahead of the card was taken back from the printer's queue"}},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString queue = kQueue + QString::number(++n);
+        ASSERT_EQ(scheduler->addRawQueue(queue, printer.uri()), QString());
+        ASSERT_EQ(scheduler->lpadmin({QStringLiteral("-p"), queue, QStringLiteral("-o"),
+                                      QStringLiteral("job-hold-until-default=indefinite")}),
+                  QString());
+        modMessageBox::recorder().clear();
+        std::shared_ptr<clsDocument> document;
+        ASSERT_NO_FATAL_FAILURE(holdersCards(document, kCard, queue));
+        clsPrintEngine engine;
+        {
+            std::optional<testsupport::FileSizeLimit> limit;
+            if (c.fileLimit != 0)
+                ASSERT_TRUE(limit.emplace(c.fileLimit).isSet());
+            EXPECT_FALSE(engine.printPages(document, 1, 99, PrintSide::both, false, 300, false, false));
+        }
+        EXPECT_EQ(engine.getOutcome(), clsPrintEngine::Outcome::failed);
+        EXPECT_EQ(statesOfJobs(queue), c.queueJobs);
+        ASSERT_EQ(modMessageBox::recorder().shown().size(), 1u);
+        for (const char* part : c.told)
+            EXPECT_TRUE(modMessageBox::recorder().last().text.contains(QLatin1String(part)))
+                << modMessageBox::recorder().last().text.toStdString();
+        releaseHeldJobs(queue);
+        EXPECT_EQ(jobsOfTheQueue(queue), Jobs{});
+    }
 }
