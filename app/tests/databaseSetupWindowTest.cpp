@@ -1305,4 +1305,41 @@ TEST_F(DatabaseSetupWindow, SelectFiltersConditionsReadInTheUsersLanguage)
     }
 }
 
+// Tab goes along Database Setup's bar as it reads, in French on a 1024 x 768
+// screen, where Tab Order, Customize Layout and the view switch stand on a
+// row beneath, and on a wide window, where they end the row: the record
+// buttons, the navigator, the find box, then those commands, then the list.
+// (They came straight after the record buttons, before the navigator.)
+TEST_F(DatabaseSetupWindow, TabGoesAlongTheBarAsItReadsBeforeTheList)
+{
+    ASSERT_TRUE(newDesign());
+    headlessProgram::chooseRecordView(1);
+    const auto guard = KeyboardDriving::inLanguage(1);
+    inDatabaseSetup([&](frmDBSetup* setup) {
+        jDBEditor* e = setup->jDBEditor1;
+        for (const int width : {1016, 1600}) {
+            SCOPED_TRACE(width);
+            setup->resize(width, 640);
+            KeyboardDriving::activate(setup);
+            WAIT_FOR_TRUE(e->cmdTabOrder->isVisible() && e->jRecordList1->isVisible());
+            const auto beneath = [&] {
+                return e->cmdTabOrder->mapTo(setup, QPoint()).y() > e->cmdAdd->mapTo(setup, QPoint()).y();
+            };
+            WAIT_FOR_TRUE(beneath() == (width < 1024));
+            e->cmdAdd->setFocus(Qt::TabFocusReason);
+            const QStringList watched{"cmdPrint",   "txtCurrent",         "txtFindWhat", "cmdFindNext", "cmdTabOrder",
+                                      "cmdCustomizeLayout", "SINGLEVIEW", "SPREADSHEETVIEW", "jRecordList1"};
+            QStringList reached;
+            for (int i = 0; i < 40 && QApplication::focusWidget() != e->jRecordList1; ++i) {
+                QWidget* at = QApplication::focusWidget();
+                ASSERT_TRUE(at);
+                QTest::keyClick(at, Qt::Key_Tab);
+                if (QApplication::focusWidget() && watched.contains(QApplication::focusWidget()->objectName()))
+                    reached << QApplication::focusWidget()->objectName();
+            }
+            EXPECT_EQ(reached.join(u' ').toStdString(), watched.join(u' ').toStdString());
+        }
+    });
+}
+
 } // namespace

@@ -76,13 +76,15 @@ private:
 
 const QString kFormPaneKey = QStringLiteral("record editor/form pane height");
 
-// The last of a compound control's children in the focus chain, which
-// follow the control there.
+// The last of a compound control's children in the focus chain that Tab
+// stops at: Qt sets no Tab order from a widget that takes no focus (a frame
+// or label at the compound's end) and leaves the order as it was.
 QWidget* lastInFocusChain(QWidget* compound)
 {
     QWidget* last = compound;
     for (QWidget* w = compound->nextInFocusChain(); w && compound->isAncestorOf(w); w = w->nextInFocusChain())
-        last = w;
+        if (w->focusPolicy() & Qt::TabFocus)
+            last = w;
     return last;
 }
 
