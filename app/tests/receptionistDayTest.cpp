@@ -42,6 +42,7 @@
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSlider>
 #include <QListWidget>
 #include <QMenu>
@@ -51,6 +52,8 @@
 #include <QRegularExpression>
 #include <QTreeWidget>
 #include <QSet>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTabBar>
 #include <QTableWidget>
 
@@ -640,6 +643,50 @@ TEST_P(ReceptionistDayInLanguage, ANewGroupGuessesItsNameColumnsInEnglishOrTheDe
             EXPECT_EQ(list->cboFirstNameField->currentText(), c.first) << "watch list";
             EXPECT_EQ(list->cboLastNameField->currentText(), c.last) << "watch list";
             d->chkEnableWatchList->click();
+            QTest::mouseClick(d->cmdClose, Qt::LeftButton);
+        });
+        w->mnuCompanySetup->trigger();
+        EXPECT_TRUE(seen);
+    }
+}
+
+// The watch list's database box shows the chosen file's name whole, beside
+// the long label and button of the longer languages (seen in French and
+// Spanish: the sample's "SampleDatabase.mdb" read "eDatabase.mdb"), when
+// the file is chosen and when Company Setup opens again on it; the window
+// still fits a 1024-pixel screen.
+TEST_P(ReceptionistDayInLanguage, TheWatchListBoxShowsTheChosenFilesNameWhole)
+{
+    frmHalvern* w = openDesk();
+    ASSERT_TRUE(w);
+    const QString list = appData() + QStringLiteral("/Visitors Watch List.db");
+    runSql(list, {QStringLiteral("CREATE TABLE Listed (Id INTEGER PRIMARY KEY, FirstName TEXT, LastName TEXT)")});
+    const auto expectWhole = [](frmCompanySetup* d) {
+        QApplication::processEvents();
+        const QLineEdit* box = d->txtWatchListFile;
+        ASSERT_TRUE(box->isVisible());
+        EXPECT_EQ(box->text(), QStringLiteral("Visitors Watch List.db"));
+        QStyleOptionFrame option;
+        option.initFrom(box);
+        option.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box);
+        const QMargins margins = box->textMargins();
+        // The line edit keeps two pixels clear on either side of its text.
+        const int room = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box).width()
+            - margins.left() - margins.right() - 4;
+        EXPECT_GE(room, box->fontMetrics().horizontalAdvance(box->text())) << "the file's name is cut";
+        EXPECT_LE(d->frameGeometry().width(), 1024);
+    };
+    for (int open = 0; open < 2; ++open) {
+        SCOPED_TRACE(open == 0 ? "chosen" : "opened again");
+        bool seen = false;
+        onDialog<frmCompanySetup>([&](frmCompanySetup* d) {
+            seen = true;
+            d->lsvCategories->setCurrentRow(d->categoryRow(d->jWatchListSettings1));
+            if (open == 0) {
+                d->chkEnableWatchList->click();
+                chooseDatabaseSource(d->cmdWatchListSource, list, QStringLiteral("Listed"));
+            }
+            expectWhole(d);
             QTest::mouseClick(d->cmdClose, Qt::LeftButton);
         });
         w->mnuCompanySetup->trigger();

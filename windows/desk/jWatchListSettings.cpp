@@ -24,6 +24,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 jWatchListSettings::jWatchListSettings(QWidget* parent)
     : QWidget(parent)
     , m_settings(std::make_unique<clsWatchListSettings>())
@@ -42,8 +44,8 @@ jWatchListSettings::jWatchListSettings(QWidget* parent)
     txtWatchListFile->setReadOnly(true);
     modL10::setDoNotTranslate(txtWatchListFile);
     // Beside a long label and button (French, Spanish) the row would squeeze
-    // the box to a sliver: it keeps room for a file's name.
-    txtWatchListFile->setMinimumWidth(txtWatchListFile->fontMetrics().averageCharWidth() * 16);
+    // the box to a sliver: it keeps room for a file's name (fitFileBox).
+    fitFileBox();
     cmdWatchListSource = new QPushButton(QStringLiteral("Select &Database..."), this);
     cmdWatchListSource->setObjectName(QStringLiteral("cmdWatchListSource"));
     fileRow->addWidget(lblWatchListDB);
@@ -106,8 +108,23 @@ void jWatchListSettings::writeSettingsToUI(bool guess)
 {
     chkEnableWatchList->setChecked(m_settings->getEnableWatchList());
     txtWatchListFile->setText(modCardholderFiles::sessionDisplayName(m_settings->getZDOSession()));
+    fitFileBox();
     writeValuesToKeyFieldsUI(guess);
     enableWatchListUI(chkEnableWatchList->isChecked());
+}
+
+void jWatchListSettings::fitFileBox()
+{
+    // The name whole, and never less than sixteen letters' room; a name
+    // longer than forty letters reads cut, so that the window still fits a
+    // small screen. What the box needs beside its text (frame, margins)
+    // is what its own size hint adds to the seventeen letters it is made
+    // for.
+    const QFontMetrics metrics = txtWatchListFile->fontMetrics();
+    const int beside = txtWatchListFile->sizeHint().width() - metrics.horizontalAdvance(QLatin1Char('x')) * 17;
+    const int letter = metrics.averageCharWidth();
+    const int name = metrics.horizontalAdvance(txtWatchListFile->text()) + std::max(0, beside);
+    txtWatchListFile->setMinimumWidth(std::clamp(name, letter * 16, letter * 40));
 }
 
 void jWatchListSettings::writeValuesToKeyFieldsUI(bool guess)

@@ -58,6 +58,8 @@ private:
     void writeSettingsToUI(bool guess);
     void writeValuesToKeyFieldsUI(bool guess);
     void readSettingsFromUI();
+    // Gives the file box the room of the name it shows.
+    void fitFileBox();
 
     std::unique_ptr<clsWatchListSettings> m_settings;
 };
