@@ -3972,6 +3972,38 @@ TEST_F(EquipmentDesk, AnUnknownTagIsOfferedForRegisteringAfterAnEarlierRefusal)
     EXPECT_EQ(sqlite3(company, QStringLiteral("SELECT Name FROM resEquipment WHERE AssetID = 'P-9'")), "Phone");
 }
 
+// The Equipment tab's label row shows what the user's rights let them do
+// with a label: for one who may neither design nor print, nothing at all
+// (not its frame drawn as an empty box), and for one who may print, the
+// list and Print but not the designs' "...".
+TEST_F(EquipmentDesk, TheLabelRowShowsOnlyWhatTheUsersRightsAllow)
+{
+    frmHalvern* w = openEquipmentDesk();
+    ASSERT_TRUE(w);
+    modDeskOptions::dialogs()->setShowWelcomeDialog(false);
+    ASSERT_NO_FATAL_FAILURE(
+        addUser(QStringLiteral("lender"), QStringLiteral("Lenders"), {Role::TrackEquipment}, QStringLiteral("l-pass")));
+    ASSERT_NO_FATAL_FAILURE(addUser(QStringLiteral("printer"), QStringLiteral("Printers"),
+                                    {Role::TrackEquipment, Role::Print}, QStringLiteral("p-pass")));
+    jEquipmentManager* m = w->jEquipmentManager1;
+    // Each logged in by Log Out and the login that follows.
+    for (const char* user : {"lender", "printer"}) {
+        SCOPED_TRACE(user);
+        const QString name = QString::fromLatin1(user);
+        scriptLogin(name, name.left(1) + QStringLiteral("-pass"));
+        w->mnuLogOut->trigger();
+        m_login.stop();
+        ASSERT_EQ(modApp::getAdminAccUser()->getUserName(), name);
+        w->selectTab(frmHalvern::EquipmentRecords);
+        ASSERT_EQ(w->getSelectedTab(), frmHalvern::EquipmentRecords);
+        const bool prints = name == QLatin1String("printer");
+        EXPECT_EQ(m->fraLabels->isVisible(), prints);
+        EXPECT_EQ(m->cboLabelChoice->isVisible(), prints);
+        EXPECT_EQ(m->cmdPrintLabel->isVisible(), prints);
+        EXPECT_FALSE(m->cmdManageLabels->isVisible());
+    }
+}
+
 // Company Setup's equipment list deletes an item only for a user who
 // tracks equipment, as the equipment dialog stores one: for a user who may
 // set the company up but not track equipment the delete says so before

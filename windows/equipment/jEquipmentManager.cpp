@@ -330,6 +330,8 @@ void jEquipmentManager::showHideUIControls()
     cmdPrintLabel->setVisible(print);
     cboLabelChoice->setVisible(design || print);
     lblLabels->setVisible(design || print);
+    // Its frame goes with them: left alone it is drawn as an empty box.
+    fraLabels->setVisible(design || print);
     refreshPrintLabelState();
 }
 
