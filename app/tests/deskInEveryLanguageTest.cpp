@@ -442,6 +442,20 @@ protected:
         ASSERT_GT(view->reportModel()->rowCount(), 0);
     }
 
+    // Export: the button's key, the file's name typed, Enter.
+    static void exportByKeys(jLogView* view, const QString& path)
+    {
+        bool named = false;
+        K::byKeys<frmCommonDialog>(named, [&](frmCommonDialog* files) {
+            files->fileNameBox()->selectAll();
+            QTest::keyClicks(files->fileNameBox(), path);
+            K::key(Qt::Key_Return);
+        });
+        view->cmdExport->setFocus();
+        K::accessKey(view->cmdExport->text());
+        WAIT_FOR_TRUE(named);
+    }
+
     // The visitors get first and last names and a date of birth, the group
     // is keyed by the names, and the desk shows its Records tab.
     void nameTheVisitors(frmHalvern* w)
@@ -1643,17 +1657,9 @@ TEST_P(DeskInLanguage, TheLogIsExportedAndPrintedWhollyInTheLanguage)
         shownCells << view->reportModel()->data(view->reportModel()->index(0, c)).toString();
     ASSERT_TRUE(shownCells.contains(action) && shownCells.contains(result)) << shownCells.join(u'|').toStdString();
 
-    // Export: the button's key, the file's name typed, Enter.
+    // Export, by keys.
     const QString csv = appData() + QStringLiteral("/visits.csv");
-    bool named = false;
-    K::byKeys<frmCommonDialog>(named, [&](frmCommonDialog* files) {
-        files->fileNameBox()->selectAll();
-        QTest::keyClicks(files->fileNameBox(), csv);
-        K::key(Qt::Key_Return);
-    });
-    view->cmdExport->setFocus();
-    K::accessKey(view->cmdExport->text());
-    WAIT_FOR_TRUE(named);
+    ASSERT_NO_FATAL_FAILURE(exportByKeys(view, csv));
     WAIT_FOR_TRUE(QFile::exists(csv));
     QFile file(csv);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -1708,17 +1714,9 @@ TEST_P(DeskInLanguage, ALogExportedWhereTheUserMayNotWriteIsRefusedInTheLanguage
     ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     const QString csv = folder + QStringLiteral("/visits.csv");
     modMessageBox::recorder().clear();
-    bool named = false;
     {
         WithoutFileRights asAUser;
-        K::byKeys<frmCommonDialog>(named, [&](frmCommonDialog* files) {
-            files->fileNameBox()->selectAll();
-            QTest::keyClicks(files->fileNameBox(), csv);
-            K::key(Qt::Key_Return);
-        });
-        view->cmdExport->setFocus();
-        K::accessKey(view->cmdExport->text());
-        WAIT_FOR_TRUE(named);
+        ASSERT_NO_FATAL_FAILURE(exportByKeys(view, csv));
         WAIT_FOR_TRUE(!shown().empty());
     }
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
