@@ -240,6 +240,10 @@ bool clsArrayList::readItemsInParallel(const QList<QStringView>& sections, std::
     if (sections.size() < kMinItems || rt::onParallelWorker() || rt::parallelThreads() < 2)
         return false;
     const modBufferIO::SharedTextScope shared;
+    // The runs search their items by walking them, on this thread as on
+    // the workers (an item is far shorter than the views the index serves):
+    // the index lets go of the items' tags, most of a design's.
+    modBufferIO::forgetTagsOf(QStringView(sections.front().data(), sections.back().data() + sections.back().size()));
     const int nesting = t_nesting;
     const auto runs = static_cast<int>((sections.size() + kItemsPerRun - 1) / kItemsPerRun);
     items.assign(static_cast<size_t>(sections.size()), nullptr);

@@ -62,6 +62,10 @@ struct LtIndex {
         // 0 not yet checked; 1 every position holds the text at `first`;
         // 2 some hold another tag of the same key.
         mutable uint32_t checked = 0;
+        // [forgotFrom, forgotTo): where positions of it were let go of (see
+        // forgetTags); a search reaching there walks the text.
+        uint32_t forgotFrom = std::numeric_limits<uint32_t>::max();
+        uint32_t forgotTo = 0;
     };
     const char16_t* begin = nullptr;
     const char16_t* end = nullptr;
@@ -476,8 +480,9 @@ struct Positions {
     const uint32_t* end() const { return last; }
 };
 
-// The positions of the tag x; nullopt when the tag cannot be listed.
-std::optional<Positions> tagPositions(LtIndex& index, QStringView x)
+// The positions of the tag x; nullopt when the tag cannot be listed, or
+// when positions of it within [from, to) of the text were let go of.
+std::optional<Positions> tagPositions(LtIndex& index, QStringView x, uint32_t from, uint32_t to)
 {
     if (x.size() > kMaxIndexedTag)
         return std::nullopt;
@@ -489,6 +494,8 @@ std::optional<Positions> tagPositions(LtIndex& index, QStringView x)
     if (slot == 0)
         return Positions{};
     const LtIndex::Distinct& d = index.distinct[slot - 1];
+    if (d.forgotFrom < to && from < d.forgotTo)
+        return std::nullopt;
     const uint32_t* at = index.positions.data() + d.offset;
     const auto holds = [&](uint32_t position, const char16_t* tag) {
         return std::equal(tag, tag + n, index.begin + position);
@@ -509,6 +516,46 @@ std::optional<Positions> tagPositions(LtIndex& index, QStringView x)
         found = index.ownPositions.emplace(tag, std::move(own)).first;
     }
     return Positions{found->second.data(), found->second.data() + found->second.size()};
+}
+
+// Lets go of the positions of the tags in [from, to) of the text, the
+// rest moved up in place and the memory past them given back: a reader
+// that has the items of a large list read apart (each item's own searches
+// walk it) needs none of the list's tags meanwhile, and the index of a
+// design's text is mostly those. A later search of a tag that stood there
+// walks its view whenever the view reaches there (see tagPositions).
+constexpr qsizetype kMinReleasedPositions = qsizetype(1) << 20;
+
+void forgetTags(LtIndex& index, uint32_t from, uint32_t to)
+{
+    if (!index.built || from >= to)
+        return;
+    uint32_t* const p = index.positions.data();
+    uint32_t kept = 0;
+    for (LtIndex::Distinct& d : index.distinct) {
+        uint32_t* const a = p + d.offset;
+        uint32_t* const e = a + d.count;
+        uint32_t* const lo = std::lower_bound(a, e, from);
+        uint32_t* const hi = std::lower_bound(lo, e, to);
+        if (lo != hi) {
+            d.forgotFrom = std::min(d.forgotFrom, from);
+            d.forgotTo = std::max(d.forgotTo, to);
+        }
+        // Moved only towards the front: what is read is never yet written.
+        const auto before = static_cast<uint32_t>(lo - a);
+        const auto after = static_cast<uint32_t>(e - hi);
+        std::memmove(p + kept, a, size_t(before) * sizeof(uint32_t));
+        std::memmove(p + kept + before, hi, size_t(after) * sizeof(uint32_t));
+        d.offset = kept;
+        d.count = before + after;
+        kept += before + after;
+    }
+    index.positions.resize(kept);
+    // Fewer pages stay with the heap: giving them back and taking them
+    // again for the next text costs more than they weigh.
+    const auto unused = qsizetype(index.positions.capacity() - kept) * qsizetype(sizeof(uint32_t));
+    if (unused >= kMinReleasedPositions)
+        modByteArray::releasePages(p + kept, unused);
 }
 
 // Views shorter than this are searched directly: walking a few hundred
@@ -649,8 +696,9 @@ bool isListedTag(QStringView x)
 qsizetype findTag(QStringView b, QStringView x, qsizetype from)
 {
     if (LtIndex* index = indexFor(b); index && isListedTag(x)) {
-        if (const std::optional<Positions> list = tagPositions(*index, x)) {
-            const auto offset = static_cast<uint32_t>(reinterpret_cast<const char16_t*>(b.utf16()) - index->begin);
+        const auto offset = static_cast<uint32_t>(reinterpret_cast<const char16_t*>(b.utf16()) - index->begin);
+        const auto end = offset + static_cast<uint32_t>(b.size());
+        if (const std::optional<Positions> list = tagPositions(*index, x, offset, end)) {
             const auto it = std::lower_bound(list->begin(), list->end(), offset + static_cast<uint32_t>(from));
             if (it == list->end() || *it - offset + x.size() > b.size())
                 return -1;
@@ -706,12 +754,13 @@ qsizetype matchingClose(QStringView b, qsizetype p, QStringView open, QStringVie
 {
     qsizetype depth = 1;
     if (LtIndex* index = indexFor(b); index && isListedTag(open) && isListedTag(close)) {
-        const std::optional<Positions> opens = tagPositions(*index, open);
-        const std::optional<Positions> closes = tagPositions(*index, close);
+        const auto offset = static_cast<uint32_t>(reinterpret_cast<const char16_t*>(b.utf16()) - index->begin);
+        const auto end = offset + static_cast<uint32_t>(b.size());
+        const std::optional<Positions> opens = tagPositions(*index, open, offset, end);
+        const std::optional<Positions> closes = tagPositions(*index, close, offset, end);
         if (opens && closes) {
             // The two tags' positions merged in order: the same walk as
             // below, over nothing but the tags it looks at.
-            const auto offset = static_cast<uint32_t>(reinterpret_cast<const char16_t*>(b.utf16()) - index->begin);
             const uint32_t from = offset + static_cast<uint32_t>(p);
             auto o = std::lower_bound(opens->begin(), opens->end(), from);
             for (auto c = std::lower_bound(closes->begin(), closes->end(), from); c != closes->end(); ++c) {
@@ -1510,6 +1559,26 @@ TextScope::~TextScope()
         return;
     t_index = nullptr;
     delete m_index;
+}
+
+namespace {
+std::atomic<int> g_allTagsKept{0};
+} // namespace
+
+AllTagsKeptScope::AllTagsKeptScope() { g_allTagsKept.fetch_add(1); }
+
+AllTagsKeptScope::~AllTagsKeptScope() { g_allTagsKept.fetch_sub(1); }
+
+void forgetTagsOf(QStringView part)
+{
+    if (g_allTagsKept.load(std::memory_order_relaxed) > 0)
+        return;
+    LtIndex* const index = t_index;
+    const auto* data = reinterpret_cast<const char16_t*>(part.utf16());
+    if (!index || !index->searchable || part.isEmpty() || data < index->begin || data + part.size() > index->end)
+        return;
+    const auto from = static_cast<uint32_t>(data - index->begin);
+    forgetTags(*index, from, from + static_cast<uint32_t>(part.size()));
 }
 
 SharedTextScope::SharedTextScope() : m_from(t_index) {}

@@ -60,6 +60,25 @@ private:
     LtIndex* m_index = nullptr;
 };
 
+// Lets the text scope open on this thread forget where the tags of `part`
+// (a view of its text) stand, giving back the memory of their positions:
+// for a reader that reads a large part apart (the items of a list, each
+// item searched by walking it), while and after it reads it. A later
+// search whose view reaches into the part walks that view instead, so
+// every search finds what it always found. Nothing in a scope shared from
+// another thread, or when the part does not lie in the scope's text.
+void forgetTagsOf(QStringView part);
+// While one lives, forgetTagsOf forgets nothing, on any thread: a reading
+// under it is the reference a reading that forgets is checked against
+// (tests and fuzzers only).
+class AllTagsKeptScope {
+public:
+    AllTagsKeptScope();
+    ~AllTagsKeptScope();
+    AllTagsKeptScope(const AllTagsKeptScope&) = delete;
+    AllTagsKeptScope& operator=(const AllTagsKeptScope&) = delete;
+};
+
 // What readers on other threads need of the text scope open on this
 // thread, to read parts of the same text there at the same time: the
 // string kept parts share and the text's held-out content, so a part kept

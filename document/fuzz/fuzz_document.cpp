@@ -8,6 +8,8 @@
 // that reading the bytes as a file opens (packed data left in the bytes)
 // gives the document the whole text gives (also with a block of filler
 // added, so large that the bytes are given back while they are widened),
+// that a list made long enough to be read a run of items at a time (its
+// tags let go of by the index meanwhile) reads as it reads with them kept,
 // and that a document read once settles: written, read and written again,
 // it gives the same text; and that its blocks' items searched for one by
 // one read the same document.
@@ -71,6 +73,57 @@ QByteArray padded(const QByteArray& bytes)
     return out;
 }
 
+// The text with one item of one of its lists (which one told by the
+// text's hash) repeated until the list holds so many that it is read a run
+// of items at a time, its stated count and the stated size of the block
+// around it raised alike; null when the text holds no list with an item.
+// Such a list's tags are let go of by the index while its items are read,
+// and the searches that reach there afterwards walk the text.
+QString withLongList(const QString& text)
+{
+    constexpr int kCopies = 72;
+    // The lists whose first item follows their count.
+    QList<qsizetype> counts;
+    for (qsizetype at = text.indexOf(u"<NumberOfItems>"); at >= 0; at = text.indexOf(u"<NumberOfItems>", at + 1)) {
+        const qsizetype end = text.indexOf(u"</NumberOfItems>", at);
+        if (end >= 0 && QStringView(text).sliced(end + 16).trimmed().startsWith(u"<Item>"))
+            counts << at + 15;
+    }
+    if (counts.isEmpty())
+        return QString();
+    const qsizetype countAt = counts[qsizetype(qHash(text) % size_t(counts.size()))];
+    const qsizetype countEnd = text.indexOf(u"</NumberOfItems>", countAt);
+    const qsizetype itemAt = text.indexOf(u"<Item>", countEnd);
+    int32_t open = 0;
+    int32_t close = 0;
+    modBufferIO::findElementBounds(text, static_cast<int32_t>(itemAt + 1), u"<Item>", u"</Item>", open, close);
+    bool ok = false;
+    const qlonglong count = text.sliced(countAt, countEnd - countAt).toLongLong(&ok);
+    if (open == 0 || close == 0 || !ok)
+        return QString();
+    const qsizetype itemEnd = close - 1 + 7;
+    const QString copies = (text.sliced(open - 1, itemEnd - (open - 1)) + u"\r\n"_qs).repeated(kCopies);
+    const QString newCount = QString::number(count + kCopies);
+    const qsizetype added = copies.size() + newCount.size() - (countEnd - countAt);
+    // The sized block holding the list, whose size grows alike.
+    qsizetype sizeAt = -1;
+    qsizetype sizeEnd = -1;
+    qlonglong size = 0;
+    for (qsizetype at = text.indexOf(u"<BlockSize>"); at >= 0 && at < countAt; at = text.indexOf(u"<BlockSize>", at + 1)) {
+        const qsizetype end = text.indexOf(u"</BlockSize><Block>", at);
+        const qlonglong stated = end < 0 ? -1 : text.sliced(at + 11, end - at - 11).toLongLong(&ok);
+        if (ok && end + 19 <= countAt && itemEnd <= end + 19 + stated)
+            sizeAt = at + 11, sizeEnd = end, size = stated;
+    }
+    // Changed from the back, so each place found stays where it was.
+    QString out = text;
+    out.insert(itemEnd, copies);
+    out.replace(countAt, countEnd - countAt, newCount);
+    if (sizeAt >= 0)
+        out.replace(sizeAt, sizeEnd - sizeAt, QString::number(size + added));
+    return out;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -102,6 +155,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const bool wholeRead = whole.readObject(rt::cp1252::decode(large));
         if (alone.readWindows1252(QByteArray(large.constData(), large.size())) != wholeRead ||
             (wholeRead && withoutSaltedDigests(alone.writeObject()) != withoutSaltedDigests(whole.writeObject())))
+            std::abort();
+    }
+    // A long list, whose tags the index lets go of while its items are
+    // read, reads as it reads with every tag kept.
+    if (const QString longer = withLongList(once); !longer.isNull()) {
+        clsDocument kept;
+        bool keptRead = false;
+        {
+            const modBufferIO::AllTagsKeptScope allKept;
+            keptRead = kept.readObject(longer);
+        }
+        clsDocument forgetting;
+        clsDocument forgettingBytes;
+        bool fits = false;
+        const QByteArray longerBytes = rt::cp1252::encode(longer, &fits);
+        if (forgetting.readObject(longer) != keptRead ||
+            (fits && forgettingBytes.readWindows1252(QByteArray(longerBytes.constData(), longerBytes.size())) != keptRead))
+            std::abort();
+        const QString reference = withoutSaltedDigests(kept.writeObject());
+        if (keptRead && (withoutSaltedDigests(forgetting.writeObject()) != reference ||
+                         (fits && withoutSaltedDigests(forgettingBytes.writeObject()) != reference)))
             std::abort();
     }
     {

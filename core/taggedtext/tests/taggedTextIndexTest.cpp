@@ -1,8 +1,10 @@
 // Tagged text read through the tag index of a TextScope, and stored
 // collections read in one pass: both must find exactly what the plain
 // search from the start finds, however the text is shaped.
+#include "core/collections/clsArrayList.h"
 #include "core/taggedtext/modBufferIO.h"
 #include "core/taggedtext/modBufferIOView.h"
+#include "core/taggedtext/tests/listTestItems.h"
 #include "platform/runtime/rtCodePage.h"
 
 #include <QRandomGenerator>
@@ -598,4 +600,105 @@ TEST(TaggedTextIndex, PartsHandedTheirElementFindWhatThePlainSearchFinds)
         plain.record(text);
         EXPECT_EQ(whole.found, plain.found) << "own copy";
     }
+}
+
+TEST(TaggedTextIndex, PartsWhoseTagsAreForgottenAreWalkedBySearchesReachingThere)
+{
+    // The index lets go of the tags of parts (one at the start, one at the
+    // end, one inside another, two side by side): the whole text and views
+    // that hold a part, reach into one, lie inside one or lie between them
+    // are searched as the plain search searches them.
+    struct Span {
+        qsizetype from;
+        qsizetype size;
+    };
+    const Span parts[] = {{0, 20000}, {100000, 20000}, {40000, 30000}, {50000, 5000}, {75000, 10000}, {85000, 4000}};
+    const Span views[] = {{0, 120000},     {10000, 30000}, {30000, 20000}, {52000, 2000},
+                          {60000, 20000}, {89000, 11000}, {95000, 25000}};
+    const char* const names[] = {"A", "B", "AB", "/A"};
+    QRandomGenerator rng(23);
+    const char16_t alphabet[] = u"<<<>>>//AABx";
+    for (int round = 0; round < 12; ++round) {
+        SCOPED_TRACE(round);
+        QString text(120000, Qt::Uninitialized);
+        for (QChar& c : text)
+            c = QChar(alphabet[rng.bounded(12)]);
+        const auto searches = [&](int32_t start) {
+            std::vector<Found> found;
+            for (const Span& v : views)
+                for (const char* name : names)
+                    found.push_back(search(QStringView(text).sliced(v.from, v.size), QString::fromLatin1(name), start));
+            return found;
+        };
+        const int32_t start = 1 + rng.bounded(300);
+        const std::vector<Found> plain = searches(start);
+        const TextScope scope(text);
+        EXPECT_EQ(readText(text, u"none"), QString());
+        for (const Span& part : parts)
+            forgetTagsOf(QStringView(text).sliced(part.from, part.size));
+        EXPECT_EQ(searches(start), plain);
+    }
+}
+
+TEST(TaggedTextIndex, ListsReadApartLeaveEveryLaterSearchAsItWas)
+{
+    // Lists large enough to be read a run of items at a time, at the start
+    // of the text, in the middle inside a group, and at its end; items
+    // holding tags that stand nowhere else (and one standing outside too):
+    // read under one scope, the lists hold every item in order, and the
+    // searches made after them through the whole text and through the
+    // group find what the plain search finds.
+    const TestItemClass registered;
+    const auto list = [](const QString& prefix, int count) {
+        QString out = QStringLiteral("<ArrayList>\r\n<NumberOfItems>%1</NumberOfItems>\r\n").arg(count);
+        for (int i = 0; i < count; ++i) {
+            QString entry = testItemEntry(prefix + QString::number(i));
+            if (i % 17 == 5)
+                entry.insert(entry.indexOf(u"<TestItem>"), QStringLiteral("<Probe>%1%2</Probe>\r\n<Deep><Probe>in</Probe></Deep>\r\n").arg(prefix).arg(i));
+            out += entry;
+        }
+        return out + QStringLiteral("</ArrayList>\r\n");
+    };
+    const QString first = list(u"a"_qs, 80);
+    const QString nested = list(u"b"_qs, 70);
+    const QString last = list(u"c"_qs, 100);
+    const QString text = QStringLiteral("<Outer>\r\n") + first + kPadding + QStringLiteral("<Group>\r\n") + nested + kPadding +
+                         QStringLiteral("<Probe>group</Probe>\r\n</Group>\r\n") + kPadding + last + QStringLiteral("</Outer>\r\n");
+    const QStringView whole(text);
+    const auto groupOf = [&] {
+        int32_t open = 0;
+        int32_t close = 0;
+        findElementBounds(whole, 1, u"<Group>", u"</Group>", open, close);
+        return whole.sliced(open - 1, close - open + 8);
+    };
+    const QStringList names = {u"Probe"_qs, u"Deep"_qs, u"Item"_qs, u"Name"_qs, u"ArrayList"_qs, u"Group"_qs, u"Outer"_qs};
+    const auto searches = [&] {
+        std::vector<Found> found;
+        const QStringView group = groupOf();
+        for (const QString& name : names)
+            for (const int32_t start : {1, 200, static_cast<int32_t>(first.size()) + 30000, static_cast<int32_t>(text.size()) - 500}) {
+                found.push_back(search(whole, name, start));
+                found.push_back(search(group, name, std::min<int32_t>(start, static_cast<int32_t>(group.size()))));
+            }
+        return found;
+    };
+    const std::vector<Found> plain = searches();
+
+    const TextScope scope(text);
+    EXPECT_TRUE(isElementPresent(whole, u"Outer"));
+    const auto readList = [&](QStringView in, int32_t from, const QString& prefix, int count) {
+        int32_t open = 0;
+        int32_t close = 0;
+        findElementBounds(in, from, u"<ArrayList>", u"</ArrayList>", open, close);
+        clsArrayList read;
+        ASSERT_TRUE(read.readObjectView(in.sliced(open - 1, close - open + 12)));
+        QStringList expected;
+        for (int i = 0; i < count; ++i)
+            expected << prefix + QString::number(i);
+        EXPECT_EQ(itemNames(read), expected.join(u' '));
+    };
+    readList(whole, 1, u"a"_qs, 80);
+    readList(groupOf(), 1, u"b"_qs, 70);
+    readList(whole, static_cast<int32_t>(text.size() - last.size() - 20), u"c"_qs, 100);
+    EXPECT_EQ(searches(), plain);
 }
