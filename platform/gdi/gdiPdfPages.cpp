@@ -146,62 +146,107 @@ struct EncodedImage {
     qsizetype bytes() const { return data.size() + alpha.size(); }
 };
 
+// The colour samples of rows [first, first + count) of a picture of 32-bit
+// pixels, three bytes a pixel, appended to `out`.
+void appendRgbRows(QByteArray& out, const QImage& pixels, int first, int count)
+{
+    const int w = pixels.width();
+    const qsizetype at = out.size();
+    out.resize(at + qsizetype(w) * count * 3);
+    char* to = out.data() + at;
+    for (int y = first; y < first + count; ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
+        for (int x = 0; x < w; ++x) {
+            const QRgb v = row[x];
+            *to++ = char(qRed(v));
+            *to++ = char(qGreen(v));
+            *to++ = char(qBlue(v));
+        }
+    }
+}
+
+// Whether a picture's colour samples are sure to deflate to more than its
+// JPEG of `jpegBytes`, as a photo's do (to several times their JPEG), told
+// by a sample of its rows: eight bands spread down the picture, a 256th of
+// its rows each (one row at least), deflated only as far as three times
+// their share of the JPEG's size. A band cut from the rows around it
+// deflates to at most about two and a half times its share of the whole
+// picture's deflated size (in the flat pictures, charts, screenshots,
+// scans and logos measured; a flat picture deflates to a fraction of its
+// JPEG, far below that), so a picture that deflates smaller than its JPEG
+// passes the sample and is tried whole; only one whose detail lies on the
+// sampled rows alone could go as its JPEG. A picture under a quarter of a
+// megabyte of samples, or of fewer than 64 rows, is always tried whole:
+// its trial is short.
+bool deflatesBeyond(const QImage& pixels, qsizetype jpegBytes)
+{
+    constexpr qsizetype kSampledFrom = 256 * 1024;
+    constexpr int kBands = 8, kShare = 256, kMargin = 3;
+    const int w = pixels.width(), h = pixels.height();
+    const qsizetype total = qsizetype(w) * h * 3;
+    if (total < kSampledFrom || h < 64)
+        return false;
+    const int rows = std::max(1, h / kShare);
+    QByteArray sample;
+    sample.reserve(qsizetype(w) * rows * kBands * 3);
+    for (int band = 0; band < kBands; ++band)
+        appendRgbRows(sample, pixels, int(qint64(h) * (2 * band + 1) / (2 * kBands)) - rows / 2, rows);
+    const auto budget = qsizetype(double(kMargin) * double(jpegBytes) * double(sample.size()) / double(total));
+    return budget > 0 && !deflatedWithin(sample, Z_DEFAULT_COMPRESSION, budget);
+}
+
 EncodedImage encodeImage(const QImage& image, bool lossless)
 {
     EncodedImage encoded;
-    QByteArray pixels;
     const int w = image.width(), h = image.height();
     const bool gray = image.format() == QImage::Format_Grayscale8
         || ((image.format() == QImage::Format_Mono || image.format() == QImage::Format_MonoLSB
              || image.format() == QImage::Format_Indexed8)
             && image.isGrayscale() && !image.hasAlphaChannel());
     encoded.gray = gray;
-    QByteArray alpha;
+    encoded.filter = " /Filter /FlateDecode";
     if (gray) {
         const QImage g = image.convertToFormat(QImage::Format_Grayscale8);
+        QByteArray pixels;
         pixels.reserve(qsizetype(w) * h);
         for (int y = 0; y < h; ++y)
             pixels.append(reinterpret_cast<const char*>(g.constScanLine(y)), w);
-    } else {
-        const QImage c = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
-        pixels.resize(qsizetype(w) * h * 3);
-        if (image.hasAlphaChannel())
-            alpha.resize(qsizetype(w) * h);
+        encoded.data = deflated(pixels, Z_DEFAULT_COMPRESSION);
+        return encoded;
+    }
+    const QImage c = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    if (image.hasAlphaChannel()) {
+        QByteArray alpha(qsizetype(w) * h, Qt::Uninitialized);
         bool translucent = false;
-        char* out = pixels.data();
+        char* to = alpha.data();
         for (int y = 0; y < h; ++y) {
             const auto* row = reinterpret_cast<const QRgb*>(c.constScanLine(y));
             for (int x = 0; x < w; ++x) {
-                const QRgb v = row[x];
-                *out++ = char(qRed(v));
-                *out++ = char(qGreen(v));
-                *out++ = char(qBlue(v));
-                if (!alpha.isEmpty()) {
-                    alpha[qsizetype(y) * w + x] = char(qAlpha(v));
-                    translucent = translucent || qAlpha(v) != 255;
-                }
+                *to++ = char(qAlpha(row[x]));
+                translucent = translucent || qAlpha(row[x]) != 255;
             }
         }
-        if (!translucent)
-            alpha.clear();
+        if (translucent)
+            encoded.alpha = deflated(alpha, Z_DEFAULT_COMPRESSION);
     }
-    if (!alpha.isEmpty())
-        encoded.alpha = deflated(alpha, Z_DEFAULT_COMPRESSION);
     // A picture not drawn losslessly goes as a JPEG at a high quality
     // where that is smaller, as Qt's writer has it. The JPEG is made
-    // first: the pixels are deflated only as far as they stay within its
-    // size (a photo's are not deflated to the end).
-    encoded.filter = " /Filter /FlateDecode";
-    if (!lossless && !gray) {
+    // first: a photo's samples are not deflated at all, and the others
+    // only as far as they stay within its size.
+    if (!lossless) {
         QByteArray jpeg;
         QBuffer buffer(&jpeg);
         buffer.open(QIODevice::WriteOnly);
         QImageWriter writer(&buffer, "jpeg");
         writer.setQuality(94);
-        if (writer.write(image.hasAlphaChannel()
-                             ? image.convertToFormat(QImage::Format_ARGB32).convertToFormat(QImage::Format_RGB32)
-                             : image)) {
-            if (auto within = deflatedWithin(pixels, Z_DEFAULT_COMPRESSION, jpeg.size())) {
+        if (writer.write(image.hasAlphaChannel() ? c.convertToFormat(QImage::Format_RGB32) : image)) {
+            std::optional<QByteArray> within;
+            if (!deflatesBeyond(c, jpeg.size())) {
+                QByteArray pixels;
+                appendRgbRows(pixels, c, 0, h);
+                within = deflatedWithin(pixels, Z_DEFAULT_COMPRESSION, jpeg.size());
+            }
+            if (within) {
                 encoded.data = std::move(*within);
             } else {
                 encoded.data = std::move(jpeg);
@@ -210,6 +255,8 @@ EncodedImage encodeImage(const QImage& image, bool lossless)
             return encoded;
         }
     }
+    QByteArray pixels;
+    appendRgbRows(pixels, c, 0, h);
     encoded.data = deflated(pixels, Z_DEFAULT_COMPRESSION);
     return encoded;
 }
