@@ -23,6 +23,7 @@
 #include "print/printers/clsPrinterSettings.h"
 #include "print/printers/modKVH.h"
 #include "texts/modPrintTextsKeys.h"
+#include "texts/modThermalTextsKeys.h"
 #include "print/printers/modPrinterTypes.h"
 #include "print/stripe/clsMagStripe.h"
 #include "print/stripe/clsTrackData.h"
@@ -452,8 +453,25 @@ std::vector<int32_t> clsPrintEngine::sendCardStripes(clsDrawContext& context)
 {
     // A stripe the encoder refuses or the queue does not take has said so
     // (once a job); its card still prints, without the stripe.
+    std::vector<CardStripe> stripes = std::exchange(m_cardStripes, {});
+    // A card has one stripe, and the printer encodes each stripe job on a
+    // card of its own: a card holding the labels of several records is
+    // encoded with its first label's stripe, the others' would go on the
+    // cards fed after it. The user is told once a job.
+    if (stripes.size() > 1) {
+        const CardStripe& first = stripes.front();
+        const bool alike = std::all_of(stripes.begin(), stripes.end(), [&](const CardStripe& other) {
+            return other.coercivity == first.coercivity && std::equal(std::begin(other.tracks), std::end(other.tracks),
+                                                                       std::begin(first.tracks));
+        });
+        const QString text = modCatalogue::text(modThermalTexts::key::stripeOneACard);
+        const auto job = context.getPrintContext().getJobState();
+        if (!alike && (!job || job->isFirstTelling(text)))
+            modCLShare::showMessage(text, mb::Exclamation, QString(), false);
+        stripes.resize(1);
+    }
     std::vector<int32_t> queued;
-    for (const CardStripe& card : std::exchange(m_cardStripes, {})) {
+    for (const CardStripe& card : stripes) {
         int32_t job = 0;
         if (modMagStripe::encodeMagStripe(context, card.tracks[0], card.tracks[1], card.tracks[2], card.coercivity,
                                           &job)

@@ -3,7 +3,7 @@
 // (its front and back), card after card, read back from the printer behind
 // the queue in the order it received them; a card that does not go (its
 // file not written, refused by the queue, beyond the printed card) leaves
-// no stripe in the queue.
+// no stripe in the queue, and a card holding several labels gets one.
 #include "data/modDataRegistration.h"
 #include "data/session/clsZDORecordset.h"
 #include "data/session/clsZDOSession.h"
@@ -247,8 +247,10 @@ protected:
     }
 
     // Waits until the queue holds no job still to print and the printer
-    // got every job the queue finished; what it got, in order.
-    Jobs jobsOfTheQueue(const QString& queue = kQueue)
+    // behind it (the fixture's, or `at`) got every job the queue finished;
+    // what it got, in order.
+    Jobs jobsOfTheQueue(const QString& queue = kQueue) { return jobsOfTheQueue(queue, printer); }
+    Jobs jobsOfTheQueue(const QString& queue, SocketPrinter& at)
     {
         int finished = -1;
         const bool idle = QTest::qWaitFor(
@@ -271,8 +273,8 @@ protected:
             },
             120000);
         EXPECT_TRUE(idle) << scheduler->log().right(2000).toStdString();
-        EXPECT_TRUE(printer.waitForJobs(finished)) << scheduler->log().right(2000).toStdString();
-        return receivedJobs(printer.jobs());
+        EXPECT_TRUE(at.waitForJobs(finished)) << scheduler->log().right(2000).toStdString();
+        return receivedJobs(at.jobs());
     }
 
     // Lets go every job the queue holds.
@@ -371,23 +373,49 @@ TEST_F(StripeEachCard, ACardCancelledBeforeItWasSentSendsNoStripe)
     EXPECT_EQ(jobsOfTheQueue(), (Jobs{stripe(kHolders[0]), cardOf(kHolders[0])}));
 }
 
-// A card grid wider than the card: the second card of each sheet starts at
-// the card's right edge and prints nothing. Its holder's stripe is not sent
-// either: alone in the queue, it would be encoded on the next card fed.
-TEST_F(StripeEachCard, TheStripeOfACardBeyondThePrintedCardIsNotSent)
+// Card grids a card printer's card does not hold as a card: the second
+// card of a grid wider than the card starts at its right edge and prints
+// nothing, and its holder's stripe is not sent either (alone in the queue,
+// it would be encoded on the next card fed); two half-width labels share
+// one card, which is encoded with the first label's stripe alone, the user
+// told so.
+TEST_F(StripeEachCard, ACardPrintsWithOneStripeWhateverItsGrid)
 {
-    const QString queue = QStringLiteral("QuilloryCards");
-    ASSERT_EQ(scheduler->addPpdQueue(queue, printer.uri(), cardPrinterPpd()), QString());
-    std::shared_ptr<clsDocument> document;
-    ASSERT_NO_FATAL_FAILURE(holdersCards(document, Stock{3370, 2125, 1, 2, 3370, 2125}, queue));
-    // The printer's page is the card.
-    ASSERT_TRUE(settingsOf(*document)->autoSelectPaper(3370, 2125, 1));
-    clsPrintEngine engine;
-    ASSERT_TRUE(engine.printPages(document, 1, 99, PrintSide::front, false, 300, false, false));
-    EXPECT_EQ(engine.getOutcome(), clsPrintEngine::Outcome::printed);
-    EXPECT_EQ(jobsOfTheQueue(queue), (Jobs{stripe(kHolders[0]), "card: 1 pages: Card of JOHN SMITH",
-                                           stripe(kHolders[2]), "card: 1 pages: Card of BO KIM"}));
-    EXPECT_TRUE(modMessageBox::recorder().shown().empty());
+    struct Case {
+        const char* name;
+        Stock stock;
+        Jobs jobs;
+        bool told;
+    };
+    const Case cases[] = {
+        {"a grid of two cards", {3370, 2125, 1, 2, 3370, 2125},
+         {stripe(kHolders[0]), "card: 1 pages: Card of JOHN SMITH", stripe(kHolders[2]),
+          "card: 1 pages: Card of BO KIM"},
+         false},
+        {"two half cards", {3370, 2125, 1, 2, 1685, 2125},
+         {stripe(kHolders[0]), "card: 1 pages: Card of JOHN SMITH Card of ANN LEE", stripe(kHolders[2]),
+          "card: 1 pages: Card of BO KIM"},
+         true},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SocketPrinter cardPrinter;
+        const QString queue = QStringLiteral("QuilloryCards%1").arg(++n);
+        ASSERT_EQ(scheduler->addPpdQueue(queue, cardPrinter.uri(), cardPrinterPpd()), QString());
+        modMessageBox::recorder().clear();
+        std::shared_ptr<clsDocument> document;
+        ASSERT_NO_FATAL_FAILURE(holdersCards(document, c.stock, queue));
+        // The printer's page is the card.
+        ASSERT_TRUE(settingsOf(*document)->autoSelectPaper(3370, 2125, 1));
+        clsPrintEngine engine;
+        ASSERT_TRUE(engine.printPages(document, 1, 99, PrintSide::front, false, 300, false, false));
+        EXPECT_EQ(engine.getOutcome(), clsPrintEngine::Outcome::printed);
+        EXPECT_EQ(jobsOfTheQueue(queue, cardPrinter), c.jobs);
+        ASSERT_EQ(modMessageBox::recorder().shown().size(), c.told ? 1u : 0u);
+        if (c.told)
+            EXPECT_TRUE(modMessageBox::recorder().last().text.contains(QLatin1String("first label's stripe alone")));
+    }
 }
 
 // A card that cannot go to its queue once its stripe is due: its file
