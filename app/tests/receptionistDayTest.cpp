@@ -8,6 +8,7 @@
 #include "app/tests/halvernTestSupport.h"
 #include "app/tests/headlessProgram.h"
 #include "app/tests/keyboardDriving.h"
+#include "shell/filedialogs/frmCommonDialog.h"
 #include "shell/startup/modFirstUseDialogs.h"
 #include "images/acquire/frmCaptureImage.h"
 #include "images/editor/frmImageEditor.h"
@@ -692,6 +693,31 @@ TEST_P(ReceptionistDayInLanguage, TheWatchListBoxShowsTheChosenFilesNameWhole)
         w->mnuCompanySetup->trigger();
         EXPECT_TRUE(seen);
     }
+}
+
+// Admin > Open Sample Company's file dialog is titled in the command's own
+// words (seen in French: "Ouvrir l'entreprise d'exemple..." opened a
+// dialog titled "Ouvrir une entreprise exemple").
+TEST_P(ReceptionistDayInLanguage, TheSampleCompanyDialogIsTitledAsItsCommand)
+{
+    frmHalvern* w = openDesk();
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(w->mnuOpenSample && w->mnuOpenSample->isVisible() && w->mnuOpenSample->isEnabled());
+    // The command as read: without its access key, marked in a word or
+    // bracketed after it, and without its dots.
+    QString command = w->mnuOpenSample->text();
+    command.remove(QRegularExpression(QStringLiteral("\\s*\\(&.\\)")));
+    command.remove(QLatin1Char('&'));
+    if (command.endsWith(QStringLiteral("...")))
+        command.chop(3);
+    bool seen = false;
+    onDialog<frmCommonDialog>([&](frmCommonDialog* files) {
+        seen = true;
+        EXPECT_EQ(files->windowTitle().toStdString(), command.toStdString());
+        files->reject();
+    });
+    w->mnuOpenSample->trigger();
+    EXPECT_TRUE(seen);
 }
 
 // Person > History names what was done and how it went in the desk's
