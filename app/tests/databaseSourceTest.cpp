@@ -1025,6 +1025,59 @@ TEST_F(DatabaseSource, AnSQLiteFileHasItsOwnEntryAndIsStoredAsBefore)
     }
 }
 
+// Records ticked for printing on one source are not carried to another
+// chosen in Database Source: the same places there are other people (the
+// design bound to a text file printed the file's first records, which the
+// user never ticked). Ok on the same source and table keeps the ticks.
+TEST_F(DatabaseSource, TicksAreNotCarriedToAnotherSourceChosenInDatabaseSource)
+{
+    frmOUDoc* w = newCard();
+    ASSERT_TRUE(w);
+    clsZDOSession* bound = boundTo(w, 1, sqlite, QStringLiteral("People"));
+    ASSERT_TRUE(bound);
+    headlessProgram::chooseRecordView(1);
+    struct Case {
+        const char* name;
+        std::function<void(frmDBSource*)> choose;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"the same source and table", [](frmDBSource* d) { QTest::mouseClick(d->cmdOK, Qt::LeftButton); }, true},
+        {"a text file",
+         [this](frmDBSource* d) {
+             d->dOZSession1->txtLocation(3)->clear();
+             chooseSource(d, 3, csv, QString());
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        bool seen = false;
+        whenDialogShows<frmDBSetup>([&](frmDBSetup* setup) {
+            const std::shared_ptr<void> closed(nullptr, [setup](void*) { setup->close(); });
+            clsRecordPageModel* list = setup->editor()->listModel();
+            ASSERT_TRUE(list && list->rowCount() >= 1);
+            const QList<QVariant> ticked{list->keyAt(0)};
+            list->setSelectedKeys(ticked);
+            modMessageBox::recorder().queueReply(mb::Yes);
+            whenDialogShows<frmDBSource>(c.choose);
+            QTest::mouseClick(setup->cmdDataSource, Qt::LeftButton);
+            ASSERT_TRUE(setup->editor()->listModel());
+            seen = true;
+            EXPECT_EQ(setup->editor()->listModel()->selectedKeys(), c.kept ? ticked : QList<QVariant>());
+        });
+        main->action(QStringLiteral("mnuDBSetup"))->trigger();
+        QApplication::processEvents();
+        EXPECT_TRUE(seen);
+        const auto ticks = sessionOf(w)->getPrintSelection();
+        ASSERT_TRUE(ticks);
+        EXPECT_EQ(ticks->getNumberOfItems(), c.kept ? 1 : 0);
+    }
+    EXPECT_EQ(sessionOf(w)->getAddress()->getDBType(), 3);
+    modMessageBox::recorder().clear();
+    modMessageBox::recorder().queueReply(mb::No);
+}
+
 } // namespace
 
 // Each refusal of a source file has its own title and icon; an extension

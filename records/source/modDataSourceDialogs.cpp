@@ -1,6 +1,8 @@
 #include "records/source/modDataSourceDialogs.h"
 
+#include "data/command/clsZDOCommand.h"
 #include "data/session/clsZDOSession.h"
+#include "data/sources/clsZDOAddress.h"
 #include "document/clsDocument.h"
 #include "records/source/frmDBSetup.h"
 #include "records/source/frmDBSource.h"
@@ -39,8 +41,17 @@ bool showDatabaseSourceDialog(const std::shared_ptr<clsDocument>& document, QWid
         frmDBSource dialog(owner);
         dialog.intializeZDOSession(document);
         dialog.exec();
-        if (dialog.getExitStatus())
+        if (dialog.getExitStatus()) {
+            // The ticks name records by their places in the records they
+            // were made on: another source or table has other records at
+            // those places, never picked for printing.
+            const clsZDOSession* now = document->getZDOSession().get();
+            if (now && (!now->getAddress()->hasSameDataSource(saved->getAddress())
+                        || now->getCommand()->getLinkedTable() != saved->getCommand()->getLinkedTable()))
+                if (const auto ticks = now->getPrintSelection())
+                    ticks->clear();
             return true;
+        }
         document->setZDOSession(saved);
         return dialog.hasAssociatedTableChanged();
     } catch (const std::exception& e) {
