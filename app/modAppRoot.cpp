@@ -55,6 +55,7 @@
 #include "print/thermal/clsThermalOutput.h"
 #include "texts/infProgramIdentity.h"
 #include "texts/infTextsSession.h"
+#include "texts/modTitleRoom.h"
 #include "texts/infDialogLauncher.h"
 #include "texts/infMessageBox.h"
 #include "texts/modServices.h"
@@ -177,6 +178,8 @@ void installServices(std::function<QWidget*()> mainWindow)
     clsEntryBoxKeys::install(QCoreApplication::instance());
     // Every button's access key acts at once, in every window.
     modWindowKit::clickOnAccessKeysAtOnce(QCoreApplication::instance());
+    // Every dialog is as wide as its title in the user's language.
+    modTitleRoom::fitEveryDialog(QCoreApplication::instance());
 }
 
 void assemble(std::function<QWidget*()> mainWindow)

@@ -1,6 +1,8 @@
 #include "texts/modTitleRoom.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QEvent>
 #include <QFont>
 #include <QFontMetrics>
 #include <QLayout>
@@ -25,6 +27,25 @@ constexpr int kIconAndMargins = 8 + 24 + 8;
 constexpr int kButtonRoom = 28;
 constexpr int kButtons = 3;
 
+// Fits each dialog to its title as it shows, and again when the title
+// changes while it shows.
+class DialogTitles : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::Show && type != QEvent::WindowTitleChange)
+            return false;
+        auto* dialog = qobject_cast<QDialog*>(watched);
+        if (dialog && dialog->isWindow() && (type == QEvent::Show || dialog->isVisible()))
+            fit(*dialog);
+        return false;
+    }
+};
+
 } // namespace
 
 int widthFor(const QWidget& window)
@@ -48,6 +69,16 @@ void fit(QWidget& window)
     const int laidOut = window.layout() ? window.layout()->totalMinimumSize().width() : 0;
     if (needs > std::max(laidOut, window.minimumWidth()))
         window.setMinimumWidth(needs);
+}
+
+void fitEveryDialog(QCoreApplication* application)
+{
+    static const QString kName = QStringLiteral("modTitleRoom");
+    if (!application || application->findChild<QObject*>(kName, Qt::FindDirectChildrenOnly))
+        return;
+    auto* filter = new DialogTitles(application);
+    filter->setObjectName(kName);
+    application->installEventFilter(filter);
 }
 
 } // namespace modTitleRoom

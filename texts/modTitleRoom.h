@@ -3,6 +3,7 @@
 // controls need less width than its title still shows the title whole.
 #include <QString>
 
+class QCoreApplication;
 class QWidget;
 
 namespace modTitleRoom {
@@ -18,5 +19,9 @@ int widthFor(const QWidget& window, QString title);
 // Raises the window's minimum width to widthFor where its layout and its
 // own minimum give it less; a window that is wide enough keeps its sizes.
 void fit(QWidget& window);
+// Fits every dialog of the application so as it shows, and again when its
+// title changes: a title a translation lengthens is never cut short by a
+// bar that draws an icon and three buttons beside it.
+void fitEveryDialog(QCoreApplication* application);
 
 } // namespace modTitleRoom

@@ -176,6 +176,7 @@
 #include "widgets/progress/frmServerWait.h"
 #include "texts/modCaptionsCommon.h"
 #include "texts/modMSGDB.h"
+#include "texts/modTitleRoom.h"
 #include "texts/modMSGDBKeys.h"
 #include "texts/modPrintTextsKeys.h"
 #include "print/tests/cupsTestSupport.h"
@@ -903,7 +904,12 @@ private:
     //   button 28 px (24 and the spacing), so a dialog's close button leaves
     //   the width less 68 px and a main window's minimise, maximise and
     //   close less 124 px.
-    // A title either bar cuts is cut for the users of that desktop.
+    // A title either bar cuts is cut for the users of that desktop. A
+    // dialog's bar may hold more: an X window manager decides a bar's
+    // buttons itself, and some draw the icon and the minimise, maximise and
+    // close buttons beside a bold title on a dialog too (the one the walks
+    // run, among them), which cut a title the two themes show whole; a
+    // dialog leaves its title the room the program gives dialogs for that.
     void title(const QWidget* form)
     {
         const Qt::WindowType type = form->windowType();
@@ -921,8 +927,9 @@ private:
                 ++buttons;
         QFont bold = QApplication::font();
         bold.setBold(true);
-        const int needs = std::max(QFontMetrics(bold).horizontalAdvance(shown) + 50,
-                                   QFontMetrics(QApplication::font()).horizontalAdvance(shown) + 40 + 28 * buttons);
+        const int needs = std::max({QFontMetrics(bold).horizontalAdvance(shown) + 50,
+                                    QFontMetrics(QApplication::font()).horizontalAdvance(shown) + 40 + 28 * buttons,
+                                    qobject_cast<const QDialog*>(form) ? modTitleRoom::widthFor(*form) : 0});
         // Neither theme draws side borders: the bar is as wide as the window.
         const int has = form->width();
         const QString fault = m_window + QStringLiteral(" title \"") + shown +
@@ -3738,14 +3745,19 @@ TEST_F(WindowLanguages, EnterInADialogsBoxesAndListsPressesItsDefaultNeverAListC
     EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
 }
 
-// The title check on windows made for it. At the same width a dialog's
-// title fits beside its close button where a main window's runs into its
-// minimise and maximise buttons; a window without a title bar has no
-// title to cut.
+// The title check on windows made for it. A main window's title runs into
+// its minimise and maximise buttons where a dialog's would fit beside a
+// close button alone, but a dialog leaves room for a bar that draws an
+// icon and three buttons on it too (a Spanish user read "Contraseña de la
+// base de datos" there as "Contraseña …ase de datos"); a window without a
+// title bar has no title to cut.
 TEST_F(WindowLanguages, ATitleIsCutOffWhereItsTitleBarLeavesItTooLittleRoom)
 {
     const QString title = QStringLiteral("Eigenschappen van vervolgkeuzelijst");
     const int width = QFontMetrics(QApplication::font()).horizontalAdvance(title);
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    const int boldWidth = QFontMetrics(bold).horizontalAdvance(title);
     struct Case {
         const char* what;
         std::function<QWidget*()> make;
@@ -3753,7 +3765,9 @@ TEST_F(WindowLanguages, ATitleIsCutOffWhereItsTitleBarLeavesItTooLittleRoom)
         bool cut;
     };
     const Case cases[] = {
-        {"dialog with room for icon and close button", [] { return new QDialog; }, width + 96, false},
+        {"dialog with room for icon and close button", [] { return new QDialog; }, width + 96, true},
+        {"dialog with room for icon and three buttons beside its bold title", [] { return new QDialog; },
+         boldWidth + 124, false},
         {"dialog as narrow as its title", [] { return new QDialog; }, width, true},
         {"main window with room for a dialog's buttons", [] { return new QMainWindow; }, width + 96, true},
         {"main window with room for its buttons", [] { return new QMainWindow; }, width + 130, false},
@@ -3764,8 +3778,10 @@ TEST_F(WindowLanguages, ATitleIsCutOffWhereItsTitleBarLeavesItTooLittleRoom)
         SCOPED_TRACE(c.what);
         std::unique_ptr<QWidget> w(c.make());
         w->setWindowTitle(title);
-        w->resize(c.wide, 120);
         w->show();
+        // At the case's width, whatever width the program gives a dialog.
+        w->setMinimumWidth(0);
+        w->resize(c.wide, 120);
         QApplication::processEvents();
         Inspector inspector(QStringLiteral("window"));
         inspector.page(w.get());
