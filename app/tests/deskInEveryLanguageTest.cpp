@@ -711,30 +711,41 @@ TEST_P(DeskInLanguage, AUserGroupChosenByKeysShowsItsRolesWhole)
 {
     frmHalvern* w = lobbyDesk();
     ASSERT_TRUE(w);
+    // A second group, after the administrators, with one role.
+    ASSERT_NO_FATAL_FAILURE(addUser(QStringLiteral("rosa"), QStringLiteral("Greeters"), {Role::TrackPeople},
+                                    QStringLiteral("lobby desk")));
     ASSERT_NO_FATAL_FAILURE(logInByKeys(w, QStringLiteral("Administrator"), QStringLiteral("front desk")));
     fromMenu<frmAdminAccUserList>(w->mnuAdmin, w->mnuUserAccounts, [&](frmAdminAccUserList* list) {
-        bool looked = false;
-        K::byKeys<frmAdminAccGroupList>(looked, [&](frmAdminAccGroupList* groups) {
-            jAdminAccFGList* control = groups->jAdminAccFunctionalGroupList1;
-            QTreeWidget* rows = control->jItemDescList1->lsvItemDescs;
-            K::tabTo(rows);
-            K::key(Qt::Key_Space);
-            WAIT_FOR_TRUE(control->fraRoles->isVisible());
-            for (int turn = 0; turn < 3; ++turn)
-                QApplication::processEvents();
-            for (QLabel* shown : {control->lblDescription, control->lblRoles}) {
-                EXPECT_GE(shown->height(), shown->heightForWidth(shown->width()))
-                    << GetParam().name << ": " << shown->objectName().toStdString() << " \""
-                    << shown->text().toStdString() << "\" is cut off";
-                const QRect inWindow(shown->mapTo(groups, QPoint(0, 0)), shown->size());
-                EXPECT_TRUE(groups->rect().contains(inWindow))
-                    << GetParam().name << ": " << shown->objectName().toStdString() << " reaches out of the window";
-            }
-            K::key(Qt::Key_Escape);
-        });
-        press(list->cmdManageFunctionalGroups);
-        WAIT_FOR_TRUE(looked);
-        K::activate(list);
+        // Each time in the window as it opens: the administrators' long
+        // list chosen from the message, and chosen after the short list of
+        // the other group was shown (Down, Up).
+        for (const QList<Qt::Key>& keys : {QList<Qt::Key>{Qt::Key_Space}, QList<Qt::Key>{Qt::Key_Down, Qt::Key_Up}}) {
+            bool looked = false;
+            K::byKeys<frmAdminAccGroupList>(looked, [&](frmAdminAccGroupList* groups) {
+                jAdminAccFGList* control = groups->jAdminAccFunctionalGroupList1;
+                QTreeWidget* rows = control->jItemDescList1->lsvItemDescs;
+                K::tabTo(rows);
+                for (Qt::Key k : keys)
+                    K::key(k);
+                WAIT_FOR_TRUE(control->fraRoles->isVisible());
+                for (int turn = 0; turn < 3; ++turn)
+                    QApplication::processEvents();
+                ASSERT_EQ(rows->topLevelItemCount(), 2);
+                ASSERT_EQ(rows->currentItem(), rows->topLevelItem(0));
+                for (QLabel* shown : {control->lblDescription, control->lblRoles}) {
+                    EXPECT_GE(shown->height(), shown->heightForWidth(shown->width()))
+                        << GetParam().name << ": " << shown->objectName().toStdString() << " \""
+                        << shown->text().toStdString() << "\" is cut off after " << keys.size() << " key(s)";
+                    const QRect inWindow(shown->mapTo(groups, QPoint(0, 0)), shown->size());
+                    EXPECT_TRUE(groups->rect().contains(inWindow))
+                        << GetParam().name << ": " << shown->objectName().toStdString() << " reaches out of the window";
+                }
+                K::key(Qt::Key_Escape);
+            });
+            press(list->cmdManageFunctionalGroups);
+            WAIT_FOR_TRUE(looked);
+            K::activate(list);
+        }
         K::key(Qt::Key_Escape);
     });
 }

@@ -129,6 +129,15 @@ void jAdminAccFGList::setUIForSelectedItem(const ItemDescPtr& item)
     // long words): the window grows to show them whole, keeping its width.
     QWidget* shown = window();
     if (shown && shown->isVisible() && shown->layout() && shown->layout()->hasHeightForWidth()) {
+        // The layouts still hold the heights they reckoned for the texts of
+        // the group shown before (a short list after another group): they
+        // reckon again from the texts now shown, from the frame up.
+        for (QWidget* w = fraRoles; w; w = w == shown ? nullptr : w->parentWidget()) {
+            if (w->layout())
+                w->layout()->invalidate();
+            if (w != shown)
+                w->updateGeometry();
+        }
         const int needed = shown->layout()->totalHeightForWidth(shown->width());
         if (needed > shown->height())
             shown->resize(shown->width(), needed);
