@@ -46,6 +46,9 @@
 #include "texts/modL10.h"
 #include "templates/welcome/jWizardDataSource.h"
 #include "templates/welcome/frmWelcome.h"
+#include "templates/chooser/jSelectTemplate.h"
+#include "print/printers/clsPrinterSettings.h"
+#include "print/tests/cupsTestSupport.h"
 #include "templates/pagesetup/frmPageSettings.h"
 #include "templates/pagesetup/frmSelectTemplate.h"
 #include "templates/pagesetup/jPageSetup.h"
@@ -604,6 +607,54 @@ TEST_F(TessaryByKeyboard, TheBarcodesOfADesignSavedAsAPictureReadAsTheirData)
     };
     EXPECT_EQ(decode(boxOf(upc), ZXing::BarcodeFormat::UPCA), QStringLiteral("036000291452"));
     EXPECT_EQ(decode(boxOf(matrix), ZXing::BarcodeFormat::DataMatrix), QStringLiteral("LBL-0042/NL"));
+}
+
+
+// A new design on an A4 sheet, its stock chosen by keys in the wizard,
+// prints on the A4 paper of an office queue whose own default is Letter:
+// the new design takes the printer's paper that fits its page (on Letter
+// the sheet's last row would fall off the paper).
+TEST_F(TessaryByKeyboard, ANewDesignOnAnA4SheetTakesThePrintersA4Paper)
+{
+    printTest::SocketPrinter socket;
+    printTest::LocalScheduler scheduler;
+    if (!scheduler.skipReason().empty())
+        GTEST_SKIP() << scheduler.skipReason();
+    ASSERT_EQ(scheduler.addPpdQueue(QStringLiteral("OfficeSheets"), socket.uri(),
+                                    printTest::letterAndA4Ppd(QStringLiteral("Office PDF"))),
+              QString());
+    ASSERT_TRUE(scheduler.queueDefaults(QStringLiteral("OfficeSheets")).contains(QStringLiteral("*Letter")));
+
+    main->show();
+    main->resize(1200, 900);
+    activate(main);
+    bool wizard = false;
+    byKeys<frmWelcome>(wizard, [](frmWelcome* d) {
+        accessKey(d->optUsingWizard->text());
+        accessKey(d->cmdNext->text());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return d->optReportSheets->isVisible(); }, kWaitForDefaultMs));
+        accessKey(d->optReportSheets->text());
+        accessKey(d->cmdNext->text());
+        QComboBox* sizes = d->jSelectTemplate1->cboProduct;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return sizes->isVisible(); }, kWaitForDefaultMs));
+        tabTo(sizes);
+        key(Qt::Key_Home);
+        for (int i = 0; i < sizes->count() && !sizes->currentText().contains(QStringLiteral("A4 210 x 297")); ++i)
+            key(Qt::Key_Down);
+        ASSERT_TRUE(sizes->currentText().contains(QStringLiteral("A4 210 x 297"))) << sizes->currentText().toStdString();
+        accessKey(d->cmdFinish->text());
+    });
+    menu(Qt::Key_F, Qt::Key_N);
+    WAIT_FOR_TRUE(wizard);
+    WAIT_FOR_TRUE(!QApplication::activeModalWidget());
+    frmOUDoc* w = main->activeDocumentWindow();
+    ASSERT_TRUE(w);
+    const auto document = w->getDocumentData();
+    EXPECT_NEAR(document->getPageSettings()->getPageHeight(), 11693, 5);
+    const auto settings = std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings());
+    ASSERT_TRUE(settings);
+    // 9: A4 (1 is Letter).
+    EXPECT_EQ(settings->getPaperNumber(), 9) << "the A4 sheet keeps the queue's default paper";
 }
 
 

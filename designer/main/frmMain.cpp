@@ -286,9 +286,13 @@ frmOUDoc* frmMain::addDocumentWindow(const clsDocument& document, bool isNew)
         return nullptr;
     }
     w->setNewDocument(isNew);
-    // A new design shows the grid of the user's options.
-    if (isNew)
+    // A new design prints on the printer's paper that fits its page (an A4
+    // sheet of labels on A4, not on the queue's default Letter), and shows
+    // the grid of the user's options.
+    if (isNew) {
+        w->getDocumentData()->autoSelectPaper();
         applyGridOptions(*w);
+    }
     // A new design is named after its caption (else its document group) and
     // numbered past every open window of that name: "Untitled - 1",
     // "Untitled - 2", ... An opened file keeps its file name.
