@@ -630,10 +630,17 @@ bool clsPrinter::startDoc(const QString& title, double pageWidthMils, double pag
     // A write beyond the file-size limit fails and is reported instead of
     // ending the program.
     modBasicFileOperations::ignoreFileSizeSignal();
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setDocName(title);
-    printer->setCreator(QStringLiteral("Quillory"));
-    printer->setCopyCount(m_copies);
+    // Pages the plain writer draws whole go through it, a job at a time,
+    // with no printer of Qt's: making one asks the print system for its
+    // printers and its default one.
+    const bool plain = m_pdf && m_plainPages;
+    std::unique_ptr<QPrinter> printer;
+    if (!plain) {
+        printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setDocName(title);
+        printer->setCreator(QStringLiteral("Quillory"));
+        printer->setCopyCount(m_copies);
+    }
     std::unique_ptr<QTemporaryFile> spool;
     if (m_pdf) {
         if (m_outputFile.isEmpty()) {
@@ -650,13 +657,15 @@ bool clsPrinter::startDoc(const QString& title, double pageWidthMils, double pag
             m_lastError = pdfNotWritten(m_outputFile, errno != 0 ? causeText(errno) : spool->errorString());
             return false;
         }
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(openFileName(*spool));
-        printer->setResolution(resolution());
-        printer->setFullPage(true);
-        const QSizeF points(pageWidthMils * 72.0 / 1000.0, pageHeightMils * 72.0 / 1000.0);
-        printer->setPageLayout(QPageLayout(QPageSize(points, QPageSize::Point, QString(), QPageSize::ExactMatch),
-                                           QPageLayout::Portrait, QMarginsF()));
+        if (printer) {
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printer->setOutputFileName(openFileName(*spool));
+            printer->setResolution(resolution());
+            printer->setFullPage(true);
+            const QSizeF points(pageWidthMils * 72.0 / 1000.0, pageHeightMils * 72.0 / 1000.0);
+            printer->setPageLayout(QPageLayout(QPageSize(points, QPageSize::Point, QString(), QPageSize::ExactMatch),
+                                               QPageLayout::Portrait, QMarginsF()));
+        }
     } else {
         // The pages go into a PDF file sent to the queue when the job ends.
         if (!isAvailable()) {
@@ -710,9 +719,8 @@ bool clsPrinter::startDoc(const QString& title, double pageWidthMils, double pag
     }
     m_sidePartName = m_pdf ? spool->fileName().left(spool->fileName().size() - 5) + QStringLiteral(".stripe.part")
                            : m_outputFile + QStringLiteral(".stripe.part");
-    // Pages the plain writer draws whole go through it, a job at a time.
     std::unique_ptr<gdi::PdfPages> pages;
-    if (m_pdf && m_plainPages) {
+    if (plain) {
         const QSizeF points(pageWidthMils * 72.0 / 1000.0, pageHeightMils * 72.0 / 1000.0);
         pages = std::make_unique<gdi::PdfPages>(openFileName(*spool), points, resolution(), title, true);
         if (!pages->isOpen()) {
