@@ -21,6 +21,7 @@
 #include "records/editor/jDBEditor.h"
 #include "records/query/dOZFilterChoiceSelection.h"
 #include "records/editor/jRecordData.h"
+#include "records/editor/jRecordItemHost.h"
 #include "records/forms/jDBView.h"
 #include "records/editor/jRecordView.h"
 #include "records/editor/jRecordModify.h"
@@ -1074,6 +1075,62 @@ TEST_F(DatabaseSource, TicksAreNotCarriedToAnotherSourceChosenInDatabaseSource)
         EXPECT_EQ(ticks->getNumberOfItems(), c.kept ? 1 : 0);
     }
     EXPECT_EQ(sessionOf(w)->getAddress()->getDBType(), 3);
+    modMessageBox::recorder().clear();
+    modMessageBox::recorder().queueReply(mb::No);
+}
+
+// A record added in Database Setup by keys, in French, on a design whose
+// PostgreSQL server stopped meanwhile: Save is refused in French, naming
+// the database and its server, never with the driver's English alone ("no
+// connection to the server / QPSQL: Unable to send query"); the entry stays
+// with what was typed.
+TEST_F(DatabaseSource, ARecordSavedToAStoppedServerIsRefusedInTheUsersWords)
+{
+    TempPostgres server;
+    QString why;
+    if (!server.start(&why))
+        GTEST_SKIP() << why.toStdString();
+    {
+        auto c = std::make_shared<ado::Connection>();
+        ASSERT_TRUE(c->open(server.connectionString())) << c->lastError().toStdString();
+        for (const char* sql : {"CREATE TABLE \"Guests\" (\"ID\" SERIAL PRIMARY KEY, \"Name\" TEXT)",
+                                "INSERT INTO \"Guests\" (\"Name\") VALUES ('Dee')"}) {
+            ado::Command command(c, QString::fromLatin1(sql));
+            ASSERT_TRUE(command.execute()) << command.lastError().toStdString();
+        }
+    }
+    frmOUDoc* w = newCard();
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(boundTo(w, 10, server.connectionString(), QStringLiteral("Guests")));
+    headlessProgram::chooseRecordView(0);
+    const auto guard = KeyboardDriving::inLanguage(1);
+    bool saved = false;
+    whenDialogShows<frmDBSetup>([&](frmDBSetup* setup) {
+        const std::shared_ptr<void> closed(nullptr, [setup](void*) { setup->close(); });
+        jDBEditor* e = setup->jDBEditor1;
+        KeyboardDriving::activate(setup);
+        ASSERT_NO_FATAL_FAILURE(KeyboardDriving::accessKey(e->cmdAdd->text()));
+        WAIT_FOR_TRUE(e->getRecordAction() == jDBEditor::ActionAdd);
+        QLineEdit* name = e->jRecordData1->jrmRecordsControl->entry(QStringLiteral("Name"));
+        ASSERT_TRUE(name);
+        name->setFocus();
+        QTest::keyClicks(name, QStringLiteral("Zoe"));
+        server.stop();
+        modMessageBox::recorder().clear();
+        ASSERT_NO_FATAL_FAILURE(KeyboardDriving::accessKey(e->cmdSave->text()));
+        saved = true;
+        const QString told = modMessageBox::recorder().last().text;
+        EXPECT_TRUE(told.contains(QStringLiteral("ne répond pas"))) << told.toStdString();
+        EXPECT_TRUE(told.contains(QStringLiteral("postgres"))) << told.toStdString();
+        EXPECT_FALSE(told.contains(QStringLiteral("QPSQL"))) << told.toStdString();
+        EXPECT_EQ(e->getRecordAction(), jDBEditor::ActionAdd);
+        EXPECT_EQ(name->text(), QStringLiteral("Zoe"));
+        modMessageBox::recorder().queueReply(mb::Yes);
+        ASSERT_NO_FATAL_FAILURE(KeyboardDriving::accessKey(e->cmdCancel->text()));
+    });
+    main->action(QStringLiteral("mnuDBSetup"))->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(saved);
     modMessageBox::recorder().clear();
     modMessageBox::recorder().queueReply(mb::No);
 }

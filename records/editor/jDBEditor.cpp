@@ -1,4 +1,5 @@
 #include "records/editor/jDBEditor.h"
+#include "shell/databases/modDatabaseErrors.h"
 
 #include "data/catalog/clsZDOXColumn.h"
 #include "data/session/clsZDORecordView.h"
@@ -27,6 +28,7 @@
 #include "records/list/clsRecordPageModel.h"
 #include "records/list/jRecordSelector.h"
 #include "templates/preview/jDocumentPreview.h"
+#include "texts/modCatalogue.h"
 #include "texts/modCaptionsCommon.h"
 #include "texts/modL10.h"
 #include "texts/modL10Meaning.h"
@@ -669,6 +671,7 @@ void jDBEditor::showCurrentInPanel()
         jRecordData1->showRow(&row, m_table->columns());
     else
         jRecordData1->showRow(nullptr, m_table ? m_table->columns() : QStringList());
+    m_shownRow = row;
 }
 
 QString jDBEditor::rangeText(const QList<QVariant>& keys) const
@@ -711,6 +714,16 @@ QString jDBEditor::noDataFootnote() const
         && !connection->database().record(m_table->tableName()).count())
         return modMSGDB::getMessageLinkedTableMissing(m_table->tableName());
     return m_table->lastError();
+}
+
+void jDBEditor::showTableError()
+{
+    // Told in the user's words, naming the database and its server (a
+    // server that stopped answering, a locked file), never the engine's
+    // English alone.
+    const QString engineText = m_table ? m_table->lastError() : QString();
+    if (!engineText.isEmpty())
+        modCaptionsCommon::showDataErrorText(modDatabaseErrors::describeOn(m_table->connection().get(), engineText));
 }
 
 void jDBEditor::showDataError(const QString& text)
@@ -823,7 +836,7 @@ bool jDBEditor::executeSave()
         storePicturesAsChosen(values);
         const QVariant key = m_table->insert(values);
         if (!key.isValid()) {
-            showDataError(m_table->lastError());
+            showTableError();
             return false;
         }
         keys << key;
@@ -835,9 +848,26 @@ bool jDBEditor::executeSave()
         // keeps what another desk may have written meanwhile.
         QHash<QString, QVariant> values = jRecordData1->jrmRecordsControl->values(true);
         storePicturesAsChosen(values);
-        const int32_t changed = m_table->update(keys, values);
+        // One record changed: each column the user changed must still hold
+        // what the panel showed, or another desk's save of it meanwhile
+        // would be undone without a word to either.
+        QHash<QString, QVariant> shown;
+        if (action == ActionModify && keys.size() == 1 && m_shownRow.key == keys.first()) {
+            const QStringList columns = m_table->columns();
+            for (auto it = values.cbegin(); it != values.cend(); ++it)
+                if (const qsizetype at = columns.indexOf(it.key()); at >= 0 && at < m_shownRow.values.size())
+                    shown.insert(it.key(), m_shownRow.values.at(at));
+        }
+        const int32_t changed = shown.isEmpty() ? m_table->update(keys, values)
+                                                : m_table->updateIfUnchanged(keys.first(), values, shown);
+        if (changed == clsKeyedTable::kChangedElsewhere) {
+            showDataError(modCatalogue::text(modRecordsTexts::key::recordChangedElsewhere));
+            executeCancel();
+            refreshRecordset();
+            return false;
+        }
         if (changed < 0) {
-            showDataError(m_table->lastError());
+            showTableError();
             return false;
         }
         // The one record being edited is gone (another desk deleted it):
@@ -928,7 +958,7 @@ void jDBEditor::executeDelete()
         return removed >= 0;
     });
     if (!ok) {
-        showDataError(m_table->lastError());
+        showTableError();
     } else if (m_host) {
         m_host->actionCompleted(infRecordEditorHost::ActionDelete, keys);
         m_host->logRecords(infRecordEditorHost::LogDelete, keys);

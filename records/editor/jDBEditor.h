@@ -251,6 +251,8 @@ private:
     // when the action is carried out (save, delete), not when an entry opens.
     bool allowed(bool right, int32_t hostAction, bool askHost = true);
     void showDataError(const QString& text);
+    // The table's last failure, in the user's words.
+    void showTableError();
     QString rangeText(const QList<QVariant>& keys) const;
     // The footnote while browsing: why no record shows, or that the source
     // is read-only; empty otherwise.
@@ -304,4 +306,6 @@ private:
     bool m_forCheckIn = false;
     // The records an update of several applies to, fixed when it started.
     QList<QVariant> m_updateKeys;
+    // The record as the panel last showed it: what a change is saved over.
+    clsKeyedTable::Row m_shownRow;
 };

@@ -9,7 +9,6 @@
 #include "records/list/clsRecordPageModel.h"
 #include "data/recordpages/clsKeyedTable.h"
 #include "platform/ado/adoConnection.h"
-#include "platform/ado/adoConnectionString.h"
 #include "shell/databases/modDatabaseErrors.h"
 #include "shell/preferences/clsOptionsDatabase.h"
 #include "shell/preferences/clsAdminPrdUser.h"
@@ -342,11 +341,7 @@ void jRecordSelector::tellPageNotRead(const QString& why)
 {
     // Told in the user's words, naming the database and its server.
     const std::shared_ptr<ado::Connection> connection = m_table ? m_table->connection() : nullptr;
-    const QString cs = connection ? connection->connectionString() : QString();
-    ado::ConnectionString parsed;
-    ado::ConnectionString::parse(cs, parsed, nullptr);
-    const QString database = parsed.value({"Database", "Initial Catalog", "dbname", "Data Source"});
-    modCaptionsCommon::showDataErrorText(modDatabaseErrors::describe(why, database, modDatabaseErrors::serverOf(cs)));
+    modCaptionsCommon::showDataErrorText(modDatabaseErrors::describeOn(connection.get(), why));
 }
 
 void jRecordSelector::showPage(int32_t pageIndex)

@@ -119,6 +119,14 @@ OpenFailure openFailure(const ado::Connection& connection, const QString& connec
             kindOf(english)};
 }
 
+QString describeOn(const ado::Connection* connection, const QString& engineText)
+{
+    const QString text = connection ? connection->connectionString() : QString();
+    ado::ConnectionString cs;
+    ado::ConnectionString::parse(text, cs, nullptr);
+    return describe(engineText, cs.value({"Database", "Initial Catalog", "dbname", "Data Source"}), serverOf(text));
+}
+
 QString serverOf(const QString& connectionString)
 {
     ado::ConnectionString cs;

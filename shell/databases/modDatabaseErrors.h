@@ -66,6 +66,9 @@ QString describe(const QString& engineText, const QString& database, const QStri
 // The same for a failure whose kind is known already (text: the engine's
 // words, or a reason in the user's language).
 QString describe(Kind kind, const QString& text, const QString& database, const QString& server = QString());
+// The same for a statement run on connection: the database and the server
+// are the ones its connection string names.
+QString describeOn(const ado::Connection* connection, const QString& engineText);
 // The server stopped answering while it was asked to commit: whether the
 // change was kept is not known until it answers again.
 QString describeUnsureCommit(const QString& database, const QString& server);
