@@ -15,6 +15,7 @@
 #include "platform/ado/adoConnectionString.h"
 #include "shell/databases/modDatabaseSecrets.h"
 #include "texts/modCatalogue.h"
+#include "texts/modL10.h"
 #include "texts/modMSGReliabilityKeys.h"
 #include "testsupport/tempPostgres.h"
 #include "shell/startup/modFirstUseDialogs.h"
@@ -408,6 +409,60 @@ TEST_F(CompanyOnServer, SaveAsFromACompanyFileCopiesEveryRowToTheServer)
     EXPECT_GT(gate, dock) << error.toStdString();
     EXPECT_EQ(sqlite3(sqlite, QStringLiteral("SELECT count(*) FROM resLocation WHERE Name = 'Gate'")), "0")
         << "the company file is left as it was";
+}
+
+// A desk whose last company is on a server asks for the server's password
+// as it starts, before it can read the company, which keeps the
+// workstation's language: the box already speaks the language the desk
+// spoke last, as the box of the company saved there by hand did.
+TEST_F(CompanyOnServer, ThePasswordAskedAtTheStartSpeaksTheLanguageTheDeskSpokeLast)
+{
+    TempPostgres postgres;
+    QString why;
+    if (!postgres.start(&why))
+        GTEST_SKIP() << why.toStdString();
+    createDatabase(postgres, QStringLiteral("lobby"));
+    ASSERT_TRUE(start());
+    ASSERT_NO_FATAL_FAILURE(setLanguage(kFrench));
+    modApp::terminateApp(true);
+    programRun::end(programRun::ShellServices);
+    frmHalvern* w = start();
+    ASSERT_TRUE(w);
+    ASSERT_EQ(modL10::languageCode(), kFrench);
+
+    const QString file = appData() + QStringLiteral("/Lobby.kvc");
+    modFileCompany::Browser browser;
+    browser.browseForCompanySaveAs = [file] { return file; };
+    modFileCompany::setBrowser(browser);
+    int asked = 0;
+    QString byHand;
+    answerServerAndPassword(serverOf(postgres), QStringLiteral("lobby"), &asked, [&byHand](frmDatabasePassword* d) {
+        byHand = d->lblPrompt->text();
+        QTest::keyClicks(d->txtPassword, QStringLiteral("kept-nowhere"));
+        d->accept();
+    });
+    w->mnuSaveCompanyAs->trigger();
+    ASSERT_EQ(modFilePathsCommon::getAdminDBPath(), file);
+    ASSERT_EQ(asked, 1);
+    ASSERT_FALSE(byHand.startsWith(QStringLiteral("Enter the password"))) << byHand.toStdString();
+
+    // Started again as a new process starts: in English until a language
+    // is opened.
+    modApp::terminateApp(true);
+    programRun::end(programRun::ShellServices);
+    modDatabaseSecrets::clearSessionPasswords();
+    modL10::openLanguageDatabase(0);
+    ASSERT_FALSE(modL10::isTranslationActive());
+    QString atStart;
+    onDialog<frmDatabasePassword>([&atStart](frmDatabasePassword* d) {
+        atStart = d->lblPrompt->text();
+        QTest::keyClicks(d->txtPassword, QStringLiteral("kept-nowhere"));
+        d->accept();
+    });
+    w = start();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(atStart.toStdString(), byHand.toStdString());
+    EXPECT_EQ(modFilePathsCommon::getAdminDBPath(), file);
 }
 
 // --- two desks through an outage ------------------------------------------

@@ -185,6 +185,16 @@ bool clsAppDatabases::loadValidAdminDatabaseFile()
         if (!m_admin)
             return false;
         rectifySampleCompaniesPath();
+        // The company holds the workstation's language, and the boxes of its
+        // loading come before it is read (the password of a company on a
+        // server, a file another desk holds, one that cannot be read): they
+        // speak the language used last.
+        if (!modL10::isTranslationActive() && m_registry) {
+            bool known = false;
+            const int32_t code = m_registry->getValue(QString::fromLatin1(kLastLanguageSetting)).toInt(&known);
+            if (known && code > 0)
+                modL10::openLanguageDatabase(code);
+        }
         for (;;) {
             if (m_admin->loadDB(false))
                 return true;
@@ -194,14 +204,6 @@ bool clsAppDatabases::loadValidAdminDatabaseFile()
                 if (modMSGReliability::confirmRetryCompanyFileBusy(modFilePathsCommon::getAdminDBPath()))
                     continue;
                 return false;
-            }
-            // The company that cannot be read holds the workstation's
-            // language: the boxes about it speak the one used last.
-            if (!modL10::isTranslationActive() && m_registry) {
-                bool known = false;
-                const int32_t code = m_registry->getValue(QString::fromLatin1(kLastLanguageSetting)).toInt(&known);
-                if (known && code > 0)
-                    modL10::openLanguageDatabase(code);
             }
             // A folder, a device or a pipe is named for what it is, and so
             // is a company file the load gave a reason for (one that cannot
