@@ -13,6 +13,7 @@
 #include "data/session/clsZDOSession.h"
 #include "core/helpers/modMeasurements.h"
 #include "designer/dialogs/frmBarcode2d.h"
+#include "designer/files/frmSaveDPI.h"
 #include "designer/surface/modDocumentPreview.h"
 #include "dialogs/fields/frmVFDatabase.h"
 #include "document/clsCollObj.h"
@@ -452,6 +453,73 @@ TEST_F(PrintedAsShown, LiveDataDrawsTheRecordOfADesignOpenedFromItsFileAndAfterR
     EXPECT_EQ(symbol().toStdString(), kStaff[0].id);
     live->trigger();
     modMessageBox::recorder().queueReply(mb::No);
+    modMessageBox::recorder().queueReply(mb::No);
+}
+
+// File > Save As a PNG draws the design as the window shows it: with Live
+// Data on, the current record's values in its barcode and its photo; on
+// the back side, the back. With Live Data off, the field names.
+TEST_F(PrintedAsShown, ADesignSavedAsAPictureShowsLiveDataAndTheSideShown)
+{
+    frmOUDoc* w = boundCard();
+    ASSERT_TRUE(w);
+    const QRect front(1300, 300, 1900, 600);
+    addCode128Of(w, QStringLiteral("ID"), front);
+    clsDBImage photo;
+    photo.setDBText(QStringLiteral("<<Photo>>"));
+    photo.reshape(150, 150, 1000, 1300);
+    addToDesign(w, infDesignObject::otDBImage, photo);
+    w->setCurrentDesignSide(DesignSide::back);
+    const QRect back(300, 700, 2600, 600);
+    addCode128Of(w, QStringLiteral("Department"), back);
+    w->setCurrentDesignSide(DesignSide::front);
+    session->getRecordset()->setAbsolutePosition(2);
+    QAction* live = main->action(QStringLiteral("mnuLiveData"));
+    ASSERT_TRUE(live && live->isEnabled());
+
+    // File > Save As, the PNG filter, 300 dots an inch in Save Options.
+    int saved = 0;
+    const auto savePicture = [&] {
+        const QString png = dir.filePath(QStringLiteral("card%1.png").arg(++saved));
+        bool resolution = false;
+        answerFile(png, [&] {
+            whenDialogShows<frmSaveDPI>([&](frmSaveDPI*) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("300"));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                resolution = true;
+            });
+        }, 4);
+        main->action(QStringLiteral("FileSaveAs"))->trigger();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return resolution && QFile::exists(png); }, kWaitForDefaultMs));
+        QImage picture(png);
+        EXPECT_FALSE(picture.isNull()) << png.toStdString();
+        return picture;
+    };
+    const auto symbolIn = [](const QImage& picture, const QRect& mils) {
+        return decode(picture.copy(mils.x() * 3 / 10 - 30, mils.y() * 3 / 10 - 30, mils.width() * 3 / 10 + 60,
+                                   mils.height() * 3 / 10 + 60),
+                      ZXing::BarcodeFormat::Code128);
+    };
+    const auto photoMiddle = [](const QImage& picture) { return picture.pixelColor(650 * 3 / 10, 800 * 3 / 10); };
+
+    ASSERT_FALSE(live->isChecked());
+    const QImage design = savePicture();
+    EXPECT_EQ(symbolIn(design, front).toStdString(), "<<ID>>");
+    EXPECT_NE(photoMiddle(design).rgb(), photoColour(1).rgb());
+
+    live->trigger();
+    ASSERT_TRUE(live->isChecked());
+    const QImage record = savePicture();
+    EXPECT_EQ(symbolIn(record, front).toStdString(), kStaff[1].id);
+    EXPECT_EQ(photoMiddle(record).rgb(), photoColour(1).rgb()) << photoMiddle(record).name().toStdString();
+
+    w->setCurrentDesignSide(DesignSide::back);
+    const QImage backSide = savePicture();
+    EXPECT_EQ(symbolIn(backSide, back).toStdString(), kStaff[1].department);
+    EXPECT_EQ(symbolIn(backSide, front).toStdString(), "");
+    EXPECT_EQ(w->getCurrentDesignSide(), DesignSide::back);
+    live->trigger();
     modMessageBox::recorder().queueReply(mb::No);
 }
 

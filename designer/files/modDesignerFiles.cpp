@@ -23,6 +23,7 @@
 #include "shell/preferences/clsAdminPrdGlobal.h"
 #include "shell/preferences/clsAdminPrdUser.h"
 #include "shell/preferences/clsSecurityPolicy.h"
+#include "shell/preferences/modDefaults.h"
 #include "shell/startup/frmVerifyPassword.h"
 #include "shell/startup/modApp.h"
 #include "shell/startup/modProductLabelCommon.h"
@@ -256,7 +257,10 @@ bool saveDesignAsPicture(std::shared_ptr<clsDocument> document, const QString& p
     auto copy = std::make_shared<clsDocument>();
     if (!copy->assignObject(*document))
         return false;
-    return exportPicture(renderDesign(copy, dpi), path, kJpegQuality);
+    // The picture is drawn as the window shows the design: with Live Data
+    // on, its fields hold the current record of the document's own source.
+    const bool liveData = modDefaults::getDefaultDrawMode() == 1;
+    return exportPicture(renderDesign(copy, dpi, liveData ? document : nullptr), path, kJpegQuality);
 }
 
 void addToRecentFiles(const QString& path)
@@ -273,7 +277,7 @@ void removeFromRecentFiles(const QString& path)
 
 void deleteTemporaryFiles() { modBasicFileOperations::deleteTemporaryFiles(); }
 
-QImage renderDesign(std::shared_ptr<clsDocument> document, int dpi)
+QImage renderDesign(std::shared_ptr<clsDocument> document, int dpi, const std::shared_ptr<clsDocument>& records)
 {
     if (!document || dpi <= 0)
         return {};
@@ -298,7 +302,15 @@ QImage renderDesign(std::shared_ptr<clsDocument> document, int dpi)
     target->setScaleHeight(bounds->getHeight());
     clsDrawContext context;
     context.setDocument(document);
+    if (records)
+        modDocumentPreview::setLiveData(context, records);
+    else
+        context.setDrawMode(clsDrawContext::dmDesign);
     context.getDrawDevice().setDeviceObject(clsDrawDevice::dtPictureBox, target);
+    // The side the design is on: the back of a card is saved as its back.
+    if (auto designs = clsCollDesigns::ofDocument(*document))
+        if (auto design = designs->getCurrentDesign())
+            context.getDesignContext().setDesignSide(design->getDesignSide());
     // The picture stands for the label: its barcodes are drawn as printed,
     // without the design view's data written over them.
     context.getDesignContext().setWriteBarcodeData(false);

@@ -53,8 +53,9 @@ modDocumentFile::SaveOutcome writeDesign(clsDocument& document, const QString& p
 // (none: the working folder) under the title (none: "Open Document...").
 QStringList askOpenPaths(QWidget* owner, const QString& folder = QString(), const QString& title = QString());
 // Asks the resolution and writes the current side of the document as a
-// picture; true also when the user cancelled the resolution (nothing is
-// written then). False, telling nothing, when the resolution dialog failed
+// picture, with the current record's data when the user has Live Data on;
+// true also when the user cancelled the resolution (nothing is written
+// then). False, telling nothing, when the resolution dialog failed
 // or the picture could not be written: the caller tells the user.
 bool saveDesignAsPicture(std::shared_ptr<clsDocument> document, const QString& path, QWidget* owner);
 
@@ -66,8 +67,11 @@ void removeFromRecentFiles(const QString& path);
 void deleteTemporaryFiles();
 
 // The current side of the current design drawn on a white picture at the
-// resolution (dots per inch, which the picture also records).
-QImage renderDesign(std::shared_ptr<clsDocument> document, int dpi);
+// resolution (dots per inch, which the picture also records). With records,
+// the fields show the current record of that document's source (Live
+// Data); without, the design view's field names.
+QImage renderDesign(std::shared_ptr<clsDocument> document, int dpi,
+                    const std::shared_ptr<clsDocument>& records = nullptr);
 // Writes a picture by the file's extension through Qt's image writers;
 // JPEG quality 1 to 100 (other formats ignore it). False on failure, with
 // its cause in *why.
