@@ -78,6 +78,7 @@
 #include <QCursor>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
@@ -1521,6 +1522,77 @@ TEST_F(TessaryByKeyboard, ShiftF10OpensTheDesignsPopUpMenu)
     })) << "the pop-up has no Document Properties";
     QTest::keyClick(popup, Qt::Key_Escape);
     WAIT_FOR_TRUE(!QApplication::activePopupWidget());
+}
+
+// An object already on the design is chosen by keys: N and P walk a
+// highlight over the objects (N from the back towards the front, P the
+// other way), Space selects the highlighted one as a click does and the
+// property bar shows it; Enter opens its properties, Delete takes it away
+// and Esc clears the selection. Tab stays the key that leaves the design.
+TEST_F(TessaryByKeyboard, AnObjectOnTheDesignIsChosenByItsHighlightAndSpace)
+{
+    ASSERT_NO_FATAL_FAILURE(newDefaultCard());
+    frmOUDoc* doc = main->activeDocumentWindow();
+    ASSERT_TRUE(doc);
+    jDesignSurface* surface = doc->surface();
+    auto* left = main->findChild<QLineEdit*>(QStringLiteral("txtLeftPos"));
+    ASSERT_TRUE(left);
+    const auto objects = [doc] { return doc->getCurrentLayer()->getObjects(); };
+
+    // A rectangle moved to the left by the arrows, then an ellipse in the
+    // middle: the ellipse is the one selected.
+    activate(main);
+    menu(Qt::Key_A, Qt::Key_R);
+    ASSERT_EQ(QApplication::focusWidget(), surface) << focusName();
+    for (int i = 0; i < 30; ++i)
+        key(Qt::Key_Left);
+    QApplication::processEvents();
+    const QString rectangleLeft = left->text();
+    activate(main);
+    menu(Qt::Key_A, Qt::Key_E);
+    ASSERT_EQ(objects()->getNumberOfObjects(), 2);
+    const ObjectPtr ellipse = objects()->getObjectItem(1);
+    const ObjectPtr rectangle = objects()->getObjectItem(2);
+    ASSERT_EQ(ellipse->getObjectType(), infDesignObject::otEllipse);
+    ASSERT_EQ(surface->selectedCount(), 1);
+    const QString ellipseLeft = left->text();
+    ASSERT_NE(rectangleLeft, ellipseLeft);
+    ASSERT_EQ(QApplication::focusWidget(), surface) << focusName();
+
+    key(Qt::Key_Escape);
+    EXPECT_EQ(surface->selectedCount(), 0);
+    EXPECT_FALSE(left->isEnabled() && !left->text().isEmpty());
+
+    // From no selection N starts at the bottom-most object.
+    key(Qt::Key_N);
+    EXPECT_EQ(surface->highlightedObject(), rectangle);
+    EXPECT_EQ(surface->selectedCount(), 0);
+    key(Qt::Key_Space);
+    ASSERT_EQ(surface->selectedCount(), 1);
+    EXPECT_TRUE(rectangle->isSelected());
+    EXPECT_EQ(surface->highlightedObject(), nullptr);
+    EXPECT_EQ(left->text(), rectangleLeft);
+
+    // P from the selected rectangle wraps to the front-most object; Space
+    // selects it in the rectangle's place.
+    key(Qt::Key_P);
+    EXPECT_EQ(surface->highlightedObject(), ellipse);
+    key(Qt::Key_Space);
+    EXPECT_TRUE(ellipse->isSelected());
+    EXPECT_FALSE(rectangle->isSelected());
+    EXPECT_EQ(left->text(), ellipseLeft);
+
+    bool properties = false;
+    byKeys<frmEllipse>(properties, [](frmEllipse*) { key(Qt::Key_Escape); });
+    key(Qt::Key_Return);
+    WAIT_FOR_TRUE(properties);
+    WAIT_FOR_TRUE(!QApplication::activeModalWidget());
+    activate(main);
+    ASSERT_EQ(QApplication::focusWidget(), surface) << focusName();
+
+    key(Qt::Key_Delete);
+    ASSERT_EQ(objects()->getNumberOfObjects(), 1);
+    EXPECT_EQ(objects()->getObjectItem(1), rectangle);
 }
 
 // Open Recent opens a list only when it has a design to offer: while the
