@@ -1684,6 +1684,82 @@ int32_t clsKeyedTable::update(const QList<QVariant>& keys, const QHash<QString, 
                       binds, keys);
 }
 
+int32_t clsKeyedTable::updateIfUnchanged(const QVariant& key, const QHash<QString, QVariant>& values,
+                                         const QHash<QString, QVariant>& originals)
+{
+    if (!m_open || isReadOnly()) {
+        fail(modCatalogue::text(modZDOTexts::key::keyedRecordsReadOnly));
+        return -1;
+    }
+    QStringList sets, watched;
+    QVariantList binds;
+    for (const QString& c : m_columns) {
+        if (!values.contains(c))
+            continue;
+        sets << quoted(c) + QStringLiteral(" = ?");
+        binds << storedValue(values.value(c));
+        if (originals.contains(c) && !m_binary.contains(c))
+            watched << c;
+    }
+    if (sets.isEmpty() || !key.isValid())
+        return 0;
+    // A value read back as the engine holds it, against one the user was
+    // shown: the same when both are empty or they read alike.
+    const auto same = [](const QVariant& now, const QVariant& shown) {
+        const bool nowEmpty = now.isNull() || !now.isValid();
+        const bool shownEmpty = shown.isNull() || !shown.isValid();
+        if (nowEmpty || shownEmpty)
+            return nowEmpty == shownEmpty;
+        return now == shown || now.toString() == shown.toString();
+    };
+    bool changedElsewhere = false;
+    int32_t rows = 0;
+    const bool ok = inWriteTransaction([&] {
+        if (!watched.isEmpty() && !isJoin()) {
+            QStringList cols;
+            for (const QString& c : watched)
+                cols << quoted(c);
+            // The row is held from this read to the write: on a server no
+            // other desk's change can come between them.
+            QSqlQuery read(m_connection->database());
+            read.setForwardOnly(true);
+            read.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?%4")
+                             .arg(cols.join(QStringLiteral(", ")), quoted(m_table), quoted(m_key),
+                                  m_connection->driver() == ado::Driver::PostgreSQL ? QStringLiteral(" FOR UPDATE")
+                                                                                    : QString()));
+            read.addBindValue(key);
+            if (!read.exec())
+                return fail(read.lastError().text());
+            if (!read.next())
+                return true; // gone: nothing to write, told by the caller
+            for (int i = 0; i < watched.size(); ++i)
+                if (!same(read.value(i), originals.value(watched[i]))) {
+                    changedElsewhere = true;
+                    return false;
+                }
+        }
+        QSqlQuery q(m_connection->database());
+        if (!q.prepare(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
+                           .arg(quoted(m_table), sets.join(QStringLiteral(", ")), quoted(m_key))))
+            return fail(q.lastError().text());
+        for (int i = 0; i < binds.size(); ++i)
+            q.bindValue(i, binds.at(i));
+        q.bindValue(int(binds.size()), key);
+        if (!q.exec())
+            return fail(q.lastError().text());
+        rows = std::max(0, q.numRowsAffected());
+        return true;
+    });
+    if (changedElsewhere) {
+        refresh();
+        return kChangedElsewhere;
+    }
+    if (!ok)
+        return -1;
+    refresh();
+    return rows;
+}
+
 int32_t clsKeyedTable::runForKeys(const QString& sql, const QVariantList& binds, const QList<QVariant>& keys)
 {
     // One statement, the key bound after the values.

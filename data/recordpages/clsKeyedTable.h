@@ -199,6 +199,13 @@ public:
     // longer there is skipped. The number of rows changed, -1 on failure
     // (nothing written).
     int32_t update(const QList<QVariant>& keys, const QHash<QString, QVariant>& values);
+    // As update for the one row of the key, written only while each column
+    // changed still holds what the user was shown (originals, by column):
+    // kChangedElsewhere when another writer changed one of them meanwhile,
+    // nothing written, so that their change is not undone without a word.
+    static constexpr int32_t kChangedElsewhere = -2;
+    int32_t updateIfUnchanged(const QVariant& key, const QHash<QString, QVariant>& values,
+                              const QHash<QString, QVariant>& originals);
     // Deletes the rows named in one transaction; the number deleted, -1 on
     // failure (nothing deleted).
     int32_t remove(const QList<QVariant>& keys);

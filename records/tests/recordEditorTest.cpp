@@ -301,6 +301,41 @@ TEST_P(RecordEditor, ModifyWritesWhatTheUserChangedAndKeepsAnotherDesksEdit)
     EXPECT_EQ(editor->jRecordData1->jrmRecordsControl->entry(QStringLiteral("name"))->text(), "Renamed");
 }
 
+// Two desks change the same field of one record at once: the later save is
+// refused and says so, the earlier one's value stays, and the panel shows
+// it; a field the other desk left alone is still saved over its change of
+// another field.
+TEST_P(RecordEditor, ASaveOverAFieldAnotherDeskChangedMeanwhileIsRefusedAndKeepsTheirs)
+{
+    check(5);
+    QTest::mouseClick(editor->cmdModify, Qt::LeftButton);
+    ASSERT_EQ(editor->getRecordAction(), jDBEditor::ActionModify);
+    type(QStringLiteral("name"), QStringLiteral("Typed Here"));
+    exec(db.other, QStringLiteral("UPDATE people SET name = 'Saved Elsewhere' WHERE id = 5"));
+    modMessageBox::recorder().clear();
+    QTest::mouseClick(editor->cmdSave, Qt::LeftButton);
+    ASSERT_EQ(modMessageBox::recorder().shown().size(), 1u);
+    EXPECT_TRUE(modMessageBox::recorder().shown().front().text.contains(QStringLiteral("Another user changed this record")))
+        << modMessageBox::recorder().shown().front().text.toStdString();
+    EXPECT_EQ(value(QStringLiteral("name"), 5), "Saved Elsewhere");
+    EXPECT_EQ(editor->getRecordAction(), jDBEditor::ActionView);
+    EXPECT_EQ(editor->jRecordData1->jrmRecordsControl->entry(QStringLiteral("name"))->text(), "Saved Elsewhere");
+    EXPECT_TRUE(host.completed.empty());
+    EXPECT_TRUE(host.logged.empty());
+
+    // Edited again from what is stored now, the save goes through.
+    editor->listModel()->setSelectedKeys({});
+    check(5);
+    QTest::mouseClick(editor->cmdModify, Qt::LeftButton);
+    type(QStringLiteral("name"), QStringLiteral("Typed Again"));
+    exec(db.other, QStringLiteral("UPDATE people SET badge = 'OTHER FIELD' WHERE id = 5"));
+    modMessageBox::recorder().clear();
+    QTest::mouseClick(editor->cmdSave, Qt::LeftButton);
+    EXPECT_TRUE(modMessageBox::recorder().shown().empty());
+    EXPECT_EQ(value(QStringLiteral("name"), 5), "Typed Again");
+    EXPECT_EQ(value(QStringLiteral("badge"), 5), "OTHER FIELD");
+}
+
 TEST_P(RecordEditor, AddLogsAndShowsTheRecordTheInsertReturned)
 {
     QTest::mouseClick(editor->cmdAdd, Qt::LeftButton);
