@@ -1663,6 +1663,16 @@ QVariant clsKeyedTable::keyOfInserted(const QHash<QString, QVariant>& values) co
     return k.exec() && k.next() ? k.value(0) : QVariant();
 }
 
+void clsKeyedTable::assignments(const QHash<QString, QVariant>& values, QStringList& sets, QVariantList& binds) const
+{
+    for (const QString& c : m_columns) {
+        if (!values.contains(c))
+            continue;
+        sets << quoted(c) + QStringLiteral(" = ?");
+        binds << storedValue(values.value(c));
+    }
+}
+
 int32_t clsKeyedTable::update(const QList<QVariant>& keys, const QHash<QString, QVariant>& values)
 {
     if (!m_open || isReadOnly()) {
@@ -1671,12 +1681,7 @@ int32_t clsKeyedTable::update(const QList<QVariant>& keys, const QHash<QString, 
     }
     QStringList sets;
     QVariantList binds;
-    for (const QString& c : m_columns) {
-        if (!values.contains(c))
-            continue;
-        sets << quoted(c) + QStringLiteral(" = ?");
-        binds << storedValue(values.value(c));
-    }
+    assignments(values, sets, binds);
     if (sets.isEmpty() || keys.isEmpty())
         return 0;
     return runForKeys(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
@@ -1693,14 +1698,10 @@ int32_t clsKeyedTable::updateIfUnchanged(const QVariant& key, const QHash<QStrin
     }
     QStringList sets, watched;
     QVariantList binds;
-    for (const QString& c : m_columns) {
-        if (!values.contains(c))
-            continue;
-        sets << quoted(c) + QStringLiteral(" = ?");
-        binds << storedValue(values.value(c));
-        if (originals.contains(c) && !m_binary.contains(c))
+    assignments(values, sets, binds);
+    for (const QString& c : m_columns)
+        if (values.contains(c) && originals.contains(c) && !m_binary.contains(c))
             watched << c;
-    }
     if (sets.isEmpty() || !key.isValid())
         return 0;
     // A value read back as the engine holds it, against one the user was

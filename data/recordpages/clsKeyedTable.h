@@ -233,6 +233,9 @@ private:
     QVariant keyOfInserted(const QHash<QString, QVariant>& values) const;
     // A value to be written, a date in the form the engine keeps it.
     QVariant storedValue(const QVariant& value) const;
+    // The "column = ?" of each value of an UPDATE, in the columns' order,
+    // and the values to bind to them.
+    void assignments(const QHash<QString, QVariant>& values, QStringList& sets, QVariantList& binds) const;
     // Holds reads read-only while a filter is set.
     class ReadScope {
     public:
