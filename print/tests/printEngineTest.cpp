@@ -770,8 +770,12 @@ TEST_F(PrintEngine, TheNextJobRemovesThePageFilesKilledJobsLeftInThePdfsFolder)
         running << file;
         make(file, "%PDF-1.4 JONES");
         auto holder = std::make_unique<QProcess>();
-        holder->start(QStringLiteral("flock"),
-                      {dir.filePath(file), QStringLiteral("-c"), QStringLiteral("echo locked; exec sleep 600")});
+        // The shell locks its own descriptor and becomes the sleep, so the
+        // process killed below is the one holding the lock (flock's command
+        // would be a child of its own, left running with the lock).
+        holder->start(QStringLiteral("bash"),
+                      {QStringLiteral("-c"), QStringLiteral("exec 9<>\"$1\" && flock 9 && echo locked && exec sleep 600"),
+                       QStringLiteral("holder"), dir.filePath(file)});
         ASSERT_TRUE(holder->waitForReadyRead(30000));
         ASSERT_TRUE(holder->readAllStandardOutput().contains("locked"));
         holders.push_back(std::move(holder));
@@ -787,6 +791,11 @@ TEST_F(PrintEngine, TheNextJobRemovesThePageFilesKilledJobsLeftInThePdfsFolder)
     for (auto& holder : holders) {
         holder->kill();
         holder->waitForFinished(30000);
+    }
+    // No holder is left running: the page files are free again.
+    for (int i = 0; i < 2; ++i) {
+        const QStringList tryLock = {QStringLiteral("-n"), dir.filePath(running[i]), QStringLiteral("true")};
+        EXPECT_EQ(QProcess::execute(QStringLiteral("flock"), tryLock), 0) << running[i].toStdString();
     }
 
     QStringList expected = others;
