@@ -260,6 +260,36 @@ TEST_F(DatabaseMessages, ConnectionTableAndJoinBoxes)
     });
 }
 
+// The warnings about field names that may no longer match keep their
+// English lines as they are; a translation breaks its lines only between
+// sentences, so that no word is left alone on a line of its own.
+TEST_F(DatabaseMessages, TranslatedFieldNameWarningsBreakOnlyBetweenSentences)
+{
+    testfakes::session().ready = true;
+    const std::pair<const char*, std::function<void()>> warnings[] = {
+        {"changeSettings", [] { modMSGDB::confirmChangeDatabaseSettings(); }},
+        {"changeLinkedTable", [] { modMSGDB::confirmChangeLinkedTable(); }},
+    };
+    for (int32_t language = 1; language <= 4; ++language) {
+        modL10::clearStrings();
+        modL10::openLanguageDatabaseAt(QStringLiteral(QUILLORY_BUILT_LANGUAGE_DATABASE), language);
+        for (const auto& [name, call] : warnings) {
+            SCOPED_TRACE(std::string(name) + " in language " + std::to_string(language));
+            modMessageBox::recorder().clear();
+            call();
+            ASSERT_EQ(modMessageBox::recorder().shown().size(), 1u);
+            const QStringList lines = modMessageBox::recorder().last().text.split(QStringLiteral("\r\n"));
+            ASSERT_GE(lines.size(), 4);
+            for (const QString& line : lines) {
+                if (!line.isEmpty())
+                    EXPECT_TRUE(QStringLiteral(".?!\u0964").contains(line.back())) << line.toStdString();
+            }
+        }
+    }
+    modL10::releaseLanguageDatabase();
+    modL10::clearStrings();
+}
+
 TEST_F(DatabaseMessages, TextProcedures)
 {
     using namespace modMSGDB;
