@@ -6,6 +6,7 @@
 // caption in the language and whole, no access key held twice, each label's
 // and check box's key reaching its control, and Tab reaching every control
 // and coming back; each box shown speaks the language.
+#include "core/helpers/modLocale.h"
 #include "app/tests/halvernTestSupport.h"
 #include "app/tests/headlessProgram.h"
 #include "app/tests/keyboardDriving.h"
@@ -1680,7 +1681,10 @@ TEST_P(DeskInLanguage, TheLogIsExportedAndPrintedWhollyInTheLanguage)
         EXPECT_FALSE(exported.contains(QStringLiteral("\"Check In\"")) || exported.contains(QStringLiteral("\"Succeeded\"")))
             << exported.toStdString();
     }
-    EXPECT_TRUE(exported.contains(QRegularExpression(QStringLiteral(",\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d(,|\r|$)"))))
+    // The check-in's date in the language's regional forms, not as stored.
+    EXPECT_TRUE(exported.contains(u',' + modLocale::shortDate(QLocale(), QDate::currentDate()) + u' '))
+        << exported.toStdString();
+    EXPECT_FALSE(exported.contains(QRegularExpression(QStringLiteral("\\d{4}-\\d\\d-\\d\\d"))))
         << exported.toStdString();
 
     // Print: to a PDF file, read back by poppler.

@@ -7,6 +7,7 @@
 #include "app/tests/keyboardDriving.h"
 #include "core/collections/clsItemDescList.h"
 #include "core/helpers/modLocale.h"
+#include "texts/modL10.h"
 #include "windows/logs/clsLogReportModel.h"
 #include "windows/logs/clsLogReportRows.h"
 #include "windows/logs/frmAdminLogDefinition.h"
@@ -583,38 +584,55 @@ TEST_F(HalvernLogs, TheCustomLogDialogListsWhatIsMissingAndRefusesATakenName)
     EXPECT_EQ(modLogDefinitions::definitions(0).size(), 1);
 }
 
-// The person log and the equipment log export their dates in one form,
-// the year first and the day after the month, whichever way the company
-// file holds them and whatever the desk's language.
-TEST_F(HalvernLogs, BothLogsExportTheirDatesInOneForm)
+// The person log and the equipment log export their dates in the regional
+// forms of the desk's language (the short date and the long time, a date at
+// midnight as the date alone), though the company file keeps them as ISO
+// text, and a date is not put in quotes.
+TEST_F(HalvernLogs, BothLogsExportTheirDatesInTheLanguagesRegionalForms)
 {
     frmHalvern* w = openDesk();
     ASSERT_TRUE(w);
     const QDateTime when(QDate(2026, 12, 29), QTime(17, 52, 23, 45));
+    const QDate midnight(2026, 12, 30);
     runSql(company, {QStringLiteral("UPDATE logPerson SET DateOfEvent = ?")}, {{when}});
-    const QString written = QStringLiteral("2026-12-29 17:52:23");
-    const QRegularExpression iso(QStringLiteral("\\d{4}-\\d\\d-\\d\\dT\\d\\d"));
+    runSql(company, {QStringLiteral("UPDATE logPerson SET DateOfEvent = ? WHERE rowid = (SELECT MIN(rowid) FROM logPerson)")},
+           {{QDateTime(midnight, QTime(0, 0))}});
+    const QRegularExpression iso(QStringLiteral("\\d{4}-\\d\\d-\\d\\d"));
     QString error;
     for (int32_t logType : {0, 1}) {
-        SCOPED_TRACE(logType == 0 ? "person log" : "equipment log");
         clsAdminLogDefinition everything;
         everything.setName(QStringLiteral("Everything"));
         everything.getDateChoice().setDateOption(clsAdminLogChoiceDate::All);
         everything.getFlagChoice().setLogType(logType);
         ASSERT_TRUE(modLogDefinitions::addLogDefinition(logType, everything, &error)) << error.toStdString();
-        w->selectTab(logType == 0 ? frmHalvern::PersonLogs : frmHalvern::EquipmentLogs);
-        jLogView* view = logType == 0 ? w->jLogViewPerson : w->jLogViewEquipment;
-        ASSERT_TRUE(view);
-        QTest::mouseClick(view->cmdDisplayLog, Qt::LeftButton);
-        ASSERT_GT(view->reportModel()->rowCount(), 0);
-        const QString csv = appData() + QStringLiteral("/log%1.csv").arg(logType);
-        ASSERT_TRUE(view->exportDisplayedLogTo(csv));
-        QFile file(csv);
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        const QString text = QString::fromUtf8(file.readAll());
-        EXPECT_TRUE(text.contains(written)) << text.toStdString();
-        EXPECT_FALSE(text.contains(iso)) << text.toStdString();
     }
+    const QLocale kept;
+    for (int32_t language : {0, 1}) {
+        QLocale::setDefault(modL10::getLocaleForCode(language));
+        const QLocale locale;
+        const QString timed = modLocale::shortDate(locale, when.date()) + u' ' + modLocale::longTime(locale, when.time());
+        const QString dateAlone = modLocale::shortDate(locale, midnight);
+        for (int32_t logType : {0, 1}) {
+            SCOPED_TRACE((language ? "French, " : "English, ") + std::string(logType == 0 ? "person log" : "equipment log"));
+            w->selectTab(logType == 0 ? frmHalvern::PersonLogs : frmHalvern::EquipmentLogs);
+            jLogView* view = logType == 0 ? w->jLogViewPerson : w->jLogViewEquipment;
+            ASSERT_TRUE(view);
+            QTest::mouseClick(view->cmdDisplayLog, Qt::LeftButton);
+            ASSERT_GT(view->reportModel()->rowCount(), 0);
+            const QString csv = appData() + QStringLiteral("/log%1-%2.csv").arg(logType).arg(language);
+            ASSERT_TRUE(view->exportDisplayedLogTo(csv));
+            QFile file(csv);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            const QString text = QString::fromUtf8(file.readAll());
+            const QStringList cells = text.split(QRegularExpression(QStringLiteral("[,\r\n]")));
+            EXPECT_TRUE(cells.contains(timed)) << timed.toStdString() << "\n" << text.toStdString();
+            if (logType == 0) {
+                EXPECT_TRUE(cells.contains(dateAlone)) << dateAlone.toStdString() << "\n" << text.toStdString();
+            }
+            EXPECT_FALSE(text.contains(iso)) << text.toStdString();
+        }
+    }
+    QLocale::setDefault(kept);
 }
 
 TEST_F(HalvernLogs, BuiltInLogsStayWhateverAsksAndTheEquipmentTabShowsLoans)

@@ -38,10 +38,36 @@ struct Forms {
     QString longTime = modLocale::longTimeFormat(locale);
 };
 
+// Remade when the program's language (and so its default locale) changed
+// since the last export.
 const Forms& forms()
 {
     static thread_local Forms f;
+    if (const QLocale now; now != f.locale)
+        f = Forms{now};
     return f;
+}
+
+// A date/time column's value kept as text (SQLite keeps dates so:
+// "yyyy-MM-dd", "HH:mm:ss" or "yyyy-MM-dd HH:mm:ss[.zzz]") as the date, time
+// or date and time it holds; an invalid value when it holds none.
+QVariant storedDate(const QString& t)
+{
+    QString iso = t.trimmed();
+    if (iso.size() > 10 && iso.at(10) == u' ')
+        iso[10] = u'T';
+    if (iso.size() == 10) {
+        const QDate d = QDate::fromString(iso, Qt::ISODate);
+        if (d.isValid())
+            return d;
+    }
+    const QDateTime dt = QDateTime::fromString(iso, Qt::ISODateWithMs);
+    if (dt.isValid())
+        return dt;
+    const QTime time = QTime::fromString(iso, Qt::ISODateWithMs);
+    if (time.isValid())
+        return time;
+    return {};
 }
 
 QString plainText(const QVariant& v)
@@ -114,6 +140,15 @@ void appendCell(QString& out, const QVariant& value, int32_t type, const QString
     QString made;
     if (!blank && !given)
         made = plainText(value);
+    // A date column whose engine hands its values over as text is written
+    // in the regional forms as any other date; a text that holds no date is
+    // written as it is.
+    if (!blank && given && modADODataTypes::isDateTimeDataType(type)) {
+        if (const QVariant d = storedDate(*given); d.isValid()) {
+            made = plainText(d);
+            given = nullptr;
+        }
+    }
     const QString& shown = blank ? made : given ? *given : made;
     const bool guarded = text && looksLikeFormula(shown);
     if (quote.size() == 1) {

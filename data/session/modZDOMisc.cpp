@@ -262,11 +262,19 @@ QList<modZDOExport::Column> getExportColumns(clsZDOSession* session)
         if (const auto ordered = view->getOrderedColumnList(list.get()))
             list = view->getVisibleColumnList(ordered.get());
     }
+    // SQLite gives every date as the text it keeps, so its records report a
+    // date column as text: the table's declared type tells the date columns.
+    ZDOXColumnListPtr declared;
+    if (session && session->getSchema() && !session->getCommand()->getLinkedTable().isEmpty())
+        declared = session->getSchema()->getZDOXColumnList(session->getCommand()->getLinkedTable(), false);
     for (int32_t i = 1; list && i <= list->getNumberOfColumns(); ++i) {
         const clsZDOXColumn* c = list->getColumnAtIndex(i);
         const auto attributes = view ? view->getColumnAttributes(c->getColumnName()) : nullptr;
-        out.append({c->getColumnName(), attributes ? attributes->getDisplayCaption() : c->getColumnName(),
-                    c->getColumnType()});
+        int32_t type = c->getColumnType();
+        if (const clsZDOXColumn* d = declared ? declared->getColumn(c->getColumnName()) : nullptr;
+            d && modADODataTypes::isTextDataType(type) && modADODataTypes::isDateTimeDataType(d->getColumnType()))
+            type = d->getColumnType();
+        out.append({c->getColumnName(), attributes ? attributes->getDisplayCaption() : c->getColumnName(), type});
     }
     return out;
 }

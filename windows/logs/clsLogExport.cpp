@@ -59,7 +59,8 @@ QVariant sqliteCell(sqlite3_stmt* statement, int column)
 }
 
 // A date of the log as the engine gave it (a date-time value, or the ISO
-// text SQLite keeps) written in the export's one form.
+// text SQLite keeps) as the date-time it holds, which the export writes in
+// the user's regional forms.
 QVariant dateCell(const QVariant& cell)
 {
     QDateTime when;
@@ -68,15 +69,15 @@ QVariant dateCell(const QVariant& cell)
     else if (cell.typeId() == QMetaType::QDate)
         when = QDateTime(cell.toDate(), QTime(0, 0));
     else if (cell.typeId() == QMetaType::QString && !cell.toString().isEmpty()) {
-        const QString text = cell.toString();
+        QString text = cell.toString();
+        if (text.size() > 10 && text.at(10) == u' ')
+            text[10] = u'T';
         when = QDateTime::fromString(text, Qt::ISODateWithMs);
-        if (!when.isValid())
-            when = QDateTime::fromString(text, Qt::ISODate);
     }
     if (!when.isValid())
         return cell;
     // A time given with its offset is written as this desk's local time.
-    return modLogCells::exportedDate(when.timeSpec() == Qt::LocalTime ? when : when.toLocalTime());
+    return when.timeSpec() == Qt::LocalTime ? when : when.toLocalTime();
 }
 
 } // namespace

@@ -2,8 +2,6 @@
 
 #include "texts/modL10.h"
 
-#include <QDateTime>
-
 namespace modLogCells {
 
 bool isDateColumn(int32_t column) { return column == 1 || column == 22; }
@@ -15,11 +13,6 @@ QVariant shownValue(int32_t column, const QVariant& value)
         return value;
     const QString text = value.toString();
     return text.isEmpty() ? value : QVariant(modL10::getLocalizedString(text));
-}
-
-QString exportedDate(const QDateTime& when)
-{
-    return when.isValid() ? when.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) : QString();
 }
 
 } // namespace modLogCells

@@ -17,7 +17,5 @@ bool isTranslatedColumn(int32_t column);
 // A cell as the screen shows it where its words are translated; every
 // other cell as read.
 QVariant shownValue(int32_t column, const QVariant& value);
-// A date as an export writes it; an empty text for an invalid one.
-QString exportedDate(const QDateTime& when);
 
 } // namespace modLogCells

@@ -5,6 +5,7 @@
 #include "data/session/clsZDORecordView.h"
 #include "data/session/clsZDOSession.h"
 #include "data/session/infZDOConnectPrompt.h"
+#include "core/helpers/modLocale.h"
 #include "data/session/modZDOExport.h"
 #include "data/session/modZDOMisc.h"
 #include "data/session/modZDOSchemaDump.h"
@@ -25,6 +26,7 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <iostream>
 
 namespace {
 
@@ -297,6 +299,96 @@ TEST(DataSessionUtilities, ExportedDatesKeepTheirYearAndNoTimeZone)
         EXPECT_FALSE(!zone.isEmpty() && text.contains(zone));
         EXPECT_FALSE(text.contains(QStringLiteral("UTC")));
     }
+}
+
+// A date column whose engine gives its values as the text it keeps (SQLite)
+// is written as the regional settings of the language in use write a date:
+// the short date and the long time, a date at midnight as the date alone,
+// without quotes; a text column that only looks like a date, a blank date
+// and a date column's text that is no date are written as they are.
+TEST(DataSessionUtilities, DatesKeptAsTextAreExportedInTheRegionalForms)
+{
+    const QLocale kept;
+    const QDateTime when(QDate(2027, 1, 3), QTime(2, 11, 33));
+    for (const QLocale& locale : {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::French, QLocale::France)}) {
+        QLocale::setDefault(locale);
+        SCOPED_TRACE(locale.name().toStdString());
+        const QString timed = modLocale::shortDate(locale, when.date()) + u' ' + modLocale::longTime(locale, when.time());
+        const QString day = modLocale::shortDate(locale, when.date());
+        const struct {
+            QVariant value;
+            int32_t type;
+            QString written;
+        } cases[] = {{QStringLiteral("2027-01-03 02:11:33"), 135, timed},
+                     {QStringLiteral("2027-01-03T02:11:33.250"), 7, timed},
+                     {QStringLiteral("2027-01-03"), 135, day},
+                     {QStringLiteral("2027-01-03 00:00:00"), 135, day},
+                     {QStringLiteral("2027-01-03"), 133, day},
+                     {QStringLiteral("02:11:33"), 134, modLocale::longTime(locale, when.time())},
+                     {when, 135, timed},
+                     {QString(), 135, QString()},
+                     {QVariant(), 135, QString()},
+                     {QStringLiteral("soon"), 135, QStringLiteral("soon")},
+                     {QStringLiteral("2027-01-03 02:11:33"), 202, QStringLiteral("\"2027-01-03 02:11:33\"")}};
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.value.toString().toStdString());
+            EXPECT_EQ(modZDOExport::cellText(c.value, c.type, QStringLiteral(","), QStringLiteral("\"")), c.written);
+        }
+    }
+    QLocale::setDefault(kept);
+}
+
+// A session's export writes a date column in the regional forms of the
+// language in use on either engine: SQLite hands its dates over as the text
+// it keeps, PostgreSQL as dates. A text column holding the same text is
+// written as it is, in quotes; a blank date as nothing.
+TEST(DataSessionUtilities, ASessionsDatesAreExportedInTheRegionalFormsOnBothEngines)
+{
+    setUpData();
+    TempPostgres pg;
+    QString why;
+    const bool server = pg.start(&why);
+    QTemporaryDir dir;
+    const QLocale kept;
+    for (const bool onServer : {false, true}) {
+        if (onServer && !server) {
+            std::cout << "PostgreSQL not checked: " << why.toStdString() << "\n";
+            continue;
+        }
+        const QString cs = onServer ? pg.connectionString() : dir.filePath(QStringLiteral("dates.db"));
+        {
+            auto c = std::make_shared<ado::Connection>();
+            ASSERT_TRUE(c->open(onServer ? cs : QStringLiteral("Data Source=") + cs + QStringLiteral(";Create=True")))
+                << c->lastError().toStdString();
+            const QString stamp = onServer ? QStringLiteral("TIMESTAMP") : QStringLiteral("DATETIME");
+            for (const QString& sql :
+                 {QStringLiteral("CREATE TABLE \"Visits\" (\"ID\" INTEGER PRIMARY KEY, \"DateOfEvent\" %1, \"Said\" TEXT)")
+                      .arg(stamp),
+                  QStringLiteral("INSERT INTO \"Visits\" VALUES (1, '2027-01-03 02:11:33', '2027-01-03 02:11:33')"),
+                  QStringLiteral("INSERT INTO \"Visits\" VALUES (2, '2027-01-04 00:00:00', 'x')"),
+                  QStringLiteral("INSERT INTO \"Visits\" VALUES (3, NULL, NULL)")})
+                ASSERT_TRUE(ado::Command(c, sql).execute()) << sql.toStdString();
+        }
+        clsZDOSession s;
+        s.getAddress()->setDBType(onServer ? 10 : 1);
+        s.getAddress()->setConnectionSettings(cs);
+        s.getCommand()->setLinkedTable(QStringLiteral("Visits"));
+        ASSERT_TRUE(s.synchronize(true)) << s.peekErrorMessage().toStdString();
+        for (const QLocale& locale : {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::French, QLocale::France)}) {
+            SCOPED_TRACE((onServer ? "PostgreSQL, " : "SQLite, ") + locale.name().toStdString());
+            QLocale::setDefault(locale);
+            const QString csv = dir.filePath(QStringLiteral("visits.csv"));
+            ASSERT_TRUE(modZDOMisc::exportRecordsToPath(&s, csv));
+            const QString timed = modLocale::shortDate(locale, QDate(2027, 1, 3)) + u' '
+                + modLocale::longTime(locale, QTime(2, 11, 33));
+            EXPECT_EQ(readFile(csv).toStdString(),
+                      QStringLiteral("\"ID\",\"DateOfEvent\",\"Said\"\r\n1,%1,\"2027-01-03 02:11:33\"\r\n"
+                                     "2,%2,\"x\"\r\n3,,\"\"")
+                          .arg(timed, modLocale::shortDate(locale, QDate(2027, 1, 4)))
+                          .toStdString());
+        }
+    }
+    QLocale::setDefault(kept);
 }
 
 TEST(DataSessionUtilities, ExportThroughTheSaveDialog)

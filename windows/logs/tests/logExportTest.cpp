@@ -71,13 +71,12 @@ protected:
             QVariantList row;
             for (int k : kept) {
                 // A date column's stored ISO text is written as the date it
-                // holds, in the one form every date of an export takes;
-                // other text as it is.
+                // holds, in the regional forms; other text as it is.
                 const QVariant v = q.value(k);
                 const QDateTime when = columns[k].type == 135 && v.typeId() == QMetaType::QString
                     ? QDateTime::fromString(v.toString(), Qt::ISODateWithMs)
                     : QDateTime();
-                row << (when.isValid() ? QVariant(modLogCells::exportedDate(when)) : v);
+                row << (when.isValid() ? QVariant(when) : v);
             }
             rows << row;
         }
