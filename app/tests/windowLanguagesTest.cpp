@@ -1739,10 +1739,29 @@ private:
         // A hidden item counts too: the state that shows it (a company
         // loaded, the user's rights) may show it beside the others.
         Keys items;
+        // Two items of one menu reading alike cannot be told apart: a user
+        // sees the same word twice and must guess which does what.
+        QMap<QString, QString> readings;
         for (QAction* a : list) {
             if (a->isSeparator())
                 continue;
             items.add(a, 0, a->text());
+            // Read without the access key: "(&X)" after the text is not read.
+            const QString reading = QString(a->text())
+                                        .remove(QRegularExpression(QStringLiteral("\\s*\\(&.\\)")))
+                                        .remove(QLatin1Char('&'))
+                                        .trimmed()
+                                        .toLower();
+            if (!reading.isEmpty()) {
+                if (readings.contains(reading)) {
+                    const QString twice = m_window + where + QStringLiteral(": two items read \"") + readings[reading] +
+                        QStringLiteral("\" and \"") + a->text() + QLatin1Char('"');
+                    if (!clashes.contains(twice))
+                        clashes << twice;
+                } else {
+                    readings.insert(reading, a->text());
+                }
+            }
             if (a->menu())
                 menu(a->menu());
         }
