@@ -1127,7 +1127,13 @@ private:
             const QString text = h->model()->headerData(i, Qt::Horizontal).toString();
             if (text.isEmpty())
                 continue;
-            const int needs = metrics.horizontalAdvance(text) + 2 * margin;
+            // A column fitted to its heading must hold the heading's ink,
+            // which in some scripts (a Devanagari vowel sign at a word's
+            // end) runs past the text's advance.
+            const int drawn = h->sectionResizeMode(i) == QHeaderView::ResizeToContents
+                ? std::max(metrics.horizontalAdvance(text), metrics.boundingRect(text).width())
+                : metrics.horizontalAdvance(text);
+            const int needs = drawn + 2 * margin;
             if (needs > h->sectionSize(i)) {
                 const QWidget* list = h->parentWidget();
                 const QString control = list && !list->objectName().isEmpty() ? list->objectName()

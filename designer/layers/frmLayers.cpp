@@ -4,6 +4,7 @@
 #include "core/helpers/modMeasurements.h"
 #include "designer/docwindow/frmOUDoc.h"
 #include "designer/surface/jDesignSurface.h"
+#include "widgets/lists/jHeadingRow.h"
 #include "document/clsCollLayers.h"
 #include "document/clsCollObj.h"
 #include "document/clsDocument.h"
@@ -224,6 +225,12 @@ QWidget* frmLayers::makeLayersTab()
     grdLayerList = new QTreeWidget(page);
     grdLayerList->setObjectName(QStringLiteral("grdLayerList"));
     grdLayerList->setRootIsDecorated(false);
+    // A tree's heading row, its columns fitted to their headings showing
+    // each heading whole.
+    auto* headings = new jHeadingRow(Qt::Horizontal, grdLayerList);
+    headings->setSectionsMovable(true);
+    headings->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    grdLayerList->setHeader(headings);
     grdLayerList->setColumnCount(4);
     grdLayerList->setHeaderLabels(
         {QStringLiteral("Visible"), QStringLiteral("Layer"), QStringLiteral("Preview"), QStringLiteral("Print")});

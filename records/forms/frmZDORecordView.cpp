@@ -5,6 +5,7 @@
 #include "records/query/modQueryDialogs.h"
 #include "texts/modCaptionsCommon.h"
 #include "texts/modL10.h"
+#include "widgets/lists/jHeadingRow.h"
 
 #include <QGridLayout>
 #include <QHeaderView>
@@ -21,6 +22,11 @@ frmZDORecordView::frmZDORecordView(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Tab Order"));
     grdDBFormat = new QTableWidget(0, 4, this);
     grdDBFormat->setObjectName(QStringLiteral("grdDBFormat"));
+    // Its "Tab Index" column, fitted to its heading, shows it whole.
+    auto* headings = new jHeadingRow(Qt::Horizontal, grdDBFormat);
+    headings->setSectionsClickable(true);
+    headings->setHighlightSections(true);
+    grdDBFormat->setHorizontalHeader(headings);
     modL10::setDoNotTranslate(grdDBFormat);
     grdDBFormat->setHorizontalHeaderLabels(
         {modCaptionsCommon::getCaptionTabIndex(), modCaptionsCommon::getCaptionRecordViewFieldName(),

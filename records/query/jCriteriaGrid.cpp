@@ -1,6 +1,7 @@
 #include "records/query/jCriteriaGrid.h"
 
 #include "texts/modL10.h"
+#include "widgets/lists/jHeadingRow.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -58,6 +59,10 @@ private:
 
 jCriteriaGrid::jCriteriaGrid(const QStringList& headers, QWidget* parent) : QTableWidget(1, int(headers.size()), parent)
 {
+    // Its columns fitted to their headings show each heading whole.
+    auto* headings = new jHeadingRow(Qt::Horizontal, this);
+    headings->setHighlightSections(true);
+    setHorizontalHeader(headings);
     setHorizontalHeaderLabels(headers);
     verticalHeader()->hide();
     horizontalHeader()->setStretchLastSection(true);
