@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <pwd.h>
@@ -76,6 +77,7 @@ public:
             QString out;
             if (startServer(&out)) {
                 m_running = true;
+                m_postmaster = postmasterPid();
                 return true;
             }
             if (!choosesPort || attempt == 3) {
@@ -96,9 +98,17 @@ public:
         // A frozen server cannot stop: it is let go on first.
         thaw();
         QString out;
-        run(QStringLiteral("pg_ctl"), {QStringLiteral("-D"), dataDir(), QStringLiteral("-m"), QStringLiteral("immediate"),
-                                       QStringLiteral("-w"), QStringLiteral("stop")},
-            &out);
+        const bool stopped =
+            run(QStringLiteral("pg_ctl"), {QStringLiteral("-D"), dataDir(), QStringLiteral("-m"), QStringLiteral("immediate"),
+                                           QStringLiteral("-w"), QStringLiteral("stop")},
+                &out);
+        // A server kept in a static outlives the run's folder, which goes
+        // with main(): pg_ctl then finds no data folder to stop it by, and
+        // the server is ended by the pid it had at its start (an immediate
+        // shutdown, as pg_ctl's), where it would linger until it noticed.
+        if (!stopped && m_postmaster > 0 && isOwnPostmaster(m_postmaster))
+            ::kill(m_postmaster, SIGQUIT);
+        m_postmaster = 0;
         m_running = false;
     }
 
@@ -187,6 +197,21 @@ private:
 
     // The postmaster (first line of its pid file) and its children, the
     // postmaster first.
+    pid_t postmasterPid() const
+    {
+        QFile pidFile(dataDir() + QStringLiteral("/postmaster.pid"));
+        if (!pidFile.open(QIODevice::ReadOnly))
+            return 0;
+        return std::max(pid_t(0), pid_t(pidFile.readLine().trimmed().toInt()));
+    }
+
+    // The process is still this object's server (a pid may be taken again).
+    bool isOwnPostmaster(pid_t pid) const
+    {
+        QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
+        return cmdline.open(QIODevice::ReadOnly) && cmdline.readAll().contains(QFile::encodeName(dataDir()));
+    }
+
     QList<pid_t> serverProcesses() const
     {
         QFile pidFile(dataDir() + QStringLiteral("/postmaster.pid"));
@@ -250,6 +275,7 @@ private:
     QString m_bin;
     bool m_root = false;
     bool m_running = false;
+    pid_t m_postmaster = 0;
     QList<pid_t> m_frozen;
     bool m_durable = false;
     bool m_deployed = false;
