@@ -8,8 +8,8 @@
 // the way a CSV for a spreadsheet needs it (text always quoted, quotes
 // doubled, a leading apostrophe before a text that a spreadsheet would run
 // as a formula, numbers in their shortest exact form, dates in the
-// locale's short form, or from the database as the text SQLite holds, as
-// the recordset gives them) with plain QString work and writes the lines,
+// locale's short form, from the rows or from the date text SQLite holds)
+// with plain QString work and writes the lines,
 // as UTF-8 behind a byte-order mark, through a QSaveFile: the same atomic
 // replace of an older file as ours. From rows in memory it reads the same
 // rows; from the database it reads the same rows of the same SQLite file
@@ -112,8 +112,8 @@ bool plainExportRows(const QString& path)
 }
 
 // The table's rows read by one forward-only query, exported by the plain
-// exporter. SQLite holds the dates as ISO text, and the recordset gives
-// them as that text: it is written as it is.
+// exporter. SQLite holds the dates as ISO text; a column declared as a date
+// is written in the locale's short form, as the rows in memory are.
 bool plainExportQuery(const QString& connection, const QString& path)
 {
     QSqlQuery q(QSqlDatabase::database(connection));
@@ -122,8 +122,11 @@ bool plainExportQuery(const QString& connection, const QString& path)
         return false;
     benchPlainCsv::Writer csv(path);
     withHeader(csv);
+    const QLocale locale;
+    const QString dateForm = locale.dateFormat(QLocale::ShortFormat);
     while (q.next())
-        plainRow(csv, q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
+        plainRow(csv, q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString(),
+                 locale.toString(QDate::fromString(q.value(3).toString(), Qt::ISODate), dateForm),
                  q.value(4).toDouble());
     return csv.finish();
 }
