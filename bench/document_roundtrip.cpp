@@ -368,7 +368,12 @@ BENCHMARK(BM_DocumentSavePeak)->Iterations(1);
 // The open's peak memory, the opened document included, and what the
 // open holds beyond the document it leaves (the peak less the document's
 // own memory), each over the bytes of the text (one per character as
-// stored): peak_per_text and beyond_document_per_text.
+// stored): peak_per_text and beyond_document_per_text. The document's own
+// memory is what stays once the open's freed blocks are given back
+// (malloc_trim), so blocks the heap keeps are not counted as the
+// document's. The anchor's peak is libdeflate's inflate of the same
+// container, which holds the text once: the open's memory beyond its
+// document holds to that (x_memory_libdeflate_inflate, target 1).
 void setOpenPeak(benchmark::State& state, const QByteArray& container, qsizetype textBytes)
 {
     std::unique_ptr<clsDocument> doc;
@@ -377,10 +382,18 @@ void setOpenPeak(benchmark::State& state, const QByteArray& container, qsizetype
         const long before = benchAnchor::statusKb("VmRSS");
         doc = std::make_unique<clsDocument>();
         benchmark::DoNotOptimize(openFromBuffer(*doc, container));
+        malloc_trim(0);
         kept = static_cast<double>(benchAnchor::statusKb("VmRSS") - before) * 1024.0;
     });
+    doc.reset();
+    QByteArray inflated;
+    const double anchorPeak = benchAnchor::peakBytes([&] { inflated = libdeflateOpen(container); });
+    benchAnchor::sameOutput(state, inflated.size() == textBytes, "the anchor's inflate gave another length");
     benchAnchor::setPeak(state, peak, static_cast<double>(textBytes));
-    state.counters["beyond_document_per_text"] = std::max(0.0, peak - kept) / static_cast<double>(textBytes);
+    const double beyond = std::max(0.0, peak - kept);
+    state.counters["beyond_document_per_text"] = beyond / static_cast<double>(textBytes);
+    state.counters["x_memory_libdeflate_inflate"] = beyond / std::max(1.0, anchorPeak);
+    state.counters["target_x_memory_libdeflate_inflate"] = 1.0;
 }
 
 void BM_DocumentOpenPeak(benchmark::State& state)
