@@ -195,6 +195,36 @@ TEST_P(DeskMeetsBadFiles, AnAlertMailToAMailServerThatIsDownNamesTheServerInTheL
     EXPECT_TRUE(w->txtScan->isEnabled());
 }
 
+// An alert whose mail goes to a server offering STARTTLS with a certificate
+// of its own that this computer does not trust: the operator is told in
+// the language that the certificate is the reason (the toolkit's words
+// were English), and nothing is sent without the encryption.
+TEST_P(DeskMeetsBadFiles, AnAlertMailToAServerWithAnUntrustedCertificateSaysWhyInTheLanguage)
+{
+    const int32_t code = GetParam();
+    TempSmtpServer server;
+    QString error;
+    ASSERT_TRUE(server.start(true, &error)) << error.toStdString();
+    frmHalvern* w = lobbyDesk();
+    ASSERT_TRUE(w);
+    ASSERT_NO_FATAL_FAILURE(
+        mailAnAlertAtCheckIn(w, server.hostName(), QStringLiteral("Tell the guards"), QStringLiteral("guard@example.org"), {}));
+    modMessageBox::recorder().clear();
+    scan(w, QStringLiteral("7"));
+    QTest::mouseClick(w->cmdCheckIn, Qt::LeftButton);
+    WAIT_FOR_TRUE_WITH_TIMEOUT(!shown().empty(), kWaitForDefaultMs);
+    const QString why = shipped(
+        code, QStringLiteral("The mail server {%s} could not be reached: {%s}"),
+        {server.hostName(),
+         shipped(code, QStringLiteral("the server's certificate is not trusted on this computer (it is self-signed or of an unknown authority)"))});
+    EXPECT_EQ(shown().front().text.toStdString(),
+              shipped(code, QStringLiteral("The e-mail of the alert {%s} could not be sent: {%s}"),
+                      {QStringLiteral("Tell the guards (guard@example.org)"), why})
+                  .toStdString());
+    EXPECT_TRUE(server.received().isEmpty());
+    EXPECT_EQ(personLog(QStringLiteral("ActionID, ResultID, CardHolderID")), "4|1|7");
+}
+
 // The group's cardholders on a database server that refuses them since:
 // a card typed at the desk says which group's database cannot be opened
 // and, in the language, what the server refused, naming the server and the

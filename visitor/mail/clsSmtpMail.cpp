@@ -122,6 +122,47 @@ QByteArray quotedPrintable(const QString& text)
     return out;
 }
 
+// Why the encrypted connection could not be set up, in the user's
+// language: the certificate's fault that tells the most, or the handshake
+// itself when the certificate was not the reason.
+QString handshakeReason(const QList<QSslError>& errors)
+{
+    bool untrusted = false;
+    bool outOfDate = false;
+    bool otherHost = false;
+    for (const QSslError& e : errors) {
+        switch (e.error()) {
+        case QSslError::SelfSignedCertificate:
+        case QSslError::SelfSignedCertificateInChain:
+        case QSslError::UnableToGetLocalIssuerCertificate:
+        case QSslError::UnableToGetIssuerCertificate:
+        case QSslError::UnableToVerifyFirstCertificate:
+        case QSslError::CertificateUntrusted:
+        case QSslError::CertificateRejected:
+        case QSslError::CertificateSignatureFailed:
+            untrusted = true;
+            break;
+        case QSslError::CertificateExpired:
+        case QSslError::CertificateNotYetValid:
+            outOfDate = true;
+            break;
+        case QSslError::HostNameMismatch:
+            otherHost = true;
+            break;
+        default:
+            break;
+        }
+    }
+    if (untrusted)
+        return modL10::getLocalizedString(
+            QStringLiteral("the server's certificate is not trusted on this computer (it is self-signed or of an unknown authority)"));
+    if (outOfDate)
+        return modL10::getLocalizedString(QStringLiteral("the server's certificate has expired or is not valid yet"));
+    if (otherHost)
+        return modL10::getLocalizedString(QStringLiteral("the server's certificate is made out to another server name"));
+    return modL10::getLocalizedString(QStringLiteral("the encrypted connection could not be set up"));
+}
+
 } // namespace
 
 clsSmtpMail::clsSmtpMail(QObject* parent) : QObject(parent)
@@ -620,6 +661,11 @@ void clsSmtpMail::onSocketError()
         break;
     case QAbstractSocket::NetworkError:
         reason = modL10::getLocalizedString(QStringLiteral("the network could not be reached"));
+        break;
+    case QAbstractSocket::SslHandshakeFailedError:
+        // A company's own server often has a certificate of its own: the
+        // operator is told what is wrong with it, not the toolkit's words.
+        reason = handshakeReason(m_socket->sslHandshakeErrors());
         break;
     default:
         reason = m_socket->errorString();
