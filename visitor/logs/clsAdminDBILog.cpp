@@ -48,6 +48,7 @@ bool clsAdminDBILog::addPersonLogEntry(clsAdminLogPerson& entry, QList<clsAdminL
                                        bool equipmentInternal)
 {
     m_alreadyCheckedIn = false;
+    m_alreadyLent = false;
     const bool succeeded = entry.result == LogResult::Succeeded;
     const bool opens = succeeded && (entry.action == LogAction::CheckIn || entry.action == LogAction::CheckInRepeated);
     const bool closes = succeeded
@@ -92,6 +93,8 @@ bool clsAdminDBILog::writeEquipment(const clsAdminLogPerson& person, QList<clsAd
     const bool in = person.action == LogAction::CheckInEquipment;
     for (clsAdminLogEquipment& item : equipment) {
         int32_t flag = 0;
+        if (succeeded && out && internal && item.internal && item.shownIn && !isStillIn(item))
+            return false;
         if (succeeded && (in || out)) {
             // Every movement of an item ends what its earlier rows said.
             if (!exec(QStringLiteral("UPDATE logEquipment SET FlagID = 0 WHERE EquipmentID = ? AND FlagID <> 0"),
@@ -117,6 +120,28 @@ bool clsAdminDBILog::writeEquipment(const clsAdminLogPerson& person, QList<clsAd
         item.flag = flag;
     }
     return true;
+}
+
+bool clsAdminDBILog::isStillIn(const clsAdminLogEquipment& item)
+{
+    // Two desks lending the same item at once: on a server the item's row
+    // is locked until this step ends, so the other desk's loan is either
+    // committed before the look below or waits for this one; SQLite's write
+    // transaction holds the whole file already.
+    Rows rows;
+    if (driver() == ado::Driver::PostgreSQL
+        && !query(QStringLiteral("SELECT ID FROM resEquipment WHERE ID = ? FOR UPDATE"), {item.equipmentID}, rows))
+        return false;
+    if (!query(QStringLiteral("SELECT COUNT(1) FROM logEquipment WHERE EquipmentID = ? AND FlagID = ?"),
+               {item.equipmentID, modLogFlags::kInternalOut}, rows)
+        || rows.isEmpty())
+        return false;
+    if (rows.first().value(0).toLongLong() == 0)
+        return true;
+    m_alreadyLent = true;
+    return fail(modL10::tr(
+        QStringLiteral("The piece of equipment with the ID {%s} was checked out at another workstation meanwhile. Nothing was changed."),
+        item.assetID));
 }
 
 std::optional<clsAdminLogPerson> clsAdminDBILog::getCurrentCheckIn(int32_t cardSourceID, const QString& cardHolderID)

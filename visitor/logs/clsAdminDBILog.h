@@ -31,6 +31,9 @@ public:
                            bool equipmentInternal = true);
     // The last refusal was a second open check-in of the cardholder.
     bool alreadyCheckedIn() const { return m_alreadyCheckedIn; }
+    // The last refusal was a loan of an item the desk showed in that
+    // another desk had lent meanwhile: nothing of the step was written.
+    bool alreadyLent() const { return m_alreadyLent; }
 
     // The open check-in entry of the cardholder, nullopt on a read error,
     // an entry with id 0 when the cardholder is not checked in.
@@ -99,10 +102,14 @@ private:
     // Else false with the refusal.
     bool mayPurge(const std::function<bool(const clsOptionsHVGlobal&)>& isCompanyLimit);
     bool writeEquipment(const clsAdminLogPerson& person, QList<clsAdminLogEquipment>& equipment, bool internal);
+    // No loan of the item is open (inside the step's transaction, the item
+    // held against other desks' loans); false with the refusal otherwise.
+    bool isStillIn(const clsAdminLogEquipment& item);
     bool purge(const QString& condition, const QVariantList& values, int* deleted);
     static clsAdminLogPerson personFromRow(const QList<QVariant>& row);
 
     bool m_alreadyCheckedIn = false;
+    bool m_alreadyLent = false;
 };
 
 using AdminDBILogPtr = std::shared_ptr<clsAdminDBILog>;

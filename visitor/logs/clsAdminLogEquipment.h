@@ -31,4 +31,8 @@ public:
     // The item's kind when the entry was made; decides which flag a
     // succeeded movement sets. Not stored.
     bool internal = true;
+    // The desk showed the item in when the loan was asked: a succeeded
+    // check-out lends it only while no loan of it is open (another desk may
+    // have lent it meanwhile). Not stored.
+    bool shownIn = false;
 };

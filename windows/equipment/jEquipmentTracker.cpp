@@ -449,11 +449,14 @@ int32_t jEquipmentTracker::getSuggestedAction() const
         return 0;
     bool anyIn = false;
     bool anyOut = false;
+    m_shownIn.clear();
     for (const auto& item : jEquipmentTrackList1->getEquipmentList()) {
         const auto status = logs->getEquipmentStatus(item->id, item->isInternal);
         if (!status)
             return 0;
         (status->checkedIn ? anyIn : anyOut) = true;
+        if (status->checkedIn)
+            m_shownIn.insert(item->id);
     }
     if (anyIn && anyOut)
         return -1;
@@ -543,6 +546,7 @@ void jEquipmentTracker::completeTransaction(bool alertsAcknowledged)
             }
             moved.append(item);
             entries.append(modAdminDBILog::buildEquipmentLogEntry(*item, person.action, person.dateOfEvent.date()));
+            entries.last().shownIn = m_shownIn.contains(item->id);
         }
         const bool logged = log && log->addPersonLogEntry(person, &entries);
         stored = logged;

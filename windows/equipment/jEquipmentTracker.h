@@ -13,6 +13,7 @@
 #include <QSize>
 #include <QWidget>
 #include <array>
+#include <QSet>
 #include <functional>
 
 class QGroupBox;
@@ -111,5 +112,7 @@ private:
     bool m_busy = false;
     bool m_carrierLookup = false;
     int32_t m_action = 0;
+    // The items the summary showed in (by ID): lent only while still in.
+    mutable QSet<int32_t> m_shownIn;
     std::function<QDateTime()> m_clock;
 };

@@ -1,8 +1,9 @@
 // Two desks, then eight (each its own process) on one company database at
 // once: the same new user name, the same cardholder's check-in, a check-in
-// of each desk's own visitor and a purge of the log. The database lets
-// exactly one user and one check-in of the shared visitor through, every
-// other desk gets a refusal it can show, and no desk's own check-in is lost.
+// of each desk's own visitor, a loan of the one projector to each desk's
+// own borrower and a purge of the log. The database lets exactly one user,
+// one check-in of the shared visitor and one loan through, every other desk
+// gets a refusal it can show, and no desk's own check-in is lost.
 #include "visitor/store/tests/companyStoreFixture.h"
 #include "testsupport/waitFor.h"
 
@@ -66,6 +67,22 @@ TEST(TwoDesksChild, Desk)
     own.cardHolderID = QStringLiteral("Own-") + qEnvironmentVariable(kIndexVariable);
     const bool ownIn = desk.log->addPersonLogEntry(own);
     std::printf("own %s %s\n", ownIn ? "done" : "refused", qPrintable(desk.log->lastError()));
+    // The one projector, shown in at every desk, lent to each desk's own
+    // borrower.
+    clsAdminLogPerson loan;
+    loan.action = LogAction::CheckOutEquipment;
+    loan.dateOfEvent = QDateTime::currentDateTime();
+    loan.cardSourceID = 1;
+    loan.cardHolderID = QStringLiteral("Borrower-") + qEnvironmentVariable(kIndexVariable);
+    clsAdminLogEquipment projector;
+    projector.equipmentID = desk.scalar(QStringLiteral("SELECT ID FROM resEquipment WHERE AssetID = 'PRJ1'")).toInt();
+    projector.assetID = QStringLiteral("PRJ1");
+    projector.name = QStringLiteral("Projector");
+    projector.shownIn = true;
+    QList<clsAdminLogEquipment> items{projector};
+    const bool lent = desk.log->addPersonLogEntry(loan, &items);
+    std::printf("loan %s %d %s\n", lent ? "done" : "refused", desk.log->alreadyLent() ? 1 : 0,
+                qPrintable(desk.log->lastError()));
     int purged = 0;
     const bool purgeDone = desk.log->deleteAllLogs(&purged);
     std::printf("purge %s %d %s\n", purgeDone ? "done" : "refused", purged, qPrintable(desk.log->lastError()));
@@ -75,10 +92,13 @@ TEST(TwoDesksChild, Desk)
 class TwoDesks : public CompanyStoreTest {};
 STORE_TEST_ENGINES(TwoDesks);
 
-TEST_P(TwoDesks, OnlyOneOfTwoOrEightDesksAddsTheSameUserOrChecksInTheSamePerson)
+TEST_P(TwoDesks, OnlyOneOfTwoOrEightDesksAddsTheSameUserChecksInTheSamePersonOrLendsTheSameItem)
 {
+    ASSERT_TRUE(desk->run(QStringLiteral("INSERT INTO resEquipment (AssetID, Name, IsInternal, AllowCheckOut) "
+                                         "VALUES ('PRJ1', 'Projector', TRUE, TRUE)")));
     for (const int count : {2, 8}) {
         SCOPED_TRACE(count);
+        ASSERT_TRUE(desk->run(QStringLiteral("DELETE FROM logEquipment")));
         ASSERT_TRUE(desk->run(QStringLiteral("DELETE FROM logPerson")));
         ASSERT_TRUE(desk->run(QStringLiteral("DELETE FROM accUser WHERE lower(UserName) = 'night porter'")));
         const QString signal = m_dir.filePath(QStringLiteral("desk%1").arg(count));
@@ -114,13 +134,13 @@ TEST_P(TwoDesks, OnlyOneOfTwoOrEightDesksAddsTheSameUserOrChecksInTheSamePerson)
         for (QProcess* p : desks) {
             EXPECT_TRUE(p->waitForFinished(120000));
             for (const QString& line : QString::fromUtf8(p->readAllStandardOutput()).split(u'\n'))
-                for (const char* kind : {"user ", "checkin ", "own ", "purge "})
+                for (const char* kind : {"user ", "checkin ", "own ", "loan ", "purge "})
                     if (line.startsWith(QString::fromLatin1(kind)))
                         lines.append(line);
             delete p;
         }
         const std::string all = lines.join(u'\n').toStdString();
-        ASSERT_EQ(lines.size(), 4 * count) << all;
+        ASSERT_EQ(lines.size(), 5 * count) << all;
         EXPECT_EQ(lines.filter(QStringLiteral("user added")).size(), 1) << all;
         const QStringList refusedUser = lines.filter(QStringLiteral("user refused"));
         ASSERT_EQ(refusedUser.size(), count - 1) << all;
@@ -129,6 +149,11 @@ TEST_P(TwoDesks, OnlyOneOfTwoOrEightDesksAddsTheSameUserOrChecksInTheSamePerson)
         EXPECT_EQ(lines.filter(QStringLiteral("checkin done")).size(), 1) << all;
         EXPECT_EQ(lines.filter(QStringLiteral("checkin refused 1")).size(), count - 1) << all;
         EXPECT_EQ(lines.filter(QStringLiteral("own done")).size(), count) << all;
+        EXPECT_EQ(lines.filter(QStringLiteral("loan done")).size(), 1) << all;
+        const QStringList refusedLoan = lines.filter(QStringLiteral("loan refused 1"));
+        ASSERT_EQ(refusedLoan.size(), count - 1) << all;
+        for (const QString& line : refusedLoan)
+            EXPECT_TRUE(line.contains(QStringLiteral("PRJ1"))) << line.toStdString();
         // Purges run while others check in; each is done or says why, and
         // none takes an open check-in.
         for (const QString& line : lines.filter(QStringLiteral("purge refused")))
@@ -136,7 +161,12 @@ TEST_P(TwoDesks, OnlyOneOfTwoOrEightDesksAddsTheSameUserOrChecksInTheSamePerson)
 
         EXPECT_EQ(desk->scalar(QStringLiteral("SELECT COUNT(*) FROM accUser WHERE lower(UserName) = 'night porter'")).toInt(), 1);
         EXPECT_EQ(desk->scalar(QStringLiteral("SELECT COUNT(*) FROM logPerson WHERE FlagID = 1")).toInt(), 1 + count);
-        EXPECT_EQ(desk->scalar(QStringLiteral("SELECT COUNT(*) FROM logPerson")).toInt(), 1 + count) << "no lost or extra row";
+        EXPECT_EQ(desk->scalar(QStringLiteral("SELECT COUNT(*) FROM logPerson")).toInt(), 2 + count) << "no lost or extra row";
+        // One loan, open, under the one equipment entry of the step that lent
+        // it: a refused desk left no entry of its step.
+        EXPECT_EQ(desk->scalar(QStringLiteral("SELECT COUNT(*) FROM logEquipment")).toInt(), 1);
+        EXPECT_EQ(desk->scalar(QStringLiteral("SELECT COUNT(*) FROM logEquipment WHERE FlagID = 2")).toInt(), 1);
+        EXPECT_EQ(desk->scalar(QStringLiteral("SELECT COUNT(*) FROM logPerson WHERE ActionID = 10")).toInt(), 1);
     }
 }
 
