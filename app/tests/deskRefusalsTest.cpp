@@ -1,12 +1,16 @@
 // The visitor desk, in English and in French, where a user meets a change
 // the company file refuses although the window offered it: the user's
-// account was deleted at another desk while Company Setup was open. The
-// refusal is the program's own text in the language, and the log and the
-// company's settings are as they were.
+// account was deleted at another desk while Company Setup was open, or
+// deleted or renamed, or its rights on a cardholder group taken, while the
+// Records tab showed the group's visitors. The refusal is the program's own
+// text in the language, and the log, the company's settings and the
+// visitors' records are as they were.
 #include "app/tests/halvernTestSupport.h"
 #include "app/tests/headlessProgram.h"
 #include "app/tests/shippedTexts.h"
 #include "shell/databases/infLoginAccounts.h"
+#include "records/editor/jRecordData.h"
+#include "records/editor/jRecordModify.h"
 #include "visitor/mail/jSmtpMail.h"
 #include "windows/desk/frmCompanySetup.h"
 
@@ -17,15 +21,16 @@ namespace {
 class DeskRefusals : public HalvernProgram, public ::testing::WithParamInterface<int32_t> {
 protected:
     // The desk at the Lobby in the language, with "planner" signed in, who
-    // may set up the company.
-    frmHalvern* plannersDesk()
+    // may set up the company (or holds the roles given), over two visitors.
+    frmHalvern* plannersDesk(std::initializer_list<Role> roles = {Role::CompanySetup, Role::TrackPeople})
     {
         headlessProgram::chooseLanguage(modMainHalvern::registerProgram, GetParam());
-        frmHalvern* w = startLobbyDesk({QStringLiteral("CREATE TABLE Visitors (CardID TEXT, Name TEXT)")}, true);
+        frmHalvern* w = startLobbyDesk({QStringLiteral("CREATE TABLE Visitors (CardID TEXT, Name TEXT)"),
+                                        QStringLiteral("INSERT INTO Visitors VALUES ('1', 'Ada'), ('2', 'Grace')")},
+                                       true);
         if (!w)
             return nullptr;
-        addUser(QStringLiteral("planner"), QStringLiteral("Planners"), {Role::CompanySetup, Role::TrackPeople},
-                QStringLiteral("pw"));
+        addUser(QStringLiteral("planner"), QStringLiteral("Planners"), roles, QStringLiteral("pw"));
         modApp::setAdminAccUser(modLoginAccounts::service().getUserAccount(QStringLiteral("planner")));
         return w;
     }
@@ -106,6 +111,75 @@ TEST_P(DeskRefusals, CompanySettingsChangedAfterTheAccountWasDeletedElsewhereAre
     ASSERT_EQ(shown().size(), 1u);
     EXPECT_TRUE(shown().front().text.contains(refusal())) << shown().front().text.toStdString();
     EXPECT_EQ(companysRow(), before);
+}
+
+// The Records tab bound the planner's rights as it showed the visitors;
+// another desk then renames the account, takes the rights of its user
+// groups on the cardholder group, or deletes it. Saving a changed visitor,
+// saving a new one and deleting one are each refused in the language when
+// used, and the visitors stay as they were; once the other desk gives the
+// rights back, the same change is saved.
+TEST_P(DeskRefusals, RecordsChangedAfterTheAccountChangedElsewhereAreRefusedAndKept)
+{
+    frmHalvern* w = plannersDesk({Role::TrackPeople, Role::Add, Role::Modify, Role::Delete});
+    ASSERT_TRUE(w);
+    w->reloadUI();
+    w->selectTab(frmHalvern::PersonRecords);
+    jDBEditor* e = w->edtRecords;
+    ASSERT_TRUE(e->cmdAdd->isVisibleTo(e) && e->cmdModify->isVisibleTo(e) && e->cmdDelete->isVisibleTo(e));
+    const QString company = modFilePathsCommon::getAdminDBPath();
+    const QString visitors = appData() + QStringLiteral("/visitors.db");
+    const auto records = [&] { return sqlite3(visitors, QStringLiteral("SELECT CardID, Name FROM Visitors ORDER BY CardID")); };
+    const std::string before = records();
+    ASSERT_EQ(before, "1|Ada\n2|Grace");
+    const auto entry = [e](const char* column) {
+        return e->jRecordData1->jrmRecordsControl->entry(QString::fromLatin1(column));
+    };
+    // Changes the shown visitor's name, adds one and deletes one; each
+    // refusal is the one box it brings.
+    const auto refusedEach = [&](const char* what) {
+        SCOPED_TRACE(what);
+        modMessageBox::recorder().clear();
+        e->executeModify();
+        ASSERT_EQ(e->getRecordAction(), jDBEditor::ActionModify);
+        QTest::keyClicks(entry("Name"), QStringLiteral(" Lovelace"));
+        EXPECT_FALSE(e->executeSave());
+        e->executeCancel();
+        e->executeAdd();
+        ASSERT_EQ(e->getRecordAction(), jDBEditor::ActionAdd);
+        QTest::keyClicks(entry("CardID"), QStringLiteral("3"));
+        QTest::keyClicks(entry("Name"), QStringLiteral("Edsger"));
+        EXPECT_FALSE(e->executeSave());
+        e->executeCancel();
+        // Deleting asks no question: the refusal comes first.
+        e->executeDelete();
+        ASSERT_EQ(shown().size(), 3u);
+        for (const auto& box : shown())
+            EXPECT_EQ(box.text.toStdString(), refusal().toStdString());
+        EXPECT_EQ(records(), before);
+        EXPECT_EQ(e->getRecordAction(), jDBEditor::ActionView);
+    };
+
+    runSql(company, {QStringLiteral("UPDATE accUser SET UserName = 'planner2' WHERE UserName = 'planner'")});
+    refusedEach("renamed at another desk");
+    runSql(company, {QStringLiteral("UPDATE accUser SET UserName = 'planner' WHERE UserName = 'planner2'"),
+                     QStringLiteral("DELETE FROM accCardSourcePermission WHERE CardSourceID = 3")});
+    refusedEach("the rights on the cardholder group taken at another desk");
+    runSql(company, {QStringLiteral("INSERT INTO accCardSourcePermission (CardSourceID, FunctionalGroupID) VALUES (3, -1)")});
+    e->executeModify();
+    QTest::keyClicks(entry("Name"), QStringLiteral(" Lovelace"));
+    ASSERT_TRUE(e->executeSave());
+    const std::string changed = records();
+    EXPECT_EQ(changed, "1|Ada Lovelace\n2|Grace");
+    deletePlannerElsewhere();
+    modMessageBox::recorder().clear();
+    e->executeModify();
+    QTest::keyClicks(entry("Name"), QStringLiteral(" again"));
+    EXPECT_FALSE(e->executeSave());
+    e->executeCancel();
+    e->executeDelete();
+    EXPECT_EQ(shown().size(), 2u);
+    EXPECT_EQ(records(), changed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, DeskRefusals, ::testing::Values(0, 1),

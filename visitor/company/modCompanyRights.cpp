@@ -1,9 +1,11 @@
 #include "visitor/company/modCompanyRights.h"
 
 #include "shell/startup/modApp.h"
+#include "visitor/accounts/clsAdminDBIAcc.h"
 #include "visitor/accounts/modAdminAccRoles.h"
 #include "visitor/company/modCompanyQueries.h"
 #include "shell/databases/clsDBSession.h"
+#include "visitor/store/modVisitorStores.h"
 
 #include <optional>
 
@@ -108,6 +110,19 @@ bool isAllowed(Right right)
     // Accounts, the security policy and log are the members of
     // "Administrators" only.
     return modCompanyQueries::isAdministrator(modApp::getAdminAccUser()->getUserID());
+}
+
+clsAdminAccRoles rolesForCardSource(int32_t cardSourceID)
+{
+    clsAdminAccRoles roles;
+    roles.denyAll();
+    const auto acc = modVisitorStores::accounts();
+    const AdminAccUserPtr user = modApp::getAdminAccUser();
+    if (!acc || !user || cardSourceID <= 0 || !isUserLoggedIn())
+        return roles;
+    if (const auto read = acc->getRolesForUserIDAndCardSourceID(user->getUserID(), cardSourceID))
+        roles = *read;
+    return roles;
 }
 
 bool isCompanyUnreachable()

@@ -1,4 +1,6 @@
 #pragma once
+#include "visitor/accounts/clsAdminAccRoles.h"
+
 #include <QString>
 
 // What the logged-in user may do in the open company, from the roles of the
@@ -58,6 +60,13 @@ public:
     LoginCheckScope& operator=(const LoginCheckScope&) = delete;
 };
 bool isAllowed(Right right);
+
+// The logged-in user's roles for a cardholder group, read from the
+// company's accounts as asked: the union of the roles of those of the
+// user's groups that may use it. Nothing is allowed while nobody is logged
+// in, when the account is no longer the company's under the name it logged
+// in with (deleted or renamed at another desk), or when they cannot be read.
+clsAdminAccRoles rolesForCardSource(int32_t cardSourceID);
 
 // The company database's server does not answer: nothing can be checked,
 // so nothing is allowed, and the refusal says so instead of naming a

@@ -750,26 +750,6 @@ void frmHalvern::cboCardSource_Click()
             view->updateData(m_group ? m_group->getID() : -1, m_locationID);
 }
 
-namespace {
-
-// The logged-in user's roles for a cardholder group: the union of the roles
-// of the user's groups that may use it. Roles that cannot be read grant
-// nothing.
-clsAdminAccRoles groupRoles(int32_t cardSourceID)
-{
-    clsAdminAccRoles roles;
-    roles.denyAll();
-    const auto acc = modVisitorStores::accounts();
-    const AdminAccUserPtr user = modApp::getAdminAccUser();
-    if (!acc || !user || cardSourceID <= 0)
-        return roles;
-    if (const auto read = acc->getRolesForUserIDAndCardSourceID(user->getUserID(), cardSourceID))
-        roles = *read;
-    return roles;
-}
-
-} // namespace
-
 void frmHalvern::bindGroupRecords(jDBEditor* editor, bool forCheckIn)
 {
     clsZDOSession* session = m_group && m_group->isLinked() ? m_group->getZDOSession() : nullptr;
@@ -780,7 +760,7 @@ void frmHalvern::bindGroupRecords(jDBEditor* editor, bool forCheckIn)
     // check-in is only looked at.
     jDBEditor::Rights rights;
     if (!forCheckIn) {
-        const clsAdminAccRoles roles = groupRoles(m_group ? m_group->getID() : 0);
+        const clsAdminAccRoles roles = modCompanyRights::rolesForCardSource(m_group ? m_group->getID() : 0);
         rights.allowAdd = modAdminAccRoles::getAllowAdd() && roles.isAllowed(Role::Add);
         rights.allowModify = modAdminAccRoles::getAllowModify() && roles.isAllowed(Role::Modify);
         rights.allowDelete = modAdminAccRoles::getAllowDelete() && roles.isAllowed(Role::Delete);
@@ -832,7 +812,7 @@ void frmHalvern::loadRecords()
 bool frmHalvern::maySetUpGroupDatabase() const
 {
     return modDataSourceDialogs::maySetUpDataSource()
-           && groupRoles(m_group ? m_group->getID() : 0).isAllowed(Role::SetupDBSource);
+           && modCompanyRights::rolesForCardSource(m_group ? m_group->getID() : 0).isAllowed(Role::SetupDBSource);
 }
 
 void frmHalvern::mnuToolsCustomizeLayout_Click()

@@ -21,7 +21,10 @@
 #include "records/list/jRecordSelector.h"
 #include "visitor/logs/clsAdminDBILog.h"
 #include "visitor/logs/modAdminDBILog.h"
+#include "visitor/accounts/modAdminAccRoles.h"
 #include "visitor/company/modCompanyQueries.h"
+#include "visitor/company/modCompanyRights.h"
+#include "windows/desk/modDeskTexts.h"
 #include <QMainWindow>
 #include "visitor/store/modVisitorStores.h"
 
@@ -59,6 +62,17 @@ public:
         const CardholderGroupPtr group = m_group();
         if (!group)
             return true;
+        // The rights were read as the group was bound; the account may have
+        // been deleted or renamed since, or its groups' rights on this group
+        // changed, at another desk. The company's accounts are asked again.
+        const Role role = actionType == ActionAdd      ? Role::Add
+                          : actionType == ActionDelete ? Role::Delete
+                          : actionType == ActionPrint  ? Role::Print
+                                                       : Role::Modify;
+        if (!modAdminAccRoles::isAllowed(role) || !modCompanyRights::rolesForCardSource(group->getID()).isAllowed(role)) {
+            modDeskTexts::showNotPermitted();
+            return false;
+        }
         const QHash<QString, QVariant> values = m_editor->jRecordData1->jrmRecordsControl->values(false);
         if (actionType == ActionAdd) {
             const auto text = [&](int32_t key) { return values.value(group->getKeyFields().getKeyField(key)).toString(); };

@@ -716,16 +716,7 @@ OperatorCardSourcePtr frmOperator::getSelectedCardSource() const
 
 clsAdminAccRoles frmOperator::rolesForSelectedGroup() const
 {
-    // Roles that cannot be read grant nothing.
-    clsAdminAccRoles roles;
-    roles.denyAll();
-    const auto acc = modVisitorStores::accounts();
-    const auto user = modApp::getAdminAccUser();
-    const int32_t group = jAdminResCardSourceCombo1->getSelectedID();
-    if (!acc || !user || group <= 0)
-        return roles;
-    const auto read = acc->getRolesForUserIDAndCardSourceID(user->getUserID(), group);
-    return read ? *read : roles;
+    return modCompanyRights::rolesForCardSource(jAdminResCardSourceCombo1->getSelectedID());
 }
 
 bool frmOperator::maySetUpGroupDatabase() const
