@@ -20,6 +20,7 @@
 #include "visitor/mail/clsSmtpMail.h"
 #include "visitor/mail/tests/tempSmtpServer.h"
 #include "visitor/rules/clsAdminResAlert.h"
+#include "widgets/controls/jElidedLabel.h"
 
 #include <QFile>
 
@@ -222,6 +223,43 @@ TEST_P(DeskMeetsBadFiles, AnAlertMailToAServerWithAnUntrustedCertificateSaysWhyI
                       {QStringLiteral("Tell the guards (guard@example.org)"), why})
                   .toStdString());
     EXPECT_TRUE(server.received().isEmpty());
+    EXPECT_EQ(personLog(QStringLiteral("ActionID, ResultID, CardHolderID")), "4|1|7");
+}
+
+// An alert whose mail server is down at the check-in: the status line says
+// the mail waits; once the server is back the mail arrives once, and the
+// status line takes the notice back in the language instead of saying on
+// that the mail has not gone.
+TEST_P(DeskMeetsBadFiles, AnAlertMailThatWaitedForItsServerArrivesOnceAndTheStatusLineSaysSo)
+{
+    const int32_t code = GetParam();
+    frmHalvern* w = lobbyDesk();
+    ASSERT_TRUE(w);
+    TempSmtpServer server;
+    const int port = TempSmtpServer::freePort();
+    const QString host = QStringLiteral("127.0.0.1:%1").arg(port);
+    // Tried again every fifth of a second for as long as the server may
+    // take to start on a busy machine.
+    ASSERT_NO_FATAL_FAILURE(mailAnAlertAtCheckIn(w, host, QStringLiteral("Tell the guards"),
+                                                 QStringLiteral("guard@example.org"), std::vector<int>(3000, 200)));
+    scan(w, QStringLiteral("7"));
+    QTest::mouseClick(w->cmdCheckIn, Qt::LeftButton);
+    const QString what = QStringLiteral("Tell the guards (guard@example.org)");
+    const QString waiting = shipped(
+        code, QStringLiteral("The e-mail of the alert {%s} could not be sent yet and will be tried again: {%s}"),
+        {what, shipped(code, QStringLiteral("The mail server {%s} could not be reached: {%s}"),
+                       {host, shipped(code, QStringLiteral("the server refused the connection"))})});
+    WAIT_FOR_EQ_WITH_TIMEOUT(w->lblStatusNotice->text(), waiting, kWaitForDefaultMs);
+    QString why;
+    ASSERT_TRUE(server.start(false, &why, port)) << why.toStdString();
+    const QString sent = shipped(code, QStringLiteral("The e-mail of the alert {%s} has now been sent."), {what});
+    WAIT_FOR_EQ_WITH_TIMEOUT(w->lblStatusNotice->text(), sent, kWaitForDefaultMs);
+    ASSERT_EQ(server.received().size(), 1);
+    EXPECT_EQ(server.received().first()[QStringLiteral("subject")].toString(), QStringLiteral("Visitor arrived"));
+    // Neither of the desk's queues keeps a copy to send again.
+    EXPECT_EQ(w->jHVMessenger1->mailQueue()->pendingCount(), 0);
+    EXPECT_EQ(w->jHVMessengerRecords->mailQueue()->pendingCount(), 0);
+    EXPECT_TRUE(shown().empty());
     EXPECT_EQ(personLog(QStringLiteral("ActionID, ResultID, CardHolderID")), "4|1|7");
 }
 

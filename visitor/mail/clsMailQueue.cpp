@@ -226,12 +226,14 @@ void clsMailQueue::onSent()
     const int id = m_active;
     m_active = 0;
     const auto it = std::find_if(m_entries.begin(), m_entries.end(), [id](const Entry& e) { return e.id == id; });
+    int attempts = 1;
     if (it != m_entries.end()) {
+        attempts = it->attempts;
         forgetRow(*it);
         finish(it);
     }
     ++m_sent;
-    emit mailSent(id);
+    emit mailSent(id, attempts);
     QTimer::singleShot(0, this, &clsMailQueue::pump);
 }
 

@@ -58,7 +58,9 @@ public:
     int failedCount() const { return m_failed; }
 
 signals:
-    void mailSent(int id);
+    // attempts: how many it took (more than one: the mail waited for
+    // another attempt, which may have been told as a failure).
+    void mailSent(int id, int attempts);
     // Another attempt follows after a pause.
     void mailRetrying(int id, int attempt, const QString& error);
     // Given up: the operator must be told.

@@ -92,7 +92,15 @@ jHVMessenger::jHVMessenger(QWidget* parent)
     tmrPause->setInterval(2000);
     connect(tmrPause, &QTimer::timeout, this, &jHVMessenger::tmrPause_Timer);
     connect(txtClearanceCode, &QLineEdit::returnPressed, this, &jHVMessenger::cmdAlertAck_Click);
-    connect(&m_mailQueue, &clsMailQueue::mailSent, this, [this](int id) { m_mailNames.remove(id); });
+    connect(&m_mailQueue, &clsMailQueue::mailSent, this, [this](int id, int attempts) {
+        const QString what = m_mailNames.take(id);
+        // A mail that waited was told as not sent yet: that notice is
+        // taken back, whichever of the desk's queues sent it at last.
+        if (attempts > 1)
+            emit mailProblem(modL10::getLocalizedString(QStringLiteral("The e-mail of the alert {%s} has now been sent."),
+                                                        {what.isEmpty() ? m_mailQueue.description(id) : what}),
+                             false);
+    });
     connect(&m_mailQueue, &clsMailQueue::mailRetrying, this,
             [this](int id, int, const QString& error) { reportMail(id, error, false); });
     connect(&m_mailQueue, &clsMailQueue::mailFailed, this,

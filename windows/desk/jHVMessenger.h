@@ -87,7 +87,8 @@ signals:
     void alertsFinished(bool acknowledged);
     // A notice that waited was acknowledged (by the operator or by time).
     void noticeFinished();
-    // An alert's e-mail failed: retried later, or given up for good.
+    // An alert's e-mail failed: retried later, or given up for good; and,
+    // not given up, that a mail told as retried has now been sent.
     void mailProblem(const QString& text, bool givenUp);
 
 public slots:
