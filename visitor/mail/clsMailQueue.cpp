@@ -91,10 +91,16 @@ int clsMailQueue::idOfRow(int32_t storeId)
     return id;
 }
 
-int clsMailQueue::enqueue(const clsSmtpMail& message, const QString& description)
+int clsMailQueue::enqueue(const clsSmtpMail& given, const QString& description)
 {
-    if (!message.getEnabled())
+    if (!given.getEnabled())
         return 0;
+    // The mail is dated when it is queued, not when a later attempt gets
+    // it through.
+    clsSmtpMail message;
+    message.assignObject(given);
+    if (!message.getDate().isValid())
+        message.setDate(QDateTime::currentDateTime());
     // Kept in the company database when one is open; in memory when not,
     // or when the database refuses it (the mail still goes out).
     int32_t storedId = 0;

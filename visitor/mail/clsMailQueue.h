@@ -45,7 +45,7 @@ public:
     // company holder.
     void setCompany(std::function<clsAdminDB*()> company);
 
-    // Queues a copy of the message; its id, or 0 when e-mail is switched
+    // Queues a copy of the message, dated now unless it has a date; its id, or 0 when e-mail is switched
     // off in it (nothing is sent). The description is what the operator is
     // told the mail is.
     int enqueue(const clsSmtpMail& message, const QString& description = QString());

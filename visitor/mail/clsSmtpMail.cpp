@@ -192,6 +192,8 @@ QString clsSmtpMail::writeObject() const
     c += writeText(u"ReplyToAddress", m_replyToAddress);
     c += writeText(u"Subject", m_subject);
     c += writeText(u"MessageText", m_messageText);
+    // In UTC, so that a desk in another time zone sends the same moment.
+    c += writeText(u"Date", m_date.isValid() ? m_date.toUTC().toString(Qt::ISODateWithMs) : QString());
     return writeElement(getSaveTag(), c);
 }
 
@@ -213,6 +215,7 @@ bool clsSmtpMail::readObject(const QString& buffer)
     m_replyToAddress = readText(buffer, u"ReplyToAddress");
     m_subject = readText(buffer, u"Subject");
     m_messageText = readText(buffer, u"MessageText");
+    m_date = QDateTime::fromString(readText(buffer, u"Date"), Qt::ISODateWithMs);
     return true;
 }
 
@@ -236,6 +239,7 @@ bool clsSmtpMail::assignObject(const infPersistent& other)
     m_replyToAddress = o->m_replyToAddress;
     m_subject = o->m_subject;
     m_messageText = o->m_messageText;
+    m_date = o->m_date;
     m_stepTimeoutMs = o->m_stepTimeoutMs;
     m_extraCas = o->m_extraCas;
     return true;
@@ -353,7 +357,8 @@ QByteArray clsSmtpMail::buildMessage(QString* why) const
     if (domain.isEmpty())
         domain = QHostInfo::localHostName();
     QByteArray m;
-    m += "Date: " + QDateTime::currentDateTime().toString(Qt::RFC2822Date).toLatin1() + "\r\n";
+    const QDateTime date = m_date.isValid() ? m_date.toLocalTime() : QDateTime::currentDateTime();
+    m += "Date: " + date.toString(Qt::RFC2822Date).toLatin1() + "\r\n";
     const QByteArray aceDomain = isPlainAscii(domain) ? domain.toLatin1() : QUrl::toAce(domain);
     m += "Message-ID: <" + QUuid::createUuid().toString(QUuid::WithoutBraces).toLatin1() + '@'
         + (aceDomain.isEmpty() ? QByteArray("localhost") : aceDomain) + ">\r\n";

@@ -16,6 +16,7 @@
 #include "core/taggedtext/infPersistent.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QList>
 #include <QObject>
 #include <QSslCertificate>
@@ -78,6 +79,11 @@ public:
     QString getSubject() const { return m_subject; }
     void setMessageText(const QString& v) { m_messageText = v; }
     QString getMessageText() const { return m_messageText; }
+    // When the message was written, its Date line; unset, the time it is
+    // sent. A queued mail keeps the time it was queued, so one that waited
+    // for its server does not look as if its news were new.
+    void setDate(const QDateTime& v) { m_date = v; }
+    QDateTime getDate() const { return m_date; }
 
     // Wait for each step of the conversation (connecting, each reply, the
     // TLS handshake).
@@ -156,6 +162,7 @@ private:
     QString m_replyToAddress;
     QString m_subject;
     QString m_messageText;
+    QDateTime m_date;
 
     int m_stepTimeoutMs = 60000;
     QList<QSslCertificate> m_extraCas;

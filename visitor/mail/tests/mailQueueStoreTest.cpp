@@ -46,6 +46,8 @@ TEST_P(MailQueueStore, AMailQueuedWhileTheServerIsDownIsSentByTheNextDesk)
     const int port = TempSmtpServer::freePort();
     clsMailQueueStore waiting;
     int queued = 0;
+    QDateTime queuedAt;
+    QDateTime failedAt;
     {
         storetest::Desk first(m_address);
         clsMailQueue queue;
@@ -53,16 +55,21 @@ TEST_P(MailQueueStore, AMailQueuedWhileTheServerIsDownIsSentByTheNextDesk)
         QSignalSpy retrying(&queue, &clsMailQueue::mailRetrying);
         clsSmtpMail mail;
         fillAlertMail(mail, port, QStringLiteral("Watch list: north gate"));
+        queuedAt = QDateTime::currentDateTime();
         queued = queue.enqueue(mail, QStringLiteral("Watch list"));
         ASSERT_GT(queued, 0);
         // Nothing listens on the port: the attempt fails and waits.
         WAIT_FOR_EQ_WITH_TIMEOUT(retrying.count(), 1, 60000);
+        failedAt = QDateTime::currentDateTime();
         EXPECT_EQ(queue.pendingCount(), 1);
         waiting.setOwnerQuery([&first] { return first.holder.get(); });
         EXPECT_EQ(waiting.count(), 1);
         waiting.setOwnerQuery(nullptr);
     }
 
+    // The next desk sends it in a later second than it was queued and
+    // failed in, so the mail's date tells the one from the other.
+    WAIT_FOR_TRUE_WITH_TIMEOUT(QDateTime::currentSecsSinceEpoch() > failedAt.toSecsSinceEpoch(), 60000);
     TempSmtpServer server;
     QString why;
     ASSERT_TRUE(server.start(false, &why, port)) << why.toStdString();
@@ -75,6 +82,11 @@ TEST_P(MailQueueStore, AMailQueuedWhileTheServerIsDownIsSentByTheNextDesk)
     EXPECT_EQ(queue.description(sent.first().at(0).toInt()), QStringLiteral("Watch list"));
     ASSERT_EQ(server.received().size(), 1);
     EXPECT_EQ(server.received().first()[QStringLiteral("subject")].toString(), QStringLiteral("Watch list: north gate"));
+    // Dated when it was queued, not when it got through.
+    const QDateTime dated = QDateTime::fromString(server.received().first()[QStringLiteral("date")].toString(), Qt::RFC2822Date);
+    ASSERT_TRUE(dated.isValid()) << server.received().first()[QStringLiteral("date")].toString().toStdString();
+    EXPECT_GE(dated.toSecsSinceEpoch(), queuedAt.toSecsSinceEpoch());
+    EXPECT_LE(dated.toSecsSinceEpoch(), failedAt.toSecsSinceEpoch());
     waiting.setOwnerQuery([&next] { return next.holder.get(); });
     EXPECT_EQ(waiting.count(), 0);
 }

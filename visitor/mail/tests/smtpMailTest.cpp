@@ -13,6 +13,7 @@
 #include <QEventLoop>
 #include <QJsonArray>
 #include <QSignalSpy>
+#include <QTimeZone>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -463,6 +464,8 @@ TEST(SmtpMailSettingsTest, BlockRoundTripsWithoutThePassword)
     a.setPassword(QStringLiteral("top secret"));
     a.setReplyToName(QStringLiteral("Office <&>"));
     a.setReplyToAddress(QStringLiteral("office@example.org"));
+    // The moment is kept whatever the time zone of the desk that reads it.
+    a.setDate(QDateTime(QDate(2027, 1, 2), QTime(21, 5, 9, 250), QTimeZone(3600)));
     const QString block = a.writeObject();
     EXPECT_FALSE(block.contains(QStringLiteral("top secret")));
 
@@ -472,6 +475,7 @@ TEST(SmtpMailSettingsTest, BlockRoundTripsWithoutThePassword)
     EXPECT_EQ(b.getRecipientName(), a.getRecipientName());
     EXPECT_EQ(b.getReplyToName(), a.getReplyToName());
     EXPECT_EQ(b.getMessageText(), a.getMessageText());
+    EXPECT_EQ(b.getDate(), a.getDate());
     EXPECT_TRUE(b.getPassword().isEmpty());
 
     // An empty block resets every field.
@@ -480,6 +484,7 @@ TEST(SmtpMailSettingsTest, BlockRoundTripsWithoutThePassword)
     EXPECT_TRUE(b.getHostName().isEmpty());
     EXPECT_TRUE(b.getSenderAddress().isEmpty());
     EXPECT_EQ(b.getSecurity(), clsSmtpMail::kStartTlsWhenOffered);
+    EXPECT_FALSE(b.getDate().isValid());
 }
 
 // The stored security is rounded half to even; one no 32-bit value holds
