@@ -3917,6 +3917,56 @@ TEST_P(PrintJobInLanguage, ALabelBarcodeARecordCannotFillNamesTheRecord)
     }
 }
 
+// A record whose barcode its kind cannot carry is told once however many
+// copies of it are printed, on a label printer as on a card printer; every
+// copy is still printed, without that barcode.
+TEST_P(PrintJobInLanguage, ARecordsRefusedBarcodeIsToldOnceForAllItsCopies)
+{
+    const QString database = makeCardholders(dir, 3);
+    runOn(database, {QStringLiteral("ALTER TABLE Cardholders ADD COLUMN Code TEXT"),
+                     QStringLiteral("UPDATE Cardholders SET Code = printf('%04d', ID)"),
+                     QStringLiteral("UPDATE Cardholders SET Code = '12A4' WHERE ID = 2")});
+    const QString refused =
+        modCatalogue::text(modCaptionsCommon::key::invalidCode128Data, {QStringLiteral("Interleaved 2 of 5")});
+    const QString told = modCatalogue::text(modBarcodeTexts::key::recordBarcodeRefusedKeyed,
+                                            {QStringLiteral("2"), QStringLiteral("ID"), QStringLiteral("2"), refused});
+    for (const bool labelPrinter : {true, false}) {
+        SCOPED_TRACE(labelPrinter ? "label printer" : "card printer");
+        auto document = cardBoundTo(database);
+        clsDesign& design = *clsCollDesigns::ofDocument(*document)->getCurrentDesign();
+        // The record's name beside the barcode, as a label has it.
+        addText(design, 0, 150, 150, QStringLiteral("<<Last>>"), {{QStringLiteral("Last"), column(QStringLiteral("Last"))}});
+        addLinear(design, modBarcodeAttributes::Interleaved2Of5, 0, 1250, 900, 1800, QStringLiteral("<<Code>>"),
+                  {{QStringLiteral("Code"), column(QStringLiteral("Code"))}});
+        const QString out = dir.filePath(labelPrinter ? QStringLiteral("copies.zpl") : QStringLiteral("copies.pdf"));
+        if (labelPrinter)
+            toLabelPrinter(*document, out);
+        else
+            printToPdf(*document, out);
+        const auto records = document->getSessionRecordset();
+        records->getSelectionList()->clear();
+        records->getSelectionList()->addRange(1, 3);
+        clsPrintOptions::ofDocument(*document)->setCopies(3);
+        clsPrintEngine engine;
+        EXPECT_TRUE(engine.printPages(document, 1, 99, PrintSide::front, false, 203, false, false));
+        EXPECT_EQ(takeShown().join(u"\n").toStdString(), told.toStdString());
+        if (!labelPrinter) {
+            EXPECT_EQ(pdfPages(out), 9);
+            continue;
+        }
+        const QList<QImage> labels = renderedLabels(out, 685, 431, dir.path());
+        ASSERT_EQ(labels.size(), 9);
+        for (int label = 0; label < 9; ++label) {
+            QStringList data = itfSymbols(labels[label]);
+            for (QString& text : data)
+                text.chop(1);
+            const int record = label / 3 + 1;
+            EXPECT_EQ(data, record == 2 ? QStringList() : QStringList{QStringLiteral("0000%1").arg(record)})
+                << label;
+        }
+    }
+}
+
 // A label printer's job that its file cannot take (a disk full part way)
 // stops saying why, in the user's language; no part of it is kept.
 TEST_P(PrintJobInLanguage, ALabelJobTheDiskCannotTakeSaysWhy)

@@ -230,6 +230,20 @@ void clsBarcode::showIssue(int32_t issue, const QString& detail, clsDrawTarget* 
     modCatalogue::showFinished(body, style, title);
 }
 
+bool clsBarcode::tellsRefusalOfThisLabel(const clsDrawContext& context)
+{
+    if (!context.isLinkedWithDB())
+        return true;
+    const int32_t record = context.getSequencePos(clsDrawContext::soRecord);
+    const int32_t label = context.getPrintContext().getLabelCounter().getNowPrinting();
+    // A job's first label is always told: a later job's context may stand
+    // where an earlier one stood.
+    const bool sameRecord = m_lastRefused.job == &context && m_lastRefused.record == record && label > 1
+                            && (label == m_lastRefused.label || label == m_lastRefused.label + 1);
+    m_lastRefused = {&context, record, label};
+    return !sameRecord;
+}
+
 // Geometry.
 
 int32_t clsBarcode::quadrant() const { return modGraphics::getTokenQuadrant(m_properties->getAngle()); }
@@ -442,7 +456,7 @@ void clsBarcode::draw(clsDrawContext& context)
     if (recordValueBreaksLine(context)) {
         // Refused like typed data the symbology cannot carry; told on paper.
         noteDrawIssue(diRecordLineBreak, QString::number(context.getSequencePos(clsDrawContext::soRecord)));
-        if (context.isThermalPrinter() || (device && device->isPrinter()))
+        if ((context.isThermalPrinter() || (device && device->isPrinter())) && tellsRefusalOfThisLabel(context))
             showIssue(m_lastIssue, m_lastIssueDetail, device.get(), {});
         return;
     }
@@ -459,7 +473,8 @@ void clsBarcode::draw(clsDrawContext& context)
         QString detail;
         if (const int32_t issue = m_object ? m_object->checkData(data, m_properties.get(), &detail) : diNone) {
             noteDrawIssue(issue, detail);
-            showIssue(issue, detail, nullptr, modBarcodeFields::refusedRecord(context, getStaticData()));
+            if (tellsRefusalOfThisLabel(context))
+                showIssue(issue, detail, nullptr, modBarcodeFields::refusedRecord(context, getStaticData()));
             return;
         }
         if (auto* thermal = modServices::Service<infThermalOutput>::get("Barcode.draw"))
@@ -476,7 +491,7 @@ void clsBarcode::draw(clsDrawContext& context)
     // A refusal is told when it matters: on paper. The design view shows
     // the data as a token instead of bars.
     // A record's data refused names the record, among the many printed.
-    if (!ok && m_lastIssue != diNone && device->isPrinter())
+    if (!ok && m_lastIssue != diNone && device->isPrinter() && tellsRefusalOfThisLabel(context))
         showIssue(m_lastIssue, m_lastIssueDetail, device.get(), modBarcodeFields::refusedRecord(context, getStaticData()));
     if (context.getDrawMode() != clsDrawContext::dmDesign || modBarcodeFields::holdsFieldTag(getStaticData())
         || !context.getDesignContext().getWriteBarcodeData())

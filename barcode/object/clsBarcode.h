@@ -133,6 +133,10 @@ private:
     // Shows why the data cannot be drawn; a record named (its place in the
     // job and its key) leads the text.
     void showIssue(int32_t issue, const QString& detail, clsDrawTarget* device, QVariantList record) const;
+    // Whether the refusal of the label being printed is to be told: the
+    // copies of one record follow each other in a job and are told once,
+    // at the first of them.
+    bool tellsRefusalOfThisLabel(const clsDrawContext& context);
 
     int32_t m_symbology = 0;
     bool m_includeCheckDigit = false;
@@ -140,5 +144,11 @@ private:
     std::shared_ptr<clsBarcodeProperties> m_properties;
     int32_t m_lastIssue = diNone;
     QString m_lastIssueDetail;
+    // The job, record and label of the refusal told or passed over last.
+    struct RefusedLabel {
+        const clsDrawContext* job = nullptr;
+        int32_t record = 0;
+        int32_t label = 0;
+    } m_lastRefused;
     modBarcode::BoxBackground* m_background = nullptr; // while paintSymbol draws
 };
