@@ -885,6 +885,32 @@ TEST_F(FrontDesk, ACheckInWhoseLogEntryFailsIsNotDone)
     EXPECT_TRUE(w->mnuViews.first()->isEnabled());
 }
 
+// A visitor whose record another desk deletes while the check-in panel
+// shows it is not checked in: the receptionist is told why, no log entry is
+// written for a cardholder the group no longer holds, and the scan screen
+// takes the next card, which checks in as before.
+TEST_F(FrontDesk, AVisitorDeletedAtAnotherDeskWhileShownIsNotCheckedIn)
+{
+    frmHalvern* w = openFrontDesk(true);
+    ASSERT_TRUE(w);
+    modMessageBox::recorder().clear();
+    scan(w, QStringLiteral("7"));
+    ASSERT_TRUE(w->fraCheckInOutButtons->isVisible());
+    runSql(appData() + QStringLiteral("/visitors.db"), {QStringLiteral("DELETE FROM Visitors WHERE CardID = '7'")});
+    QTest::mouseClick(w->cmdCheckIn, Qt::LeftButton);
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown().front().text.toStdString(),
+              "The record of cardholder 7 no longer exists: it was deleted at another workstation. Nothing was changed.");
+    EXPECT_EQ(log(), std::string());
+    EXPECT_TRUE(w->jHVScanScreen1->isVisible());
+    EXPECT_TRUE(w->txtScan->isEnabled());
+
+    scan(w, QStringLiteral("007"));
+    QTest::mouseClick(w->cmdCheckIn, Qt::LeftButton);
+    EXPECT_EQ(log(), std::string("4|1|007|1"));
+    EXPECT_EQ(shown().size(), 1u);
+}
+
 // The timed check-out checks the whole group out in one go: when one of
 // the check-outs cannot be written nobody is checked out and the reason is
 // shown; the next tick tries again and checks everybody out, keeping each

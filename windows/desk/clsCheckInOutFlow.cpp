@@ -5,6 +5,11 @@
 #include "shell/startup/modApp.h"
 #include "texts/modCLShare.h"
 #include "texts/modCaptionsCommon.h"
+#include "texts/infMessageBox.h"
+#include "texts/modL10.h"
+#include "texts/modMSGDB.h"
+#include "data/session/infZDORecordset.h"
+#include "visitor/groups/clsCardholderGroupBinding.h"
 #include "visitor/company/modCompanyRights.h"
 #include "visitor/logs/modLogCodes.h"
 #include "windows/desk/jHVMessenger.h"
@@ -198,6 +203,28 @@ bool clsCheckInOutFlow::mayRun(bool checkIn) const
     return true;
 }
 
+bool clsCheckInOutFlow::cardholderStillListed()
+{
+    // The record shown may have been deleted at another workstation since
+    // the card was read: the group's table is read again, and a visit of a
+    // cardholder it no longer holds is not recorded.
+    if (infZDORecordset* rs = m_group ? m_group->getRecordset() : nullptr)
+        rs->requeryRecordset();
+    if (m_group && m_group->findCardholder(m_cardHolderID))
+        return true;
+    const QString problem = m_group ? m_group->describeSourceProblem() : QString();
+    if (problem.isEmpty())
+        modCLShare::showMessage(
+            modL10::getLocalizedString(
+                QStringLiteral("The record of cardholder {%s} no longer exists: it was deleted at another workstation. Nothing was changed."),
+                {m_cardHolderID}),
+            mb::OKOnly | mb::Exclamation, QString(), false);
+    else
+        modCLShare::showMessage(problem, mb::OKOnly | mb::Exclamation, modMSGDB::getCaptionConnectionError(), false);
+    m_view.flowCancel();
+    return false;
+}
+
 void clsCheckInOutFlow::run(bool checkIn)
 {
     m_timeout->stop();
@@ -206,6 +233,8 @@ void clsCheckInOutFlow::run(bool checkIn)
     if (!mayRun(checkIn))
         return;
     m_group = m_view.flowGroup();
+    if (!cardholderStillListed())
+        return;
     m_comments = m_view.flowComments();
     m_result.clear();
     m_messenger = nullptr;

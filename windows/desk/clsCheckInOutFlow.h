@@ -111,6 +111,9 @@ private:
     void run(bool checkIn);
     void timeoutTick();
     bool mayRun(bool checkIn) const;
+    // The cardholder presented is still in the group's table (read again);
+    // otherwise the user is told and the attempt dropped.
+    bool cardholderStillListed();
     // Writes the attempt's log entry and says how it ended; *logged false
     // when the entry could not be written (the attempt is not done).
     QString record(bool alertsAcknowledged, bool* logged = nullptr);
