@@ -11,6 +11,7 @@
 #include "app/frmDatabasePassword.h"
 #include "app/tests/designerWindowFixture.h"
 #include "app/tests/headlessProgram.h"
+#include "app/tests/nameCard.h"
 #include "app/tests/shippedTexts.h"
 
 #include "data/command/clsZDOCommand.h"
@@ -22,6 +23,7 @@
 #include "platform/ado/adoCommand.h"
 #include "platform/ado/adoConnection.h"
 #include "platform/ado/adoConnectionString.h"
+#include "testsupport/pdfPages.h"
 #include "testsupport/sqlStatements.h"
 #include "testsupport/tempPostgres.h"
 #include "texts/clsRecordingMessageBox.h"
@@ -165,6 +167,77 @@ TEST_P(DamagedRecordSource, AskingForTheRecordsNamesTheFileInTheLanguageAndKeeps
         EXPECT_EQ(bytesOf(source), sourceBytes);
         EXPECT_EQ(QFileInfo::exists(source), !c.after.isEmpty());
     }
+}
+
+// A design bound to an SQLite table one of whose columns was renamed and
+// another dropped since the design was saved: the cards print with the rest
+// of their text, and the print tells, once for the records read, each field
+// the table no longer holds, naming it and the table in the language; the
+// design keeps its fields.
+TEST_P(DamagedRecordSource, FieldsWhoseColumnsWereRenamedOrDroppedAreNamedWhenTheCardsPrint)
+{
+    const int32_t code = GetParam();
+    main->show();
+    QApplication::processEvents();
+    const QString source = appData() + QStringLiteral("/people.db");
+    const QString database = QStringLiteral("Data Source=\"%1\";Create=True").arg(source);
+    ASSERT_TRUE(runStatements(database, {QStringLiteral("CREATE TABLE People (ID INTEGER PRIMARY KEY, Name TEXT, "
+                                                        "Surname TEXT, Badge TEXT)"),
+                                         QStringLiteral("INSERT INTO People VALUES (1, 'Ana', 'García', 'A1001'), "
+                                                        "(2, 'Luis', 'Pérez', 'A1002')")}));
+    clsDocument design;
+    ASSERT_TRUE(modDesignerFiles::makeBlankCard(design));
+    const auto bound = design.getZDOSession();
+    bound->getAddress()->setDBType(1);
+    bound->getAddress()->setConnectionSettings(source);
+    bound->getCommand()->setLinkedTable(QStringLiteral("People"));
+    ASSERT_TRUE(bound->synchronize(true)) << bound->peekErrorMessage().toStdString();
+    designFieldsCard(design, QStringLiteral("<<Name>> <<Surname>> <<Badge>>"),
+                     {QStringLiteral("Name"), QStringLiteral("Surname"), QStringLiteral("Badge")}, 10);
+    const QString kvq = appData() + QStringLiteral("/people.kvq");
+    ASSERT_TRUE(modDocumentFile::saveDocument(design, kvq));
+    ASSERT_TRUE(runStatements(database, {QStringLiteral("ALTER TABLE People RENAME COLUMN Surname TO LastName"),
+                                         QStringLiteral("ALTER TABLE People DROP COLUMN Badge")}));
+    const QByteArray designBytes = bytesOf(kvq);
+
+    auto& box = modMessageBox::recorder();
+    box.clear();
+    frmOUDoc* w = main->openFile(kvq);
+    ASSERT_TRUE(w);
+    QApplication::processEvents();
+    // The records read as the Print dialog's Select reads them.
+    ASSERT_TRUE(w->getDocumentData()->getZDOSession()->synchronize(true));
+    ASSERT_EQ(w->getDocumentData()->getSessionRecordset()->getRecordCount(), 2);
+    const QString pdf = appData() + QStringLiteral("/cards.pdf");
+    printEveryRecordToPdf(w, pdf);
+    const QStringList pages = pdfPageTexts(pdf);
+    ASSERT_EQ(pages.size(), 2) << pages.join(QStringLiteral("|")).toStdString();
+    EXPECT_EQ(pages[0].simplified().toStdString(), "Ana");
+    EXPECT_EQ(pages[1].simplified().toStdString(), "Luis");
+    const QString told = QStringLiteral("The design shows the field '{%s}', which the table '{%s}' no longer holds. "
+                                        "It is left blank on the cards.");
+    std::vector<std::string> texts;
+    for (const auto& shown : box.shown()) {
+        texts.push_back(shown.text.toStdString());
+        EXPECT_EQ(shown.title.toStdString(), shipped(code, QStringLiteral("Field Not in Table")).toStdString());
+    }
+    const auto fieldTold = [&](const char* field) {
+        return shipped(code, told, {QString::fromLatin1(field), QStringLiteral("People")}).toStdString();
+    };
+    EXPECT_EQ(texts, (std::vector<std::string>{fieldTold("Surname"), fieldTold("Badge")}));
+
+    // The same records printed again: printed alike, told no more.
+    box.clear();
+    printEveryRecordToPdf(w, appData() + QStringLiteral("/again.pdf"));
+    EXPECT_EQ(pdfPageTexts(appData() + QStringLiteral("/again.pdf")).size(), 2);
+    EXPECT_TRUE(box.shown().empty()) << box.last().text.toStdString();
+    EXPECT_TRUE(w->getDocumentData()->containsDBField(QStringLiteral("Surname")));
+    EXPECT_TRUE(w->getDocumentData()->containsDBField(QStringLiteral("Badge")));
+    w->markSaved();
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget()))
+        sub->close();
+    QApplication::processEvents();
+    EXPECT_EQ(bytesOf(kvq), designBytes);
 }
 
 // A design bound to a table of a database server that has stopped since:

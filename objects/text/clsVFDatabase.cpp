@@ -7,6 +7,50 @@
 #include "data/session/clsZDOSession.h"
 #include "document/clsDocument.h"
 #include "graphics/clsDrawContext.h"
+#include "texts/modCatalogue.h"
+#include "texts/modMSGDBKeys.h"
+
+#include <QSet>
+
+#include <memory>
+
+namespace {
+
+// A field whose column the table no longer holds (renamed or dropped since
+// the design was made) draws blank. A print or a preview tells it, once per
+// column for the design's records as read, so the cards are not taken for
+// whole; the design view draws it blank without a word.
+void tellColumnNotInTable(const clsDrawContext& context, const std::shared_ptr<clsZDORecordset>& records,
+                          const QString& column)
+{
+    if (!context.getPrintContext().getPrintController())
+        return;
+    const auto document = context.getDocument();
+    const auto session = document ? document->getZDOSession() : nullptr;
+    const auto* command = session ? session->getCommand() : nullptr;
+    if (!command)
+        return;
+    // Held weakly: a design or records made later at the same address count
+    // as new.
+    static std::weak_ptr<const void> toldDocument;
+    static std::weak_ptr<const void> toldRecords;
+    static QSet<QString> told;
+    if (toldDocument.lock() != std::shared_ptr<const void>(document)
+        || toldRecords.lock() != std::shared_ptr<const void>(records)) {
+        toldDocument = document;
+        toldRecords = records;
+        told.clear();
+    }
+    const QString key = column.toLower();
+    if (told.contains(key))
+        return;
+    told.insert(key);
+    modCatalogue::showFinished(
+        modCatalogue::text(modMSGDB::key::fieldNotInTable, {column, command->getLinkedTable().trimmed()}),
+        mb::OKOnly | mb::Exclamation, modMSGDB::key::titleFieldNotInTable);
+}
+
+} // namespace
 
 QString clsVFDatabase::getFieldValue(clsDrawContext& context)
 {
@@ -14,6 +58,8 @@ QString clsVFDatabase::getFieldValue(clsDrawContext& context)
         return QString();
     const auto records = context.getDataSet().getRecords();
     const auto column = records ? records->getCurrentColumn(m_fieldName) : std::nullopt;
+    if (!column && records && records->isPointingToValidRecord() && !records->doesFieldExist(m_fieldName))
+        tellColumnNotInTable(context, records, m_fieldName);
     return column ? formattedColumnValue(context, m_fieldName, column->value) : QString();
 }
 
