@@ -15,6 +15,8 @@
 #include "app/tests/programRun.h"
 #include "testsupport/withoutFileRights.h"
 #include "print/printers/clsPrinter.h"
+#include "print/tests/cupsTestSupport.h"
+#include "testsupport/pdfPages.h"
 #include "shell/filedialogs/frmCommonDialog.h"
 #include "shell/preferences/clsAdminPrdLocal.h"
 #include "shell/startup/frmSelectLanguage.h"
@@ -60,6 +62,7 @@
 #include "records/forms/frmZDORecordViewCustomization.h"
 #include "windows/logs/frmAdminLogDefinition.h"
 #include "windows/print/frmPrint.h"
+#include "windows/print/frmPrintOptions.h"
 #include "windows/logs/frmAdminLogView.h"
 #include "windows/logs/jAdminLogDefinitionList.h"
 #include "windows/logs/jLogView.h"
@@ -342,6 +345,39 @@ QStringList buttonFaults(QDialog* dialog, QPushButton* wanted)
     return faults;
 }
 
+// A print queue of a PDF printer, on a scheduler of the test's own, that
+// hands its jobs to a socket.
+struct ReportQueue {
+    explicit ReportQueue(const QString& queue, const QString& folder) : name(queue), m_folder(folder)
+    {
+        if (scheduler.skipReason().empty())
+            failure = scheduler.addPpdQueue(name, socket.uri(), printTest::letterAndA4Ppd(name));
+    }
+    // The text of the first job the socket was handed, once it has it
+    // whole, as poppler reads it, its blanks made single; empty without it.
+    QString firstJobText()
+    {
+        EXPECT_TRUE(socket.waitForJobs(1)) << scheduler.log().right(2000).toStdString();
+        if (socket.jobs().isEmpty())
+            return QString();
+        QFile file(m_folder + QStringLiteral("/job.pdf"));
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return QString();
+        file.write(socket.jobs().front());
+        file.close();
+        return pdfPageTexts(file.fileName()).join(u' ').simplified();
+    }
+
+    printTest::SocketPrinter socket;
+    printTest::LocalScheduler scheduler;
+    QString name;
+    // What lpadmin said when the queue could not be added.
+    QString failure;
+
+private:
+    QString m_folder;
+};
+
 class DeskInLanguage : public HalvernProgram, public ::testing::WithParamInterface<Language> {
 protected:
     void SetUp() override
@@ -421,12 +457,15 @@ protected:
         return w;
     }
 
-    // Ada checked in at the Lobby desk, and the Logs tab showing a log of
-    // everything with her entry in it.
-    void showCheckInLogged(jLogView*& view)
+    // Ada checked in at the Lobby desk (at the time the clock gives, when
+    // one is given), and the Logs tab showing a log of everything with her
+    // entry in it.
+    void showCheckInLogged(jLogView*& view, std::function<QDateTime()> clock = {})
     {
         frmHalvern* w = lobbyDesk();
         ASSERT_TRUE(w);
+        if (clock)
+            w->setClock(clock);
         scan(w, QStringLiteral("1"));
         QTest::mouseClick(w->cmdCheckIn, Qt::LeftButton);
         ASSERT_EQ(sqlite3(modFilePathsCommon::getAdminDBPath(), QStringLiteral("SELECT COUNT(*) FROM logPerson")), "1");
@@ -455,6 +494,51 @@ protected:
         view->cmdExport->setFocus();
         K::accessKey(view->cmdExport->text());
         WAIT_FOR_TRUE(named);
+    }
+
+    // The next Print Report dialog prints on the queue by keys: Setup by its
+    // key, the queue chosen in the printer list (reached by its label's key)
+    // with the arrow keys, Enter; then Tab to Print and Enter.
+    void printReportOnQueueByKeys(bool& printed, const QString& queue)
+    {
+        K::byKeys<frmReportPrint>(printed, [this, queue](frmReportPrint* d) {
+            bool chosen = false;
+            K::byKeys<frmPrintOptions>(chosen, [queue](frmPrintOptions* options) {
+                auto* names = options->findChild<QComboBox*>(QStringLiteral("cboPrinterNames"));
+                ASSERT_TRUE(names);
+                K::accessKey(options->findChild<QLabel*>(QStringLiteral("lblPrinterNames"))->text());
+                ASSERT_EQ(QApplication::focusWidget(), names) << K::focusName();
+                const int index = names->findText(queue);
+                ASSERT_GE(index, 0) << queue.toStdString() << " is not offered";
+                for (int i = 0; i < names->count() && names->currentIndex() != index; ++i)
+                    K::key(names->currentIndex() < index ? Qt::Key_Down : Qt::Key_Up);
+                ASSERT_EQ(names->currentIndex(), index);
+                K::key(Qt::Key_Return);
+            });
+            K::accessKey(d->cmdPrintSetup->text());
+            WAIT_FOR_TRUE(chosen);
+            K::activate(d);
+            ASSERT_EQ(d->printerSettings()->getPrinterName(), queue);
+            K::tabTo(d->cmdPrint);
+            K::key(Qt::Key_Return);
+            expectBoxesInLanguage();
+        });
+    }
+
+    // 2 January 2027 at 21:05:09 as the language writes a date and time:
+    // the short date and the long time, seconds and all. English takes the
+    // machine's own forms, which only say the time is there whole.
+    static constexpr const char* kLongForms[] = {nullptr, "02/01/2027 21:05:09", "2/1/2027 21:05:09",
+                                                 "02-01-2027 21:05:09", "2/1/2027 9:05:09 pm"};
+    static QDateTime atNine() { return QDateTime(QDate(2027, 1, 2), QTime(21, 5, 9)); }
+    void expectTheLongForm(const QString& text, const char* what) const
+    {
+        if (const char* form = kLongForms[code()])
+            EXPECT_TRUE(text.contains(QString::fromUtf8(form)))
+                << what << " lacks \"" << form << "\": " << text.toStdString();
+        else
+            EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("\\b(21|9):05:09\\b"))))
+                << what << " lacks the time with its seconds: " << text.toStdString();
     }
 
     // The visitors get first and last names and a date of birth, the group
@@ -1655,9 +1739,9 @@ TEST_P(DeskInLanguage, TheWatchListMatchIsDeniedByEnterAndEscapeAndAllowedOnlyOn
 
 // Ada checked in, then her log exported and printed from the Logs tab: the
 // file and the printed report say the action and its result as the screen
-// does, in the language; the file writes the date in its one form
-// (2027-01-02 09:30:00) whatever the language, and the report's own date
-// is the language's, with no English month in it.
+// does, in the language; the file writes the date in the language's
+// regional forms, not as stored, and the report's own date is the
+// language's, with no English month in it.
 TEST_P(DeskInLanguage, TheLogIsExportedAndPrintedWhollyInTheLanguage)
 {
     jLogView* view = nullptr;
@@ -1712,6 +1796,40 @@ TEST_P(DeskInLanguage, TheLogIsExportedAndPrintedWhollyInTheLanguage)
             EXPECT_FALSE(report.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(QString::fromLatin1(english)))))
                 << english << " in " << report.toStdString();
     }
+    expectBoxesInLanguage();
+}
+
+// Ada checked in at 21:05:09: the log printed from the Logs tab on a print
+// queue and read back, and the log exported to a file, both write her
+// check-in's time whole, in the language's short date and long time (the
+// report printed the short time, "02/01/2027 21:05", where the export wrote
+// the seconds).
+TEST_P(DeskInLanguage, TheLogPrintedOnAQueueDatesItsEntriesAsItsExportDoes)
+{
+    ReportQueue queue(QStringLiteral("DeskReports"), appData());
+    if (!queue.scheduler.skipReason().empty())
+        GTEST_SKIP() << queue.scheduler.skipReason();
+    ASSERT_EQ(queue.failure, QString());
+    jLogView* view = nullptr;
+    ASSERT_NO_FATAL_FAILURE(showCheckInLogged(view, &atNine));
+
+    const QString csv = appData() + QStringLiteral("/visits.csv");
+    ASSERT_NO_FATAL_FAILURE(exportByKeys(view, csv));
+    WAIT_FOR_TRUE(QFile::exists(csv));
+    QFile file(csv);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString exported = QString::fromUtf8(file.readAll());
+    expectTheLongForm(exported, "the export");
+
+    bool printed = false;
+    ASSERT_NO_FATAL_FAILURE(printReportOnQueueByKeys(printed, queue.name));
+    K::activate(view->window());
+    view->cmdPrint->setFocus();
+    K::accessKey(view->cmdPrint->text());
+    WAIT_FOR_TRUE(printed);
+    const QString report = queue.firstJobText();
+    EXPECT_TRUE(report.contains(tr("Check In"))) << report.toStdString();
+    expectTheLongForm(report, "the printed report");
     expectBoxesInLanguage();
 }
 

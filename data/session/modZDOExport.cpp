@@ -48,9 +48,8 @@ const Forms& forms()
     return f;
 }
 
-// A date/time column's value kept as text (SQLite keeps dates so:
-// "yyyy-MM-dd", "HH:mm:ss" or "yyyy-MM-dd HH:mm:ss[.zzz]") as the date, time
-// or date and time it holds; an invalid value when it holds none.
+// A date/time column's value kept as text as the date, time or date and
+// time it holds; an invalid value when it holds none.
 QVariant storedDate(const QString& t)
 {
     QString iso = t.trimmed();
@@ -77,7 +76,11 @@ QString plainText(const QVariant& v)
     case QMetaType::QDate: return f.locale.toString(v.toDate(), f.shortDate);
     case QMetaType::QTime: return f.locale.toString(v.toTime(), f.longTime);
     case QMetaType::QDateTime: {
-        const QDateTime dt = v.toDateTime();
+        QDateTime dt = v.toDateTime();
+        // A time given with its offset is written as this desk's clock
+        // reads it.
+        if (dt.timeSpec() != Qt::LocalTime)
+            dt = dt.toLocalTime();
         if (dt.time() == QTime(0, 0))
             return f.locale.toString(dt.date(), f.shortDate);
         return f.locale.toString(dt.date(), f.shortDate) + u' ' + f.locale.toString(dt.time(), f.longTime);
@@ -93,6 +96,25 @@ QString plainText(const QVariant& v)
 }
 
 } // namespace
+
+QVariant dateValue(const QVariant& value)
+{
+    switch (value.typeId()) {
+    case QMetaType::QDate:
+    case QMetaType::QTime:
+    case QMetaType::QDateTime: return value;
+    case QMetaType::QString: return storedDate(*static_cast<const QString*>(value.constData()));
+    default: return {};
+    }
+}
+
+QString valueText(const QVariant& value, int32_t type)
+{
+    if (modADODataTypes::isDateTimeDataType(type))
+        if (const QVariant d = dateValue(value); d.isValid())
+            return plainText(d);
+    return plainText(value);
+}
 
 void choosePunctuation(const QString& path, QString& separator, QString& quote)
 {

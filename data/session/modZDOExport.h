@@ -35,6 +35,18 @@ struct Column {
 // a tab and no quote for any other.
 void choosePunctuation(const QString& path, QString& separator, QString& quote);
 
+// A date/time column's value as the date, time or date and time it holds,
+// read also from the text an engine keeps dates as (SQLite: "yyyy-MM-dd",
+// "HH:mm:ss", "yyyy-MM-dd HH:mm:ss[.zzz]", with "T" or a blank); an
+// invalid value when it holds none.
+QVariant dateValue(const QVariant& value);
+// The text a value that is not blank is written as: a date/time column's
+// value in the regional forms of the program's language (the short date
+// with the year whole, then the long time unless it is midnight; a time
+// alone in the long time; a date-time given with an offset as this desk's
+// clock reads it), numbers in the C locale, texts as they are.
+QString valueText(const QVariant& value, int32_t type);
+
 // The text of one cell, appended to out.
 void appendCell(QString& out, const QVariant& value, int32_t type, const QString& separator, const QString& quote);
 // The text of one cell.

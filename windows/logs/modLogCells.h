@@ -1,10 +1,8 @@
 #pragma once
 // The cells of a log report as the program shows them and writes them out.
 // The company file names actions and results in English: on screen, in a
-// printed report and in an export they are in the user's language. An
-// export writes its dates in one form whatever the desk's language,
-// "yyyy-MM-dd HH:mm:ss" (the day after the month, both as numbers), so the
-// files of two desks agree and a spreadsheet reads them the same way.
+// printed report and in an export they are in the user's language, as are
+// the regional forms of their dates.
 #include <QVariant>
 #include <cstdint>
 

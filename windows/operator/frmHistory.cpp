@@ -5,7 +5,9 @@
 #include "shell/preferences/modDefaults.h"
 #include "widgets/lists/modListControls.h"
 #include "texts/modZDOTextsKeys.h"
+#include "data/types/modADODataTypes.h"
 #include "data/types/modADORecordset.h"
+#include "core/helpers/modLocale.h"
 #include "windows/report/clsReportPrint.h"
 #include "windows/launcher/modWindowDialogs.h"
 #include "data/session/modSaveDialogs.h"
@@ -65,6 +67,24 @@ constexpr HistoryColumn kEquipmentHistoryColumns[] = {
     {"CardHolderID", "Card Holder", 202},
     {"DueDate", "Due Date", 135},
 };
+
+// A cell as the list shows it: a date in the short forms of the
+// program's language, as the log views show theirs (the print and the
+// export write the time whole).
+QString shownText(const QVariant& value, int32_t adoType)
+{
+    const QVariant date = modADODataTypes::isDateTimeDataType(adoType) && !value.isNull()
+        ? modZDOExport::dateValue(value)
+        : QVariant();
+    if (date.typeId() == QMetaType::QDateTime) {
+        const QDateTime dt = date.toDateTime().toLocalTime();
+        return dt.time() == QTime(0, 0) ? modLocale::shortDate(QLocale(), dt.date())
+                                        : modLocale::shortDateTime(QLocale(), dt);
+    }
+    if (date.typeId() == QMetaType::QDate)
+        return modLocale::shortDate(QLocale(), date.toDate());
+    return clsReportPrint::cellText(value, adoType);
+}
 
 std::shared_ptr<clsOptionsHistory> userHistoryOptions()
 {
@@ -155,7 +175,7 @@ void frmHistory::initializeDialog(int32_t locationID, int32_t cardSourceID, cons
     for (bool more = m_records.moveFirst(); more && m_records.hasCurrentRecord(); more = m_records.moveNext()) {
         QStringList texts;
         for (int col = 0; col < m_columns.size(); ++col) {
-            QString text = clsReportPrint::cellText(m_records.value(m_columns[col].name), m_columns[col].type);
+            QString text = shownText(m_records.value(m_columns[col].name), m_columns[col].type);
             if (isTranslatedColumn(m_columns[col].name) && !text.isEmpty())
                 text = modL10::getLocalizedString(text);
             texts << text;

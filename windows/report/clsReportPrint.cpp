@@ -1,5 +1,5 @@
 #include "windows/report/clsReportPrint.h"
-#include "core/helpers/modLocale.h"
+#include "data/types/modADODataTypes.h"
 
 #include "platform/ado/adoRecordset.h"
 #include "shell/preferences/clsAdminPrdUser.h"
@@ -31,7 +31,6 @@ constexpr double kTwipsPerPoint = 20;
 constexpr double kFirstTextOffset = clsReportPrint::kColumnGap / 2;
 
 bool isBinaryType(int32_t adoType) { return adoType == 128 || adoType == 204 || adoType == 205; }
-bool isDateType(int32_t adoType) { return adoType == 7 || adoType == 133 || adoType == 135; }
 
 bool isNumber(const QVariant& value)
 {
@@ -120,29 +119,20 @@ QString clsReportPrint::cellText(const QVariant& value, int32_t adoType)
 {
     if (!value.isValid() || value.isNull() || isBinaryType(adoType))
         return QString();
-    // Dates and numbers as the program's language writes them (the log
-    // views write theirs so), not as the machine's own settings would.
-    const QLocale locale;
-    // A date column of a file that stores dates as text (SQLite) still
-    // shows a date.
-    if (isDateType(adoType) && value.typeId() == QMetaType::QString) {
-        const QDateTime parsed = QDateTime::fromString(value.toString(), Qt::ISODateWithMs);
-        if (parsed.isValid())
-            return cellText(parsed, adoType);
-    }
+    // A date prints as the export of the same log writes it: in the
+    // regional forms of the program's language (the log views use them,
+    // not the machine's own settings), the short date and the long time,
+    // also where the file keeps its dates as text (SQLite).
+    if (modADODataTypes::isDateTimeDataType(adoType) || value.typeId() == QMetaType::QDateTime
+        || value.typeId() == QMetaType::QDate || value.typeId() == QMetaType::QTime)
+        if (const QVariant date = modZDOExport::dateValue(value); date.isValid())
+            return modZDOExport::valueText(date, adoType);
     switch (value.typeId()) {
     case QMetaType::QByteArray:
         return QString();
-    case QMetaType::QDateTime: {
-        const QDateTime dt = value.toDateTime();
-        return dt.time() == QTime(0, 0) ? modLocale::shortDate(locale, dt.date())
-                                        : modLocale::shortDateTime(locale, dt);
-    }
-    case QMetaType::QDate:
-        return modLocale::shortDate(locale, value.toDate());
     case QMetaType::Double:
     case QMetaType::Float:
-        return locale.toString(value.toDouble(), 'g', 15);
+        return QLocale().toString(value.toDouble(), 'g', 15);
     default:
         return value.toString();
     }

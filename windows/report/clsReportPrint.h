@@ -71,7 +71,8 @@ public:
     using Progress = std::function<bool(Stage stage, int32_t done, int32_t total)>;
 
     // The text a cell shows: blank for Empty, Null and binary values; dates
-    // (also a date column's ISO text) and numbers in the system's short forms.
+    // (also a date column's ISO text) as the export writes them, the short
+    // date and the long time; numbers in the language's digits.
     static QString cellText(const QVariant& value, int32_t adoType);
     // Plans the pages for columns of those widths (twips) with that row
     // height on paper of that width whose rows may end at the page bottom

@@ -71,16 +71,22 @@ TEST(ReportPlan, CellTexts)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(clsReportPrint::cellText(c.value, c.adoType).isEmpty(), c.blank);
     }
-    // Dates take the short form of the program's language (the default
-    // locale, whatever the machine's), with the year whole, and no time at
-    // midnight.
+    // Dates take the short date and the long time of the program's
+    // language (the default locale, whatever the machine's), as the export
+    // writes them, with the year whole, and no time at midnight.
     const QLocale was;
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     const QDateTime midnight(QDate(2026, 3, 4), QTime(0, 0));
     EXPECT_EQ(clsReportPrint::cellText(midnight, 135), QStringLiteral("04/03/2026"));
-    // A date column whose file keeps dates as text.
-    EXPECT_EQ(clsReportPrint::cellText(QStringLiteral("2026-03-04T12:30:00.000"), 135),
-              QStringLiteral("04/03/2026 12:30"));
+    // A date column whose file keeps dates as text, with "T" or a blank.
+    EXPECT_EQ(clsReportPrint::cellText(QStringLiteral("2026-03-04T12:30:05.000"), 135),
+              QStringLiteral("04/03/2026 12:30:05"));
+    EXPECT_EQ(clsReportPrint::cellText(QStringLiteral("2026-03-04 12:30:05"), 135),
+              QStringLiteral("04/03/2026 12:30:05"));
+    EXPECT_EQ(clsReportPrint::cellText(QStringLiteral("12:30:05"), 134), QStringLiteral("12:30:05"));
+    QLocale::setDefault(QLocale(QLocale::Hindi, QLocale::India));
+    EXPECT_EQ(clsReportPrint::cellText(QDateTime(QDate(2026, 3, 4), QTime(21, 5, 9)), 135),
+              QStringLiteral("4/3/2026 9:05:09 pm"));
     QLocale::setDefault(was);
     EXPECT_EQ(clsReportPrint::cellText(QStringLiteral("2026-03-04T12:30:00.000"), 202),
               QStringLiteral("2026-03-04T12:30:00.000"));
