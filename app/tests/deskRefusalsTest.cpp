@@ -51,7 +51,10 @@ protected:
     }
 };
 
-TEST_P(DeskRefusals, CleaningUpLogsAfterTheAccountWasDeletedElsewhereIsRefusedAndKeepsTheLog)
+// Company Setup was opened while the planner's group gave the right to set
+// up the company; another desk then moves the planner out of the group, or
+// deletes the account. Cleaning up the logs is refused either way.
+TEST_P(DeskRefusals, CleaningUpLogsAfterTheAccountWasDemotedOrDeletedElsewhereIsRefusedAndKeepsTheLog)
 {
     frmHalvern* w = plannersDesk();
     ASSERT_TRUE(w);
@@ -62,22 +65,39 @@ TEST_P(DeskRefusals, CleaningUpLogsAfterTheAccountWasDeletedElsewhereIsRefusedAn
            {{QDateTime::currentDateTime().addDays(-400), QDateTime::currentDateTime().addDays(-2)}});
     const std::string before = personLog(QStringLiteral("ID, CardHolderID"));
     ASSERT_EQ(before, "1|a\n2|b");
-    bool opened = false;
-    onDialog<frmCompanySetup>([&](frmCompanySetup* d) {
-        opened = true;
-        d->lsvCategories->setCurrentRow(2);
-        deletePlannerElsewhere();
-        modMessageBox::recorder().clear();
-        // Delete every entry, as the question with no limit set asks.
-        modMessageBox::recorder().queueReply(mb::Yes);
-        QTest::mouseClick(d->cmdCullLogs, Qt::LeftButton);
-        QTest::mouseClick(d->cmdClose, Qt::LeftButton);
-    });
-    w->mnuCompanySetup->trigger();
-    ASSERT_TRUE(opened);
-    ASSERT_EQ(shown().size(), 2u);
-    EXPECT_EQ(shown().back().text.toStdString(), refusal().toStdString());
-    EXPECT_EQ(personLog(QStringLiteral("ID, CardHolderID")), before);
+    const QString planner = QStringLiteral("(SELECT ID FROM accUser WHERE UserName = 'planner')");
+    const QString moveOut = QStringLiteral("DELETE FROM accFunctionalGroupMembership WHERE UserID = ") + planner;
+    const QString moveBack = QStringLiteral("INSERT INTO accFunctionalGroupMembership (FunctionalGroupID, UserID) SELECT ID, ")
+                             + planner + QStringLiteral(" FROM accFunctionalGroup WHERE Name = 'Planners'");
+    struct Elsewhere {
+        const char* what;
+        std::function<void()> change;
+        std::function<void()> undo;
+    };
+    const std::vector<Elsewhere> elsewhere = {
+        {"moved out of its group", [&] { runSql(company, {moveOut}); }, [&] { runSql(company, {moveBack}); }},
+        {"deleted", [] { deletePlannerElsewhere(); }, [] {}},
+    };
+    for (const Elsewhere& c : elsewhere) {
+        SCOPED_TRACE(c.what);
+        bool opened = false;
+        onDialog<frmCompanySetup>([&](frmCompanySetup* d) {
+            opened = true;
+            d->lsvCategories->setCurrentRow(2);
+            c.change();
+            modMessageBox::recorder().clear();
+            // Delete every entry, as the question with no limit set asks.
+            modMessageBox::recorder().queueReply(mb::Yes);
+            QTest::mouseClick(d->cmdCullLogs, Qt::LeftButton);
+            QTest::mouseClick(d->cmdClose, Qt::LeftButton);
+        });
+        w->mnuCompanySetup->trigger();
+        ASSERT_TRUE(opened);
+        ASSERT_FALSE(shown().empty());
+        EXPECT_EQ(shown().back().text.toStdString(), refusal().toStdString());
+        EXPECT_EQ(personLog(QStringLiteral("ID, CardHolderID")), before);
+        c.undo();
+    }
 }
 
 // The mail server set in Company Setup is the company's only once saved:

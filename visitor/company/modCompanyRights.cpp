@@ -17,6 +17,8 @@ namespace {
 struct LoginCheck {
     int depth = 0;
     std::optional<bool> answer;
+    // The roles the accounts gave the same user, read once in the scope.
+    std::optional<clsAdminAccRoles> stored;
     int32_t userID = 0;
     QString userName;
 };
@@ -33,8 +35,10 @@ LoginCheckScope::LoginCheckScope() { ++loginCheck().depth; }
 
 LoginCheckScope::~LoginCheckScope()
 {
-    if (--loginCheck().depth == 0)
+    if (--loginCheck().depth == 0) {
         loginCheck().answer.reset();
+        loginCheck().stored.reset();
+    }
 }
 
 bool isUserLoggedIn()
@@ -47,6 +51,7 @@ bool isUserLoggedIn()
         return *check.answer;
     const bool exists = modCompanyQueries::userExists(user->getUserID(), user->getUserName());
     if (check.depth > 0) {
+        check.stored.reset();
         check.answer = exists;
         check.userID = user->getUserID();
         check.userName = user->getUserName();
@@ -56,41 +61,41 @@ bool isUserLoggedIn()
 
 namespace {
 
-// What the logged-in user's roles (held with the login) allow; nullopt for
-// the rights that the company's accounts decide.
-std::optional<bool> allowedByRoles(Right right)
+// What a set of roles allows; nullopt for the rights that the company's
+// accounts decide.
+std::optional<bool> allowedBy(const clsAdminAccRoles& roles, Right right)
 {
     switch (right) {
     case Right::CompanySetup:
-        return modAdminAccRoles::getAllowCompanySetup();
+        return roles.isAllowed(Role::CompanySetup);
     case Right::LocalSettings:
-        return modAdminAccRoles::isAllowed(Role::ConfigureLocalSettings);
+        return roles.isAllowed(Role::ConfigureLocalSettings);
     case Right::CheckIn:
     case Right::CheckOut:
-        return modAdminAccRoles::getAllowTrackPeople();
+        return roles.isAllowed(Role::TrackPeople);
     case Right::TrackEquipment:
-        return modAdminAccRoles::getAllowTrackEquipment();
+        return roles.isAllowed(Role::TrackEquipment);
     case Right::ManagePersonalAccess:
-        return modAdminAccRoles::getAllowManagePersonalAccess();
+        return roles.isAllowed(Role::ManagePersonalAccess);
     case Right::ManagePersonalAlerts:
-        return modAdminAccRoles::getAllowManagePersonalAlerts();
+        return roles.isAllowed(Role::ManagePersonalAlerts);
     case Right::SetUpDataSource:
-        return modAdminAccRoles::isAllowed(Role::SetupDBSource);
+        return roles.isAllowed(Role::SetupDBSource);
     case Right::Print:
-        return modAdminAccRoles::getAllowPrint();
+        return roles.isAllowed(Role::Print);
     case Right::DeleteRecords:
-        return modAdminAccRoles::getAllowDelete();
+        return roles.isAllowed(Role::Delete);
     case Right::ManageWatchList:
-        return modAdminAccRoles::isAllowed(Role::ManageWatchList);
+        return roles.isAllowed(Role::ManageWatchList);
     case Right::DefineLogs:
-        return modAdminAccRoles::getAllowDefineLogDefinitions();
+        return roles.isAllowed(Role::DefineLogDefinitions);
     case Right::Design:
-        return modAdminAccRoles::isAllowed(Role::Design);
+        return roles.isAllowed(Role::Design);
     case Right::ViewRecords:
     case Right::SignedIn:
         return true;
     case Right::ViewLogs:
-        return modAdminAccRoles::getAllowViewLocalLog() || modAdminAccRoles::getAllowViewAllLogs();
+        return roles.isAllowed(Role::ViewLocalLog) || roles.isAllowed(Role::ViewAllLogs);
     case Right::UserAccounts:
     case Right::SecurityPolicy:
     case Right::SecurityLog:
@@ -99,14 +104,49 @@ std::optional<bool> allowedByRoles(Right right)
     return std::nullopt;
 }
 
+// What the logged-in user's roles, held with the login, allow.
+std::optional<bool> allowedByRoles(Right right)
+{
+    const AdminAccAccountPtr account = modAdminAccRoles::loggedInAccount();
+    clsAdminAccRoles none;
+    return allowedBy(account ? account->getRoles() : none, right);
+}
+
+// The roles the company's accounts give the user now: those of the user's
+// groups as stored. None when they cannot be read.
+clsAdminAccRoles storedRoles(int32_t userID)
+{
+    clsAdminAccRoles roles;
+    roles.denyAll();
+    const auto acc = modVisitorStores::accounts();
+    if (const auto groups = acc ? acc->getFunctionalGroupsForUserID(userID) : std::nullopt)
+        for (const auto& group : *groups)
+            roles.combineRoles(group->getRoles());
+    return roles;
+}
+
 } // namespace
 
 bool isAllowed(Right right)
 {
     if (!isUserLoggedIn())
         return false;
-    if (const auto byRoles = allowedByRoles(right))
-        return *byRoles;
+    // A right the login holds counts while the company's accounts still
+    // give it: one taken at another desk (the user's group changed, the
+    // user moved to another) is refused from then on, by whatever window
+    // was opened before.
+    if (const auto byRoles = allowedByRoles(right)) {
+        if (!*byRoles)
+            return false;
+        LoginCheck& check = loginCheck();
+        const int32_t userID = modApp::getAdminAccUser()->getUserID();
+        if (check.depth > 0 && check.stored && check.userID == userID)
+            return allowedBy(*check.stored, right).value_or(false);
+        const clsAdminAccRoles now = storedRoles(userID);
+        if (check.depth > 0 && check.answer && check.userID == userID)
+            check.stored = now;
+        return allowedBy(now, right).value_or(false);
+    }
     // Accounts, the security policy and log are the members of
     // "Administrators" only.
     return modCompanyQueries::isAdministrator(modApp::getAdminAccUser()->getUserID());
