@@ -237,6 +237,10 @@ void paintMaintainingAspectRatio(clsDrawTarget* target, const PicturePtr& pictur
 {
     if (!isValidPicture(picture) || !target)
         return;
+    // Only a failure of this painting is reported here: one left pending
+    // by an earlier step of the draw (a record read from a server that
+    // went away) is not this procedure's to report under its name.
+    rt::clearError();
     const int32_t pw = rt::cLng(modMeasurements::convertToMils(modMeasurements::unitHimetrics, picture->width()));
     const int32_t ph = rt::cLng(modMeasurements::convertToMils(modMeasurements::unitHimetrics, picture->height()));
     int32_t ox = 0;

@@ -153,6 +153,22 @@ TEST_F(PictureHelpers, AspectRatioPaintingCentresTheFittedPicture)
     }
 }
 
+// A failure an earlier step left pending (a record read from a database
+// server that went away) is not reported as this painting's: the picture is
+// painted and no box names the painting.
+TEST_F(PictureHelpers, AspectRatioPaintingReportsNoFailureLeftPendingBeforeIt)
+{
+    clsPictureBox lease;
+    lease.reallocatePicBox(1000, 1000, 0x000000);
+    ctlPictureBox* box = lease.getPicBox();
+    modMessageBox::recorder().clear();
+    rt::raise(-2147467259, QStringLiteral("server closed the connection unexpectedly"));
+    modPictureBox::paintMaintainingAspectRatio(box->target(), solid(200, 100, qRgb(0, 255, 0)), 0, 0, 1000, 1000);
+    EXPECT_EQ(box->canvas().pixel(box->widthPixels() / 2, 50), qRgb(0, 255, 0));
+    for (const auto& shown : modMessageBox::recorder().shown())
+        ADD_FAILURE() << shown.text.toStdString();
+}
+
 TEST_F(PictureHelpers, StretchShowsTransparentAreasInTheBackColour)
 {
     QImage img(4, 4, QImage::Format_ARGB32);
