@@ -63,6 +63,7 @@
 #include "windows/logs/frmAdminLogDefinition.h"
 #include "windows/print/frmPrint.h"
 #include "windows/print/frmPrintOptions.h"
+#include "windows/operator/frmHistory.h"
 #include "windows/logs/frmAdminLogView.h"
 #include "windows/logs/jAdminLogDefinitionList.h"
 #include "windows/logs/jLogView.h"
@@ -523,6 +524,61 @@ protected:
             K::key(Qt::Key_Return);
             expectBoxesInLanguage();
         });
+    }
+
+    // Ada checked in at the Lobby desk at 21:05:09 on 2 January 2027 and
+    // shown again, her History a Ctrl+H away.
+    void adaCheckedInAtNine(frmHalvern*& w)
+    {
+        w = lobbyDesk();
+        ASSERT_TRUE(w);
+        w->setClock(&atNine);
+        scan(w, QStringLiteral("1"));
+        QTest::mouseClick(w->cmdCheckIn, Qt::LeftButton);
+        ASSERT_EQ(sqlite3(modFilePathsCommon::getAdminDBPath(), QStringLiteral("SELECT COUNT(*) FROM logPerson")), "1");
+        scan(w, QStringLiteral("1"));
+        ASSERT_TRUE(w->mnuPersonHistory->isEnabled());
+        K::activate(w);
+    }
+
+    // Export in the History: its key, the file's name typed, Enter.
+    void exportHistoryByKeys(frmHistory* h, const QString& path)
+    {
+        bool named = false;
+        K::byKeys<frmCommonDialog>(named, [&](frmCommonDialog* files) {
+            ASSERT_EQ(QApplication::focusWidget(), files->fileNameBox()) << K::focusName();
+            files->fileNameBox()->selectAll();
+            QTest::keyClicks(files->fileNameBox(), path);
+            K::key(Qt::Key_Return);
+        });
+        ASSERT_NO_FATAL_FAILURE(press(h->cmdSave));
+        WAIT_FOR_TRUE(named);
+    }
+
+    // A folder the user may read but not write to.
+    QString lockedFolder()
+    {
+        const QString folder = appData() + QStringLiteral("/locked");
+        EXPECT_TRUE(QDir().mkpath(folder));
+        EXPECT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        modMessageBox::recorder().clear();
+        return folder;
+    }
+
+    // The one box shown says in the language that the file at path, in the
+    // locked folder, could not be saved, under its title in the language;
+    // the folder is left empty.
+    void expectSavingRefused(const QString& folder, const QString& path)
+    {
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        EXPECT_TRUE(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System).isEmpty());
+        ASSERT_EQ(shown().size(), 1u) << boxesShown();
+        QString told = tr("Cannot save {%s}: Access is denied.\r\n\r\nVerify that the disk is not full or write-protected\r\n"
+                          "and that the file is not currently in use.");
+        told.replace(told.indexOf(QStringLiteral("{%s}")), 4, path);
+        EXPECT_EQ(shown()[0].text.toStdString(), told.toStdString());
+        EXPECT_EQ(shown()[0].title.toStdString(), tr("Error Saving File").toStdString());
+        expectBoxesInLanguage();
     }
 
     // 2 January 2027 at 21:05:09 as the language writes a date and time:
@@ -1833,6 +1889,70 @@ TEST_P(DeskInLanguage, TheLogPrintedOnAQueueDatesItsEntriesAsItsExportDoes)
     expectBoxesInLanguage();
 }
 
+// Ada's history opened by Ctrl+H (Person > History) and exported from its window
+// by keys (Export's key, the file's name typed, Enter), then printed on a
+// print queue: the file and the report name the action and its result in
+// the language, as the window does, under the captions of the window's
+// columns, and date the check-in in the language's short date and long
+// time.
+TEST_P(DeskInLanguage, TheHistoryIsExportedAndPrintedFromItsWindowInTheLanguage)
+{
+    ReportQueue queue(QStringLiteral("DeskHistory"), appData());
+    if (!queue.scheduler.skipReason().empty())
+        GTEST_SKIP() << queue.scheduler.skipReason();
+    ASSERT_EQ(queue.failure, QString());
+    frmHalvern* w = nullptr;
+    ASSERT_NO_FATAL_FAILURE(adaCheckedInAtNine(w));
+
+    const QString csv = appData() + QStringLiteral("/history.csv");
+    QStringList captions;
+    QStringList shownRow;
+    bool closed = false;
+    K::byKeys<frmHistory>(closed, [&](frmHistory* h) {
+        ASSERT_EQ(h->rowCount(), 1);
+        for (int c = 0; c < h->jrsLogs->columnCount(); ++c) {
+            captions << h->jrsLogs->horizontalHeaderItem(c)->text();
+            shownRow << h->jrsLogs->item(0, c)->text();
+        }
+        ASSERT_NO_FATAL_FAILURE(exportHistoryByKeys(h, csv));
+        K::activate(h);
+        bool printed = false;
+        ASSERT_NO_FATAL_FAILURE(printReportOnQueueByKeys(printed, queue.name));
+        K::tabTo(h->cmdPrint);
+        K::key(Qt::Key_Return);
+        WAIT_FOR_TRUE(printed);
+        K::activate(h);
+        K::key(Qt::Key_Escape);
+    });
+    K::key(Qt::Key_H, Qt::ControlModifier);
+    WAIT_FOR_TRUE(closed);
+    expectBoxesInLanguage();
+
+    const QString action = tr("Check In");
+    const QString result = tr("Succeeded");
+    ASSERT_TRUE(shownRow.contains(action) && shownRow.contains(result)) << shownRow.join(u'|').toStdString();
+    QFile file(csv);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QStringList lines = QString::fromUtf8(file.readAll()).remove(QChar(0xFEFF)).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 2) << lines.join(u'\n').toStdString();
+    QStringList quoted;
+    for (const QString& caption : std::as_const(captions))
+        quoted << u'"' + caption + u'"';
+    EXPECT_EQ(lines[0], quoted.join(u','));
+    EXPECT_TRUE(lines[1].contains(QStringLiteral("\"%1\",\"%2\"").arg(action, result))) << lines[1].toStdString();
+    if (code() != 0)
+        EXPECT_FALSE(lines[1].contains(QStringLiteral("\"Check In\""))) << lines[1].toStdString();
+    expectTheLongForm(lines[1], "the export");
+    EXPECT_FALSE(lines[1].contains(QRegularExpression(QStringLiteral("\\d{4}-\\d\\d-\\d\\d"))))
+        << lines[1].toStdString();
+
+    const QString report = queue.firstJobText();
+    EXPECT_TRUE(report.contains(action) && report.contains(result)) << report.toStdString();
+    if (code() != 0)
+        EXPECT_FALSE(report.contains(QStringLiteral("Check In"))) << report.toStdString();
+    expectTheLongForm(report, "the printed history");
+}
+
 // A log exported by keys into a folder the user may not write to: the box
 // names the file and says why in the user's language (never the system's
 // English "Permission denied"), under its title in the language, and the
@@ -1842,25 +1962,39 @@ TEST_P(DeskInLanguage, ALogExportedWhereTheUserMayNotWriteIsRefusedInTheLanguage
     jLogView* view = nullptr;
     ASSERT_NO_FATAL_FAILURE(showCheckInLogged(view));
 
-    const QString folder = appData() + QStringLiteral("/locked");
-    ASSERT_TRUE(QDir().mkpath(folder));
-    ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    const QString folder = lockedFolder();
     const QString csv = folder + QStringLiteral("/visits.csv");
-    modMessageBox::recorder().clear();
     {
         WithoutFileRights asAUser;
         ASSERT_NO_FATAL_FAILURE(exportByKeys(view, csv));
         WAIT_FOR_TRUE(!shown().empty());
     }
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    ASSERT_EQ(shown().size(), 1u) << boxesShown();
-    QString told = tr("Cannot save {%s}: Access is denied.\r\n\r\nVerify that the disk is not full or write-protected\r\n"
-                      "and that the file is not currently in use.");
-    told.replace(told.indexOf(QStringLiteral("{%s}")), 4, csv);
-    EXPECT_EQ(shown()[0].text.toStdString(), told.toStdString());
-    EXPECT_EQ(shown()[0].title.toStdString(), tr("Error Saving File").toStdString());
-    EXPECT_TRUE(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System).isEmpty());
-    expectBoxesInLanguage();
+    expectSavingRefused(folder, csv);
+}
+
+// Ada's history exported by keys from its window into a folder the user
+// may not write to: the box names the file and says why in the user's
+// language, as the Logs tab's does (it said the system's English
+// "Permission denied" under no title), and the folder is left empty.
+TEST_P(DeskInLanguage, AHistoryExportedWhereTheUserMayNotWriteIsRefusedInTheLanguage)
+{
+    frmHalvern* w = nullptr;
+    ASSERT_NO_FATAL_FAILURE(adaCheckedInAtNine(w));
+    const QString folder = lockedFolder();
+    const QString csv = folder + QStringLiteral("/history.csv");
+    {
+        WithoutFileRights asAUser;
+        bool closed = false;
+        K::byKeys<frmHistory>(closed, [&](frmHistory* h) {
+            ASSERT_NO_FATAL_FAILURE(exportHistoryByKeys(h, csv));
+            WAIT_FOR_TRUE(!shown().empty());
+            K::activate(h);
+            K::key(Qt::Key_Escape);
+        });
+        K::key(Qt::Key_H, Qt::ControlModifier);
+        WAIT_FOR_TRUE(closed);
+    }
+    expectSavingRefused(folder, csv);
 }
 
 // A date of birth typed "31/13/2027" on the Records tab: Tab leaves the

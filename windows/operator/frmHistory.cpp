@@ -9,6 +9,7 @@
 #include "data/types/modADORecordset.h"
 #include "core/helpers/modLocale.h"
 #include "windows/report/clsReportPrint.h"
+#include "windows/report/infReportRows.h"
 #include "windows/launcher/modWindowDialogs.h"
 #include "data/session/modSaveDialogs.h"
 #include "shell/filedialogs/clsCommonDialogControl.h"
@@ -20,6 +21,7 @@
 #include "texts/modCatalogue.h"
 #include "texts/modL10.h"
 #include "texts/modMessages.h"
+#include "texts/modMSGFile.h"
 #include "widgets/controls/modTwips.h"
 #include "widgets/kit/clsDialogButtons.h"
 
@@ -85,6 +87,28 @@ QString shownText(const QVariant& value, int32_t adoType)
         return modLocale::shortDate(QLocale(), date.toDate());
     return clsReportPrint::cellText(value, adoType);
 }
+
+// The rows as the list holds them, for the table report.
+class clsHistoryRows : public infReportRows {
+public:
+    explicit clsHistoryRows(const QList<QVariantList>& rows) : m_rows(rows) {}
+    bool rewind(QString*) override
+    {
+        m_at = 0;
+        return true;
+    }
+    bool next(QVariantList& cells, QString*) override
+    {
+        if (m_at >= m_rows.size())
+            return false;
+        cells = m_rows[m_at++];
+        return true;
+    }
+
+private:
+    const QList<QVariantList>& m_rows;
+    qsizetype m_at = 0;
+};
 
 std::shared_ptr<clsOptionsHistory> userHistoryOptions()
 {
@@ -172,15 +196,19 @@ void frmHistory::initializeDialog(int32_t locationID, int32_t cardSourceID, cons
         return;
     }
     m_rows.clear();
+    m_values.clear();
     for (bool more = m_records.moveFirst(); more && m_records.hasCurrentRecord(); more = m_records.moveNext()) {
         QStringList texts;
+        QVariantList values;
         for (int col = 0; col < m_columns.size(); ++col) {
-            QString text = shownText(m_records.value(m_columns[col].name), m_columns[col].type);
-            if (isTranslatedColumn(m_columns[col].name) && !text.isEmpty())
-                text = modL10::getLocalizedString(text);
-            texts << text;
+            QVariant value = m_records.value(m_columns[col].name);
+            if (isTranslatedColumn(m_columns[col].name) && !value.isNull() && !value.toString().isEmpty())
+                value = modL10::getLocalizedString(value.toString());
+            texts << shownText(value, m_columns[col].type);
+            values << value;
         }
         m_rows << texts;
+        m_values << values;
     }
     m_records.moveFirst();
     showPage(0);
@@ -258,9 +286,11 @@ void frmHistory::cmdSave_Click()
     QString separator;
     QString quote;
     modZDOExport::choosePunctuation(path, separator, quote);
-    QString error;
-    if (!modZDOExport::exportRecordset(path, m_columns, m_records, separator, quote, true, &error))
-        modCLShare::showMessage(error, mb::OKOnly | mb::Exclamation, QString(), false);
+    // The entries as the list shows them: actions and results in the
+    // user's language. A file that cannot be made or written is told in the
+    // user's words with its path, not in the system's English ones.
+    if (!modZDOExport::exportRows(path, m_columns, m_values, separator, quote, true, nullptr))
+        modMSGFile::showAccessDeniedSavingMessage(path);
 }
 
 void frmHistory::cmdPrint_Click()
@@ -272,7 +302,8 @@ void frmHistory::cmdPrint_Click()
     }
     if (m_locationID <= 0)
         return;
-    modDialogs::showPrintReportDialog(records, m_columns, m_locationID, m_cardSourceID, this);
+    clsHistoryRows rows(m_values);
+    modDialogs::showPrintReportDialog(&rows, m_columns, m_locationID, m_cardSourceID, this);
 }
 
 void frmHistory::done(int result)

@@ -55,6 +55,9 @@ private:
     QList<modZDOExport::Column> m_columns;
     // Each row's texts, as shown; a page of them is in the list.
     QList<QStringList> m_rows;
+    // Each row's values in the order of m_columns, actions and results in
+    // the user's language: what Export writes and Print prints.
+    QList<QVariantList> m_values;
     int32_t m_pageSize = 100;
     int32_t m_page = 0;
 };
