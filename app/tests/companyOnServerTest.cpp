@@ -18,6 +18,7 @@
 #include "texts/modL10.h"
 #include "texts/modMSGReliabilityKeys.h"
 #include "testsupport/tempPostgres.h"
+#include "shell/startup/frmSelectLanguage.h"
 #include "shell/startup/modFirstUseDialogs.h"
 #include "visitor/company/modCompanyForm.h"
 #include "visitor/store/modCompanyServerFile.h"
@@ -112,6 +113,27 @@ protected:
         auto local = modApp::getPrdLocal();
         ASSERT_TRUE(local);
         local->setL10Language(code);
+    }
+
+    // The program ended and started again as a new process starts (in
+    // English until a language is opened), its last company on the server:
+    // the text of the password box its start asks, answered; w is the new
+    // window (none when the start failed).
+    QString passwordAskedAtANewStart(frmHalvern*& w)
+    {
+        modApp::terminateApp(true);
+        programRun::end(programRun::ShellServices);
+        modDatabaseSecrets::clearSessionPasswords();
+        modL10::openLanguageDatabase(0);
+        EXPECT_FALSE(modL10::isTranslationActive());
+        QString asked;
+        onDialog<frmDatabasePassword>([&asked](frmDatabasePassword* d) {
+            asked = d->lblPrompt->text();
+            QTest::keyClicks(d->txtPassword, QStringLiteral("kept-nowhere"));
+            d->accept();
+        });
+        w = start();
+        return asked;
     }
 
     // New Company into the server file, on the empty database named; the
@@ -446,23 +468,40 @@ TEST_F(CompanyOnServer, ThePasswordAskedAtTheStartSpeaksTheLanguageTheDeskSpokeL
     ASSERT_EQ(asked, 1);
     ASSERT_FALSE(byHand.startsWith(QStringLiteral("Enter the password"))) << byHand.toStdString();
 
-    // Started again as a new process starts: in English until a language
-    // is opened.
-    modApp::terminateApp(true);
-    programRun::end(programRun::ShellServices);
-    modDatabaseSecrets::clearSessionPasswords();
-    modL10::openLanguageDatabase(0);
-    ASSERT_FALSE(modL10::isTranslationActive());
-    QString atStart;
-    onDialog<frmDatabasePassword>([&atStart](frmDatabasePassword* d) {
-        atStart = d->lblPrompt->text();
-        QTest::keyClicks(d->txtPassword, QStringLiteral("kept-nowhere"));
-        d->accept();
-    });
-    w = start();
+    const QString atStart = passwordAskedAtANewStart(w);
     ASSERT_TRUE(w);
     EXPECT_EQ(atStart.toStdString(), byHand.toStdString());
     EXPECT_EQ(modFilePathsCommon::getAdminDBPath(), file);
+}
+
+// A language chosen in Tools > Language on a desk whose company is on a
+// server takes effect at the next start, whose first box, the server's
+// password, comes before the company (which keeps the language) is read:
+// it already speaks the language chosen, not the one the desk spoke before.
+TEST_F(CompanyOnServer, ThePasswordAskedAtTheNextStartSpeaksTheLanguageChosenInTools)
+{
+    TempPostgres postgres;
+    QString why;
+    if (!postgres.start(&why))
+        GTEST_SKIP() << why.toStdString();
+    createDatabase(postgres, QStringLiteral("foyer"));
+    frmHalvern* w = start();
+    ASSERT_TRUE(w);
+    ASSERT_NO_FATAL_FAILURE(newCompanyOnServer(w, postgres, QStringLiteral("foyer"), appData() + QStringLiteral("/Foyer.kvc")));
+    onDialog<frmSelectLanguage>([](frmSelectLanguage* d) {
+        for (int i = 0; i < 5 && d->readLanguage() != kFrench; ++i)
+            QTest::keyClick(d->cboLanguage, Qt::Key_Down);
+        ASSERT_EQ(d->readLanguage(), kFrench);
+        QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+    });
+    w->mnuToolsLanguage->trigger();
+    ASSERT_EQ(modL10::languageCode(), 0) << "the desk speaks the new language only from its next start";
+
+    const QString atStart = passwordAskedAtANewStart(w);
+    ASSERT_TRUE(w);
+    ASSERT_EQ(modL10::languageCode(), kFrench);
+    EXPECT_FALSE(atStart.isEmpty());
+    EXPECT_FALSE(atStart.startsWith(QStringLiteral("Enter the password"))) << atStart.toStdString();
 }
 
 // --- two desks through an outage ------------------------------------------
