@@ -33,6 +33,7 @@
 #include "windows/operator/frmHistory.h"
 #include "texts/clsRecordingMessageBox.h"
 
+#include <QStatusBar>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPointer>
@@ -410,6 +411,9 @@ TEST_F(PostgresDesk, TheOutageLineNeverWidensTheDesk)
                        static_cast<QWidget*>(connection)})
         EXPECT_LE(c->mapTo(w, QPoint(c->width(), 0)).x(), w->width()) << c->objectName().toStdString() << " leaves the window";
     EXPECT_EQ(connection->toolTip(), told);
+    // With no other notice the message has the whole line, not half of it
+    // beside an empty notice.
+    EXPECT_GE(connection->width(), w->statusBar()->width() * 3 / 4) << connection->width() << " of " << w->statusBar()->width();
     auto* line = qobject_cast<jElidedLabel*>(connection);
     ASSERT_TRUE(line);
     EXPECT_TRUE(line->shownText().endsWith(QChar(0x2026))) << line->shownText().toStdString();

@@ -255,6 +255,7 @@ frmHalvern::frmHalvern(std::function<void(const QString&)> onClosed, QWidget* pa
     lblStatusNotice = new jElidedLabel(this);
     lblStatusNotice->setObjectName(QStringLiteral("lblStatusNotice"));
     statusBar()->addWidget(lblStatusNotice, 1);
+    lblStatusNotice->setVisible(false);
     tmrConnection = new QTimer(this);
     tmrConnection->setObjectName(QStringLiteral("tmrConnection"));
     tmrConnection->setInterval(1000);
@@ -329,7 +330,13 @@ void frmHalvern::reportMailProblem(const QString& text, bool givenUp)
         showStatusNotice(text);
 }
 
-void frmHalvern::showStatusNotice(const QString& text) { lblStatusNotice->setFullText(text); }
+void frmHalvern::showStatusNotice(const QString& text)
+{
+    lblStatusNotice->setFullText(text);
+    // Without a notice the line is left to the lost server's message, which
+    // then has the whole width for the database's and the server's names.
+    lblStatusNotice->setVisible(!text.isEmpty());
+}
 
 QWidget* frmHalvern::buildRecordsView()
 {
