@@ -873,7 +873,8 @@ bool jDBEditor::executeSave()
         // The one record being edited is gone (another desk deleted it):
         // say so rather than report a save that wrote nothing.
         if (action == ActionModify && changed == 0 && !values.isEmpty()) {
-            showDataError(modMSGDB::getMessageRecordsNotSaved());
+            showDataError(keys.size() == 1 ? modCatalogue::text(modRecordsTexts::key::recordDeletedElsewhere)
+                                           : modMSGDB::getMessageRecordsNotSaved());
             executeCancel();
             refreshRecordset();
             return false;

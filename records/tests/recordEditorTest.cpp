@@ -336,6 +336,26 @@ TEST_P(RecordEditor, ASaveOverAFieldAnotherDeskChangedMeanwhileIsRefusedAndKeeps
     EXPECT_EQ(value(QStringLiteral("badge"), 5), "OTHER FIELD");
 }
 
+// A record another desk deletes while it is edited here: Save says so, the
+// record is not written back, and the editor leaves the edit.
+TEST_P(RecordEditor, ASaveOfARecordAnotherDeskDeletedMeanwhileSaysItWasDeleted)
+{
+    check(5);
+    QTest::mouseClick(editor->cmdModify, Qt::LeftButton);
+    ASSERT_EQ(editor->getRecordAction(), jDBEditor::ActionModify);
+    type(QStringLiteral("name"), QStringLiteral("Typed Here"));
+    exec(db.other, QStringLiteral("DELETE FROM people WHERE id = 5"));
+    modMessageBox::recorder().clear();
+    QTest::mouseClick(editor->cmdSave, Qt::LeftButton);
+    ASSERT_EQ(modMessageBox::recorder().shown().size(), 1u);
+    EXPECT_EQ(modMessageBox::recorder().shown().front().text.toStdString(),
+              "Another user deleted this record while you were editing it. Your changes were not saved.");
+    EXPECT_EQ(scalar(db.desk, QStringLiteral("SELECT COUNT(*) FROM people WHERE id = 5")).toInt(), 0);
+    EXPECT_EQ(scalar(db.desk, QStringLiteral("SELECT COUNT(*) FROM people WHERE name = 'Typed Here'")).toInt(), 0);
+    EXPECT_EQ(editor->getRecordAction(), jDBEditor::ActionView);
+    EXPECT_TRUE(host.logged.empty());
+}
+
 TEST_P(RecordEditor, AddLogsAndShowsTheRecordTheInsertReturned)
 {
     QTest::mouseClick(editor->cmdAdd, Qt::LeftButton);
