@@ -2052,6 +2052,44 @@ TEST_F(WizardGuidedPages, TheWelcomeScreenStartsOnTheStoredChoice)
 
 // The keys start on the choice the welcome screen opens with: an arrow key
 // goes from it to the choice beside it, and the other arrow comes back.
+// Tab on the stock's format page goes as the page reads: the card type
+// and Find Template on the first row, the card size below them, Page Setup,
+// then the wizard's buttons; with the card type hidden (a stock chosen) the
+// size still comes straight after Find Template.
+TEST_F(WizardGuidedPages, TabOnTheFormatPageGoesAsThePageReads)
+{
+    onWizard([](frmWelcome* wizard) {
+        WAIT_FOR_TRUE(QApplication::activeWindow() == wizard);
+        const auto cycleFrom = [](QWidget* start) {
+            QStringList names;
+            start->setFocus(Qt::OtherFocusReason);
+            for (int i = 0; i < 12; ++i) {
+                QWidget* focus = QApplication::focusWidget();
+                if (i > 0 && focus == start)
+                    break;
+                names << focus->objectName();
+                QTest::keyClick(focus, Qt::Key_Tab);
+            }
+            return names.join(u' ').toStdString();
+        };
+        const std::string buttons = "cmdBack cmdNext cmdFinish cmdCancel";
+        press(wizard, "cmdNext");
+        tick(wizard->optPaper);
+        press(wizard, "cmdNext");
+        ASSERT_EQ(wizard->currentPage(), frmWelcome::DocumentFormat);
+        jSelectTemplate* chooser = wizard->jSelectTemplate1;
+        EXPECT_EQ(cycleFrom(chooser->cmdFind), "cmdFind cboProduct cmdPageSetup " + buttons);
+        press(wizard, "cmdBack");
+        press(wizard, "cmdBack");
+        tick(wizard->optUsingBlankFormat);
+        press(wizard, "cmdNext");
+        ASSERT_EQ(wizard->currentPage(), frmWelcome::DocumentFormat);
+        // Next waits there for a stock of the category chosen.
+        EXPECT_EQ(cycleFrom(chooser->cboCategory),
+                  "cboCategory cmdFind cboProduct cmdPageSetup chkDoubleSided cmdBack cmdFinish cmdCancel");
+    });
+}
+
 TEST_F(WizardGuidedPages, TheWelcomeScreensKeysStartOnTheStoredChoice)
 {
     const auto user = modApp::getPrdUser();

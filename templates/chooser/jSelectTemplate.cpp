@@ -80,6 +80,11 @@ jSelectTemplate::jSelectTemplate(QWidget* parent) : QWidget(parent)
     grid->addWidget(fraLabelSize, 2, 0, 1, 2, Qt::AlignTop);
     grid->addWidget(fraDocPreview, 2, 2);
     grid->setColumnStretch(1, 1);
+    // Tab follows the rows as they read: the type and Find, then the size
+    // under them, then Page Setup.
+    QWidget::setTabOrder(cboCategory, cmdFind);
+    QWidget::setTabOrder(cmdFind, cboProduct);
+    QWidget::setTabOrder(cboProduct, cmdPageSetup);
     connect(cboCategory, &QComboBox::currentIndexChanged, this, [this] { fillProducts(); });
     connect(cboProduct, &QComboBox::currentIndexChanged, this, [this] {
         m_customized.reset();
