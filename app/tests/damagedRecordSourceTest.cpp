@@ -231,6 +231,26 @@ TEST_P(DamagedRecordSource, FieldsWhoseColumnsWereRenamedOrDroppedAreNamedWhenTh
     printEveryRecordToPdf(w, appData() + QStringLiteral("/again.pdf"));
     EXPECT_EQ(pdfPageTexts(appData() + QStringLiteral("/again.pdf")).size(), 2);
     EXPECT_TRUE(box.shown().empty()) << box.last().text.toStdString();
+
+    // Bound to a text file whose header lacks the two columns: told again,
+    // naming the file's table.
+    const QString csv = appData() + QStringLiteral("/people.csv");
+    writeFile(csv, "ID,Name\r\n1,Ana\r\n2,Luis\r\n");
+    const auto session = w->getDocumentData()->getZDOSession();
+    session->getAddress()->setDBType(3);
+    session->getAddress()->setConnectionSettings(csv);
+    session->getCommand()->setLinkedTable(QStringLiteral("people.csv"));
+    ASSERT_TRUE(session->synchronize(true)) << session->peekErrorMessage().toStdString();
+    box.clear();
+    printEveryRecordToPdf(w, appData() + QStringLiteral("/file.pdf"));
+    EXPECT_EQ(pdfPageTexts(appData() + QStringLiteral("/file.pdf")).size(), 2);
+    texts.clear();
+    for (const auto& shown : box.shown())
+        texts.push_back(shown.text.toStdString());
+    const auto fileTold = [&](const char* field) {
+        return shipped(code, told, {QString::fromLatin1(field), QStringLiteral("people.csv")}).toStdString();
+    };
+    EXPECT_EQ(texts, (std::vector<std::string>{fileTold("Surname"), fileTold("Badge")}));
     EXPECT_TRUE(w->getDocumentData()->containsDBField(QStringLiteral("Surname")));
     EXPECT_TRUE(w->getDocumentData()->containsDBField(QStringLiteral("Badge")));
     w->markSaved();

@@ -5,6 +5,7 @@
 #include "data/session/clsZDORecordView.h"
 #include "data/session/clsZDORecordset.h"
 #include "data/session/clsZDOSession.h"
+#include "data/sources/clsZDOAddress.h"
 #include "document/clsDocument.h"
 #include "graphics/clsDrawContext.h"
 #include "texts/modCatalogue.h"
@@ -31,14 +32,20 @@ void tellColumnNotInTable(const clsDrawContext& context, const std::shared_ptr<c
     if (!command)
         return;
     // Held weakly: a design or records made later at the same address count
-    // as new.
+    // as new. The design bound to another source or table since counts as
+    // new too, though its records keep the same object.
+    const auto* address = session->getAddress();
+    const QString table = command->getLinkedTable().trimmed();
+    const QString source = (address ? address->writeObject() : QString()) + u'\n' + table;
     static std::weak_ptr<const void> toldDocument;
     static std::weak_ptr<const void> toldRecords;
+    static QString toldSource;
     static QSet<QString> told;
     if (toldDocument.lock() != std::shared_ptr<const void>(document)
-        || toldRecords.lock() != std::shared_ptr<const void>(records)) {
+        || toldRecords.lock() != std::shared_ptr<const void>(records) || toldSource != source) {
         toldDocument = document;
         toldRecords = records;
+        toldSource = source;
         told.clear();
     }
     const QString key = column.toLower();
@@ -46,7 +53,7 @@ void tellColumnNotInTable(const clsDrawContext& context, const std::shared_ptr<c
         return;
     told.insert(key);
     modCatalogue::showFinished(
-        modCatalogue::text(modMSGDB::key::fieldNotInTable, {column, command->getLinkedTable().trimmed()}),
+        modCatalogue::text(modMSGDB::key::fieldNotInTable, {column, table}),
         mb::OKOnly | mb::Exclamation, modMSGDB::key::titleFieldNotInTable);
 }
 
