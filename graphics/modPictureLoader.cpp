@@ -119,6 +119,16 @@ PicturePtr decodeWithQt(const QByteArray& bytes, const QString& location)
     return makePicture(image);
 }
 
+// A picture file the user brings. Qt's reader would fill the missing rows
+// of a JPEG file cut short with grey: such a file is refused, as a Targa
+// file cut short is.
+PicturePtr decodeFile(const QByteArray& bytes, const QString& location)
+{
+    if (modPictureFile::isJpegCutShort(bytes))
+        return fail(location, rt::Message::of(key::errPictureCutShort));
+    return decodeWithQt(bytes, location);
+}
+
 // The format Qt's readers recognise in the first bytes, in lower case;
 // empty when none does.
 QByteArray formatOf(const QByteArray& bytes)
@@ -170,7 +180,7 @@ PicturePtr loadStandardPicture(const QString& fileName)
     QByteArray bytes;
     if (!readFile(fileName, bytes))
         return nullptr;
-    return decodeWithQt(bytes, location);
+    return decodeFile(bytes, location);
 }
 
 PicturePtr fiLoadPicture(const QString& fileName)
@@ -182,7 +192,7 @@ PicturePtr fiLoadPicture(const QString& fileName)
             modCLShare::reportError(location, rt::errNumber());
         return nullptr;
     }
-    return decodeWithQt(bytes, location);
+    return decodeFile(bytes, location);
 }
 
 PicturePtr loadPictureFromBytes(const QByteArray& bytes, const QString& location)

@@ -708,6 +708,69 @@ TEST_F(TessaryByKeyboard, AnImageAddedByKeysFitsTheCardInItsOwnProportions)
     }
 }
 
+// A photo file cut short (a JPEG whose last rows never arrived) is refused
+// in the file dialog with its message, which says the file is not a
+// picture it can take, and the dialog stays for another file; Escape leaves
+// the design as it was, with no half-grey photo on it. The whole file is
+// taken.
+TEST_F(TessaryByKeyboard, APhotoFileCutShortIsRefusedInTheFileDialogAndAddsNothing)
+{
+    QTemporaryDir dir;
+    const QString whole = dir.filePath(QStringLiteral("photo.jpg"));
+    const QString cut = dir.filePath(QStringLiteral("cut.jpg"));
+    {
+        QImage photo(300, 200, QImage::Format_RGB32);
+        for (int y = 0; y < photo.height(); ++y)
+            for (int x = 0; x < photo.width(); ++x)
+                photo.setPixel(x, y, qRgb(x % 256, y, (x * y) % 256));
+        ASSERT_TRUE(photo.save(whole, "JPEG", 90));
+        QFile in(whole);
+        ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+        QFile out(cut);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(in.read(in.size() / 2));
+    }
+    newDefaultCard();
+    frmOUDoc* w = main->activeDocumentWindow();
+    ASSERT_TRUE(w);
+    const int32_t before = w->getCurrentLayer()->getObjects()->getNumberOfObjects();
+
+    modMessageBox::recorder().clear();
+    activate(main);
+    bool sourced = false, named = false, imaged = false, chosenAgain = false;
+    byKeys<frmAddImageOptions>(sourced, [&](frmAddImageOptions* d) {
+        byKeys<frmCommonDialog>(named, [&](frmCommonDialog* files) {
+            // The file dialog left, the choice of source comes back: Escape.
+            byKeys<frmAddImageOptions>(chosenAgain, [](frmAddImageOptions*) { key(Qt::Key_Escape); });
+            typeFilePath(cut);
+            ASSERT_EQ(modMessageBox::recorder().shown().size(), 1u) << "the cut file was taken";
+            EXPECT_TRUE(modMessageBox::recorder().last().text.startsWith(QStringLiteral("Invalid file format.")))
+                << modMessageBox::recorder().last().text.toStdString();
+            EXPECT_TRUE(files->isVisible()) << "the file dialog closed on the refused file";
+            // Escape closes the list of names the typing opened, then the dialog.
+            if (QWidget* names = QApplication::activePopupWidget())
+                QTest::keyClick(names, Qt::Key_Escape);
+            ASSERT_FALSE(QApplication::activePopupWidget()) << "Escape leaves the list of names open";
+            key(Qt::Key_Escape);
+        });
+        byKeys<frmImage>(imaged, [](frmImage*) { key(Qt::Key_Return); });
+        ASSERT_NO_FATAL_FAILURE(accessKey(d->optImageFromFile->text()));
+        key(Qt::Key_Return);
+    });
+    menu(Qt::Key_A, QKeySequence::mnemonic(main->action(QStringLiteral("ObjectsImage"))->text())[0].key());
+    WAIT_FOR_TRUE(sourced && named && chosenAgain);
+    WAIT_FOR_TRUE(!QApplication::activeModalWidget());
+    EXPECT_FALSE(imaged) << "Image Properties opened on the cut file";
+    EXPECT_EQ(w->getCurrentLayer()->getObjects()->getNumberOfObjects(), before);
+    // Image Properties' keys, never used, are not kept for the next file.
+    dropPendingModalActions();
+
+    modMessageBox::recorder().clear();
+    ASSERT_NO_FATAL_FAILURE(addImageFileByKeys(whole));
+    EXPECT_TRUE(modMessageBox::recorder().shown().empty());
+    EXPECT_EQ(w->getCurrentLayer()->getObjects()->getNumberOfObjects(), before + 1);
+}
+
 // A picture with a transparent background keeps it through File > Save,
 // Close and Open: the picture read back has the alpha it was added with,
 // and the card printed to a PDF file shows the card's own colour around

@@ -8,6 +8,7 @@
 #include <QImageReader>
 #include <QImageWriter>
 
+#include <cstring>
 #include <new>
 
 namespace modPictureFile {
@@ -230,6 +231,60 @@ bool isTargaComplete(const QByteArray& bytes)
     return 18 + byte(0) + mapBytes + pixelBytes + 26 <= bytes.size();
 }
 
+bool isJpegCutShort(const QByteArray& bytes)
+{
+    const auto* d = reinterpret_cast<const uint8_t*>(bytes.constData());
+    const qsizetype n = bytes.size();
+    if (n < 3 || d[0] != 0xFF || d[1] != 0xD8 || d[2] != 0xFF)
+        return false;
+    qsizetype at = 2;
+    while (at < n) {
+        // Stray bytes before a marker are skipped, as the decoder does;
+        // a marker may be padded with any number of 0xFF bytes.
+        while (at < n && d[at] != 0xFF)
+            ++at;
+        while (at < n && d[at] == 0xFF)
+            ++at;
+        if (at >= n)
+            return true;
+        const uint8_t marker = d[at++];
+        if (marker == 0xD9)
+            return false;
+        // Markers without a length: TEM and the restarts.
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7))
+            continue;
+        if (at + 2 > n)
+            return true;
+        const qsizetype length = (qsizetype(d[at]) << 8) | d[at + 1];
+        if (length < 2 || at + length > n)
+            return true;
+        at += length;
+        if (marker != 0xDA)
+            continue;
+        // A scan's entropy-coded data runs to the next marker: a 0xFF in
+        // it is followed by a stuffed 0 or is a restart marker.
+        for (;;) {
+            const void* ff = std::memchr(d + at, 0xFF, size_t(n - at));
+            if (!ff)
+                return true;
+            at = static_cast<const uint8_t*>(ff) - d;
+            if (at + 1 >= n)
+                return true;
+            const uint8_t next = d[at + 1];
+            if (next == 0x00 || (next >= 0xD0 && next <= 0xD7)) {
+                at += 2;
+                continue;
+            }
+            if (next == 0xFF) {
+                ++at;
+                continue;
+            }
+            break;
+        }
+    }
+    return true;
+}
+
 bool dimensionsFit(QSize size)
 {
     return size.width() > 0 && size.height() > 0 && size.width() <= kMaxSide
@@ -290,6 +345,10 @@ Picture loadPictureFile(const QString& path, Fault* fault)
         setFault(fault, status == modRegularFile::Status::NotRegular ? Fault::NotRegularFile
                         : status == modRegularFile::Status::TooLarge ? Fault::FileTooLarge
                                                                      : Fault::Undecodable);
+        return nullptr;
+    }
+    if (isJpegCutShort(bytes)) {
+        setFault(fault, Fault::Undecodable);
         return nullptr;
     }
     return loadPictureBytes(bytes, fault);

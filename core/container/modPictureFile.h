@@ -44,6 +44,11 @@ bool isValidPicture(const Picture& picture);
 // pixel its header states before it is decoded.
 bool isTargaFile(const QByteArray& bytes);
 bool isTargaComplete(const QByteArray& bytes);
+// Qt's JPEG reader likewise fills with grey the rows of a file that stops
+// before its end-of-image marker, and reports success: true for a JPEG
+// file whose segments or scan data end before that marker (bytes after the
+// marker are allowed). False for anything that is not a JPEG file.
+bool isJpegCutShort(const QByteArray& bytes);
 bool dimensionsFit(QSize size);
 
 // Decodes the bytes of an image file (first frame); nullptr on any failure,
@@ -59,6 +64,9 @@ Picture loadPictureBytesToFit(const QByteArray& bytes, QSize fit, Fault* fault =
 // pixels each way, its resolution lowered to keep its size on paper; any
 // other picture, or a cover no reduction meets, decoded whole.
 Picture loadPictureBytesCovering(const QByteArray& bytes, QSize cover, Fault* fault = nullptr);
+// A picture file the user brings: a JPEG file cut short is refused
+// (Undecodable). Pictures already kept in documents and databases are read
+// by loadPictureBytes as they are.
 Picture loadPictureFile(const QString& path, Fault* fault = nullptr);
 
 // The bytes of a Windows bitmap file of the image: 24 bits a pixel for an

@@ -10,9 +10,11 @@
 #include "core/tests/hostilePictures.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImageWriter>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QtEndian>
 #include <gtest/gtest.h>
 
@@ -340,6 +342,63 @@ TEST(PictureFile, LosslessFilesLoadThroughQtsReaders)
         EXPECT_EQ(p->size(), QSize(5, 3));
         EXPECT_EQ(p->pixel(4, 2), qRgb(40, 40, 77));
         EXPECT_EQ(p->pixel(1, 0), qRgb(10, 0, 77));
+    }
+}
+
+// A JPEG file that stops before its end-of-image marker decodes in Qt's
+// reader as a picture whose missing rows are grey: a picture file cut
+// short is refused, wherever the cut falls; a whole file is not, bytes
+// after its end included, nor an end-of-image marker inside an EXIF
+// thumbnail's segment taken for the file's own.
+TEST(PictureFile, AJpegFileCutShortIsRefusedAndAWholeOneIsNot)
+{
+    QImage noise(160, 120, QImage::Format_RGB32);
+    QRandomGenerator random(7);
+    for (int y = 0; y < noise.height(); ++y)
+        for (int x = 0; x < noise.width(); ++x)
+            noise.setPixel(x, y, random.generate() | 0xFF000000u);
+    const QByteArray baseline = fileOf(noise, "jpeg");
+    QByteArray progressive;
+    {
+        QBuffer device(&progressive);
+        device.open(QIODevice::WriteOnly);
+        QImageWriter writer(&device, "jpeg");
+        writer.setProgressiveScanWrite(true);
+        ASSERT_TRUE(writer.write(noise));
+    }
+    // An APP1 segment holding an end-of-image marker, as a thumbnail does.
+    QByteArray thumbnail = baseline;
+    thumbnail.insert(2, QByteArray::fromHex("FFE1000A4578696600FFD9FFD9"));
+    ASSERT_TRUE(baseline.endsWith("\xFF\xD9") && progressive.endsWith("\xFF\xD9"));
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        bool cutShort;
+    } cases[] = {
+        {"whole", baseline, false},
+        {"whole, with bytes after its end", baseline + QByteArray(100, 'x'), false},
+        {"whole progressive", progressive, false},
+        {"whole, with a thumbnail's end marker", thumbnail, false},
+        {"cut in its headers", baseline.left(40), true},
+        {"cut in its scan", baseline.left(baseline.size() / 2), true},
+        {"cut before its end marker", baseline.chopped(2), true},
+        {"cut after a thumbnail's end marker", thumbnail.left(thumbnail.size() * 2 / 3), true},
+        {"progressive, cut after its first scans", progressive.left(progressive.size() * 3 / 4), true},
+        {"a PNG file", fileOf(noise, "png"), false},
+    };
+    QTemporaryDir dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(modPictureFile::isJpegCutShort(c.bytes), c.cutShort);
+        const QString path = dir.filePath(QStringLiteral("picture"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.bytes);
+        file.close();
+        modPictureFile::Fault fault = modPictureFile::Fault::None;
+        const Picture p = modPictureFile::loadPictureFile(path, &fault);
+        EXPECT_EQ(p == nullptr, c.cutShort);
+        EXPECT_EQ(fault, c.cutShort ? modPictureFile::Fault::Undecodable : modPictureFile::Fault::None);
     }
 }
 
