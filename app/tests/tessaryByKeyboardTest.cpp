@@ -27,7 +27,9 @@
 #include "graphics/clsBoundingBox.h"
 #include "designer/files/modDesignerFiles.h"
 #include "designer/dialogs/frmEllipse.h"
+#include "designer/dialogs/frmDBImage.h"
 #include "designer/dialogs/frmImage.h"
+#include "designer/panels/jSelectDBField.h"
 #include "designer/dialogs/frmUserImage.h"
 #include "designer/surface/frmAddImageOptions.h"
 #include "designer/surface/jDesignSurface.h"
@@ -101,18 +103,20 @@ namespace {
 
 class TessaryByKeyboard : public DesignerWindowFixture, protected KeyboardDriving {
 protected:
-    // A cardholder file of three staff in one table, Staff.
-    static void makeStaffFile(const QString& path)
+    // A cardholder file of three staff in one table, Staff; with a photo
+    // column (no photos in it) when asked.
+    static void makeStaffFile(const QString& path, bool withPhotos = false)
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("staff"));
         db.setDatabaseName(path);
         ASSERT_TRUE(db.open());
         QSqlQuery q(db);
         ASSERT_TRUE(q.exec(QStringLiteral(
-            "CREATE TABLE Staff (ID INTEGER PRIMARY KEY, FirstName TEXT, LastName TEXT, Department TEXT)")));
+            "CREATE TABLE Staff (ID INTEGER PRIMARY KEY, FirstName TEXT, LastName TEXT, Department TEXT%1)")
+                               .arg(withPhotos ? QStringLiteral(", Photo BLOB") : QString())));
         ASSERT_TRUE(q.exec(QStringLiteral(
-            "INSERT INTO Staff VALUES (1, 'Anna', 'Berg', 'Sales'), (2, 'Bruno', 'Costa', 'Finance'), "
-            "(3, 'Chloe', 'Dumas', 'IT')")));
+            "INSERT INTO Staff (ID, FirstName, LastName, Department) VALUES (1, 'Anna', 'Berg', 'Sales'), "
+            "(2, 'Bruno', 'Costa', 'Finance'), (3, 'Chloe', 'Dumas', 'IT')")));
         db.close();
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(QStringLiteral("staff"));
@@ -769,6 +773,46 @@ TEST_F(TessaryByKeyboard, APhotoFileCutShortIsRefusedInTheFileDialogAndAddsNothi
     ASSERT_NO_FATAL_FAILURE(addImageFileByKeys(whole));
     EXPECT_TRUE(modMessageBox::recorder().shown().empty());
     EXPECT_EQ(w->getCurrentLayer()->getObjects()->getNumberOfObjects(), before + 1);
+}
+
+// A database image on a card bound to a table with a photo column: in every
+// language no two controls of its dialog's page share an access key, and the
+// key of the field list's label reaches the list (in French, Spanish and
+// Dutch it was the print condition tab's key as well).
+TEST_F(TessaryByKeyboard, TheDatabaseImagesFieldListHasAKeyOfItsOwnInEveryLanguage)
+{
+    QTemporaryDir dir;
+    const QString database = dir.filePath(QStringLiteral("staff.db"));
+    makeStaffFile(database, true);
+    newCardOnFile(database);
+    ASSERT_TRUE(main->activeDocumentWindow());
+    for (int32_t language = 0; language <= 4; ++language) {
+        SCOPED_TRACE(language);
+        const auto guard = inLanguage(language);
+        activate(main);
+        bool sourced = false, chosen = false, chosenAgain = false;
+        byKeys<frmAddImageOptions>(sourced, [&](frmAddImageOptions* d) {
+            byKeys<frmDBImage>(chosen, [&](frmDBImage* image) {
+                // The dialog left, the choice of source comes back: Escape.
+                byKeys<frmAddImageOptions>(chosenAgain, [](frmAddImageOptions*) { key(Qt::Key_Escape); });
+                QListWidget* columns = image->jSelectDBField1->lstFields;
+                ASSERT_GT(columns->count(), 0);
+                const QStringList shared = sharedAccessKeys(image);
+                EXPECT_TRUE(shared.isEmpty()) << shared.join(QLatin1Char('\n')).toStdString();
+                // From the tabs, the label's key goes back to the list.
+                image->SSTab1->tabBar()->setFocus();
+                ASSERT_NO_FATAL_FAILURE(accessKey(image->jSelectDBField1->lblFields->text()));
+                EXPECT_EQ(QApplication::focusWidget(), columns) << "the key reaches " << focusName();
+                EXPECT_EQ(image->SSTab1->currentIndex(), 0);
+                key(Qt::Key_Escape);
+            });
+            ASSERT_NO_FATAL_FAILURE(accessKey(d->optImageFromDB->text()));
+            key(Qt::Key_Return);
+        });
+        menu(Qt::Key_A, QKeySequence::mnemonic(main->action(QStringLiteral("ObjectsImage"))->text())[0].key());
+        WAIT_FOR_TRUE(sourced && chosen && chosenAgain);
+        WAIT_FOR_TRUE(!QApplication::activeModalWidget());
+    }
 }
 
 // A picture with a transparent background keeps it through File > Save,
