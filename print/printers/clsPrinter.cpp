@@ -362,7 +362,11 @@ QMap<QString, clsPrinter::OptionValues>& chosenOptionsOfQueues()
 
 } // namespace
 
-clsPrinter::clsPrinter(const QString& deviceName) : m_deviceName(deviceName), m_pdf(deviceName == pdfPrinterName())
+// A print queue of the PDF writer's name (a PDF queue many systems set up)
+// is that queue: its jobs go to the scheduler, not into a file chosen here.
+clsPrinter::clsPrinter(const QString& deviceName)
+    : m_deviceName(deviceName),
+      m_pdf(deviceName == pdfPrinterName() && modCups::findQueue(deviceName).name != deviceName)
 {
     if (m_pdf)
         m_printQuality = kPdfResolution;

@@ -47,7 +47,9 @@ QStringList kvhGetPrinterNames()
     QStringList names;
     for (const modCups::Queue& q : modCups::queues())
         names << q.name;
-    names << clsPrinter::pdfPrinterName();
+    // A queue of the PDF writer's name stands in its place, listed once.
+    if (!names.contains(clsPrinter::pdfPrinterName()))
+        names << clsPrinter::pdfPrinterName();
     return names;
 }
 

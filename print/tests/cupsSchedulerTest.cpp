@@ -67,6 +67,20 @@ protected:
     }
     void TearDown() override { m_scheduler.reset(); }
 
+    // A card document's page printed through the engine on the queue
+    // arrives at the test's printer as a PDF, the first job there.
+    void printCardPageOn(const QString& queue)
+    {
+        auto document = makeDocument({8500, 11000, 2, 2, 3370, 2125, 500, 500, 250, 250}, kRed);
+        settingsOf(*document)->setPrinterName(queue);
+        settingsOf(*document)->synchronizeWithPrinter();
+        ASSERT_EQ(settingsOf(*document)->getPrinterName(), queue);
+        clsPrintEngine engine;
+        EXPECT_TRUE(engine.printPages(document, 1, 1, PrintSide::front, false, 300, false, false));
+        ASSERT_TRUE(m_printer.waitForJobs(1)) << m_scheduler->log().right(2000).toStdString();
+        EXPECT_TRUE(m_printer.jobs()[0].startsWith("%PDF"));
+    }
+
     SocketPrinter m_printer;
     std::unique_ptr<LocalScheduler> m_scheduler;
 };
@@ -139,14 +153,9 @@ TEST_F(CupsScheduler, DiscoveryListsTheQueuesWithTheirTraysAndMediaTypes)
 TEST_F(CupsScheduler, AJobArrivesWithItsTrayAndMediaTypeAndChangesNoDefault)
 {
     // A document printed through the engine on the raw queue reaches the printer.
-    auto document = makeDocument({8500, 11000, 2, 2, 3370, 2125, 500, 500, 250, 250}, kRed);
-    settingsOf(*document)->setPrinterName(kRawQueue);
-    settingsOf(*document)->synchronizeWithPrinter();
-    ASSERT_EQ(settingsOf(*document)->getPrinterName(), kRawQueue);
-    clsPrintEngine engine;
-    EXPECT_TRUE(engine.printPages(document, 1, 1, PrintSide::front, false, 300, false, false));
-    ASSERT_TRUE(m_printer.waitForJobs(1)) << m_scheduler->log().right(2000).toStdString();
-    EXPECT_TRUE(m_printer.jobs()[0].startsWith("%PDF"));
+    printCardPageOn(kRawQueue);
+    if (HasFatalFailure())
+        return;
 
     // The card queue gets tray 2 and labels for this job only.
     const QString defaultsBefore = m_scheduler->queueDefaults(kCardQueue);
@@ -427,6 +436,27 @@ TEST_F(CupsScheduler, ARawJobReachesThePrinterUnchanged)
     EXPECT_EQ(modSpool::openRawJob(QStringLiteral("QuilloryNoSuchQueue"), QStringLiteral("Raw label")), 0);
     EXPECT_EQ(modSpool::lastError().toStdString(),
               "The printer \"QuilloryNoSuchQueue\" cannot start a job: The print scheduler does not know this printer.");
+}
+
+// A print queue named as the built-in PDF writer (the name a PDF queue
+// often has) is listed once and is that queue: a document printed on it
+// reaches the queue's printer instead of asking for a file. Without the
+// queue the name is the PDF writer again.
+TEST_F(CupsScheduler, AQueueNamedAsThePdfWriterIsThatQueue)
+{
+    const QString pdf = clsPrinter::pdfPrinterName();
+    ASSERT_EQ(m_scheduler->addRawQueue(pdf, m_printer.uri()), QString());
+    const QStringList names = modKVH::kvhGetPrinterNames();
+    EXPECT_EQ(names.count(pdf), 1) << names.join(u',').toStdString();
+    EXPECT_FALSE(clsPrinter(pdf).isPdf());
+
+    printCardPageOn(pdf);
+    if (HasFatalFailure())
+        return;
+
+    ASSERT_EQ(m_scheduler->lpadmin({QStringLiteral("-x"), pdf}), QString());
+    EXPECT_TRUE(clsPrinter(pdf).isPdf());
+    EXPECT_EQ(modKVH::kvhGetPrinterNames().count(pdf), 1);
 }
 
 // A scheduler whose port another program took between its choice and the
