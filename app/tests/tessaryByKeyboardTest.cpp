@@ -172,6 +172,26 @@ protected:
         QTest::keyClicks(QApplication::focusWidget(), path);
         key(Qt::Key_Return);
     }
+    // File > Save to the design's path (typed into the file dialog), Close,
+    // and File > Open of the same path: the design opened again is active.
+    void saveCloseAndOpenByKeys(frmOUDoc* w, const QString& design)
+    {
+        bool saved = false;
+        byKeys<frmCommonDialog>(saved, [&](frmCommonDialog*) { typeFilePath(design); });
+        key(Qt::Key_S, Qt::ControlModifier);
+        WAIT_FOR_TRUE(saved && !QApplication::activeModalWidget());
+        ASSERT_TRUE(QFile::exists(design));
+        ASSERT_FALSE(w->isModified());
+        activate(main);
+        key(Qt::Key_W, Qt::ControlModifier);
+        WAIT_FOR_TRUE(!main->documentWindows().contains(w));
+        activate(main);
+        bool opened = false;
+        byKeys<frmCommonDialog>(opened, [&](frmCommonDialog*) { typeFilePath(design); });
+        key(Qt::Key_O, Qt::ControlModifier);
+        WAIT_FOR_TRUE(opened && main->activeDocumentWindow());
+        WAIT_FOR_TRUE(!QApplication::activeModalWidget());
+    }
     // Add > Image, Image from File, the picture's path typed into the file
     // dialog and Image Properties taken with Enter.
     void addImageFileByKeys(const QString& picture)
@@ -815,6 +835,40 @@ TEST_F(TessaryByKeyboard, TheDatabaseImagesFieldListHasAKeyOfItsOwnInEveryLangua
     }
 }
 
+// A design on a table with a photo column, saved, closed and opened again:
+// Add > Image from the database offers the table's columns at once, as
+// before the design was closed, not a database error sending the user to
+// choose the source again.
+TEST_F(TessaryByKeyboard, ADatabaseImageOnADesignJustOpenedOffersItsTablesColumns)
+{
+    QTemporaryDir dir;
+    const QString database = dir.filePath(QStringLiteral("staff.db"));
+    const QString design = dir.filePath(QStringLiteral("staff.kvq"));
+    makeStaffFile(database, true);
+    newCardOnFile(database);
+    frmOUDoc* w = main->activeDocumentWindow();
+    ASSERT_TRUE(w);
+    activate(main);
+    ASSERT_NO_FATAL_FAILURE(saveCloseAndOpenByKeys(w, design));
+
+    activate(main);
+    bool sourced = false, chosen = false;
+    byKeys<frmAddImageOptions>(sourced, [&](frmAddImageOptions* d) {
+        byKeys<frmDBImage>(chosen, [&](frmDBImage* image) {
+            QListWidget* columns = image->jSelectDBField1->lstFields;
+            EXPECT_TRUE(columns->isVisible()) << "the dialog shows a database error";
+            ASSERT_GT(columns->count(), 0);
+            EXPECT_EQ(columns->item(0)->text(), QStringLiteral("Photo"));
+            key(Qt::Key_Return);
+        });
+        ASSERT_NO_FATAL_FAILURE(accessKey(d->optImageFromDB->text()));
+        key(Qt::Key_Return);
+    });
+    menu(Qt::Key_A, QKeySequence::mnemonic(main->action(QStringLiteral("ObjectsImage"))->text())[0].key());
+    WAIT_FOR_TRUE(sourced && chosen);
+    WAIT_FOR_TRUE(!QApplication::activeModalWidget());
+}
+
 // A picture with a transparent background keeps it through File > Save,
 // Close and Open: the picture read back has the alpha it was added with,
 // and the card printed to a PDF file shows the card's own colour around
@@ -842,21 +896,7 @@ TEST_F(TessaryByKeyboard, ATransparentPictureStaysTransparentOnceTheDesignIsSave
     ASSERT_NO_FATAL_FAILURE(addImageFileByKeys(picture));
     activate(main);
 
-    bool saved = false;
-    byKeys<frmCommonDialog>(saved, [&](frmCommonDialog*) { typeFilePath(design); });
-    key(Qt::Key_S, Qt::ControlModifier);
-    WAIT_FOR_TRUE(saved && !QApplication::activeModalWidget());
-    ASSERT_TRUE(QFile::exists(design));
-    ASSERT_FALSE(w->isModified());
-    activate(main);
-    key(Qt::Key_W, Qt::ControlModifier);
-    WAIT_FOR_TRUE(!main->documentWindows().contains(w));
-    activate(main);
-    bool opened = false;
-    byKeys<frmCommonDialog>(opened, [&](frmCommonDialog*) { typeFilePath(design); });
-    key(Qt::Key_O, Qt::ControlModifier);
-    WAIT_FOR_TRUE(opened && main->activeDocumentWindow());
-    WAIT_FOR_TRUE(!QApplication::activeModalWidget());
+    ASSERT_NO_FATAL_FAILURE(saveCloseAndOpenByKeys(w, design));
     frmOUDoc* again = main->activeDocumentWindow();
     ASSERT_EQ(again->getCurrentLayer()->getObjects()->getNumberOfObjects(), 1);
     const auto object = again->getCurrentLayer()->getObjects()->getObjectItem(1);

@@ -4,6 +4,8 @@
 #include "core/taggedtext/modTaggedField.h"
 #include "data/catalog/clsZDOXColumn.h"
 #include "data/catalog/clsZDOXColumnList.h"
+#include "data/command/clsZDOCommand.h"
+#include "data/session/clsZDOConnection.h"
 #include "data/session/clsZDORecordView.h"
 #include "data/session/clsZDOSession.h"
 #include "data/session/modZDOMisc.h"
@@ -234,6 +236,10 @@ QString jSelectDBField::getDBText() const
 void jSelectDBField::refreshUI()
 {
     const auto session = sessionOf(m_document);
+    // A design just opened has not connected to its table yet (Database
+    // Setup or a print would): its columns are read before they are offered.
+    if (session && !session->getCommand()->getLinkedTable().isEmpty() && !session->getConnection()->isConnectionOpen())
+        session->synchronize(true);
     const QString reason = session ? modZDOMisc::getDBFieldSourceError(session.get(), m_category) : QString();
     jDBErrorMessage1->initializeDBErrorMessage(m_document);
     jDBErrorMessage1->setDBErrorMessage(reason);
