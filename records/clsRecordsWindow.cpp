@@ -42,6 +42,18 @@ std::shared_ptr<clsKeyedTable> clsRecordsWindow::sessionTable(clsZDOSession* ses
         return nullptr;
     auto keyed = std::make_shared<clsKeyedTable>(connection, table);
     keyed->setReadOnly(copyOnly);
+    // A window left open while the source's server stopped reads its
+    // records again once the server answers: the session connects anew
+    // (its own connection went with the server too, though it may not know
+    // yet) and the table goes on over its writable connection.
+    if (!copyOnly)
+        keyed->setReconnect([session]() -> std::shared_ptr<ado::Connection> {
+            clsZDOConnection* source = session->getConnection();
+            if (!source || !session->resetConnection())
+                return nullptr;
+            std::shared_ptr<ado::Connection> again = source->getWritableConnection();
+            return again && again->isOpen() ? again : nullptr;
+        });
     // A custom join is listed as its joined rows: the two tables read
     // together under the join's condition, as the session reads them.
     if (clsZDOSchema* schema = session->getSchema(); schema && schema->isTableAJoin(table)) {

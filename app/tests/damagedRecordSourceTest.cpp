@@ -23,6 +23,11 @@
 #include "platform/ado/adoCommand.h"
 #include "platform/ado/adoConnection.h"
 #include "platform/ado/adoConnectionString.h"
+#include "records/editor/jDBEditor.h"
+#include "records/editor/jDBNavigator.h"
+#include "records/editor/jRecordData.h"
+#include "records/editor/jRecordView.h"
+#include "records/list/clsRecordPageModel.h"
 #include "testsupport/pdfPages.h"
 #include "testsupport/sqlStatements.h"
 #include "testsupport/tempPostgres.h"
@@ -60,6 +65,28 @@ protected:
             local->getOptionsShowDialogs()->setShowTipsDialog(false);
             local->getOptionsShowDialogs()->setShowWelcomeDialog(false);
         }
+    }
+
+    // A design bound to the server's table "Guests" (ID and Name), made
+    // with the statements after its CREATE TABLE, saved as guests.kvq.
+    void saveGuestsDesign(TempPostgres& server, const QString& filling, QString* kvq)
+    {
+        {
+            auto c = std::make_shared<ado::Connection>();
+            ASSERT_TRUE(c->open(server.connectionString())) << c->lastError().toStdString();
+            ado::Command command(c, QStringLiteral("CREATE TABLE \"Guests\" (\"ID\" SERIAL PRIMARY KEY, \"Name\" TEXT)")
+                                        + filling);
+            ASSERT_TRUE(command.execute()) << command.lastError().toStdString();
+        }
+        clsDocument design;
+        ASSERT_TRUE(modDesignerFiles::makeBlankCard(design));
+        const auto bound = design.getZDOSession();
+        bound->getAddress()->setDBType(10);
+        bound->getAddress()->setConnectionSettings(server.connectionString());
+        bound->getCommand()->setLinkedTable(QStringLiteral("Guests"));
+        ASSERT_TRUE(bound->synchronize(true)) << bound->peekErrorMessage().toStdString();
+        *kvq = appData() + QStringLiteral("/guests.kvq");
+        ASSERT_TRUE(modDocumentFile::saveDocument(design, *kvq));
     }
 };
 
@@ -271,21 +298,8 @@ TEST_P(DamagedRecordSource, AServerThatStoppedIsNamedInTheLanguageAndTheDesignKe
     QString why;
     if (!server.start(&why))
         GTEST_SKIP() << why.toStdString();
-    {
-        auto c = std::make_shared<ado::Connection>();
-        ASSERT_TRUE(c->open(server.connectionString())) << c->lastError().toStdString();
-        ado::Command command(c, QStringLiteral("CREATE TABLE \"Guests\" (\"ID\" SERIAL PRIMARY KEY, \"Name\" TEXT)"));
-        ASSERT_TRUE(command.execute()) << command.lastError().toStdString();
-    }
-    clsDocument design;
-    ASSERT_TRUE(modDesignerFiles::makeBlankCard(design));
-    const auto bound = design.getZDOSession();
-    bound->getAddress()->setDBType(10);
-    bound->getAddress()->setConnectionSettings(server.connectionString());
-    bound->getCommand()->setLinkedTable(QStringLiteral("Guests"));
-    ASSERT_TRUE(bound->synchronize(true)) << bound->peekErrorMessage().toStdString();
-    const QString kvq = appData() + QStringLiteral("/guests.kvq");
-    ASSERT_TRUE(modDocumentFile::saveDocument(design, kvq));
+    QString kvq;
+    ASSERT_NO_FATAL_FAILURE(saveGuestsDesign(server, QString(), &kvq));
     const QByteArray designBytes = bytesOf(kvq);
     server.stop();
 
@@ -310,6 +324,96 @@ TEST_P(DamagedRecordSource, AServerThatStoppedIsNamedInTheLanguageAndTheDesignKe
     QApplication::processEvents();
     EXPECT_EQ(bytesOf(kvq), designBytes);
     EXPECT_EQ(main->documentWindows().size(), 0);
+}
+
+// Database Setup left open while its server stops: a move then is told and
+// leaves the window on the record it shows; once the server answers again
+// the same window reads the records of each move, in the form and in the
+// list, without being closed.
+TEST_P(DamagedRecordSource, DatabaseSetupReadsTheRecordsAgainOnceItsServerAnswers)
+{
+    main->show();
+    // Its commits on disk before they are acknowledged: the stop loses none.
+    TempPostgres server(true);
+    QString why;
+    if (!server.start(&why))
+        GTEST_SKIP() << why.toStdString();
+    QString kvq;
+    ASSERT_NO_FATAL_FAILURE(saveGuestsDesign(
+        server, QStringLiteral("; INSERT INTO \"Guests\" (\"Name\") SELECT 'Guest ' || n FROM generate_series(1, 250) AS n"),
+        &kvq));
+    headlessProgram::chooseRecordView(0);
+    frmOUDoc* w = main->openFile(kvq);
+    ASSERT_TRUE(w);
+
+    auto& box = modMessageBox::recorder();
+    bool sawSetup = false;
+    whenDialogShows<frmDBSetup>([&](frmDBSetup* setup) {
+        sawSetup = true;
+        jDBEditor* editor = setup->jDBEditor1;
+        jDBNavigator* navigator = editor->jDBNavigator1;
+        jRecordItemHost* form = editor->jRecordData1->jrvRecordsControl;
+        form->catchUp();
+        QLineEdit* name = form->entry(QStringLiteral("Name"));
+        ASSERT_FALSE(editor->isHidden());
+        ASSERT_TRUE(name);
+        // The form and the navigator tell the same record.
+        const auto expectShown = [&](int32_t place) {
+            EXPECT_EQ(navigator->currentItem(), place);
+            EXPECT_EQ(navigator->totalItems(), 250);
+            form->catchUp();
+            EXPECT_EQ(name->text(), QStringLiteral("Guest %1").arg(place)) << "record " << place;
+        };
+        setup->mnuNext->trigger();
+        QApplication::processEvents();
+        expectShown(2);
+        setup->mnuFirst->trigger();
+        QApplication::processEvents();
+        expectShown(1);
+
+        server.stop();
+        box.clear();
+        setup->mnuLast->trigger();
+        QApplication::processEvents();
+        EXPECT_FALSE(box.shown().empty()) << "the stopped server is told";
+        expectShown(1);
+
+        ASSERT_TRUE(server.resume(&why)) << why.toStdString();
+        box.clear();
+        setup->mnuLast->trigger();
+        QApplication::processEvents();
+        expectShown(250);
+        setup->mnuPrevious->trigger();
+        QApplication::processEvents();
+        expectShown(249);
+        // The list's pages are read again too.
+        setup->mnuSpreadsheetView->trigger();
+        QApplication::processEvents();
+        setup->mnuFirst->trigger();
+        QApplication::processEvents();
+        clsRecordPageModel* list = editor->listModel();
+        ASSERT_TRUE(list);
+        EXPECT_GT(list->rowCount(), 0);
+        setup->mnuNext->trigger();
+        QApplication::processEvents();
+        EXPECT_EQ(list->rowCount(), list->pageSize());
+        EXPECT_EQ(list->currentPage(), 1);
+        // Shown from the page's last record to its first.
+        const auto place = [&](int row) {
+            return list->data(list->index(row, clsRecordPageModel::kNumberColumn), Qt::DisplayRole).toInt();
+        };
+        EXPECT_EQ(std::min(place(0), place(list->rowCount() - 1)), list->pageSize() + 1);
+        EXPECT_EQ(std::max(place(0), place(list->rowCount() - 1)), 2 * list->pageSize());
+        EXPECT_TRUE(box.shown().empty()) << (box.shown().empty() ? std::string() : box.last().text.toStdString());
+        QTest::mouseClick(setup->cmdClose, Qt::LeftButton);
+    });
+    main->action(QStringLiteral("mnuDBSetup"))->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(sawSetup);
+    w->markSaved();
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget()))
+        sub->close();
+    QApplication::processEvents();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, DamagedRecordSource, ::testing::Values(2, 4),

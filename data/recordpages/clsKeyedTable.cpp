@@ -938,6 +938,26 @@ bool clsKeyedTable::checkFilter(const QString& condition, bool custom, bool prob
     return translateFilter(condition, custom, sql, binds) && (!probe || probeFilter(sql, binds));
 }
 
+bool clsKeyedTable::reconnectIfLost()
+{
+    if (!m_open || !m_connection || m_connection->isOpen())
+        return m_connection && m_connection->isOpen();
+    if (!m_reconnect)
+        return false;
+    // A server still out of reach is asked briefly, not connected to at
+    // every read for the whole connect time-out.
+    constexpr int kQuickProbeMs = 500;
+    if (!m_connection->serverAnswers(kQuickProbeMs))
+        return false;
+    std::shared_ptr<ado::Connection> again = m_reconnect();
+    if (!again || !again->isOpen())
+        return false;
+    m_connection = std::move(again);
+    refresh();
+    m_error.clear();
+    return true;
+}
+
 void clsKeyedTable::refresh()
 {
     m_statements.clear();
@@ -949,6 +969,7 @@ void clsKeyedTable::refresh()
 
 int32_t clsKeyedTable::rowCount()
 {
+    reconnectIfLost();
     if (m_count >= 0)
         return m_count;
     ReadScope scope(*this);
@@ -1166,6 +1187,7 @@ QList<clsKeyedTable::Row> clsKeyedTable::page(int32_t pageIndex, int32_t pageSiz
 {
     if (!m_open || pageSize <= 0 || pageIndex < 0)
         return {};
+    reconnectIfLost();
     if (pageSize != m_pageSize) {
         m_pageStarts.clear();
         m_pageSize = pageSize;
@@ -1352,6 +1374,7 @@ int32_t clsKeyedTable::positionOfKey(const QVariant& key)
 
 QList<int32_t> clsKeyedTable::positionsOfKeys(const QList<QVariant>& keys)
 {
+    reconnectIfLost();
     QList<int32_t> out;
     if (ado::SQLiteKeyStore* listed = orderKeys(); listed && keys.size() > 16) {
         // Many keys are found in one pass over the listed order, a piece of
@@ -1409,6 +1432,7 @@ QList<int32_t> clsKeyedTable::positionsOfKeys(const QList<QVariant>& keys)
 
 QList<QVariant> clsKeyedTable::keysAtPositions(const QList<int32_t>& positions)
 {
+    reconnectIfLost();
     QList<QVariant> keys;
     if (!m_open)
         return keys;
@@ -1449,6 +1473,7 @@ bool clsKeyedTable::readRow(const QVariant& key, Row& row)
 {
     if (!m_open || !key.isValid())
         return false;
+    reconnectIfLost();
     const QList<Row> rows = readRows(selectList() + QStringLiteral(" WHERE %1 = ?").arg(quoted(m_key)), {key});
     if (rows.isEmpty())
         return false;
@@ -1471,6 +1496,7 @@ QVariant clsKeyedTable::findEqual(const QString& column, const QVariant& value)
 {
     if (!m_open || !(m_columns.contains(column) || column == m_key))
         return {};
+    reconnectIfLost();
     ReadScope scope(*this);
     if (!scope.ok())
         return {};
@@ -1511,6 +1537,7 @@ QString clsKeyedTable::textCondition(const QString& column, const QString& text,
 QVariant clsKeyedTable::findText(const QString& text, const QString& column, const QVariant& fromKey, bool forward,
                                  int32_t match, bool matchCase)
 {
+    reconnectIfLost();
     if (!m_open || text.isEmpty())
         return {};
     ReadScope scope(*this);
@@ -1589,6 +1616,7 @@ QVariant clsKeyedTable::storedValue(const QVariant& value) const
 
 QVariant clsKeyedTable::insert(const QHash<QString, QVariant>& values)
 {
+    reconnectIfLost();
     if (!m_open || isReadOnly()) {
         fail(modCatalogue::text(modZDOTexts::key::keyedRecordsReadOnly));
         return {};
@@ -1675,6 +1703,7 @@ void clsKeyedTable::assignments(const QHash<QString, QVariant>& values, QStringL
 
 int32_t clsKeyedTable::update(const QList<QVariant>& keys, const QHash<QString, QVariant>& values)
 {
+    reconnectIfLost();
     if (!m_open || isReadOnly()) {
         fail(modCatalogue::text(modZDOTexts::key::keyedRecordsReadOnly));
         return -1;
@@ -1692,6 +1721,7 @@ int32_t clsKeyedTable::update(const QList<QVariant>& keys, const QHash<QString, 
 int32_t clsKeyedTable::updateIfUnchanged(const QVariant& key, const QHash<QString, QVariant>& values,
                                          const QHash<QString, QVariant>& originals)
 {
+    reconnectIfLost();
     if (!m_open || isReadOnly()) {
         fail(modCatalogue::text(modZDOTexts::key::keyedRecordsReadOnly));
         return -1;
@@ -1807,6 +1837,7 @@ int32_t clsKeyedTable::runEach(const std::vector<Statement>& statements)
 
 int32_t clsKeyedTable::remove(const QList<QVariant>& keys)
 {
+    reconnectIfLost();
     if (!m_open || isReadOnly()) {
         fail(modCatalogue::text(modZDOTexts::key::keyedRecordsReadOnly));
         return -1;

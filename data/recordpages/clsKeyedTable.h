@@ -123,6 +123,12 @@ public:
     // are shown but never written, whatever its connection allows.
     void setReadOnly(bool readOnly) { m_readOnly = readOnly; }
     std::shared_ptr<ado::Connection> connection() const { return m_connection; }
+    // Where a connection comes from again once this one was closed (its
+    // server stopped answering): a read or write after that, once the
+    // server answers, goes on over the connection it gives, the count and
+    // the page starts read anew. None: the table stays without records.
+    using Reconnect = std::function<std::shared_ptr<ado::Connection>()>;
+    void setReconnect(Reconnect reconnect) { m_reconnect = std::move(reconnect); }
 
     // Order of the pages: by a column (ties by key) or, empty, by key.
     void setSort(const QString& column, bool descending);
@@ -237,6 +243,9 @@ private:
     // and the values to bind to them.
     void assignments(const QHash<QString, QVariant>& values, QStringList& sets, QVariantList& binds) const;
     // Holds reads read-only while a filter is set.
+    // A closed connection is replaced by the one m_reconnect gives when
+    // its server answers; false when the table is still without one.
+    bool reconnectIfLost();
     class ReadScope {
     public:
         explicit ReadScope(clsKeyedTable& table);
@@ -375,6 +384,7 @@ private:
     std::optional<std::pair<Start, int32_t>> sampledStart(int32_t position);
 
     std::shared_ptr<ado::Connection> m_connection;
+    Reconnect m_reconnect;
     QString m_table;
     QStringList m_columns;
     QStringList m_binary;

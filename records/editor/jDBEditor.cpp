@@ -669,6 +669,11 @@ void jDBEditor::showCurrentInPanel()
     const QVariant key = currentKey();
     if (m_table && key.isValid() && (listModel()->takeFreshRow(key, row) || m_table->readRow(key, row)))
         jRecordData1->showRow(&row, m_table->columns());
+    else if (m_table && key.isValid() && key == m_shownRow.key && m_table->connection()
+             && !m_table->connection()->isOpen())
+        // The record shown could not be read again because the connection
+        // went with its server: it stays shown, as the list keeps its page.
+        return;
     else
         jRecordData1->showRow(nullptr, m_table ? m_table->columns() : QStringList());
     m_shownRow = row;
