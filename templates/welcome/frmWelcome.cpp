@@ -33,6 +33,7 @@
 #include "texts/modL10.h"
 #include "widgets/kit/clsDialogButtons.h"
 
+#include <QComboBox>
 #include <QCheckBox>
 #include <QSignalBlocker>
 #include <QEvent>
@@ -553,6 +554,16 @@ void frmWelcome::showPage(int page)
         (page == AddTextColumns ? txtAddFields : txtAddImageFields)->setFocus(Qt::OtherFocusReason);
     else if (page == StartPage)
         focusStartChoice();
+    else if (page == DocumentFormat) {
+        // The page opens on its first list (the card type where it is
+        // shown, else the size), so Enter goes on to the next page; the
+        // first control in Tab order may be Find Template, whose own Enter
+        // would open its window instead.
+        QComboBox* first = jSelectTemplate1->cboCategory->isVisibleTo(jSelectTemplate1)
+                               ? jSelectTemplate1->cboCategory
+                               : jSelectTemplate1->cboProduct;
+        first->setFocus(Qt::OtherFocusReason);
+    }
     refreshStartPageControls();
 }
 
