@@ -473,3 +473,42 @@ TEST_F(StripeEachCard, AStripeNeverStaysQueuedWithoutItsCard)
         EXPECT_EQ(jobsOfTheQueue(queue), Jobs{});
     }
 }
+
+// The queue refuses the first card once its stripe went, and the
+// scheduler has already begun sending that stripe to the printer (the
+// queue holds nothing back): the stripe cannot be taken back. The job
+// stops at that card, which is not marked printed, and no card follows;
+// one box (an error, OK alone) says why the card was refused and that the
+// next card the printer feeds may carry the stripe, so that the user
+// checks it.
+TEST_F(StripeEachCard, AStripeAlreadyOnItsWayWhenItsCardIsRefusedIsTold)
+{
+    scheduler.reset();
+    scheduler = std::make_unique<LocalScheduler>(0, QStringLiteral("MaxRequestSize 4096\n"));
+    ASSERT_EQ(scheduler->skipReason(), std::string());
+    ASSERT_EQ(scheduler->addRawQueue(kQueue, printer.uri()), QString());
+    std::shared_ptr<clsDocument> document;
+    ASSERT_NO_FATAL_FAILURE(holdersCards(document));
+    clsPrintEngine engine;
+    EXPECT_FALSE(engine.printPages(document, 1, 99, PrintSide::both, false, 300, false, false));
+    EXPECT_EQ(engine.getOutcome(), clsPrintEngine::Outcome::failed);
+    EXPECT_TRUE(engine.getRecordsMarkedPrinted().empty());
+    // The printer got no card: at most the first holder's stripe, whole
+    // or cut off where the cancel stopped it.
+    for (const std::string& job : jobsOfTheQueue())
+        EXPECT_EQ(stripe(kHolders[0]).rfind(job, 0), 0u) << job;
+    // The stripe job began (and perhaps ended) at the printer; the card's
+    // own job was refused.
+    const std::vector<ipp_jstate_t> states = statesOfJobs(kQueue);
+    ASSERT_EQ(states.size(), 2u);
+    EXPECT_TRUE(states[0] == IPP_JSTATE_COMPLETED || states[0] == IPP_JSTATE_CANCELED) << states[0];
+    EXPECT_EQ(states[1], IPP_JSTATE_CANCELED);
+    ASSERT_EQ(modMessageBox::recorder().shown().size(), 1u);
+    const auto& told = modMessageBox::recorder().last();
+    EXPECT_EQ(told.style, mb::Critical | mb::OKOnly);
+    for (const char* part : {"The print job failed: ", "refused the job: Request Entity Too Large",
+                             "The magnetic stripe sent ahead of the card had already reached the printer. The next "
+                             "card the printer feeds may be encoded with it: check that card before it is handed out."})
+        EXPECT_TRUE(told.text.contains(QLatin1String(part))) << told.text.toStdString();
+    EXPECT_FALSE(told.text.contains(QLatin1String("taken back"))) << told.text.toStdString();
+}
