@@ -1305,6 +1305,76 @@ TEST_F(DatabaseSetupWindow, SelectFiltersConditionsReadInTheUsersLanguage)
     }
 }
 
+// A filter entered in Select Filter by keys alone: Enter in a cell's editor
+// keeps its choice and goes on to the next cell's editor (it closed the
+// editor and stayed on its cell, so a second Enter opened the same cell
+// again), from the last cell out of the grid, where Enter is OK.
+TEST_F(DatabaseSetupWindow, EnterGoesFromCellToCellInTheFilterGridThenIsOk)
+{
+    ASSERT_TRUE(newDesign());
+    inDatabaseSetup([&](frmDBSetup* setup) {
+        jDBEditor* editor = setup->jDBEditor1;
+        WAIT_FOR_TRUE(editor->table()->rowCount() == 2);
+        bool done = false;
+        KeyboardDriving::byKeys<frmZDOSelectFilterChoice>(done, [&](frmZDOSelectFilterChoice* d) {
+            jCriteriaGrid* grid = d->dOZFilter1->msgFilterCriteria;
+            ASSERT_NO_FATAL_FAILURE(KeyboardDriving::accessKey(d->optFilterObject->text()));
+            if (!d->dOZFilter1->chkApplyMatchCondition->isChecked())
+                ASSERT_NO_FATAL_FAILURE(KeyboardDriving::accessKey(d->dOZFilter1->chkApplyMatchCondition->text()));
+            const auto inGrid = [grid] {
+                QWidget* f = QApplication::focusWidget();
+                return f && (f == grid || grid->isAncestorOf(f));
+            };
+            for (int i = 0; i < 20 && !inGrid(); ++i)
+                KeyboardDriving::key(Qt::Key_Tab);
+            ASSERT_TRUE(inGrid()) << KeyboardDriving::focusName();
+            if (!criteriaGridDriver::openEditor(grid))
+                KeyboardDriving::key(Qt::Key_Return);
+            ASSERT_EQ(grid->currentColumn(), 0);
+            // The editor with the focus: the next cell's, after each Enter.
+            const auto editing = [&](int column) -> QWidget* {
+                QWidget* open = criteriaGridDriver::openEditor(grid);
+                EXPECT_EQ(grid->currentColumn(), column);
+                EXPECT_TRUE(open && open == QApplication::focusWidget())
+                    << column << ": focus on " << KeyboardDriving::focusName();
+                return open;
+            };
+            const auto pick = [&](int column, const QString& text) {
+                auto* list = qobject_cast<QComboBox*>(editing(column));
+                ASSERT_TRUE(list) << column;
+                for (int i = 0; i < list->count() && list->currentText() != text; ++i)
+                    KeyboardDriving::key(Qt::Key_Down);
+                ASSERT_EQ(list->currentText().toStdString(), text.toStdString());
+            };
+            KeyboardDriving::key(Qt::Key_Return);
+            ASSERT_NO_FATAL_FAILURE(pick(1, QStringLiteral("Name")));
+            KeyboardDriving::key(Qt::Key_Return);
+            ASSERT_NO_FATAL_FAILURE(pick(2, QStringLiteral("Starts With")));
+            KeyboardDriving::key(Qt::Key_Return);
+            ASSERT_TRUE(qobject_cast<QLineEdit*>(editing(3)));
+            QTest::keyClicks(KeyboardDriving::keysGoTo(), QStringLiteral("Ala"));
+            KeyboardDriving::key(Qt::Key_Return);
+            ASSERT_TRUE(editing(4));
+            KeyboardDriving::key(Qt::Key_Return);
+            ASSERT_TRUE(editing(5));
+            EXPECT_EQ(grid->cellText(0, 1), "Name");
+            EXPECT_EQ(grid->cellText(0, 2), "Starts With");
+            EXPECT_EQ(grid->cellText(0, 3), "Ala");
+            // Past the last cell the focus leaves the grid, and Enter is OK.
+            KeyboardDriving::key(Qt::Key_Return);
+            ASSERT_FALSE(inGrid()) << KeyboardDriving::focusName();
+            EXPECT_EQ(criteriaGridDriver::openEditor(grid), nullptr);
+            KeyboardDriving::key(Qt::Key_Return);
+        });
+        KeyboardDriving::activate(setup);
+        setup->mnuSelectFilter->trigger();
+        QApplication::processEvents();
+        ASSERT_TRUE(done);
+        WAIT_FOR_TRUE(editor->table()->rowCount() == 1);
+        EXPECT_TRUE(modMessageBox::recorder().shown().empty()) << modMessageBox::recorder().last().text.toStdString();
+    });
+}
+
 // Tab goes along Database Setup's bar as it reads, in French on a 1024 x 768
 // screen, where Tab Order, Customize Layout and the view switch stand on a
 // row beneath, and on a wide window, where they end the row: the record

@@ -38,15 +38,20 @@ public:
     }
 
     // Escape hides the editor and keeps what was typed or chosen in it;
-    // the grid has the focus again.
+    // the grid has the focus again. Enter keeps it too and goes on to the
+    // next cell's editor, as Tab does (from the last cell, out of the grid),
+    // so that a criterion is entered cell after cell with Enter alone.
     bool eventFilter(QObject* object, QEvent* event) override
     {
         auto* editor = qobject_cast<QWidget*>(object);
-        if (editor && event->type() == QEvent::KeyPress
-            && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-            emit commitData(editor);
-            emit closeEditor(editor, QAbstractItemDelegate::NoHint);
-            return true;
+        if (editor && event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter) {
+                emit commitData(editor);
+                emit closeEditor(editor, key == Qt::Key_Escape ? QAbstractItemDelegate::NoHint
+                                                               : QAbstractItemDelegate::EditNextItem);
+                return true;
+            }
         }
         return QStyledItemDelegate::eventFilter(object, event);
     }
