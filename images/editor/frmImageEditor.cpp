@@ -17,14 +17,18 @@
 #include "widgets/controls/jSpinText.h"
 #include "widgets/kit/clsDialogButtons.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
+#include <QEventLoop>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
+#include <QThread>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -134,9 +138,21 @@ frmImageEditor::frmImageEditor(QWidget* parent) : QDialog(parent)
     controls->addWidget(fraCrop);
     controls->addStretch(1);
 
+    // Its place is kept while it is hidden, so the window does not change
+    // its size when Ok shows it.
+    lblStatus = named(new QLabel(modL10::tr(QStringLiteral("Applying the changes to the picture...")), this),
+                      "lblStatus");
+    lblStatus->setWordWrap(true);
+    modL10::setDoNotTranslate(lblStatus);
+    QSizePolicy keptPlace = lblStatus->sizePolicy();
+    keptPlace.setRetainSizeWhenHidden(true);
+    lblStatus->setSizePolicy(keptPlace);
+    lblStatus->setVisible(false);
+    controls->addWidget(lblStatus);
     QHBoxLayout* buttons =
         clsDialogButtons(this).windowHandlesButtons().okCancelHelp(cmdOK, cmdCancel, cmdHelp).row();
     controls->addLayout(buttons);
+    m_heldWhileApplying = {picOriginalPreview, fraAdjust, fraTransform, fraCrop, cmdOK, cmdCancel, cmdHelp};
     layout->addLayout(controls);
 
     connect(cboFlip, &QComboBox::currentIndexChanged, this, [this] {
@@ -226,7 +242,10 @@ void frmImageEditor::writeAttributesToUI(const clsImageAttributes& attributes)
         picOriginalPreview->setLockRatio(attributes.getMaintainAspectRatio());
         const clsBoundingBox limit = picOriginalPreview->pictureBounds();
         const clsBoundingBox& stored = attributes.getCropBounds();
-        const auto box = stored.getBoundsConstrainedToBox(&limit, attributes.getMaintainAspectRatio());
+        // A box of no size (settings that never held one) stays as it is:
+        // limiting it would turn its edges over into a box of two mils.
+        const bool empty = stored.getWidth() <= 0 || stored.getHeight() <= 0;
+        const auto box = empty ? nullptr : stored.getBoundsConstrainedToBox(&limit, attributes.getMaintainAspectRatio());
         picOriginalPreview->setCropBounds(box ? *box : stored);
         chkCropImage->setChecked(attributes.getCropEnabled());
         cboFlip->setCurrentIndex(attributes.getFlip() >= 0 && attributes.getFlip() < 4 ? attributes.getFlip() : 0);
@@ -375,13 +394,74 @@ void frmImageEditor::jHyperLabel_ResetAll_Click()
 
 void frmImageEditor::cmdOK_Click()
 {
-    m_exitStatus = true;
+    if (m_applying)
+        return;
     refreshWorkingImage(true);
-    applyChangesToFinalImage();
+    if (!modPictureBox::isValidPicture(m_working))
+        return;
+    clsImageAttributes settings;
+    writeUIToAttributes(settings);
+    // At full size the adjustments take a while on a camera's photograph:
+    // the window says so at once and keeps painting while a worker thread
+    // computes the result; the keys and the mouse wait until it is done.
+    setApplying(true);
+    const QImage working = m_working->image();
+    QImage result;
+    QString error;
+    QEventLoop wait;
+    const std::unique_ptr<QThread> worker(
+        QThread::create([&] { result = processedImage(working, settings, &error); }));
+    connect(worker.get(), &QThread::finished, &wait, &QEventLoop::quit);
+    worker->start();
+    wait.exec(QEventLoop::ExcludeUserInputEvents);
+    worker->wait();
+    setApplying(false);
+    if (result.isNull()) {
+        // Nothing is handed back for a result that could not be made; the
+        // user can change the settings or cancel.
+        modCLShare::handleError(QStringLiteral("frmImageEditor.applyChangesToFinalImage"),
+                                rt::errInvalidPropertyValue, error);
+        refreshWorkingImage(false);
+        cmdOK->setFocus();
+        return;
+    }
+    m_final = makePicture(result, m_source->dpiX(), m_source->dpiY());
+    m_exitStatus = true;
     writeUIToAttributes(m_attributes);
     if (const auto local = modApp::getPrdLocal())
         local->setImageAttributes(&m_attributes);
     accept();
+}
+
+void frmImageEditor::setApplying(bool applying)
+{
+    if (applying == m_applying)
+        return;
+    m_applying = applying;
+    for (QWidget* w : m_heldWhileApplying)
+        w->setEnabled(!applying);
+    if (applying)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+    lblStatus->setVisible(applying);
+    emit applyingChanged(applying);
+}
+
+void frmImageEditor::reject()
+{
+    // Esc or the title bar's close button while Ok works waits for it.
+    if (!m_applying)
+        QDialog::reject();
+}
+
+void frmImageEditor::closeEvent(QCloseEvent* event)
+{
+    if (m_applying) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
 }
 
 void frmImageEditor::cmdCancel_Click()

@@ -10,6 +10,7 @@
 #include "objects/images/clsImageAttributes.h"
 
 #include <QDialog>
+#include <QList>
 #include <memory>
 
 class QCheckBox;
@@ -63,11 +64,24 @@ public:
     QPushButton* cmdOK = nullptr;
     QPushButton* cmdCancel = nullptr;
     QPushButton* cmdHelp = nullptr;
+    // Shown while Ok computes the full-size result.
+    QLabel* lblStatus = nullptr;
+
+    bool isApplying() const { return m_applying; }
+
+signals:
+    // The window shows the wait (or no longer does) while Ok computes the
+    // full-size result.
+    void applyingChanged(bool applying);
 
 public slots:
     void cmdOK_Click();
     void cmdCancel_Click();
     void jHyperLabel_ResetAll_Click();
+    void reject() override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void writeAttributesToUI(const clsImageAttributes& attributes);
@@ -76,6 +90,8 @@ private:
     // source, reduced to the preview's size unless it is for the result.
     void refreshWorkingImage(bool forFinal);
     void applyChangesToFinalImage();
+    // The wait cursor, the status text and the controls held while Ok works.
+    void setApplying(bool applying);
     void setCropBounds(const clsBoundingBox& box);
     void enableCropControls(bool enabled);
     void connectEnhancement(QSlider* slider, jSpinText* spin);
@@ -89,5 +105,7 @@ private:
     // The adjustments' failure has been shown (once per dialog, not at
     // every move of a slider).
     bool m_toneErrorShown = false;
+    bool m_applying = false;
+    QList<QWidget*> m_heldWhileApplying;
     std::shared_ptr<clsEventQueue> m_queue = std::make_shared<clsEventQueue>();
 };

@@ -2,6 +2,7 @@
 // pixels against the same operations done with QImage alone, the crop box
 // limited to the picture and refused below its smallest size, drags of its
 // handles and with the mouse, Cancel, and an invalid picture replaced by the sample.
+#include "testsupport/builtLanguage.h"
 #include "testsupport/waitFor.h"
 #include "images/editor/frmImageEditor.h"
 #include "images/editor/jCropPreview.h"
@@ -10,10 +11,14 @@
 #include "widgets/controls/jDimensions.h"
 #include "widgets/controls/jHyperLabel.h"
 #include "widgets/controls/jSpinText.h"
+#include "widgets/controls/jTextbox.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QSlider>
 #include <QTest>
 #include <QTimer>
@@ -220,6 +225,83 @@ TEST(ImageEditor, CancelGivesNothingAndABadPictureBecomesTheSample)
     editor.initializeDialog(none, false, nullptr);
     ASSERT_NE(none, nullptr);
     EXPECT_FALSE(none->image().isNull());
+}
+
+TEST(ImageEditor, OkShowsTheWaitInTheUsersLanguageAndHandsBackTheSameResult)
+{
+    const testfakes::BuiltLanguage french(1);
+    const PicturePtr source = quarters(1200, 800);
+    clsImageAttributes attributes;
+    struct Seen {
+        bool applying = false;
+        Qt::CursorShape cursor = Qt::ArrowCursor;
+        QString status;
+        bool controlsEnabled = true;
+        bool openAfterEsc = false;
+    } seen;
+    clsImageAttributes chosen;
+    QTimer::singleShot(0, [&] {
+        auto* d = qobject_cast<frmImageEditor*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        d->sldBrightness->setValue(20);
+        d->sldContrast->setValue(-10);
+        d->sldExposure->setValue(10);
+        d->cboFlip->setCurrentIndex(3);
+        d->cboRotation->setCurrentIndex(3);
+        QObject::connect(d, &frmImageEditor::applyingChanged, d, [&seen, d](bool applying) {
+            if (!applying)
+                return;
+            seen.applying = true;
+            seen.cursor = QApplication::overrideCursor() ? QApplication::overrideCursor()->shape() : Qt::ArrowCursor;
+            seen.status = d->lblStatus->isVisible() ? d->lblStatus->text() : QString();
+            seen.controlsEnabled = d->cmdOK->isEnabled() || d->cmdCancel->isEnabled() || d->sldBrightness->isEnabled()
+                || d->chkCropImage->isEnabled();
+            // Esc while the result is computed does not throw it away.
+            QTest::keyClick(d, Qt::Key_Escape);
+            seen.openAfterEsc = d->isVisible();
+        });
+        QTest::keyClick(d->cmdOK, Qt::Key_Space);
+    });
+    const PicturePtr result = modImageDialogs::showImageEditorDialog(source, false, &chosen, nullptr);
+    ASSERT_NE(result, nullptr);
+    EXPECT_TRUE(seen.applying);
+    EXPECT_EQ(seen.cursor, Qt::WaitCursor);
+    EXPECT_EQ(seen.status, QStringLiteral("Application des modifications à l'image..."));
+    EXPECT_FALSE(seen.controlsEnabled);
+    EXPECT_TRUE(seen.openAfterEsc);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    // Pixel for pixel what the adjustments, flip and turn give at full size.
+    const QImage expected = frmImageEditor::processedImage(source->image(), chosen);
+    ASSERT_FALSE(expected.isNull());
+    EXPECT_EQ(result->image().convertToFormat(QImage::Format_RGB32), expected.convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(chosen.getBrightness(), 20);
+    EXPECT_EQ(chosen.getAngle(), 270);
+}
+
+TEST(ImageEditor, TheCropBoxesShowZeroInEachLanguageWhenNothingIsCropped)
+{
+    const struct {
+        int32_t language;
+        const char* zero;
+    } cases[] = {{0, "0.0"}, {1, "0,0"}, {2, "0,0"}, {3, "0,0"}, {4, "0.0"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        const testfakes::BuiltLanguage shown(c.language);
+        PicturePtr picture = quarters();
+        clsImageAttributes attributes;
+        frmImageEditor editor;
+        editor.initializeDialog(picture, false, &attributes);
+        const jDimensions* boxes = editor.jDimensions1;
+        for (const jTextbox* box : {boxes->jTextBoxX, boxes->jTextBoxY, boxes->jTextBoxW, boxes->jTextBoxH})
+            EXPECT_EQ(box->txtNumber->text(), QString::fromLatin1(c.zero)) << box->objectName().toStdString();
+        // A crop box of no size given in the settings shows as zero too.
+        const clsBoundingBox none(0, 0, 0, 0);
+        attributes.setCropBounds(&none);
+        frmImageEditor cropping;
+        cropping.initializeDialog(picture, true, &attributes);
+        for (const jTextbox* box : {cropping.jDimensions1->jTextBoxW, cropping.jDimensions1->jTextBoxH})
+            EXPECT_EQ(box->txtNumber->text(), QString::fromLatin1(c.zero)) << box->objectName().toStdString();
+    }
 }
 
 } // namespace

@@ -56,7 +56,8 @@ private:
     void sizeChanged(bool widthEdited);
     void raiseValuesChanged();
 
-    clsBoundingBox m_bounds;
+    // Nothing given yet shows as zero (a new box is one mil square).
+    clsBoundingBox m_bounds{0, 0, 0, 0};
     // Height over width, taken when the user enters a size box: typing a
     // number digit by digit must not re-take it from rounded intermediates.
     double m_ratio = 0;
