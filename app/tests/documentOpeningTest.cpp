@@ -16,6 +16,14 @@
 #include "document/clsPageSettings.h"
 #include "document/clsTemplateInfo.h"
 #include "document/modDocumentFile.h"
+#include "document/clsCollDesigns.h"
+#include "document/clsDesign.h"
+#include "document/clsLayer.h"
+#include "objects/text/clsCompositeField.h"
+#include "objects/text/clsTextField.h"
+#include "objects/text/clsVFDatabase.h"
+#include "platform/ado/adoCommand.h"
+#include "platform/ado/adoConnection.h"
 
 #include <QApplication>
 #include <QProgressBar>
@@ -275,6 +283,152 @@ TEST_F(DocumentOpening, EachSampleDesignReadsATableOfTheUsersSampleDatabase)
         ASSERT_TRUE(session->getRecordset());
         EXPECT_GT(session->getRecordset()->getRecordCount(), 0);
     }
+}
+
+} // namespace
+
+namespace {
+
+// Tessary started with a design named on its command line, Live Data on:
+// the design of a card of a cardholder table, its fields the record's Id,
+// first and last names.
+class CommandLineDesign : public DesignerWindowFixture {
+protected:
+    void SetUp() override { FreshAppData::SetUp(); }
+    void TearDown() override
+    {
+        programRun::takeOpenDesignsAsSaved();
+        programRun::end(programRun::CommandLine);
+        FreshAppData::TearDown();
+    }
+
+    // The card saved to a file, its table in a SQLite file beside it.
+    QString savedCard()
+    {
+        const QString table = appData() + QStringLiteral("/holders.db");
+        {
+            auto c = std::make_shared<ado::Connection>();
+            EXPECT_TRUE(c->open(QStringLiteral("Data Source=\"%1\";Create=True").arg(table)));
+            EXPECT_TRUE(ado::Command(c, QStringLiteral("CREATE TABLE Cardholders (Id INTEGER PRIMARY KEY, "
+                                                       "First TEXT, Last TEXT)"))
+                            .execute());
+            EXPECT_TRUE(ado::Command(c, QStringLiteral("INSERT INTO Cardholders VALUES (1, 'NADIA', 'OKAFOR'), "
+                                                       "(2, 'BO', 'KIM')"))
+                            .execute());
+        }
+        clsDocument document;
+        EXPECT_TRUE(modDesignerFiles::makeBlankCard(document));
+        int32_t top = 200;
+        for (const char* name : {"Id", "First", "Last"}) {
+            const QString column = QString::fromLatin1(name);
+            clsTextField field;
+            field.getTextProperties().setTextRTF(plainTextRtf(QStringLiteral("<<%1>>").arg(column), 14));
+            field.getTextProperties().getTextBoxProperties().setFitToBox(false);
+            field.getTextProperties().getTextBoxProperties().setBoxWidth(2500);
+            field.getTextProperties().getTextBoxProperties().setBoxHeight(400);
+            field.getTextProperties().setCoordinates(300, top, 2500, 400);
+            auto value = std::make_shared<clsVFDatabase>();
+            value->setFieldName(column);
+            field.getCompositeField().getVFList()->addVariableField(column, value);
+            auto object = std::make_shared<clsObject>();
+            object->setObjectData(infDesignObject::otTextField, &field);
+            clsCollDesigns::ofDocument(document)->getCurrentDesign()->getLayers(DesignSide::front)->getLayerItem(1)
+                ->getObjects()->addObject(object);
+            top += 600;
+        }
+        const auto session = document.getZDOSession();
+        session->getAddress()->setDBType(1);
+        session->getAddress()->setConnectionSettings(table);
+        session->getCommand()->setLinkedTable(QStringLiteral("Cardholders"));
+        const QString path = appData() + QStringLiteral("/card.kvq");
+        EXPECT_TRUE(modDesignerFiles::saveDesign(document, path));
+        return path;
+    }
+
+    // Starts the program with the design on its command line and Live
+    // Data on, as the user's last run left it.
+    void start(const QString& design)
+    {
+        modMainTessarySuite::setCommandLine({design});
+        modMainTessarySuite::registerProgram();
+        modMainCommon::BuildHooks hooks = modMainCommon::buildHooks();
+        hooks.loadAppSpecificComponents = [open = hooks.loadAppSpecificComponents] {
+            designReadyCompany::makeReady();
+            if (auto local = modApp::getPrdLocal()) {
+                local->getOptionsShowDialogs()->setShowTipsDialog(false);
+                local->getOptionsShowDialogs()->setShowWelcomeDialog(false);
+            }
+            if (auto user = modApp::getPrdUser())
+                user->setDrawMode(1);
+            open();
+        };
+        modMainCommon::setBuildHooks(std::move(hooks));
+        ASSERT_TRUE(modMainCommon::Main());
+        main = frmMain::instance();
+        ASSERT_TRUE(main);
+    }
+};
+
+// What a design surface drew at its first paint, and at what zoom.
+class FirstPaint : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* surface = event->type() == QEvent::Paint ? dynamic_cast<jDesignSurface*>(watched) : nullptr;
+        if (!surface)
+            return false;
+        // The buffer holds the first paint's drawing until the second.
+        if (++paints == 2)
+            picture = surface->backBuffer().copy();
+        if (paints == 1)
+            zoom = surface->zoom();
+        return false;
+    }
+    int paints = 0;
+    double zoom = 0;
+    QImage picture;
+};
+
+// The first card a user sees of a design named on the command line is the
+// whole card of its first record, as File > Open shows the same design:
+// the record is read before the window first draws, so no field waits for
+// it.
+TEST_F(CommandLineDesign, TheFirstPaintedCardIsTheWholeCardFileOpenShows)
+{
+    const QString design = savedCard();
+    FirstPaint first;
+    qApp->installEventFilter(&first);
+    ASSERT_NO_FATAL_FAILURE(start(design));
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !main->isFirstActivationPending(); }, kWaitForDefaultMs));
+    frmOUDoc* w = main->activeDocumentWindow();
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return first.paints > 0; }, kWaitForDefaultMs));
+    QApplication::processEvents();
+    qApp->removeEventFilter(&first);
+    const QImage shown = first.picture.isNull() ? w->surface()->backBuffer().copy() : first.picture;
+
+    // The same design through File > Open, at the same zoom.
+    w->markSaved();
+    main->activeDocumentWindow()->parentWidget()->close();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return main->openDocumentWindowCount() == 0; }, kWaitForDefaultMs));
+    answerFile(design);
+    main->action(QStringLiteral("FileOpen"))->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return main->openDocumentWindowCount() == 1; }, kWaitForDefaultMs));
+    frmOUDoc* opened = main->activeDocumentWindow();
+    ASSERT_TRUE(opened);
+    opened->setZoom(first.zoom);
+    opened->surface()->repaint();
+    const QImage reference = opened->surface()->backBuffer();
+    ASSERT_EQ(shown.size(), reference.size());
+    EXPECT_TRUE(shown == reference);
+    // That is the record's card: without Live Data the window draws
+    // another, of the fields' names.
+    QAction* live = main->action(QStringLiteral("mnuLiveData"));
+    ASSERT_TRUE(live && live->isChecked());
+    live->trigger();
+    opened->surface()->repaint();
+    EXPECT_FALSE(opened->surface()->backBuffer() == reference);
 }
 
 } // namespace
