@@ -422,6 +422,17 @@ TEST_F(CommandLineDesign, TheFirstPaintedCardIsTheWholeCardFileOpenShows)
     const QImage reference = opened->surface()->backBuffer();
     ASSERT_EQ(shown.size(), reference.size());
     EXPECT_TRUE(shown == reference);
+    // Each of the three fields drew its text in its box.
+    for (int32_t top : {200, 800, 1400}) {
+        const QRect box = QRectF(opened->surface()->milsToPixels(300, top),
+                                 opened->surface()->milsToPixels(2800, top + 400))
+                              .toAlignedRect();
+        int dark = 0;
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x)
+                dark += qGray(shown.pixel(x, y)) < 96;
+        EXPECT_GT(dark, 20) << "the field at " << top;
+    }
     // That is the record's card: without Live Data the window draws
     // another, of the fields' names.
     QAction* live = main->action(QStringLiteral("mnuLiveData"));
