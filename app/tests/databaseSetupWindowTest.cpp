@@ -1308,7 +1308,8 @@ TEST_F(DatabaseSetupWindow, SelectFiltersConditionsReadInTheUsersLanguage)
 // A filter entered in Select Filter by keys alone: Enter in a cell's editor
 // keeps its choice and goes on to the next cell's editor (it closed the
 // editor and stayed on its cell, so a second Enter opened the same cell
-// again), from the last cell out of the grid, where Enter is OK.
+// again), from the last cell out of the grid, where Enter is OK; shown
+// again, the dialog's keys start on the option chosen.
 TEST_F(DatabaseSetupWindow, EnterGoesFromCellToCellInTheFilterGridThenIsOk)
 {
     ASSERT_TRUE(newDesign());
@@ -1371,6 +1372,20 @@ TEST_F(DatabaseSetupWindow, EnterGoesFromCellToCellInTheFilterGridThenIsOk)
         QApplication::processEvents();
         ASSERT_TRUE(done);
         WAIT_FOR_TRUE(editor->table()->rowCount() == 1);
+
+        // Shown again, the keys start on the option chosen, not on None
+        // (where Space would choose None): Esc leaves the filter as it was.
+        done = false;
+        KeyboardDriving::byKeys<frmZDOSelectFilterChoice>(done, [&](frmZDOSelectFilterChoice* d) {
+            ASSERT_TRUE(d->optFilterObject->isChecked());
+            EXPECT_EQ(QApplication::focusWidget(), d->optFilterObject) << KeyboardDriving::focusName();
+            KeyboardDriving::key(Qt::Key_Escape);
+        });
+        KeyboardDriving::activate(setup);
+        setup->mnuSelectFilter->trigger();
+        QApplication::processEvents();
+        ASSERT_TRUE(done);
+        EXPECT_EQ(editor->table()->rowCount(), 1);
         EXPECT_TRUE(modMessageBox::recorder().shown().empty()) << modMessageBox::recorder().last().text.toStdString();
     });
 }

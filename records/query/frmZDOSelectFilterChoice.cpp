@@ -74,6 +74,13 @@ void frmZDOSelectFilterChoice::setUIData(clsZDOCommand* command, const clsZDOSel
         own.assignObject(*f);
     dOZFilter1->initializeFilterData(command, &own, 0, allowCustomSql);
     enableChoices();
+    // The keys start on the option the dialog shows chosen: the focus stayed
+    // on None while another was chosen, and Space there dropped the filter.
+    for (QRadioButton* b : {optFilterNone, optFilterStored, optFilterObject})
+        if (b->isChecked()) {
+            b->setFocus(Qt::OtherFocusReason);
+            break;
+        }
 }
 
 void frmZDOSelectFilterChoice::enableChoices()
