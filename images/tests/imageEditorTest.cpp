@@ -231,6 +231,7 @@ TEST(ImageEditor, OkShowsTheWaitInTheUsersLanguageAndHandsBackTheSameResult)
 {
     const testfakes::BuiltLanguage french(1);
     const PicturePtr source = quarters(1200, 800);
+    const QImage before = source->image().copy();
     clsImageAttributes attributes;
     struct Seen {
         bool applying = false;
@@ -276,6 +277,8 @@ TEST(ImageEditor, OkShowsTheWaitInTheUsersLanguageAndHandsBackTheSameResult)
     EXPECT_EQ(result->image().convertToFormat(QImage::Format_RGB32), expected.convertToFormat(QImage::Format_RGB32));
     EXPECT_EQ(chosen.getBrightness(), 20);
     EXPECT_EQ(chosen.getAngle(), 270);
+    // The picture the editor was given is left as it was.
+    EXPECT_EQ(source->image(), before);
 }
 
 TEST(ImageEditor, TheCropBoxesShowZeroInEachLanguageWhenNothingIsCropped)

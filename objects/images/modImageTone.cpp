@@ -32,9 +32,12 @@ std::optional<QImage> adjust(const QImage& image, int32_t brightness, int32_t co
         return std::nullopt;
     }
     const modFreeImage::Api& fi = *api;
-    FIBITMAP* bitmap = fi.FreeImage_ConvertFromRawBits(source.bits(), source.width(), source.height(),
-                                             static_cast<int>(source.bytesPerLine()), 32, FI_RGBA_RED_MASK,
-                                             FI_RGBA_GREEN_MASK, FI_RGBA_BLUE_MASK, TRUE);
+    // FreeImage copies the pixels into its own bitmap and only reads these:
+    // the caller's picture is lent as it is rather than copied first (a
+    // camera's photograph is close to a hundred megabytes).
+    FIBITMAP* bitmap = fi.FreeImage_ConvertFromRawBits(
+        const_cast<BYTE*>(source.constBits()), source.width(), source.height(), static_cast<int>(source.bytesPerLine()),
+        32, FI_RGBA_RED_MASK, FI_RGBA_GREEN_MASK, FI_RGBA_BLUE_MASK, TRUE);
     if (!bitmap)
         return std::nullopt;
     bool ok = true;
