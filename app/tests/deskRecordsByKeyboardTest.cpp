@@ -35,6 +35,7 @@
 #include "widgets/controls/modTwips.h"
 #include <QToolButton>
 #include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -406,6 +407,38 @@ TEST_F(DeskRecords, CheckingInTheShownVisitorKeepsHerWhenAnotherSharesHerCard)
     EXPECT_EQ(group->getRecordset()->getFieldValue(QStringLiteral("Name")).toString(), "Barbara")
         << "the badge beside her fields is drawn from this record";
     EXPECT_EQ(e->currentKey(), shown);
+}
+
+// A visitor checked out from her record with Alt+K, then in again with
+// Alt+C, while the keys are in the cardholder group selector: the focus is
+// there again once each is done. The selector is disabled while the attempt
+// runs, and the focus had gone on to the desk's Close Company button and
+// stayed there, so the next Space closed the company.
+TEST_F(DeskRecords, TheFocusComesBackOnceACheckOutOrCheckInHasRun)
+{
+    frmHalvern* w = openRecords();
+    ASSERT_TRUE(w);
+    modDeskOptions::hvLocal()->setEnableCheckOut(true);
+    modDeskOptions::hvLocal()->setEnableManualCheckIn(true);
+    w->reloadUI();
+    w->selectTab(frmHalvern::PersonRecords);
+    ASSERT_NO_FATAL_FAILURE(KeyboardDriving::activate(w));
+    w->edtRecords->setRecordViewMode(0);
+    QApplication::processEvents();
+    ASSERT_TRUE(w->cmdRecordsCheckOut->isVisible() && w->cmdRecordsCheckOut->isEnabled());
+    KeyboardDriving::key(Qt::Key_G, Qt::AltModifier);
+    QWidget* selector = QApplication::focusWidget();
+    ASSERT_TRUE(selector && w->cboCardSource->isAncestorOf(selector)) << KeyboardDriving::focusName();
+    for (const auto& [key, button, action] : {std::tuple{Qt::Key_K, w->cmdRecordsCheckOut, "5"},
+                                               std::tuple{Qt::Key_C, w->cmdRecordsCheckIn, "4"}}) {
+        const std::string before = personLog(QStringLiteral("ActionID"));
+        KeyboardDriving::key(key, Qt::AltModifier);
+        WAIT_FOR_TRUE(personLog(QStringLiteral("ActionID")) != before);
+        WAIT_FOR_TRUE(!w->jHVMessengerRecords->isWaiting() && button->isEnabled() && w->cboCardSource->isEnabled());
+        const std::string log = personLog(QStringLiteral("ActionID"));
+        EXPECT_EQ(log.substr(log.rfind('\n') + 1), action);
+        EXPECT_EQ(QApplication::focusWidget(), selector) << KeyboardDriving::focusName();
+    }
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "visitor/company/infCompanyForm.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -421,6 +422,10 @@ private:
     bool m_toldUnanswered = false;
     // The check-in and check-out of the cardholder presented.
     clsCheckInOutFlow* m_checkIn = nullptr;
+    // Where the keys were when the running check-in or check-out began:
+    // the controls it disables meanwhile (the group selector, the tabs, the
+    // command pressed) give the focus away.
+    QPointer<QWidget> m_focusBeforeAttempt;
     bool m_activatedOnce = false;
     // The record views (bit 1 << view) the window has grown to fit.
     int32_t m_fittedViews = 0;

@@ -28,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <utility>
 
 using modDeskOptions::hvLocal;
 
@@ -270,6 +271,7 @@ void frmHalvern::flowShowDefaultCommand(std::optional<bool> checkOut)
 
 void frmHalvern::flowAttemptBegun()
 {
+    m_focusBeforeAttempt = focusWidget();
     // The last outcome is not this one's.
     showStatusNotice(QString());
     enableCommands();
@@ -286,8 +288,15 @@ void frmHalvern::flowAttemptEnded(const QString& result)
     if (getSelectedTab() == PersonRecords && !result.isEmpty())
         showStatusNotice(result);
     enableCommands();
+    // The control disabled while the attempt ran (on the Records tab the
+    // group selector, say) had given the focus to the next one, the Close
+    // Company button, whose Space then closed the company: the keys go back
+    // where they were when the attempt began.
+    const QPointer<QWidget> before = std::exchange(m_focusBeforeAttempt, nullptr);
     if (getSelectedTab() == PersonInOut)
         txtScan->setFocus();
+    else if (before && before->window() == this && before->isVisible() && before->isEnabled())
+        before->setFocus(Qt::OtherFocusReason);
 }
 
 void frmHalvern::flowShowStatus(const QString& text) { showStatusNotice(text); }
