@@ -4,6 +4,7 @@
 // the objects of a locked document alone, and the colour picker hands its
 // colour to the pen or fill swatch.
 #include "app/tests/designerWindowFixture.h"
+#include "app/tests/keyboardDriving.h"
 #include "designer/docwindow/frmOUDoc.h"
 #include "designer/main/frmMain.h"
 #include "designer/surface/jDesignSurface.h"
@@ -188,6 +189,72 @@ TEST_F(PropertyBarControls, EachControlChangesTheSelectionAsOneUndoableStep)
         click("tlbMenuOptions", "UNDO");
         ASSERT_TRUE(objectAt(position));
         EXPECT_EQ(objectAt(position)->getProperty(c.property).toString(), before.toString());
+    }
+}
+
+// Enter in any control of the bar gives the keys back to the design, as in
+// the position boxes: after a pattern, an angle or a font name is chosen
+// by keys, Right moves the selection instead of staying in the box (where
+// a letter typed next went into the font name).
+TEST_F(PropertyBarControls, EnterInEachControlGivesTheKeysBackToTheDesign)
+{
+    struct EnterCase {
+        const char* tool;
+        const char* name;
+        std::function<QWidget*(frmMain*)> box;
+        std::function<void(QWidget*)> choose;
+        std::function<void(clsObject&)> prepare = {};
+    };
+    const auto down = [](QWidget*) { KeyboardDriving::key(Qt::Key_Down); };
+    const auto typed = [](const QString& text) {
+        return [text](QWidget*) {
+            KeyboardDriving::key(Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(KeyboardDriving::keysGoTo(), text);
+        };
+    };
+    const EnterCase cases[] = {
+        {"RECTANGLE", "fill pattern", [](frmMain* m) -> QWidget* { return m->findChild<jFillPattern*>(QStringLiteral("jFillPattern1"))->combo; }, down},
+        {"RECTANGLE", "line pattern", [](frmMain* m) -> QWidget* { return m->findChild<jDrawPattern*>(QStringLiteral("jDrawPattern1"))->combo; }, down},
+        {"LINE", "line width", [](frmMain* m) -> QWidget* { return m->findChild<jDrawWidth*>(QStringLiteral("jDrawWidth1"))->cboDrawWidth; }, typed(QStringLiteral("3"))},
+        {"BARCODE", "angle", [](frmMain* m) -> QWidget* { return m->findChild<jAngleBox*>(QStringLiteral("jAngleBox1"))->imgCboAngle; }, down},
+        {"TEXT", "font name", [](frmMain* m) -> QWidget* { return m->findChild<jFontName*>(QStringLiteral("jFontName1"))->cboFontName; },
+         typed(modDefaults::getDefaultFontName()), giveWords},
+        {"TEXT", "font size", [](frmMain* m) -> QWidget* { return m->findChild<jFontSize*>(QStringLiteral("jFontSize1"))->cboFontSize; },
+         typed(QStringLiteral("12")), giveWords},
+        {"TEXT", "text angle", [](frmMain* m) -> QWidget* { return m->findChild<jSpinText*>(QStringLiteral("jSpinText1"))->txtSpin; },
+         typed(QStringLiteral("30")), makeStraight},
+    };
+    for (const EnterCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        clickNew();
+        w = main->activeDocumentWindow();
+        ObjectPtr object = draw(c.tool, {200, 200}, {1500, 700});
+        ASSERT_TRUE(object);
+        if (c.prepare) {
+            c.prepare(*object);
+            main->refreshUIControls();
+        }
+        KeyboardDriving::activate(main);
+        QWidget* box = c.box(main);
+        ASSERT_TRUE(box && box->isVisibleTo(main));
+        box->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == box; }, kWaitForDefaultMs))
+            << "keys on " << KeyboardDriving::focusName();
+        c.choose(box);
+        KeyboardDriving::key(Qt::Key_Return);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == w->surface(); }, kWaitForDefaultMs))
+            << "Enter left the keys on " << KeyboardDriving::focusName();
+        // The selection as it now is (a changed step may hold copies).
+        const auto selectedX = [&] {
+            const auto selection = w->getSelectedObjects();
+            return selection && selection->getNumberOfObjects() == 1
+                       ? selection->getObjectItem(1)->getBoundingBox()->getX()
+                       : -1;
+        };
+        const int32_t x = selectedX();
+        ASSERT_GE(x, 0) << "the object is no longer the selection";
+        KeyboardDriving::key(Qt::Key_Right);
+        EXPECT_GT(selectedX(), x) << "Right did not move the selection";
     }
 }
 

@@ -239,7 +239,20 @@ void frmMain::ensurePropertyControls()
     };
     connect(m_textAngle->txtSpin, &QLineEdit::editingFinished, this, applyTypedAngle);
     // The box takes Enter for itself, so the line never reports it.
-    m_textAngle->txtSpin->installEventFilter(new EnterWatcher(applyTypedAngle, m_textAngle));
+    m_textAngle->txtSpin->installEventFilter(new EnterWatcher(
+        [this, applyTypedAngle] {
+            applyTypedAngle();
+            handFocusToDesign();
+        },
+        m_textAngle));
+    // Enter on a drop-down of the bar (a pattern, an angle or a font name
+    // chosen or typed) gives the keys back to the design too, as in the
+    // typed boxes, so that Delete, the arrows and the design's letter keys
+    // then act on the selection instead of staying in the box. An open
+    // list takes its Enter itself; the font name commits what was typed
+    // after this watcher, which sees the key first.
+    for (QComboBox* box : {m_drawPattern->combo, m_fillPattern->combo, m_angle->imgCboAngle, m_fontName->cboFontName})
+        box->installEventFilter(new EnterWatcher([this] { handFocusToDesign(); }, box));
 }
 
 QList<QWidget*> frmMain::propertyControls() const
