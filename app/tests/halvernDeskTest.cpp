@@ -57,6 +57,9 @@
 #include "document/clsDocument.h"
 #include "document/clsLayer.h"
 #include "document/clsObject.h"
+#include "fields/kinds/clsVFFillIn.h"
+#include "print/engine/clsPrintOptions.h"
+#include "dialogs/print/frmPrintProgress.h"
 #include "fields/kinds/clsVFSerialNumber.h"
 #include "graphics/clsDrawContext.h"
 #include "app/tests/nameCard.h"
@@ -1233,6 +1236,81 @@ TEST_F(FrontDesk, ABadgeJobMovesTheGroupsStoredSerialNumberOn)
     modMainCommon::shutdown(QString());
     for (const auto& box : shown())
         EXPECT_FALSE(box.text.contains(QStringLiteral("preferences"), Qt::CaseInsensitive)) << box.text.toStdString();
+}
+
+// A badge job stopped after the printer took its first badge: that badge
+// is printed and its serial number used, so the group's stored badge design
+// goes on past it, as after a whole job (the next job would print the same
+// number again). The job asks for a note on each badge; the second is
+// answered with Stop.
+TEST_F(FrontDesk, ABadgeJobStoppedAfterItsFirstBadgeStoresTheSerialNumberItUsed)
+{
+    const auto quiet = withoutFirstUseDialogs();
+    printTest::LocalScheduler scheduler;
+    if (!scheduler.skipReason().empty())
+        GTEST_SKIP() << scheduler.skipReason();
+    printTest::SocketPrinter socket;
+    const QString queue = QStringLiteral("DeskBadgesStopped");
+    ASSERT_EQ(addLetterQueue(scheduler, socket, queue), QString());
+    frmHalvern* w = openFrontDesk(true);
+    ASSERT_TRUE(w);
+    // The serial numbers' start values of a badge design.
+    const auto startsOf = [](clsDocument& badge) {
+        QStringList starts;
+        clsDrawContext visit;
+        visit.setSerialFieldVisitor([&starts](clsVFSerialNumber& f) { starts << f.getStart(); });
+        badge.afterJobPrinted(visit);
+        return starts;
+    };
+    const auto badge = w->getSelectedCardSource()->getDocument();
+    ASSERT_TRUE(badge);
+    auto serial = std::make_shared<clsVFSerialNumber>();
+    serial->setStart(QStringLiteral("301"));
+    serial->setUpdateStart(true);
+    auto note = std::make_shared<clsVFFillIn>();
+    note->setFieldName(QStringLiteral("Note"));
+    // Each badge numbered, and asked for, on its own.
+    serial->setSerializeOn(1);
+    note->setSerializeOn(1);
+    addToTheFront(*badge, infDesignObject::otTextField,
+                  textBox(QStringLiteral("Badge <<Badge>> <<Note>>"),
+                          {{QStringLiteral("Badge"), serial}, {QStringLiteral("Note"), note}}, QRect(100, 100, 2000, 300),
+                          10));
+    clsPrintOptions::ofDocument(*badge)->setCopies(2);
+    ASSERT_TRUE(w->getSelectedCardSource()->saveDocument());
+    // The first note is answered with Print, the second with Stop, and
+    // the question whether to stop with Yes.
+    int prompts = 0;
+    QTimer answer;
+    answer.setInterval(10);
+    QObject::connect(&answer, &QTimer::timeout, [&prompts] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            auto* progress = qobject_cast<frmPrintProgress*>(top);
+            auto* next = progress ? progress->findChild<QPushButton*>(QStringLiteral("cmdNext")) : nullptr;
+            if (!next || !progress->isVisible() || !next->isEnabled())
+                continue;
+            if (++prompts == 1) {
+                QTest::mouseClick(next, Qt::LeftButton);
+            } else {
+                modMessageBox::recorder().queueReply(mb::Yes);
+                QTest::mouseClick(progress->findChild<QPushButton*>(QStringLiteral("cmdStop_1")), Qt::LeftButton);
+            }
+            return;
+        }
+    });
+    answer.start();
+    ASSERT_TRUE(printAdasBadgeOn(w, queue)) << "the Print dialog offers no queue " << queue.toStdString();
+    answer.stop();
+    EXPECT_EQ(prompts, 2);
+    ASSERT_TRUE(socket.waitForJobs(1)) << scheduler.log().right(2000).toStdString();
+    // One page, the first badge's.
+    EXPECT_TRUE(textOfJob(socket.jobs().first()).startsWith(QStringLiteral("Badge 301")))
+        << textOfJob(socket.jobs().first()).toStdString();
+    EXPECT_FALSE(textOfJob(socket.jobs().first()).contains(QStringLiteral("302")));
+    const auto stored = clsCardholderGroupBinding::loadBadgeDocument(w->getSelectedCardSource()->getID());
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(startsOf(*stored), QStringList{QStringLiteral("302")});
+    modMainCommon::shutdown(QString());
 }
 
 // A group added in Company Setup and bound to the visitors' table, its new

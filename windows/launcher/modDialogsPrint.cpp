@@ -23,11 +23,16 @@ infPrintDialogs::Result showPrintDialog(const std::shared_ptr<clsDocument>& docu
         dialog.showRecordSelectionButton(recordSelection);
         if (!listed.places.isEmpty())
             dialog.countSelectionAs(listed.places, listed.rows);
+        const bool changedBefore = document->getNeedToSave();
         showModal(dialog);
         infPrintDialogs::Result result;
         result.printed = dialog.isPrinted();
         result.previewed = dialog.isPreviewed();
-        result.modified = dialog.isModified();
+        // A job stopped, cancelled or failed after the printer took some of
+        // its cards moved the design's serial numbers and start cell past
+        // them though it is not printed: its holder writes the design back
+        // as after a whole job, or the next job prints those numbers again.
+        result.modified = dialog.isModified() || (!changedBefore && document->getNeedToSave());
         if (result.modified)
             document->markNeedToSave();
         return result;
