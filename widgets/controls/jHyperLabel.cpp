@@ -69,7 +69,10 @@ void jHyperLabel::setKvqBackColor(int32_t color)
     m_backColor = color;
     QPalette palette = lblHyperText->palette();
     palette.setColor(QPalette::Window, gdi::toQColor(modColor::translateOleColor(static_cast<uint32_t>(color), 0)));
-    palette.setColor(QPalette::WindowText, palette.color(QPalette::Link));
+    // In the link's colour while it can be followed; greyed as any text in
+    // a window or frame that is disabled.
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        palette.setColor(group, QPalette::WindowText, palette.color(group, QPalette::Link));
     lblHyperText->setPalette(palette);
     m_changed = true;
 }

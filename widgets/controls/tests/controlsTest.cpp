@@ -143,6 +143,31 @@ TEST(HyperLabel, EnterInATextBoxOfTheDialogLeavesTheLinkAlone)
     EXPECT_EQ(clicked.count(), 3);
 }
 
+TEST(HyperLabel, ALinkInADisabledFrameIsDrawnGreyedNotInTheLinkColour)
+{
+    QWidget frame;
+    auto* link = new jHyperLabel(&frame);
+    link->setKvqText("Reset All");
+    auto* layout = new QVBoxLayout(&frame);
+    layout->addWidget(link);
+    frame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame, kWaitForDefaultMs));
+    const auto drawnInTheLinkColour = [&] {
+        const QImage drawn = link->lblHyperText->grab().toImage();
+        const QRgb linkColour = link->lblHyperText->palette().color(QPalette::Active, QPalette::Link).rgb();
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                if ((drawn.pixel(x, y) & 0xFFFFFF) == (linkColour & 0xFFFFFF))
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(drawnInTheLinkColour());
+    frame.setEnabled(false);
+    EXPECT_FALSE(drawnInTheLinkColour());
+    frame.setEnabled(true);
+    EXPECT_TRUE(drawnInTheLinkColour());
+}
+
 TEST(HyperLabel, ClickNeedsLeftPressAndReleaseOnTheLink)
 {
     jHyperLabel link;
