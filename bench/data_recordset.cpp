@@ -391,5 +391,7 @@ BENCHMARK(BM_RecordsetFilter)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterat
 BENCHMARK(BM_RecordsetFilter)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
 BENCHMARK(BM_RecordsetSort)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(30)->UseManualTime();
 BENCHMARK(BM_RecordsetSort)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
-BENCHMARK(BM_RecordsetFindFirst)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
+// A first find takes a few milliseconds in 100,000 rows: five rounds of
+// it were one burst of other work from another ratio, fifteen are not.
+BENCHMARK(BM_RecordsetFindFirst)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(15)->UseManualTime();
 BENCHMARK(BM_RecordsetFind)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(10)->UseManualTime();

@@ -373,24 +373,41 @@ BENCHMARK(BM_DocumentSavePeak)->Iterations(1);
 // (malloc_trim), so blocks the heap keeps are not counted as the
 // document's. The anchor's peak is libdeflate's inflate of the same
 // container, which holds the text once: the open's memory beyond its
-// document holds to that (x_memory_libdeflate_inflate, target 1).
+// document holds to that (x_memory_libdeflate_inflate, target 1). Each
+// side is measured three times, alternating, and the middle figure kept:
+// the blocks the workers' heaps happen to hold from earlier work move a
+// single open's peak by a tenth or more.
 void setOpenPeak(benchmark::State& state, const QByteArray& container, qsizetype textBytes)
 {
-    std::unique_ptr<clsDocument> doc;
-    double kept = 0;
-    const double peak = benchAnchor::peakBytes([&] {
-        const long before = benchAnchor::statusKb("VmRSS");
-        doc = std::make_unique<clsDocument>();
-        benchmark::DoNotOptimize(openFromBuffer(*doc, container));
-        malloc_trim(0);
-        kept = static_cast<double>(benchAnchor::statusKb("VmRSS") - before) * 1024.0;
-    });
-    doc.reset();
-    QByteArray inflated;
-    const double anchorPeak = benchAnchor::peakBytes([&] { inflated = libdeflateOpen(container); });
-    benchAnchor::sameOutput(state, inflated.size() == textBytes, "the anchor's inflate gave another length");
+    constexpr int kRounds = 3;
+    std::vector<double> peaks, beyonds, anchorPeaks;
+    bool sameLength = true;
+    for (int round = 0; round < kRounds; ++round) {
+        std::unique_ptr<clsDocument> doc;
+        double kept = 0;
+        const double peak = benchAnchor::peakBytes([&] {
+            const long before = benchAnchor::statusKb("VmRSS");
+            doc = std::make_unique<clsDocument>();
+            benchmark::DoNotOptimize(openFromBuffer(*doc, container));
+            malloc_trim(0);
+            kept = static_cast<double>(benchAnchor::statusKb("VmRSS") - before) * 1024.0;
+        });
+        doc.reset();
+        peaks.push_back(peak);
+        beyonds.push_back(std::max(0.0, peak - kept));
+        QByteArray inflated;
+        anchorPeaks.push_back(benchAnchor::peakBytes([&] { inflated = libdeflateOpen(container); }));
+        sameLength = sameLength && inflated.size() == textBytes;
+    }
+    const auto middle = [](std::vector<double>& v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    const double peak = middle(peaks);
+    const double beyond = middle(beyonds);
+    const double anchorPeak = middle(anchorPeaks);
+    benchAnchor::sameOutput(state, sameLength, "the anchor's inflate gave another length");
     benchAnchor::setPeak(state, peak, static_cast<double>(textBytes));
-    const double beyond = std::max(0.0, peak - kept);
     state.counters["beyond_document_per_text"] = beyond / static_cast<double>(textBytes);
     state.counters["x_memory_libdeflate_inflate"] = beyond / std::max(1.0, anchorPeak);
     state.counters["target_x_memory_libdeflate_inflate"] = 1.0;
@@ -493,8 +510,20 @@ void BM_DocumentOpenScaledAnchor(benchmark::State& state)
     benchAnchor::setRatio(state, "libdeflate_inflate", sides.ours, sides.anchor);
     benchAnchor::setTarget(state, "libdeflate_inflate", 1.6);
 }
+// The smaller designs with small photos open in a few milliseconds, where
+// one burst of the machine's other work moves sixteen rounds' ratio by a
+// tenth: they take three times the rounds.
 BENCHMARK(BM_DocumentOpenScaledAnchor)
-    ->ArgsProduct({{1, 4, 16}, {0, 1}})
+    ->Args({1, 0})
+    ->Args({4, 0})
+    ->Iterations(48)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DocumentOpenScaledAnchor)
+    ->Args({16, 0})
+    ->Args({1, 1})
+    ->Args({4, 1})
+    ->Args({16, 1})
     ->Iterations(16)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
