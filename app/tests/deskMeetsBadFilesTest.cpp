@@ -23,6 +23,7 @@
 #include "widgets/controls/jElidedLabel.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -34,6 +35,30 @@ protected:
         return startLobbyDesk({QStringLiteral("CREATE TABLE Visitors (CardID TEXT, Name TEXT)"),
                                QStringLiteral("INSERT INTO Visitors VALUES ('7', 'Ada'), ('8', 'Bo')")},
                               true);
+    }
+
+    // Starts the program as it starts (no splash screen), the first box it
+    // shows answered with Cancel; whether the start went through.
+    bool startCancellingTheFirstBox()
+    {
+        modMainHalvern::registerProgram();
+        modMainCommon::ShellServices services;
+        services.showSplashScreen = [] {};
+        modMainCommon::setShellServices(std::move(services));
+        modMessageBox::recorder().clear();
+        modMessageBox::recorder().queueReply(mb::Cancel);
+        return modMainCommon::Main();
+    }
+
+    // The first box was the start's question on a company file it cannot
+    // use, naming the file, in the language of the test.
+    void expectInvalidCompanyFileNamed(const QString& company)
+    {
+        ASSERT_FALSE(shown().empty());
+        EXPECT_EQ(shown().front().title.toStdString(),
+                  shipped(GetParam(), QStringLiteral("Invalid Company File")).toStdString());
+        EXPECT_EQ(shown().front().text.toStdString(),
+                  shipped(GetParam(), QStringLiteral("{%s} is not a valid Company file."), {company}).toStdString());
     }
 
     QString write(const QString& name, const QByteArray& bytes)
@@ -108,18 +133,30 @@ TEST_P(DeskMeetsBadFiles, AStartOnACompanyFileCutShortNamesItInTheLanguageUsedLa
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(cut);
     }
-    modMainHalvern::registerProgram();
-    modMainCommon::ShellServices services;
-    services.showSplashScreen = [] {};
-    modMainCommon::setShellServices(std::move(services));
-    modMessageBox::recorder().clear();
-    modMessageBox::recorder().queueReply(mb::Cancel);
-    EXPECT_FALSE(modMainCommon::Main());
-    ASSERT_FALSE(shown().empty());
-    EXPECT_EQ(shown().front().title.toStdString(), shipped(code, QStringLiteral("Invalid Company File")).toStdString());
-    EXPECT_EQ(shown().front().text.toStdString(),
-              shipped(code, QStringLiteral("{%s} is not a valid Company file."), {company}).toStdString());
+    EXPECT_FALSE(startCancellingTheFirstBox());
+    expectInvalidCompanyFileNamed(company);
     EXPECT_EQ(bytesOf(company), cut);
+}
+
+// The company the desk last worked in was moved away since: the start names
+// it as no valid company file in the language used last (not as a file that
+// cannot be written, which sent the user after the file's rights), and
+// offers to choose another; Cancel ends the start and makes no file there.
+TEST_P(DeskMeetsBadFiles, AStartOnACompanyFileMovedAwayNamesItInTheLanguageUsedLast)
+{
+    const int32_t code = GetParam();
+    headlessProgram::chooseLanguage(modMainHalvern::registerProgram, code);
+    const QString company = appData() + QStringLiteral("/Acme.kvn");
+    ASSERT_TRUE(QFile::copy(modFilePathsCommon::getMasterCompanyFilePath(), company));
+    QFile::setPermissions(company, QFile::ReadOwner | QFile::WriteOwner);
+    ASSERT_TRUE(headlessProgram::start(modMainHalvern::registerProgram));
+    ASSERT_TRUE(modFileCompany::openCompanyFile(company));
+    headlessProgram::stop();
+    ASSERT_TRUE(QFile::rename(company, company + QStringLiteral(".away")));
+    EXPECT_FALSE(startCancellingTheFirstBox());
+    EXPECT_EQ(shown().size(), 1u);
+    expectInvalidCompanyFileNamed(company);
+    EXPECT_FALSE(QFileInfo::exists(company));
 }
 
 // The company's file and folder turn read-only under a working desk: a
@@ -143,8 +180,9 @@ TEST_P(DeskMeetsBadFiles, ACheckInIntoACompanyFileMadeReadOnlyIsRefusedAndLosesN
     for (const bool fileToo : {false, true}) {
         SCOPED_TRACE(fileToo ? "file and folder" : "folder");
         ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-        if (fileToo)
+        if (fileToo) {
             ASSERT_TRUE(QFile::setPermissions(company, QFileDevice::ReadOwner));
+        }
         modMessageBox::recorder().clear();
         {
             WithoutFileRights asAUser;
@@ -337,8 +375,9 @@ TEST_P(DeskMeetsBadFiles, AGroupOnAServerThatRefusesItsRecordsIsToldInTheLanguag
             << box.toStdString() << "\n  lacks " << lead.toStdString();
 
         ASSERT_TRUE(runStatements(owner, c.mend));
-        if (c.onOwn)
+        if (c.onOwn) {
             ASSERT_TRUE(runStatements(on(c.database, QStringLiteral("postgres")), table));
+        }
         w->reloadUI();
         modMessageBox::recorder().clear();
         scan(w, QStringLiteral("7"));

@@ -294,6 +294,11 @@ DBSessionPtr openCompanySession(const QString& path, bool exclusive, QString* er
         why = modRegularFile::message(status, path);
         return finish(nullptr);
     }
+    // A file that is not there (moved away or deleted since it was last
+    // used) is no company file; it is not one that cannot be written, so no
+    // reason is given and the caller names it as not a valid company file.
+    if (status == modRegularFile::Status::Missing)
+        return finish(nullptr);
     const bool server = isCompanyServerFile(path);
     // A company file is written from the first log-on on (accounts, logs,
     // preferences): one that cannot be written (write-protected, or on a
