@@ -441,4 +441,37 @@ TEST_F(DeskRecords, TheFocusComesBackOnceACheckOutOrCheckInHasRun)
     }
 }
 
+// While a check-in from the record waits on its alert, the desk's Close
+// Company button is disabled with the tabs and the group selector, as the
+// strip it closes: reached by Shift+Tab, its Space closed the company in
+// the middle of the check-in (logged as refused).
+TEST_F(DeskRecords, NoCompanyIsClosedWhileACheckInWaitsOnItsAlert)
+{
+    frmHalvern* w = openRecords();
+    ASSERT_TRUE(w);
+    modDeskOptions::hvLocal()->setEnableManualCheckIn(true);
+    clsAdminResAlert alert;
+    alert.name = QStringLiteral("Escort");
+    alert.header = QStringLiteral("Escort required");
+    alert.showOnAction = 4;
+    clsAdminResScope scope;
+    scope.setCardSourceID(3);
+    ASSERT_TRUE(modVisitorStores::resources()->addAlert(alert, {scope}))
+        << modVisitorStores::resources()->lastError().toStdString();
+    w->reloadUI();
+    w->selectTab(frmHalvern::PersonRecords);
+    ASSERT_NO_FATAL_FAILURE(KeyboardDriving::activate(w));
+    w->edtRecords->setRecordViewMode(0);
+    QApplication::processEvents();
+    ASSERT_TRUE(w->cmdCloseCompany->isVisible() && w->cmdCloseCompany->isEnabled());
+    KeyboardDriving::key(Qt::Key_C, Qt::AltModifier);
+    WAIT_FOR_TRUE(w->jHVMessengerRecords->isWaiting());
+    EXPECT_FALSE(w->cmdCloseCompany->isEnabled());
+    w->jHVMessengerRecords->cmdAlertAck->click();
+    WAIT_FOR_TRUE(!w->jHVMessengerRecords->isWaiting() && w->cmdRecordsCheckIn->isEnabled());
+    EXPECT_EQ(personLog(QStringLiteral("ActionID, ResultID")), "6|1");
+    EXPECT_TRUE(w->cmdCloseCompany->isEnabled());
+    EXPECT_TRUE(modFileCompany::isCompanyLoaded());
+}
+
 } // namespace

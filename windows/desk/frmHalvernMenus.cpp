@@ -666,6 +666,9 @@ void frmHalvern::setNavigationEnabled(bool enabled)
     const bool working = modFileCompany::isCompanyLoaded() && stkMain->currentWidget() == fraWork;
     cboCardSource->setEnabled(working && enabled);
     jHVTabs1->setEnabled(enabled);
+    // The tab strip's close button goes with the strip: no company is
+    // closed while a cardholder's check-in or check-out is under way.
+    cmdCloseCompany->setEnabled(enabled);
     for (QMenu* m : {mnuView, mnuFile, mnuTools, mnuAdmin, mnuRecords, mnuPerson, mnuData})
         m->menuAction()->setEnabled(enabled);
     // A cardholder presented for check-in is checked in, out or cancelled
