@@ -403,7 +403,9 @@ void frmImageEditor::cmdOK_Click()
     writeUIToAttributes(settings);
     // At full size the adjustments take a while on a camera's photograph:
     // the window says so at once and keeps painting while a worker thread
-    // computes the result; the keys and the mouse wait until it is done.
+    // computes the result. Its controls are held meanwhile and Esc waits, so
+    // a key pressed then does nothing (kept back instead, it would reach the
+    // window below once this one closed).
     setApplying(true);
     const QImage working = m_working->image();
     QImage result;
@@ -413,7 +415,7 @@ void frmImageEditor::cmdOK_Click()
         QThread::create([&] { result = processedImage(working, settings, &error); }));
     connect(worker.get(), &QThread::finished, &wait, &QEventLoop::quit);
     worker->start();
-    wait.exec(QEventLoop::ExcludeUserInputEvents);
+    wait.exec();
     worker->wait();
     setApplying(false);
     if (result.isNull()) {
