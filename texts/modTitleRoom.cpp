@@ -27,8 +27,14 @@ constexpr int kIconAndMargins = 8 + 24 + 8;
 constexpr int kButtonRoom = 28;
 constexpr int kButtons = 3;
 
+// Marks a window whose minimum width is its title's.
+constexpr char kTitleWidth[] = "titleRoomWidth";
+
 // Fits each dialog to its title as it shows, and again when the title
-// changes while it shows.
+// changes while it shows. A window given its title's width as its minimum
+// no longer takes its layout's minimum width when that grows (a wizard's
+// Back button shown on a later step was squeezed, its caption cut), so it
+// is widened to its layout's as the layout asks for more room.
 class DialogTitles : public QObject {
 public:
     using QObject::QObject;
@@ -37,11 +43,20 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         const QEvent::Type type = event->type();
-        if (type != QEvent::Show && type != QEvent::WindowTitleChange)
+        if (type != QEvent::Show && type != QEvent::WindowTitleChange && type != QEvent::LayoutRequest)
             return false;
         auto* dialog = qobject_cast<QDialog*>(watched);
-        if (dialog && dialog->isWindow() && (type == QEvent::Show || dialog->isVisible()))
+        if (!dialog || !dialog->isWindow())
+            return false;
+        if (type == QEvent::LayoutRequest) {
+            if (dialog->property(kTitleWidth).isValid() && dialog->layout()) {
+                const int laidOut = dialog->layout()->totalMinimumSize().width();
+                if (laidOut > dialog->minimumWidth())
+                    dialog->setMinimumWidth(laidOut);
+            }
+        } else if (type == QEvent::Show || dialog->isVisible()) {
             fit(*dialog);
+        }
         return false;
     }
 };
@@ -67,8 +82,10 @@ void fit(QWidget& window)
 {
     const int needs = widthFor(window);
     const int laidOut = window.layout() ? window.layout()->totalMinimumSize().width() : 0;
-    if (needs > std::max(laidOut, window.minimumWidth()))
+    if (needs > std::max(laidOut, window.minimumWidth())) {
         window.setMinimumWidth(needs);
+        window.setProperty(kTitleWidth, needs);
+    }
 }
 
 void fitEveryDialog(QCoreApplication* application)

@@ -4,6 +4,7 @@
 // hands nothing back.
 #include "dialogs/launcher/modDialogs.h"
 #include "app/tests/headlessTessary.h"
+#include "app/tests/keyboardDriving.h"
 #include "document/clsObject.h"
 #include "document/clsTemplateInfo.h"
 #include "templates/pagesetup/frmContinuousFeed.h"
@@ -175,6 +176,38 @@ TEST_F(ContinuousFeed, TheChosenPaperSurvivesGoingBackAndTheUnitAndPrinterGoBack
     EXPECT_EQ(tpl->getRows(), 14);
     EXPECT_EQ(tpl->getPageHeight(), 14000);
     EXPECT_EQ(tpl->getOutlineObject()->getLabelWidth(), 4000);
+}
+
+// Next shows the Back button the first step has not: the wizard widens so
+// that it is whole, in every language ("<< Précédent" lost its last letter
+// in French, the window keeping the width of its first step).
+TEST_F(ContinuousFeed, TheButtonsOfTheLaterStepsAreWholeInEveryLanguage)
+{
+    for (const int32_t language : {0, 1, 2, 3, 4}) {
+        SCOPED_TRACE(language);
+        const auto guard = KeyboardDriving::inLanguage(language);
+        clsTemplateInfo tpl = sheet();
+        run(tpl, [&](frmContinuousFeed* w) {
+            WAIT_FOR_TRUE(w->isVisible() && w->cmdNext->isVisible());
+            ASSERT_NO_FATAL_FAILURE(KeyboardDriving::activate(w));
+            for (const int32_t step : {1, 2}) {
+                if (step == 1) {
+                    w->jtxtLabelWidth->setValue(4000);
+                    w->jtxtLabelHeight->setValue(1000);
+                }
+                // Enter is Next.
+                KeyboardDriving::key(Qt::Key_Return);
+                ASSERT_EQ(w->getStep(), step);
+                QApplication::processEvents();
+                for (QPushButton* b : {w->cmdBack, w->cmdNext, w->cmdFinish, w->cmdCancel, w->cmdHelp}) {
+                    if (b->isVisible()) {
+                        EXPECT_GE(b->width(), b->sizeHint().width())
+                            << step << " " << b->text().toStdString() << " in a window " << w->width() << " wide";
+                    }
+                }
+            }
+        });
+    }
 }
 
 } // namespace
