@@ -27,6 +27,7 @@
 #include "graphics/clsBoundingBox.h"
 #include "designer/files/modDesignerFiles.h"
 #include "designer/dialogs/frmEllipse.h"
+#include "designer/dialogs/frmObjectGroup.h"
 #include "designer/dialogs/frmDBImage.h"
 #include "designer/dialogs/frmImage.h"
 #include "designer/panels/jSelectDBField.h"
@@ -97,6 +98,7 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTreeWidget>
 #include <ZXing/ReadBarcode.h>
 
 namespace {
@@ -1286,6 +1288,44 @@ TEST_F(TessaryByKeyboard, TheLayersWindowsButtonsAreReachedByTabAndPressedWithSp
     EXPECT_EQ(QApplication::activeWindow(), layers);
 }
 
+
+// A group's dialog, opened with Enter on the design, starts with the keys
+// in its list of members each time it shows: Down and Enter open a
+// member's own dialog. The keys were on Ok, where Down went on to Help and
+// Enter then opened the help window.
+TEST_F(TessaryByKeyboard, TheGroupDialogStartsInItsListOfMembersEachTime)
+{
+    newDefaultCard();
+    frmOUDoc* w = main->activeDocumentWindow();
+    ASSERT_TRUE(w);
+    activate(main);
+    const auto objects = [w] { return w->getCurrentLayer()->getObjects()->getNumberOfObjects(); };
+    menu(Qt::Key_A, Qt::Key_E);
+    menu(Qt::Key_A, Qt::Key_E);
+    WAIT_FOR_TRUE(objects() == 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == w->surface(); }, kWaitForDefaultMs))
+        << "keys on " << focusName();
+    key(Qt::Key_A, Qt::ControlModifier);
+    key(Qt::Key_G);
+    WAIT_FOR_TRUE(objects() == 1);
+    for (int showing = 1; showing <= 2; ++showing) {
+        SCOPED_TRACE(showing);
+        bool member = false;
+        bool group = false;
+        byKeys<frmEllipse>(member, [](frmEllipse*) { key(Qt::Key_Escape); });
+        byKeys<frmObjectGroup>(group, [&](frmObjectGroup* d) {
+            ASSERT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(d->tviewObjectGroup)) << "keys on " << focusName();
+            key(Qt::Key_Down);
+            key(Qt::Key_Return);
+            WAIT_FOR_TRUE(member);
+            key(Qt::Key_Escape);
+        });
+        key(Qt::Key_Return);
+        WAIT_FOR_TRUE(group);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == w->surface(); }, kWaitForDefaultMs))
+            << "keys on " << focusName();
+    }
+}
 
 // The kinds of stock the new-design wizard offers (plastic cards, paper
 // badges, custom badges, report sheets) are each chosen by their access

@@ -50,6 +50,9 @@ frmObjectGroup::frmObjectGroup(QWidget* owner) : frmPropertyDialog(owner, infDes
     static_cast<QVBoxLayout*>(layout())->insertWidget(0, page);
     cmdCancel->hide();
     cmdApply->setEnabled(false);
+    // The tree is the dialog's first control, ahead of its buttons (made
+    // before it by the dialog it builds on): Tab starts there.
+    QWidget::setTabOrder(tviewObjectGroup, cmdOK);
     tviewObjectGroup->installEventFilter(this);
     connect(tviewObjectGroup, &QTreeWidget::itemDoubleClicked, this,
             [this](QTreeWidgetItem* node) { openMember(node); });
@@ -72,6 +75,10 @@ void frmObjectGroup::writeValuesToUI(const clsObject&)
     addNodes(root, *group);
     root->setExpanded(true);
     tviewObjectGroup->setCurrentItem(root);
+    // Each showing starts with the keys in the tree, where Down and Enter
+    // open a member, not on Ok (where Down went on to Help and Enter
+    // opened the help window).
+    tviewObjectGroup->setFocus(Qt::OtherFocusReason);
 }
 
 void frmObjectGroup::addNodes(QTreeWidgetItem* parent, const clsObjectGroup& group)
