@@ -673,12 +673,14 @@ TEST_F(AccountWindows, ALockIsToldAsALockForEveryNameAndTheLogKeepsOnlyAccountNa
     const std::unique_ptr<clsStoreLoginAccounts, void (*)(clsStoreLoginAccounts*)> realClock(
         login, [](clsStoreLoginAccounts* l) { l->setClock([] { return QDateTime::currentDateTime(); }); });
     // In a locale whose short dates have a year of two digits, the lock's
-    // end is told with four.
+    // end is told with four, and with its seconds: a lock of half a minute
+    // told as "until 8:19" read as over at 8:19:20.
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     const std::unique_ptr<void, void (*)(void*)> systemLocale(&clerk, [](void*) { QLocale::setDefault(QLocale::system()); });
     const QDateTime lockEnd = now.addMSecs(clsAdminDBIAcc::kFirstLockMs);
-    const QString lockedUntil = modLocale::shortDateTime(QLocale(), lockEnd);
+    const QString lockedUntil = modLocale::shortDateLongTime(QLocale(), lockEnd);
     ASSERT_TRUE(lockedUntil.contains(QString::number(lockEnd.date().year()))) << lockedUntil.toStdString();
+    ASSERT_TRUE(lockedUntil.contains(lockEnd.time().toString(QStringLiteral(":mm:ss")))) << lockedUntil.toStdString();
 
     frmLogin dialog;
     dialog.show();

@@ -259,6 +259,11 @@ QString withoutTimeZone(const QString& pattern)
 
 QString longTime(const QLocale& locale, const QTime& time) { return locale.toString(time, longTimeFormat(locale)); }
 
+QString shortDateLongTime(const QLocale& locale, const QDateTime& dateTime)
+{
+    return shortDate(locale, dateTime.date()) + u' ' + longTime(locale, dateTime.time());
+}
+
 QString plainNumber(const QLocale& locale, double value, int significantDigits)
 {
     QLocale written(locale);

@@ -69,6 +69,10 @@ QString withOwnDayPeriod(const QString& pattern);
 // brackets round it ("H:mm:ss (t)" gives "H:mm:ss").
 QString withoutTimeZone(const QString& pattern);
 QString longTime(const QLocale& locale, const QTime& time);
+// A moment a few seconds or minutes away (the end of a log-on lock): the
+// date short with its four-digit year and the time with its seconds
+// ("1/3/2027 8:19:38 AM"), so that it never reads as a minute already come.
+QString shortDateLongTime(const QLocale& locale, const QDateTime& dateTime);
 
 // A number as a locale writes it (its digits and decimal sign: "0,5" in
 // French) with at most the significant digits given and no thousands

@@ -18,8 +18,9 @@ void showInvalidPasswordMessage() { modCaptionsCommon::showInvalidPasswordMessag
 
 void showLogOnLockedMessage(const QDateTime& until)
 {
-    // The year in four digits, as every date the programs show.
-    modMessages::showLogOnLockedMessage(modLocale::shortDateTime(QLocale(), until.toLocalTime()));
+    // The year in four digits, as every date the programs show; the seconds
+    // too, as a lock may end within the minute.
+    modMessages::showLogOnLockedMessage(modLocale::shortDateLongTime(QLocale(), until.toLocalTime()));
 }
 
 void showAccountsUnreadableMessage(const QString& companyFilePath)

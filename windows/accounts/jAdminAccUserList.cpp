@@ -189,7 +189,7 @@ void jAdminAccUserList::showLoginState()
     if (state && state->isLocked(QDateTime::currentDateTime()))
         text = modL10::getLocalizedString(
             QStringLiteral("Locked until {%s} after {%s} failed log-ons."),
-            {modLocale::shortDateTime(QLocale(), QDateTime::fromMSecsSinceEpoch(state->lockedUntilMs)),
+            {modLocale::shortDateLongTime(QLocale(), QDateTime::fromMSecsSinceEpoch(state->lockedUntilMs)),
              QString::number(state->failures)});
     else if (state && state->failures > 0)
         text = modL10::getLocalizedString(QStringLiteral("{%s} failed log-ons since the last log-on."),
