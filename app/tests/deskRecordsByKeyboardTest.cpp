@@ -75,6 +75,26 @@ protected:
         return w;
     }
 
+    // The desk as openRecords opens it, checking visitors in (and out, where
+    // it records check-outs) from the single record view of the Records tab;
+    // with an alert at each check-in where asked.
+    frmHalvern* openRecordForCheckIn(bool recordCheckOuts, bool escortAlert)
+    {
+        frmHalvern* w = openRecords();
+        if (!w)
+            return nullptr;
+        if (escortAlert)
+            alertAtCheckIn(3, QStringLiteral("Escort"), QStringLiteral("Escort required"));
+        modDeskOptions::hvLocal()->setEnableCheckOut(recordCheckOuts);
+        modDeskOptions::hvLocal()->setEnableManualCheckIn(true);
+        w->reloadUI();
+        w->selectTab(frmHalvern::PersonRecords);
+        KeyboardDriving::activate(w);
+        w->edtRecords->setRecordViewMode(0);
+        QApplication::processEvents();
+        return w;
+    }
+
 private:
     std::shared_ptr<void> m_quiet;
 };
@@ -416,15 +436,8 @@ TEST_F(DeskRecords, CheckingInTheShownVisitorKeepsHerWhenAnotherSharesHerCard)
 // stayed there, so the next Space closed the company.
 TEST_F(DeskRecords, TheFocusComesBackOnceACheckOutOrCheckInHasRun)
 {
-    frmHalvern* w = openRecords();
+    frmHalvern* w = openRecordForCheckIn(true, false);
     ASSERT_TRUE(w);
-    modDeskOptions::hvLocal()->setEnableCheckOut(true);
-    modDeskOptions::hvLocal()->setEnableManualCheckIn(true);
-    w->reloadUI();
-    w->selectTab(frmHalvern::PersonRecords);
-    ASSERT_NO_FATAL_FAILURE(KeyboardDriving::activate(w));
-    w->edtRecords->setRecordViewMode(0);
-    QApplication::processEvents();
     ASSERT_TRUE(w->cmdRecordsCheckOut->isVisible() && w->cmdRecordsCheckOut->isEnabled());
     KeyboardDriving::key(Qt::Key_G, Qt::AltModifier);
     QWidget* selector = QApplication::focusWidget();
@@ -447,22 +460,8 @@ TEST_F(DeskRecords, TheFocusComesBackOnceACheckOutOrCheckInHasRun)
 // the middle of the check-in (logged as refused).
 TEST_F(DeskRecords, NoCompanyIsClosedWhileACheckInWaitsOnItsAlert)
 {
-    frmHalvern* w = openRecords();
+    frmHalvern* w = openRecordForCheckIn(false, true);
     ASSERT_TRUE(w);
-    modDeskOptions::hvLocal()->setEnableManualCheckIn(true);
-    clsAdminResAlert alert;
-    alert.name = QStringLiteral("Escort");
-    alert.header = QStringLiteral("Escort required");
-    alert.showOnAction = 4;
-    clsAdminResScope scope;
-    scope.setCardSourceID(3);
-    ASSERT_TRUE(modVisitorStores::resources()->addAlert(alert, {scope}))
-        << modVisitorStores::resources()->lastError().toStdString();
-    w->reloadUI();
-    w->selectTab(frmHalvern::PersonRecords);
-    ASSERT_NO_FATAL_FAILURE(KeyboardDriving::activate(w));
-    w->edtRecords->setRecordViewMode(0);
-    QApplication::processEvents();
     ASSERT_TRUE(w->cmdCloseCompany->isVisible() && w->cmdCloseCompany->isEnabled());
     KeyboardDriving::key(Qt::Key_C, Qt::AltModifier);
     WAIT_FOR_TRUE(w->jHVMessengerRecords->isWaiting());

@@ -253,6 +253,20 @@ protected:
             << modVisitorStores::resources()->lastError().toStdString();
     }
 
+    // An alert named name shown with its header at every check-in of the
+    // cardholders of a group, at every location.
+    static void alertAtCheckIn(int32_t cardSourceID, const QString& name, const QString& header)
+    {
+        clsAdminResAlert alert;
+        alert.name = name;
+        alert.header = header;
+        alert.showOnAction = 4;
+        clsAdminResScope scope;
+        scope.setCardSourceID(cardSourceID);
+        ASSERT_TRUE(modVisitorStores::resources()->addAlert(alert, {scope}))
+            << modVisitorStores::resources()->lastError().toStdString();
+    }
+
     // The open company's laptop L3, "Laptop 3", its own, lent for two days.
     static void addLaptop()
     {
@@ -480,14 +494,7 @@ protected:
         expectRefusal(w, "Group Access Rule: Card is expired.");
         EXPECT_EQ(log().size(), 1) << "and only once";
 
-        clsAdminResAlert alert;
-        alert.name = QStringLiteral("Escort");
-        alert.header = QStringLiteral("Escort required");
-        alert.showOnAction = 4;
-        clsAdminResScope scope;
-        scope.setCardSourceID(group);
-        ASSERT_TRUE(modVisitorStores::resources()->addAlert(alert, {scope}))
-            << modVisitorStores::resources()->lastError().toStdString();
+        ASSERT_NO_FATAL_FAILURE(alertAtCheckIn(group, QStringLiteral("Escort"), QStringLiteral("Escort required")));
         scan(w, QStringLiteral("7"));
         QTest::mouseClick(w->cmdCheckIn, Qt::LeftButton);
         ASSERT_TRUE(w->jHVMessenger1->isWaiting());
