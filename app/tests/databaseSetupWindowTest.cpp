@@ -1390,6 +1390,41 @@ TEST_F(DatabaseSetupWindow, EnterGoesFromCellToCellInTheFilterGridThenIsOk)
     });
 }
 
+// A record the Find dialog finds is the one the navigator names: the form
+// showed it while the navigator still said "1 of 2", and a move went on
+// from the first record.
+TEST_F(DatabaseSetupWindow, TheNavigatorNamesTheRecordTheFindDialogFound)
+{
+    ASSERT_TRUE(newDesign());
+    headlessProgram::chooseRecordView(0);
+    inDatabaseSetup([&](frmDBSetup* setup) {
+        jDBEditor* editor = setup->jDBEditor1;
+        WAIT_FOR_TRUE(editor->table()->rowCount() == 2);
+        editor->moveToFirst();
+        ASSERT_EQ(editor->jDBNavigator1->currentItem(), 1);
+        ASSERT_NO_FATAL_FAILURE(KeyboardDriving::activate(setup));
+        ASSERT_NO_FATAL_FAILURE(KeyboardDriving::accessKey(setup->cmdFindDialog->text()));
+        frmZDOFind* find = setup->findDialog();
+        ASSERT_TRUE(find && find->isVisible());
+        ASSERT_NO_FATAL_FAILURE(KeyboardDriving::activate(find));
+        find->txtFindWhat->setFocus();
+        QTest::keyClicks(find->txtFindWhat, QStringLiteral("Alan"));
+        // Enter is Find Next.
+        KeyboardDriving::key(Qt::Key_Return);
+        QApplication::processEvents();
+        clsKeyedTable::Row found;
+        ASSERT_TRUE(editor->table()->readRow(editor->currentKey(), found));
+        EXPECT_TRUE(found.values.contains(QVariant(QStringLiteral("Alan"))));
+        EXPECT_EQ(editor->jDBNavigator1->currentItem(), 2);
+        EXPECT_EQ(editor->jDBNavigator1->positionText().toStdString(), "2 of 2");
+        KeyboardDriving::key(Qt::Key_Escape);
+        // Back from the record found, not from the first.
+        editor->moveToPrevious();
+        ASSERT_TRUE(editor->table()->readRow(editor->currentKey(), found));
+        EXPECT_TRUE(found.values.contains(QVariant(QStringLiteral("Ada"))));
+    });
+}
+
 // Tab goes along Database Setup's bar as it reads, in French on a 1024 x 768
 // screen, where Tab Order, Customize Layout and the view switch stand on a
 // row beneath, and on a wide window, where they end the row: the record

@@ -660,7 +660,11 @@ QVariant jDBEditor::currentKey() const
 
 void jDBEditor::setCurrentKey(const QVariant& key)
 {
-    jRecordSelector1->setCurrentKey(key);
+    // The record's page is shown with it, so that the navigator and the list
+    // name the record the form shows (a record the Find dialog found on
+    // another page was shown while the navigator still said "1 of 5").
+    if (!jRecordSelector1->showRecordByKey(key))
+        jRecordSelector1->setCurrentKey(key);
 }
 
 void jDBEditor::showCurrentInPanel()
