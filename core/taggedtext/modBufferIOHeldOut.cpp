@@ -2,7 +2,6 @@
 
 #include "core/helpers/modByteArray.h"
 #include "platform/runtime/rtCodePage.h"
-#include "platform/runtime/rtThreads.h"
 
 #include <algorithm>
 #include <cstring>
@@ -28,8 +27,6 @@ constexpr qsizetype kItemReach = 512;
 // The bytes of a large text are widened, and given back once walked, this
 // many at a time.
 constexpr qsizetype kReleasedSlice = qsizetype(1) << 20;
-// The bytes widened as one task where a text is widened on the workers.
-constexpr qsizetype kWidenedSlice = qsizetype(64) << 10;
 
 bool startsWith(const char* p, const char* e, std::string_view s)
 {
@@ -268,31 +265,14 @@ std::optional<HeldOutText> HeldOutText::take(QByteArray& given)
     out.m_text = QString(length, Qt::Uninitialized);
     QChar* t = out.m_text.data();
     modByteArray::adviseLargePages(t, length * qsizetype(sizeof(QChar)));
-    // A text whose bytes are not given back while it is widened is widened
-    // once its pieces are known, in slices on the shared workers and this
-    // thread together, and its windows are moved after: most of the
-    // widening is the zeroing of the characters' fresh pages, which the
-    // opening thread alone takes a fault at a time.
-    const bool widenApart = !releaseWhileWalked;
-    struct Widening {
-        const char* from;
-        qsizetype size;
-        QChar* to;
-    };
-    std::vector<Widening> widenings;
     qsizetype at = 0;
     qsizetype from = 0;
     bool heldBefore = false;
     const auto copy = [&](qsizetype to) {
-        if (widenApart && (to > from || heldBefore)) {
-            out.m_pieces.push_back({at, from, to - from, heldBefore, 0});
-            for (qsizetype k = from; k < to; k += kWidenedSlice)
-                widenings.push_back({b + k, std::min(kWidenedSlice, to - k), t + at + (k - from)});
-            at += to - from;
-        } else if (to > from || heldBefore) {
+        if (to > from || heldBefore) {
             out.m_pieces.push_back({at, from, to - from, heldBefore, 0});
             // A slice at a time where the walked bytes are given back.
-            const qsizetype slice = kReleasedSlice;
+            const qsizetype slice = releaseWhileWalked ? kReleasedSlice : to - from;
             for (qsizetype k = from; k < to;) {
                 const qsizetype m = std::min(slice, to - k);
                 rt::cp1252::decodeTo(b + k, m, t + at);
@@ -312,14 +292,10 @@ std::optional<HeldOutText> HeldOutText::take(QByteArray& given)
             at += c.digits.size();
         }
         from = c.span.to;
-        if (own && !widenApart)
+        if (own)
             walked(from);
     }
     copy(n);
-    rt::forEachInParallel(static_cast<int>(widenings.size()), [&](int k) {
-        const Widening& w = widenings[static_cast<size_t>(k)];
-        rt::cp1252::decodeTo(w.from, w.size, w.to);
-    });
     if (own) {
         walked(n);
         // What lies past the windows is let go of before the storage
