@@ -8,6 +8,8 @@
 #include "records/query/modRecordsQuery.h"
 #include "records/source/modDataSourceDialogs.h"
 #include "records/textfile/frmZDODefineTextFormat.h"
+#include "texts/modCLShare.h"
+#include "texts/modCaptionsCommon.h"
 #include "texts/modMSGDB.h"
 #include "texts/modL10.h"
 #include "widgets/kit/clsDialogButtons.h"
@@ -164,7 +166,11 @@ void frmRecords::findRecord(const clsZDOFindCriteria& criteria)
     if (key.isValid())
         jDBEditor1->setCurrentKey(key);
     else
-        jDBEditor1->lblFootnote->setText(modMSGDB::getMessageSearchTextNotFound(criteria.getFindWhat()));
+        // Told as the find box tells it: the footnote it was written to is
+        // not shown while records are browsed, so a search that found
+        // nothing looked like one that did nothing.
+        modCLShare::showMessage(modMSGDB::getMessageSearchTextNotFound(criteria.getFindWhat()), 0,
+                                modCaptionsCommon::getCaptionFind(), false);
 }
 
 void frmRecords::setTextFileSource(const QString& path, std::function<void()> reload)

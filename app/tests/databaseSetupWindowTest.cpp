@@ -1392,7 +1392,8 @@ TEST_F(DatabaseSetupWindow, EnterGoesFromCellToCellInTheFilterGridThenIsOk)
 
 // A record the Find dialog finds is the one the navigator names: the form
 // showed it while the navigator still said "1 of 2", and a move went on
-// from the first record.
+// from the first record. A text it does not find is told (it was written
+// to a footnote not shown while records are browsed).
 TEST_F(DatabaseSetupWindow, TheNavigatorNamesTheRecordTheFindDialogFound)
 {
     ASSERT_TRUE(newDesign());
@@ -1417,6 +1418,15 @@ TEST_F(DatabaseSetupWindow, TheNavigatorNamesTheRecordTheFindDialogFound)
         EXPECT_TRUE(found.values.contains(QVariant(QStringLiteral("Alan"))));
         EXPECT_EQ(editor->jDBNavigator1->currentItem(), 2);
         EXPECT_EQ(editor->jDBNavigator1->positionText().toStdString(), "2 of 2");
+        // A text no record holds is told, and the record found stays.
+        EXPECT_TRUE(modMessageBox::recorder().shown().empty());
+        find->txtFindWhat->selectAll();
+        QTest::keyClicks(find->txtFindWhat, QStringLiteral("Zzz"));
+        KeyboardDriving::key(Qt::Key_Return);
+        QApplication::processEvents();
+        ASSERT_EQ(modMessageBox::recorder().shown().size(), 1u);
+        EXPECT_EQ(modMessageBox::recorder().last().text.toStdString(), "Search text 'Zzz' was not found.");
+        EXPECT_EQ(editor->jDBNavigator1->currentItem(), 2);
         KeyboardDriving::key(Qt::Key_Escape);
         // Back from the record found, not from the first.
         editor->moveToPrevious();
