@@ -7,6 +7,7 @@
 #include "windows/desk/frmCompanySetup.h"
 #include "windows/desk/frmCompanyLocalSettings.h"
 #include "visitor/mail/jSmtpMail.h"
+#include "visitor/mail/tests/tempSmtpServer.h"
 #include "windows/admin/jAdminResCardSourceList.h"
 #include "widgets/lists/jItemDescList.h"
 #include "windows/equipment/frmAdminResEquipment.h"
@@ -57,6 +58,24 @@ protected:
             EXPECT_TRUE(QTest::qWaitForWindowExposed(w, kWaitForDefaultMs));
         }
         return w;
+    }
+
+    // Company Setup, active, on its e-mail page with e-mail notification
+    // ticked by the keyboard; the page, or nullptr after a failure.
+    static jSmtpMail* mailPageTicked(frmCompanySetup* d)
+    {
+        QApplication::setActiveWindow(d);
+        if (!QTest::qWaitFor([d] { return QApplication::activeWindow() == d; }, kWaitForDefaultMs)) {
+            ADD_FAILURE() << "Company Setup did not become active";
+            return nullptr;
+        }
+        jSmtpMail* mail = d->ctlSmtpMail;
+        d->lsvCategories->setCurrentRow(d->lsvCategories->count() - 2);
+        EXPECT_EQ(d->stkCategories->currentWidget(), mail);
+        mail->chkEnableEmailNotifications->setFocus();
+        QTest::keyClick(mail->chkEnableEmailNotifications, Qt::Key_Space);
+        EXPECT_TRUE(mail->txtHostName->isEnabled());
+        return d->stkCategories->currentWidget() == mail && mail->txtHostName->isEnabled() ? mail : nullptr;
     }
 
     // The desk as it shows, at the Lobby over one visitor, Ada (card 1),
@@ -945,14 +964,8 @@ TEST_F(DeskByKeyboard, RefusedMailSettingsPutTheFocusInTheBoxToFill)
     bool looked = false;
     onDialog<frmCompanySetup>([&](frmCompanySetup* d) {
         looked = true;
-        QApplication::setActiveWindow(d);
-        ASSERT_TRUE(QTest::qWaitFor([d] { return QApplication::activeWindow() == d; }, kWaitForDefaultMs));
-        jSmtpMail* mail = d->ctlSmtpMail;
-        d->lsvCategories->setCurrentRow(d->lsvCategories->count() - 2);
-        ASSERT_EQ(d->stkCategories->currentWidget(), mail);
-        mail->chkEnableEmailNotifications->setFocus();
-        QTest::keyClick(mail->chkEnableEmailNotifications, Qt::Key_Space);
-        ASSERT_TRUE(mail->txtHostName->isEnabled());
+        jSmtpMail* mail = mailPageTicked(d);
+        ASSERT_TRUE(mail);
         struct Step {
             const char* what;
             QPushButton* press;
@@ -977,6 +990,47 @@ TEST_F(DeskByKeyboard, RefusedMailSettingsPutTheFocusInTheBoxToFill)
     EXPECT_TRUE(looked);
     EXPECT_EQ(shown().size(), 3u);
     EXPECT_TRUE(wrong.isEmpty()) << wrong.join(QStringLiteral("; ")).toStdString();
+}
+
+// Enter in the test address of Company Setup's e-mail page sends the test
+// message, as the Send button beside it: the test reaches the mail server
+// and Company Setup stays open on the page. Enter went to the dialog's
+// default button (Close), which shut Company Setup and sent nothing.
+TEST_F(DeskByKeyboard, EnterInTheTestAddressSendsTheTestAndCompanySetupStays)
+{
+    TempSmtpServer server;
+    QString why;
+    ASSERT_TRUE(server.start(false, &why)) << why.toStdString();
+    frmHalvern* w = showLobbyDeskWithAda();
+    ASSERT_TRUE(w);
+    bool looked = false;
+    onDialog<frmCompanySetup>([&](frmCompanySetup* d) {
+        looked = true;
+        jSmtpMail* mail = mailPageTicked(d);
+        ASSERT_TRUE(mail);
+        mail->txtHostName->setFocus();
+        QTest::keyClicks(mail->txtHostName, server.hostName());
+        mail->txtSenderAddress->setFocus();
+        QTest::keyClicks(mail->txtSenderAddress, QStringLiteral("desk@example.org"));
+        mail->txtSendTestAddress->setFocus();
+        QTest::keyClicks(mail->txtSendTestAddress, QStringLiteral("boss@example.org"));
+        for (const Qt::Key enter : {Qt::Key_Return, Qt::Key_Enter}) {
+            SCOPED_TRACE(enter == Qt::Key_Return ? "Return" : "Enter");
+            const qsizetype before = server.received().size();
+            QTest::keyClick(mail->txtSendTestAddress, enter);
+            EXPECT_TRUE(d->isVisible()) << "Enter closed Company Setup";
+            EXPECT_EQ(d->stkCategories->currentWidget(), mail);
+            WAIT_FOR_EQ_WITH_TIMEOUT(server.received().size(), before + 1, kWaitForDefaultMs);
+            WAIT_FOR_EQ_WITH_TIMEOUT(mail->lblTestStatus->text(), QStringLiteral("Message sent successfully"),
+                                     kWaitForDefaultMs);
+            EXPECT_EQ(server.received().last()[QStringLiteral("to")].toObject()[QStringLiteral("address")].toString(),
+                      QStringLiteral("boss@example.org"));
+        }
+        d->reject();
+    });
+    w->mnuCompanySetup->trigger();
+    EXPECT_TRUE(looked);
+    EXPECT_TRUE(shown().empty());
 }
 
 // The sample company's desk, whose band holds the tab strip, the cardholder

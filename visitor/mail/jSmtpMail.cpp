@@ -12,6 +12,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -105,10 +106,28 @@ jSmtpMail::jSmtpMail(QWidget* parent) : QWidget(parent)
     connect(chkEnableEmailNotifications, &QCheckBox::clicked, this,
             [this] { enableSettings(chkEnableEmailNotifications->checkState() == Qt::Checked); });
     connect(cmdSendTestEmail, &QPushButton::clicked, this, &jSmtpMail::cmdSendTestEmail_Click);
+    // Enter in the test address sends the test, as the button beside it
+    // says; it is not the host dialog's default button (Company Setup's
+    // Close), which shut the dialog on the address just typed.
+    txtSendTestAddress->installEventFilter(this);
     enableSettings(false);
 }
 
 jSmtpMail::~jSmtpMail() = default;
+
+bool jSmtpMail::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == txtSendTestAddress && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (enter && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            if (cmdSendTestEmail->isEnabled())
+                cmdSendTestEmail->click();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
 
 void jSmtpMail::enableSettings(bool flag)
 {

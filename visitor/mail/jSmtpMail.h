@@ -55,6 +55,9 @@ public:
 public slots:
     void cmdSendTestEmail_Click();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void enableSettings(bool flag);
     void readControls(clsSmtpMail& settings) const;
