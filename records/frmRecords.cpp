@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -163,14 +164,26 @@ void frmRecords::findRecord(const clsZDOFindCriteria& criteria)
     const QVariant key = table->findText(criteria.getFindWhat(), criteria.getLookIn(), jDBEditor1->currentKey(),
                                          criteria.getSearchDirection() == 0, criteria.getMatchCriteria(),
                                          criteria.getMatchCase());
-    if (key.isValid())
+    if (key.isValid()) {
         jDBEditor1->setCurrentKey(key);
-    else
-        // Told as the find box tells it: the footnote it was written to is
-        // not shown while records are browsed, so a search that found
-        // nothing looked like one that did nothing.
-        modCLShare::showMessage(modMSGDB::getMessageSearchTextNotFound(criteria.getFindWhat()), 0,
-                                modCaptionsCommon::getCaptionFind(), false);
+        return;
+    }
+    // Told as the find box tells it: the footnote it was written to is not
+    // shown while records are browsed, so a search that found nothing
+    // looked like one that did nothing. The Find dialog then has the keys
+    // again (the window manager gave them to this window, over it).
+    modCLShare::showMessage(modMSGDB::getMessageSearchTextNotFound(criteria.getFindWhat()), 0,
+                            modCaptionsCommon::getCaptionFind(), false);
+    if (m_find && m_find->isVisible()) {
+        // Once the box has gone: the window manager hands the keys back as
+        // it closes.
+        QTimer::singleShot(0, m_find, [find = m_find] {
+            if (find->isVisible()) {
+                find->raise();
+                find->activateWindow();
+            }
+        });
+    }
 }
 
 void frmRecords::setTextFileSource(const QString& path, std::function<void()> reload)

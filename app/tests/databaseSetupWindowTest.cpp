@@ -1427,6 +1427,8 @@ TEST_F(DatabaseSetupWindow, TheNavigatorNamesTheRecordTheFindDialogFound)
         ASSERT_EQ(modMessageBox::recorder().shown().size(), 1u);
         EXPECT_EQ(modMessageBox::recorder().last().text.toStdString(), "Search text 'Zzz' was not found.");
         EXPECT_EQ(editor->jDBNavigator1->currentItem(), 2);
+        // The keys are the Find dialog's again after the box.
+        WAIT_FOR_TRUE(QApplication::activeWindow() == find);
         KeyboardDriving::key(Qt::Key_Escape);
         // Back from the record found, not from the first.
         editor->moveToPrevious();
