@@ -218,7 +218,12 @@ void jCompositeText::enableControls(bool enabled)
     const bool locked = getKvqLocked();
     jHyperLabel_Insert->enableUI(locked ? false : enabled);
     jFilteredRTB1->setKvqEnabled(enabled);
-    cmdEditVF->setEnabled(!locked && enabled);
+    // Edit works on the field whose tag is selected: enabling the text
+    // enables it only where one is, never over empty or plain text.
+    if (enabled && !locked)
+        updateEditVFButton();
+    else
+        cmdEditVF->setEnabled(false);
 }
 
 void jCompositeText::updateInsertMenu()

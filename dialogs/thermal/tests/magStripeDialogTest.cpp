@@ -113,6 +113,26 @@ TEST_F(MagStripeDialog, ClearingATickKeepsTheDataWithTheTrackDisabled)
     EXPECT_EQ(stripe->getTrackData(1)->getCompositeField().getCompositeText(), QStringLiteral("SMITH"));
 }
 
+// Edit changes the field whose tag is selected in a track's text: ticking
+// a track, or opening on one, with no field selected leaves it disabled
+// (it was enabled and did nothing when pressed).
+TEST_F(MagStripeDialog, EditStaysDisabledUntilAFieldIsSelected)
+{
+    setTrack(1, true, "SMITH");
+    open();
+    form->show();
+    auto* edit1 = form->trackEditors[1]->jCompositeText1->findChild<QPushButton*>(QStringLiteral("cmdEditVF"));
+    auto* edit2 = form->trackEditors[2]->jCompositeText1->findChild<QPushButton*>(QStringLiteral("cmdEditVF"));
+    ASSERT_TRUE(edit1 && edit2);
+    EXPECT_FALSE(edit1->isEnabled()) << "opened on a track of plain text";
+    form->chkEnableTrack[2]->click();
+    EXPECT_TRUE(form->trackEditors[2]->jCompositeText1->isEnabled());
+    EXPECT_FALSE(edit2->isEnabled()) << "ticked an empty track";
+    form->chkEnableTrack[1]->click();
+    form->chkEnableTrack[1]->click();
+    EXPECT_FALSE(edit1->isEnabled()) << "ticked again over plain text";
+}
+
 TEST_F(MagStripeDialog, SwitchingTheStandardClearsTheTextAndChangesTheCharacterSet)
 {
     setTrack(1, true, "SMITH", 0, 99);
