@@ -2713,6 +2713,62 @@ TEST_F(FrontDesk, ADesignExportThatCannotBeWrittenSaysWhyAndKeepsTheFileExported
     }
 }
 
+// Save in Local Settings while the company file cannot be written (made
+// immutable with chattr +i, so that the engine's journal is written and the
+// commit into the file fails, as on a failing disk): every box is in the
+// user's language, none gives the database engine's English words, the
+// dialog stays open with what was entered, and once the file can be
+// written again the same Save stores it with no box.
+TEST_F(FrontDesk, LocalSettingsThatCannotBeWrittenSayWhyInTheLanguageAndSaveAfter)
+{
+    frmHalvern* w = openFrontDesk(true);
+    ASSERT_TRUE(w);
+    w->show();
+    const auto chattr = [this](const char* flag) {
+        return QProcess::execute(QStringLiteral("chattr"), {QString::fromLatin1(flag), company}) == 0;
+    };
+    if (!chattr("+i"))
+        GTEST_SKIP() << "chattr +i is not available here";
+    chattr("-i");
+    const auto unlock = qScopeGuard([&] { chattr("-i"); });
+    auto& box = modMessageBox::recorder();
+    for (const int32_t language : {0, 1}) {
+        SCOPED_TRACE(language);
+        const DeskLanguage shown(language);
+        bool keptOpen = false;
+        bool savedAfter = false;
+        QStringList told;
+        onDialog<frmCompanyLocalSettings>([&](frmCompanyLocalSettings* d) {
+            d->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(d, kWaitForDefaultMs));
+            d->chkShowPersonLogs->setFocus();
+            QTest::keyClick(d->chkShowPersonLogs, Qt::Key_Space);
+            box.clear();
+            ASSERT_TRUE(chattr("+i"));
+            QTest::keyClick(d->chkShowPersonLogs, Qt::Key_Return);
+            ASSERT_TRUE(chattr("-i"));
+            keptOpen = d->isVisible();
+            for (const auto& b : box.shown())
+                told << b.text;
+            box.clear();
+            if (d->isVisible())
+                QTest::keyClick(d->chkShowPersonLogs, Qt::Key_Return);
+            savedAfter = !d->isVisible() && box.shown().empty();
+            if (d->isVisible())
+                d->reject();
+        });
+        w->mnuLocalSettings->trigger();
+        EXPECT_TRUE(keptOpen);
+        EXPECT_TRUE(savedAfter);
+        ASSERT_FALSE(told.isEmpty());
+        for (const QString& text : told) {
+            EXPECT_TRUE(text.contains(company)) << text.toStdString();
+            for (const char* english : {"disk I/O", "database or disk is full", "readonly database"})
+                EXPECT_FALSE(text.contains(QLatin1String(english), Qt::CaseInsensitive)) << text.toStdString();
+        }
+    }
+}
+
 // OK in a group's dialog whose badge design cannot be written (past the
 // file-size limit, as on a full temporary folder) says why in one sentence,
 // once, in the user's language: the group's badge design and the cause,

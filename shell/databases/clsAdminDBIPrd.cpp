@@ -8,6 +8,7 @@
 #include "platform/runtime/rtError.h"
 #include "shell/databases/clsAdminDB.h"
 #include "shell/databases/modAdminQueriesPrd.h"
+#include "shell/databases/modDatabaseErrors.h"
 #include "shell/databases/modSeedDatabase.h"
 #include "shell/preferences/modDataSourceAddress.h"
 #include "shell/startup/infShellServices.h"
@@ -62,7 +63,7 @@ bool inTransaction(const DBSessionPtr& s, F&& writes)
         return false;
     }
     if (started && !connection->commitTransaction()) {
-        const QString text = connection->lastError();
+        const QString text = modDatabaseErrors::describeOn(connection.get(), connection->lastError());
         rt::clearError();
         connection->rollbackTransaction();
         modCaptionsCommon::showDataErrorText(
@@ -547,7 +548,7 @@ bool clsAdminDBIPrd::beginWrite()
         return false;
     }
     if (!connection->beginWriteTransaction()) {
-        m_writeError = connection->lastError();
+        m_writeError = modDatabaseErrors::describeOn(connection.get(), connection->lastError());
         rt::clearError();
         return false;
     }
@@ -619,8 +620,10 @@ bool clsAdminDBIPrd::endWrite(bool commit)
         return false;
     if (commit && connection->commitTransaction())
         return true;
+    // The engine's words are English and name no file; the user is told
+    // in the user's language what failed on which file.
     if (commit && m_writeError.isEmpty())
-        m_writeError = connection->lastError();
+        m_writeError = modDatabaseErrors::describeOn(connection.get(), connection->lastError());
     connection->rollbackTransaction();
     rt::clearError();
     return false;
