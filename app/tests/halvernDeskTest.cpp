@@ -1467,6 +1467,66 @@ TEST_F(FrontDesk, ARecordIsDeletedOnlyAfterItsAlertsAreAcknowledged)
     EXPECT_EQ(sqlite3(companyFile, QStringLiteral("SELECT COUNT(*) FROM resAlertScope WHERE CardHolderID = '7'")), "0");
 }
 
+// Ada (card ID 7) opened for a change in the Records tab, her name typed over.
+void typeOverAdasName(jDBEditor* editor, const QString& typed)
+{
+    editor->setCurrentKey(1LL);
+    editor->listModel()->setSelectedKeys({1LL});
+    editor->executeModify();
+    QLineEdit* name = editor->jRecordData1->jrmRecordsControl->entry(QStringLiteral("Name"));
+    ASSERT_TRUE(name);
+    name->selectAll();
+    QTest::keyClicks(name, typed);
+}
+
+// chattr +i or -i on a file: immutable, even root cannot write it.
+bool chattrFile(const QString& file, const char* flag)
+{
+    return QProcess::execute(QStringLiteral("chattr"), {QString::fromLatin1(flag), file}) == 0;
+}
+
+// A record changed while the company file cannot be written (made immutable
+// with chattr +i): the change is in the cardholder database, and the one box
+// says so in the user's language, telling that only the log entry could not
+// be written, instead of the store's "the change was not saved" alone.
+TEST_F(FrontDesk, ARecordChangedWhileTheLogCannotBeWrittenIsToldAsSaved)
+{
+    frmHalvern* w = openFrontDesk(true);
+    ASSERT_TRUE(w);
+    const auto chattr = [this](const char* flag) { return chattrFile(company, flag); };
+    if (!chattr("+i"))
+        GTEST_SKIP() << "chattr +i is not available here";
+    chattr("-i");
+    const auto unlock = qScopeGuard([&] { chattr("-i"); });
+    const QString visitors = appData() + QStringLiteral("/visitors.db");
+    const auto ada = [&] { return sqlite3(visitors, QStringLiteral("SELECT Name FROM Visitors WHERE CardID = '7'")); };
+    w->selectTab(frmHalvern::PersonRecords);
+    jDBEditor* editor = w->edtRecords;
+    auto& box = modMessageBox::recorder();
+    const struct {
+        int32_t language;
+        const char* name;
+        const char* lead;
+    } cases[] = {{0, "Ada King", "What was done to the record stands; only its entry in the company's log could not be written."},
+                 {1, "Ada Byron",
+                  "Ce qui a été fait sur l'enregistrement est conservé ; seule son entrée dans le journal de l'entreprise "
+                  "n'a pas pu être écrite."}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        const DeskLanguage shown(c.language);
+        ASSERT_NO_FATAL_FAILURE(typeOverAdasName(editor, QString::fromUtf8(c.name)));
+        box.clear();
+        ASSERT_TRUE(chattr("+i"));
+        editor->executeSave();
+        ASSERT_TRUE(chattr("-i"));
+        EXPECT_EQ(ada(), c.name);
+        ASSERT_EQ(box.shown().size(), 1u);
+        const QString told = box.shown().front().text;
+        EXPECT_TRUE(told.startsWith(QString::fromUtf8(c.lead))) << told.toStdString();
+        EXPECT_TRUE(told.contains(company)) << told.toStdString();
+    }
+}
+
 // The notice names the action its alert held: a change cancelled at its
 // alert is not saved and says "Record Modify Cancelled", acknowledged it is
 // saved and confirmed as "Record Modified"; a print cancelled at its alert
@@ -1484,13 +1544,7 @@ TEST_F(FrontDesk, TheNoticeAfterAnAlertNamesTheActionItHeld)
     w->selectTab(frmHalvern::PersonRecords);
     jDBEditor* editor = w->edtRecords;
     jHVMessenger* messenger = w->jHVMessengerRecords;
-    editor->setCurrentKey(1LL); // Ada, card ID 7
-    editor->listModel()->setSelectedKeys({1LL});
-    editor->executeModify();
-    QLineEdit* name = editor->jRecordData1->jrmRecordsControl->entry(QStringLiteral("Name"));
-    ASSERT_TRUE(name);
-    name->selectAll();
-    QTest::keyClicks(name, QStringLiteral("Ada Lovelace"));
+    ASSERT_NO_FATAL_FAILURE(typeOverAdasName(editor, QStringLiteral("Ada Lovelace")));
     EXPECT_FALSE(editor->executeSave());
     ASSERT_TRUE(messenger->isWaiting());
     EXPECT_EQ(messenger->lblAccessStatus->text(), QStringLiteral("Changes to Ada need a supervisor"));
@@ -2724,9 +2778,7 @@ TEST_F(FrontDesk, LocalSettingsThatCannotBeWrittenSayWhyInTheLanguageAndSaveAfte
     frmHalvern* w = openFrontDesk(true);
     ASSERT_TRUE(w);
     w->show();
-    const auto chattr = [this](const char* flag) {
-        return QProcess::execute(QStringLiteral("chattr"), {QString::fromLatin1(flag), company}) == 0;
-    };
+    const auto chattr = [this](const char* flag) { return chattrFile(company, flag); };
     if (!chattr("+i"))
         GTEST_SKIP() << "chattr +i is not available here";
     chattr("-i");

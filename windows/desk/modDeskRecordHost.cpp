@@ -140,7 +140,15 @@ public:
                 logAction == LogDelete ? m_deletedIDs.value(key.toString()) : cardholderID(key);
             entry.reportFields = logAction == LogDelete ? m_deletedReportFields.value(key.toString()) : reportFields(key);
             if (!log->addPersonLogEntry(entry)) {
-                modCLShare::showMessage(log->lastError(), mb::OKOnly | mb::Exclamation, QString(), false);
+                // The record's own change is already in the cardholder
+                // database: the store's reason ("... was not saved") is told
+                // as the log entry's, not as the record's.
+                modCLShare::showMessage(
+                    modL10::getLocalizedString(
+                        QStringLiteral("What was done to the record stands; only its entry in the company's log "
+                                       "could not be written. {%s}"),
+                        {log->lastError()}),
+                    mb::OKOnly | mb::Exclamation, QString(), false);
                 return;
             }
         }
