@@ -804,6 +804,15 @@ bool clsPrinter::sendDoc()
     if (m_pdf) {
         sent = m_spoolFile && replaceWithPart(*m_spoolFile, m_outputFile, m_lastError);
     } else if (m_spoolFile) {
+        // The queue may have been stopped while the pages were drawn (a
+        // group's badges take a while): it would hold the job, and the user
+        // would take it for printed.
+        if (const rt::Message held = modCups::whyQueueHoldsJobs(m_deviceName); !held.isEmpty()) {
+            m_lastError = modCatalogue::text(key::printerHoldsJobs, {m_deviceName, modCLShare::localizedDescription(held)});
+            m_lastJobId = 0;
+            dropJob();
+            return false;
+        }
         rt::Message error;
         m_lastJobId = modCups::printPdfFile(m_deviceName, m_spoolFile->fileName(), m_printer->docName(), jobOptions(),
                                             error);

@@ -81,6 +81,21 @@ protected:
         EXPECT_TRUE(m_printer.jobs()[0].startsWith("%PDF"));
     }
 
+    // Runs an administration tool of the scheduler (cupsdisable,
+    // cupsenable) on the queue, to its end.
+    void runOnQueue(const char* tool, const QString& queue)
+    {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("CUPS_SERVER"), m_scheduler->server());
+        p.setProcessEnvironment(env);
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(QStandardPaths::findExecutable(QString::fromLatin1(tool), {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")}),
+                {queue});
+        EXPECT_TRUE(p.waitForFinished(60000));
+        EXPECT_EQ(p.exitCode(), 0) << tool << ": " << p.readAll().toStdString();
+    }
+
     SocketPrinter m_printer;
     std::unique_ptr<LocalScheduler> m_scheduler;
 };
@@ -495,17 +510,7 @@ TEST(CupsSchedulerStart, APortTakenBeforeTheSchedulerBindsItIsLeftToItsHolder)
 // taken it and held it. Enabled again, the queue takes the next job.
 TEST_F(CupsScheduler, ARawJobForAStoppedQueueIsNotSentAndSaysWhy)
 {
-    const auto run = [this](const char* tool) {
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("CUPS_SERVER"), m_scheduler->server());
-        p.setProcessEnvironment(env);
-        p.setProcessChannelMode(QProcess::MergedChannels);
-        p.start(QStandardPaths::findExecutable(QString::fromLatin1(tool), {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")}),
-                {kRawQueue});
-        EXPECT_TRUE(p.waitForFinished(60000));
-        EXPECT_EQ(p.exitCode(), 0) << tool << ": " << p.readAll().toStdString();
-    };
+    const auto run = [this](const char* tool) { runOnQueue(tool, kRawQueue); };
     run("cupsdisable");
     EXPECT_EQ(modSpool::openRawJob(kRawQueue, QStringLiteral("Raw label")), 0);
     EXPECT_EQ(modSpool::lastError().toStdString(),
@@ -518,6 +523,30 @@ TEST_F(CupsScheduler, ARawJobForAStoppedQueueIsNotSentAndSaysWhy)
     ASSERT_TRUE(modSpool::endRawJob(handle)) << modSpool::lastError().toStdString();
     ASSERT_TRUE(m_printer.waitForJobs(1)) << m_scheduler->log().right(2000).toStdString();
     EXPECT_EQ(m_printer.jobs()[0], QByteArray("^XA^XZ"));
+}
+
+// A queue stopped (cupsdisable) while a job's pages are drawn would take
+// the job and hold it, and the desk would log a badge nobody got: the job
+// is not sent, and says which printer does not print and why. Enabled
+// again, the queue takes the next job.
+TEST_F(CupsScheduler, AQueueStoppedWhileTheJobIsDrawnGetsNoJobAndSaysWhy)
+{
+    clsPrinter printer(kCardQueue);
+    ASSERT_TRUE(printer.startDoc(QStringLiteral("Badge"), 2125, 3375)) << printer.lastError().toStdString();
+    printer.target()->hdc()->painter()->fillRect(QRect(100, 100, 500, 500), Qt::black);
+    runOnQueue("cupsdisable", kCardQueue);
+    EXPECT_FALSE(printer.endDoc());
+    EXPECT_EQ(printer.lastJobId(), 0);
+    EXPECT_EQ(printer.lastError().toStdString(),
+              "The printer \"QuilloryCard\" is not printing now, so the job was not sent: The printer is stopped. "
+              "The printer is paused.");
+    EXPECT_EQ(jobAttribute(1, "job-state"), QString()) << "a job was left with the scheduler";
+    runOnQueue("cupsenable", kCardQueue);
+    ASSERT_TRUE(printer.startDoc(QStringLiteral("Badge"), 2125, 3375)) << printer.lastError().toStdString();
+    printer.target()->hdc()->painter()->fillRect(QRect(100, 100, 500, 500), Qt::black);
+    ASSERT_TRUE(printer.endDoc()) << printer.lastError().toStdString();
+    ASSERT_TRUE(m_printer.waitForJobs(1)) << m_scheduler->log().right(2000).toStdString();
+    EXPECT_TRUE(m_printer.jobs()[0].contains("%PDF"));
 }
 
 // Without a scheduler (nothing listens where libcups looks) discovery
