@@ -105,12 +105,12 @@ protected:
     // The first visitor's badge printed from the Records tab's Print dialog
     // on the printer named (a PDF file given for the PDF printer).
     static bool printFirstBadge(frmHalvern* w, const CardholderGroupPtr& group, const QString& printerName,
-                                const QString& pdf = QString())
+                                const QString& pdf = QString(), qlonglong key = 1)
     {
         w->selectTab(frmHalvern::PersonRecords);
         jDBEditor* editor = w->edtRecords;
-        editor->setCurrentKey(1LL);
-        editor->listModel()->setSelectedKeys({1LL});
+        editor->setCurrentKey(key);
+        editor->listModel()->setSelectedKeys({key});
         PrinterPtr printer = printerName == clsPrinter::pdfPrinterName()
                                  ? std::make_shared<clsPrinter>(printerName)
                                  : modKVH::kvhSelectPrinter(printerName);
@@ -133,6 +133,20 @@ protected:
         return printed;
     }
 };
+
+// Where pdftotext -bbox found a word on the first page, its markup's
+// entities read back ("d&apos;Auvergne" is d'Auvergne).
+QRectF wordBox(const PdfLayout& layout, const QString& text)
+{
+    for (const PdfWord& w : layout.words.value(0)) {
+        QString word = w.text;
+        word.replace(QStringLiteral("&apos;"), QStringLiteral("'")).replace(QStringLiteral("&#39;"), QStringLiteral("'"));
+        word.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+        if (word == text)
+            return w.box;
+    }
+    return {};
+}
 
 QString pdfText(const QString& pdf)
 {
@@ -434,3 +448,53 @@ INSTANTIATE_TEST_SUITE_P(EnglishAndFrench, SampleBadgeDeskInLanguage, ::testing:
                          [](const ::testing::TestParamInfo<int32_t>& p) {
                              return std::string(p.param == 0 ? "English" : "French");
                          });
+
+// A visitor whose name is wider than the badge's name box: the sample badge
+// reduces the font, as a text field inserted in the designer does, so the
+// whole name stands on one line inside the box, where it wrapped and its
+// second line fell below the box and was lost on the printed badge.
+TEST_F(SampleBadgeDesk, ALongNameIsReducedToOneLineInsideTheBadgesNameBox)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "poppler's pdftotext is not installed";
+    const struct {
+        qlonglong key;
+        const char* first;
+        const char* last;
+        const char* lastWord;
+    } names[] = {{1, "Alexandrine-Marguerite", "de la Tour d'Auvergne", "d'Auvergne"},
+                 {2, "हिन्दी", "O'Brien-Castellanos", "O'Brien-Castellanos"}};
+    frmHalvern* w = start();
+    ASSERT_TRUE(w);
+    for (const auto& n : names)
+        runSql(modFilePathsCommon::getSampleDatabasePath(),
+               {QStringLiteral("UPDATE Visitors SET FirstName = ?, LastName = ? WHERE ID = ?")},
+               {{QString::fromUtf8(n.first), QString::fromUtf8(n.last), n.key}});
+    ASSERT_FALSE(HasFatalFailure());
+    const CardholderGroupPtr group = visitorsAtTheFrontDesk(w);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(group && group->isLinked()) << (group ? group->getError().toStdString() : std::string());
+    // The name box of the sample badge, in points of the printed card.
+    const QRectF nameBox(1200 * 0.072, 700 * 0.072, 2000 * 0.072, 300 * 0.072);
+    const QTemporaryDir dir;
+    for (const auto& n : names) {
+        SCOPED_TRACE(n.first);
+        const QString pdf = dir.filePath(QStringLiteral("badge%1.pdf").arg(n.key));
+        ASSERT_TRUE(printFirstBadge(w, group, clsPrinter::pdfPrinterName(), pdf, n.key));
+        const PdfLayout badge(pdf);
+        ASSERT_EQ(badge.words.size(), 1);
+        const QRectF last = wordBox(badge, QString::fromUtf8(n.lastWord));
+        ASSERT_FALSE(last.isEmpty()) << "the end of the name is not on the badge:\n" << pdfText(pdf).toStdString();
+        EXPECT_TRUE(nameBox.adjusted(-1.5, -1.5, 1.5, 1.5).contains(last))
+            << last.left() << "," << last.top() << " " << last.width() << "x" << last.height();
+        // Every word of the name on the line of its last word.
+        for (const QString& word : (QString::fromUtf8(n.first) + QLatin1Char(' ') + QString::fromUtf8(n.last))
+                                       .split(QLatin1Char(' '))) {
+            const QRectF box = wordBox(badge, word);
+            if (box.isEmpty())
+                continue; // a Devanagari word pdftotext reads back in another order
+            EXPECT_NEAR(box.center().y(), last.center().y(), 1.5) << word.toStdString();
+            EXPECT_TRUE(nameBox.adjusted(-1.5, -1.5, 1.5, 1.5).contains(box)) << word.toStdString();
+        }
+    }
+}

@@ -96,7 +96,9 @@ public:
         bindColumns(field.getCompositeField(), words);
         field.getTextProperties().setTextRTF(
             rtf::write(rtf::Document::fromPlainText(words, format, rtf::alignLeft)));
-        field.getTextProperties().getTextBoxProperties().setFitToBox(false);
+        // Auto Reduce Font Size stays on, as for a text field the designer
+        // inserts: a visitor's long name comes down to the box's width
+        // instead of wrapping onto a line the box hides.
         field.getTextProperties().getTextBoxProperties().setBoxWidth(at.width());
         field.getTextProperties().getTextBoxProperties().setBoxHeight(at.height());
         field.getTextProperties().setCoordinates(at.x(), at.y(), at.width(), at.height());
