@@ -197,6 +197,18 @@ public:
     }
     bool finish() override
     {
+        // The scheduler starts the job only once its last byte is in: a
+        // queue stopped while the job was written would hold it, and the
+        // label would be taken for printed. Such a job is withdrawn.
+        if (!failed) {
+            const QString queue = QString::fromUtf8(m_queue);
+            if (const rt::Message held = modSchedulerReasons::holdsJobs(modSchedulerReasons::queueState(*m_cups, queue));
+                !held.isEmpty()) {
+                cancel();
+                fail(of(kHoldsJobs, {queue, held}));
+                return false;
+            }
+        }
         const ipp_status_t status = m_cups->cupsFinishDocument(m_http, m_queue.constData());
         if (failed) {
             m_cups->cupsCancelJob2(m_http, m_queue.constData(), m_jobId, 0);

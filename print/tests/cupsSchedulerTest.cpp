@@ -505,8 +505,9 @@ TEST(CupsSchedulerStart, APortTakenBeforeTheSchedulerBindsItIsLeftToItsHolder)
     EXPECT_EQ(asked, 0);
 }
 
-// A raw job (a label or card printer's) for a stopped queue opens no job
-// and says which printer does not print and why: the scheduler would have
+// A raw job (a label or card printer's) for a stopped queue opens no job,
+// and one whose queue is stopped while it is written is withdrawn; each
+// says which printer does not print and why: the scheduler would have
 // taken it and held it. Enabled again, the queue takes the next job.
 TEST_F(CupsScheduler, ARawJobForAStoppedQueueIsNotSentAndSaysWhy)
 {
@@ -516,6 +517,17 @@ TEST_F(CupsScheduler, ARawJobForAStoppedQueueIsNotSentAndSaysWhy)
     EXPECT_EQ(modSpool::lastError().toStdString(),
               "The printer \"QuilloryRaw\" is not printing now, so the job was not sent: The printer is stopped. "
               "The printer is paused.");
+    run("cupsenable");
+    // Stopped while the job is written: the job is withdrawn, never held.
+    const int32_t stopped = modSpool::openRawJob(kRawQueue, QStringLiteral("Raw label"));
+    ASSERT_GT(stopped, 0) << modSpool::lastError().toStdString();
+    EXPECT_EQ(modSpool::writeRaw(stopped, "^XA^XZ"), 6);
+    run("cupsdisable");
+    EXPECT_FALSE(modSpool::endRawJob(stopped));
+    EXPECT_EQ(modSpool::lastError().toStdString(),
+              "The printer \"QuilloryRaw\" is not printing now, so the job was not sent: The printer is stopped. "
+              "The printer is paused.");
+    EXPECT_EQ(jobAttribute(1, "job-state"), QString::number(IPP_JSTATE_CANCELED));
     run("cupsenable");
     const int32_t handle = modSpool::openRawJob(kRawQueue, QStringLiteral("Raw label"));
     ASSERT_GT(handle, 0) << modSpool::lastError().toStdString();
