@@ -1511,7 +1511,8 @@ TEST_F(TessaryByKeyboard, ThePrintPreviewsButtonsAreReachedByTabAndItsCloseIsSho
 
 // Print Preview by its access keys alone, in every language: each tool
 // button (the card's sides, its pages, the zoom) is pressed by Alt and the
-// letter it underlines, and no two controls of the window share a key.
+// letter it underlines, and no two controls of the window share a key;
+// once it closes, the keys are back on the Print dialog's Preview button.
 TEST_F(TessaryByKeyboard, ThePrintPreviewsToolButtonsArePressedByTheirAccessKeysInEveryLanguage)
 {
     newDefaultCard();
@@ -1561,9 +1562,13 @@ TEST_F(TessaryByKeyboard, ThePrintPreviewsToolButtonsArePressedByTheirAccessKeys
                 }
                 accessKey(preview->findChild<QPushButton*>(QStringLiteral("cmdClose"))->text());
             });
+            // Pressed by its key while another control has the focus.
+            ASSERT_NE(QApplication::focusWidget(), cmdPreview);
             accessKey(cmdPreview->text());
             WAIT_FOR_TRUE(previewed);
             activate(print);
+            // The preview closed: the keys are back on the button that opened it.
+            EXPECT_EQ(QApplication::focusWidget(), cmdPreview) << focusName();
             key(Qt::Key_Escape);
         });
         main->action(QStringLiteral("mnuPrint"))->trigger();

@@ -747,6 +747,9 @@ void frmPrint::cmdPreview_Click()
     // still have changed the document, which the design window then redraws.
     modDialogs::showPreviewDialog(m_document, this);
     m_previewed = true;
+    // The keys come back to the button that opened the preview, also when
+    // its access key pressed it while another control had the focus.
+    cmdPreview->setFocus(Qt::OtherFocusReason);
     // The preview's own fix may have switched the document to the bitmap
     // method.
     showPrintAsGraphicsWarning();
