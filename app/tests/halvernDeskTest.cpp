@@ -13,6 +13,7 @@
 #include "texts/modCatalogue.h"
 #include "texts/modErrorTextsKeys.h"
 #include "texts/modL10.h"
+#include "texts/modMSGReliabilityKeys.h"
 #include "texts/modPrintTextsKeys.h"
 #include "windows/desk/frmCardholderGroup.h"
 #include "windows/scan/jHVScanScreen.h"
@@ -1524,6 +1525,47 @@ TEST_F(FrontDesk, ARecordChangedWhileTheLogCannotBeWrittenIsToldAsSaved)
         const QString told = box.shown().front().text;
         EXPECT_TRUE(told.startsWith(QString::fromUtf8(c.lead))) << told.toStdString();
         EXPECT_TRUE(told.contains(company)) << told.toStdString();
+    }
+}
+
+// The company file moved away (or deleted) while the desk runs, then a
+// record changed: SQLite says "attempt to write a readonly database" for
+// both, and the box told the user to check that the file may be written.
+// It now says, in the user's language, that the file was moved or deleted
+// while the program ran, and the change to the record still stands.
+TEST_F(FrontDesk, ACompanyFileMovedAwayWhileTheDeskRunsIsToldAsMovedNotReadOnly)
+{
+    frmHalvern* w = openFrontDesk(true);
+    ASSERT_TRUE(w);
+    const QString away = company + QStringLiteral(".away");
+    const auto putBack = qScopeGuard([&] {
+        if (!QFileInfo::exists(company))
+            QFile::rename(away, company);
+    });
+    w->selectTab(frmHalvern::PersonRecords);
+    auto& box = modMessageBox::recorder();
+    const struct {
+        int32_t language;
+        const char* name;
+    } cases[] = {{0, "Ada King"}, {1, "Ada Byron"}, {2, "Ada Lovelace"}, {3, "Ada Noel"}, {4, "Ada Gordon"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        const DeskLanguage shown(c.language);
+        ASSERT_NO_FATAL_FAILURE(typeOverAdasName(w->edtRecords, QString::fromUtf8(c.name)));
+        box.clear();
+        ASSERT_TRUE(QFile::rename(company, away));
+        w->edtRecords->executeSave();
+        ASSERT_TRUE(QFile::rename(away, company));
+        // The change is in the cardholder database all the same.
+        EXPECT_EQ(sqlite3(appData() + QStringLiteral("/visitors.db"),
+                          QStringLiteral("SELECT Name FROM Visitors WHERE CardID = '7'")),
+                  c.name);
+        ASSERT_EQ(box.shown().size(), 1u);
+        const QString told = box.shown().front().text;
+        const QString moved = modCatalogue::text(modMSGReliability::key::databaseMoved, {company});
+        EXPECT_TRUE(told.contains(moved)) << told.toStdString() << "\n lacks " << moved.toStdString();
+        EXPECT_FALSE(told.contains(modCatalogue::text(modMSGReliability::key::databaseReadOnly, {company})))
+            << told.toStdString();
     }
 }
 

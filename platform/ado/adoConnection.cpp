@@ -147,6 +147,10 @@ QString sqlErrorText(const QSqlError& error)
 QString sqlErrorText(const QSqlError& error, const QSqlDatabase& db)
 {
     const QString text = sqlErrorText(error);
+    if (text.contains(QLatin1String("readonly database"), Qt::CaseInsensitive)) {
+        const QString extended = sqliteExtendedError(db);
+        return extended.isEmpty() ? text : text + QStringLiteral(" (") + extended + u')';
+    }
     if (!text.contains(QLatin1String("disk I/O error"), Qt::CaseInsensitive))
         return text;
     const QString system = sqliteSystemError(db);
@@ -711,7 +715,7 @@ bool Connection::beginWriteTransaction()
         return m_error.fail(errArguments, QStringLiteral("A transaction is already in progress."));
     QSqlQuery begin(database());
     if (!begin.exec(QStringLiteral("BEGIN IMMEDIATE")))
-        return m_error.fail(errProvider, sqlErrorText(begin.lastError()));
+        return m_error.fail(errProvider, sqlErrorText(begin.lastError(), database()));
     m_inTransaction = true;
     return true;
 }

@@ -1639,6 +1639,14 @@ QString sqliteSystemError(const QSqlDatabase& db)
     }
 }
 
+QString sqliteExtendedError(const QSqlDatabase& db)
+{
+    sqlite3* handle = handleOf(db);
+    if (handle && sqlite3_extended_errcode(handle) == SQLITE_READONLY_DBMOVED)
+        return QStringLiteral("database file moved or deleted");
+    return QString();
+}
+
 } // namespace ado
 
 namespace ado {

@@ -201,6 +201,12 @@ QString sqliteCaseFoldingCollation(const Connection& connection);
 // SQLite database ("No space left on device"); empty when there was none
 // or the database is no open SQLite one.
 QString sqliteSystemError(const QSqlDatabase& db);
+// What SQLite's extended result code of the last failure tells beyond its
+// message, in English words the texts shown are matched against: its one
+// text "attempt to write a readonly database" also stands for a database
+// file moved or deleted while it was open ("database file moved or
+// deleted"). Empty when the code says nothing more.
+QString sqliteExtendedError(const QSqlDatabase& db);
 // The open SQLite database is inside a transaction (the engine ends one by
 // itself after some failures).
 bool sqliteTransactionOpen(const QSqlDatabase& db);

@@ -49,6 +49,9 @@ constexpr Sign kSigns[] = {
     {"database is locked", Kind::Busy},
     {"database table is locked", Kind::Busy},
     {"database schema is locked", Kind::Busy},
+    // Before "readonly database": the data layer's words for the extended
+    // code of a file moved or deleted under the open database.
+    {"file moved or deleted", Kind::Moved},
     {"readonly database", Kind::ReadOnly},
     {"read-only", Kind::ReadOnly},
     // Before "disk I/O error": the system's words the data layer adds to it.
@@ -181,6 +184,8 @@ QString describe(Kind kind, const QString& engineText, const QString& database, 
         return modCatalogue::text(key::databaseBusy, {name});
     case Kind::ReadOnly:
         return modCatalogue::text(key::databaseReadOnly, {name});
+    case Kind::Moved:
+        return modCatalogue::text(key::databaseMoved, {name});
     case Kind::WriteFailed:
         return modCatalogue::text(key::databaseNotWritten, {name});
     case Kind::IOFailed:

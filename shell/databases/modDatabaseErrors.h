@@ -19,6 +19,7 @@ enum class Kind {
     None,
     Busy,        // another program holds the file locked
     ReadOnly,    // the file or its folder may not be written
+    Moved,       // the file was moved or deleted while it was open
     WriteFailed, // the disk is full or a file-size limit was reached
     IOFailed,    // the system failed a read or write of the file (not for want of room)
     CannotOpen,  // missing, or not allowed to be opened

@@ -136,6 +136,7 @@ bool clsCompanyStore::failEngine(const QString& engineText) const
     switch (kind) {
     case modDatabaseErrors::Kind::Busy:
     case modDatabaseErrors::Kind::ReadOnly:
+    case modDatabaseErrors::Kind::Moved:
     case modDatabaseErrors::Kind::WriteFailed:
     case modDatabaseErrors::Kind::IOFailed:
     case modDatabaseErrors::Kind::Damaged:
