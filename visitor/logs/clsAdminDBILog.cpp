@@ -49,6 +49,7 @@ bool clsAdminDBILog::addPersonLogEntry(clsAdminLogPerson& entry, QList<clsAdminL
 {
     m_alreadyCheckedIn = false;
     m_alreadyLent = false;
+    m_alreadyReturned = false;
     const bool succeeded = entry.result == LogResult::Succeeded;
     const bool opens = succeeded && (entry.action == LogAction::CheckIn || entry.action == LogAction::CheckInRepeated);
     const bool closes = succeeded
@@ -93,7 +94,9 @@ bool clsAdminDBILog::writeEquipment(const clsAdminLogPerson& person, QList<clsAd
     const bool in = person.action == LogAction::CheckInEquipment;
     for (clsAdminLogEquipment& item : equipment) {
         int32_t flag = 0;
-        if (succeeded && out && internal && item.internal && item.shownIn && !isStillIn(item))
+        if (succeeded && internal && item.internal
+            && ((out && item.shownIn && !isStillAsShown(item, true))
+                || (in && item.shownOut && !isStillAsShown(item, false))))
             return false;
         if (succeeded && (in || out)) {
             // Every movement of an item ends what its earlier rows said.
@@ -122,12 +125,12 @@ bool clsAdminDBILog::writeEquipment(const clsAdminLogPerson& person, QList<clsAd
     return true;
 }
 
-bool clsAdminDBILog::isStillIn(const clsAdminLogEquipment& item)
+bool clsAdminDBILog::isStillAsShown(const clsAdminLogEquipment& item, bool lending)
 {
-    // Two desks lending the same item at once: on a server the item's row
-    // is locked until this step ends, so the other desk's loan is either
-    // committed before the look below or waits for this one; SQLite's write
-    // transaction holds the whole file already.
+    // Two desks lending (or taking back) the same item at once: on a server
+    // the item's row is locked until this step ends, so the other desk's
+    // step is either committed before the look below or waits for this one;
+    // SQLite's write transaction holds the whole file already.
     Rows rows;
     if (driver() == ado::Driver::PostgreSQL
         && !query(QStringLiteral("SELECT ID FROM resEquipment WHERE ID = ? FOR UPDATE"), {item.equipmentID}, rows))
@@ -136,8 +139,15 @@ bool clsAdminDBILog::isStillIn(const clsAdminLogEquipment& item)
                {item.equipmentID, modLogFlags::kInternalOut}, rows)
         || rows.isEmpty())
         return false;
-    if (rows.first().value(0).toLongLong() == 0)
+    const bool open = rows.first().value(0).toLongLong() != 0;
+    if (open != lending)
         return true;
+    if (!lending) {
+        m_alreadyReturned = true;
+        return fail(modL10::tr(
+            QStringLiteral("The piece of equipment with the ID {%s} was checked in at another workstation meanwhile. Nothing was changed."),
+            item.assetID));
+    }
     m_alreadyLent = true;
     return fail(modL10::tr(
         QStringLiteral("The piece of equipment with the ID {%s} was checked out at another workstation meanwhile. Nothing was changed."),

@@ -34,6 +34,9 @@ public:
     // The last refusal was a loan of an item the desk showed in that
     // another desk had lent meanwhile: nothing of the step was written.
     bool alreadyLent() const { return m_alreadyLent; }
+    // The last refusal was a return of an item the desk showed out that
+    // another desk had taken back meanwhile: nothing of the step was written.
+    bool alreadyReturned() const { return m_alreadyReturned; }
 
     // The open check-in entry of the cardholder, nullopt on a read error,
     // an entry with id 0 when the cardholder is not checked in.
@@ -102,14 +105,17 @@ private:
     // Else false with the refusal.
     bool mayPurge(const std::function<bool(const clsOptionsHVGlobal&)>& isCompanyLimit);
     bool writeEquipment(const clsAdminLogPerson& person, QList<clsAdminLogEquipment>& equipment, bool internal);
-    // No loan of the item is open (inside the step's transaction, the item
-    // held against other desks' loans); false with the refusal otherwise.
-    bool isStillIn(const clsAdminLogEquipment& item);
+    // The item is still as the desk showed it (inside the step's
+    // transaction, the item held against other desks' steps): no loan of it
+    // open when it is lent, its loan open when it is taken back; false with
+    // the refusal otherwise.
+    bool isStillAsShown(const clsAdminLogEquipment& item, bool lending);
     bool purge(const QString& condition, const QVariantList& values, int* deleted);
     static clsAdminLogPerson personFromRow(const QList<QVariant>& row);
 
     bool m_alreadyCheckedIn = false;
     bool m_alreadyLent = false;
+    bool m_alreadyReturned = false;
 };
 
 using AdminDBILogPtr = std::shared_ptr<clsAdminDBILog>;

@@ -35,4 +35,8 @@ public:
     // check-out lends it only while no loan of it is open (another desk may
     // have lent it meanwhile). Not stored.
     bool shownIn = false;
+    // The desk showed the item out on loan when its return was asked: a
+    // succeeded check-in takes it back only while its loan is still open
+    // (another desk may have taken it back meanwhile). Not stored.
+    bool shownOut = false;
 };

@@ -450,6 +450,7 @@ int32_t jEquipmentTracker::getSuggestedAction() const
     bool anyIn = false;
     bool anyOut = false;
     m_shownIn.clear();
+    m_shownOut.clear();
     for (const auto& item : jEquipmentTrackList1->getEquipmentList()) {
         const auto status = logs->getEquipmentStatus(item->id, item->isInternal);
         if (!status)
@@ -457,6 +458,8 @@ int32_t jEquipmentTracker::getSuggestedAction() const
         (status->checkedIn ? anyIn : anyOut) = true;
         if (status->checkedIn)
             m_shownIn.insert(item->id);
+        else
+            m_shownOut.insert(item->id);
     }
     if (anyIn && anyOut)
         return -1;
@@ -547,6 +550,7 @@ void jEquipmentTracker::completeTransaction(bool alertsAcknowledged)
             moved.append(item);
             entries.append(modAdminDBILog::buildEquipmentLogEntry(*item, person.action, person.dateOfEvent.date()));
             entries.last().shownIn = m_shownIn.contains(item->id);
+            entries.last().shownOut = m_shownOut.contains(item->id);
         }
         const bool logged = log && log->addPersonLogEntry(person, &entries);
         stored = logged;

@@ -112,7 +112,9 @@ private:
     bool m_busy = false;
     bool m_carrierLookup = false;
     int32_t m_action = 0;
-    // The items the summary showed in (by ID): lent only while still in.
+    // The items the summary showed in (by ID): lent only while still in;
+    // and those it showed out: taken back only while still out.
     mutable QSet<int32_t> m_shownIn;
+    mutable QSet<int32_t> m_shownOut;
     std::function<QDateTime()> m_clock;
 };

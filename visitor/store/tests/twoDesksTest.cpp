@@ -1,9 +1,10 @@
 // Two desks, then eight (each its own process) on one company database at
 // once: the same new user name, the same cardholder's check-in, a check-in
 // of each desk's own visitor, a loan of the one projector to each desk's
-// own borrower and a purge of the log. The database lets exactly one user,
-// one check-in of the shared visitor and one loan through, every other desk
-// gets a refusal it can show, and no desk's own check-in is lost.
+// own borrower and a purge of the log; and one item taken back at two
+// desks. The database lets exactly one user, one check-in of the shared
+// visitor, one loan and one return through, every other desk gets a
+// refusal it can show, and no desk's own check-in is lost.
 #include "visitor/store/tests/companyStoreFixture.h"
 #include "testsupport/waitFor.h"
 
@@ -168,6 +169,50 @@ TEST_P(TwoDesks, OnlyOneOfTwoOrEightDesksAddsTheSameUserChecksInTheSamePersonOrL
         EXPECT_EQ(desk->scalar(QStringLiteral("SELECT COUNT(*) FROM logEquipment WHERE FlagID = 2")).toInt(), 1);
         EXPECT_EQ(desk->scalar(QStringLiteral("SELECT COUNT(*) FROM logPerson WHERE ActionID = 10")).toInt(), 1);
     }
+}
+
+// The one projector lent, both desks showing it out: the first desk to take
+// it back does, the second is told in words naming the item that another
+// desk took it back meanwhile, and its step leaves no entry (the item was
+// logged as returned twice, its loan closed by the second desk's step).
+TEST_P(TwoDesks, AnItemTakenBackAtOneDeskIsNotTakenBackAgainAtTheOther)
+{
+    ASSERT_TRUE(desk->run(QStringLiteral("INSERT INTO resEquipment (AssetID, Name, IsInternal, AllowCheckOut) "
+                                         "VALUES ('PRJ1', 'Projector', TRUE, TRUE)")));
+    storetest::Desk other(address);
+    clsAdminLogEquipment projector;
+    projector.equipmentID = desk->scalar(QStringLiteral("SELECT ID FROM resEquipment WHERE AssetID = 'PRJ1'")).toInt();
+    projector.assetID = QStringLiteral("PRJ1");
+    projector.name = QStringLiteral("Projector");
+    const auto step = [&](storetest::Desk& at, LogAction action) {
+        clsAdminLogPerson entry;
+        entry.action = action;
+        entry.dateOfEvent = QDateTime::currentDateTime();
+        entry.cardSourceID = 1;
+        entry.cardHolderID = QStringLiteral("Borrower");
+        QList<clsAdminLogEquipment> items{projector};
+        items.first().shownIn = action == LogAction::CheckOutEquipment;
+        items.first().shownOut = action == LogAction::CheckInEquipment;
+        return at.log->addPersonLogEntry(entry, &items);
+    };
+    ASSERT_TRUE(step(*desk, LogAction::CheckOutEquipment)) << desk->log->lastError().toStdString();
+    ASSERT_TRUE(step(*desk, LogAction::CheckInEquipment)) << desk->log->lastError().toStdString();
+    EXPECT_FALSE(desk->log->alreadyReturned());
+    EXPECT_FALSE(step(other, LogAction::CheckInEquipment));
+    EXPECT_TRUE(other.log->alreadyReturned());
+    EXPECT_FALSE(other.log->alreadyLent());
+    EXPECT_EQ(other.log->lastError().toStdString(),
+              "The piece of equipment with the ID PRJ1 was checked in at another workstation meanwhile. "
+              "Nothing was changed.");
+    EXPECT_EQ(desk->scalar(QStringLiteral("SELECT COUNT(*) FROM logPerson WHERE ActionID = %1")
+                               .arg(static_cast<int>(LogAction::CheckInEquipment)))
+                  .toInt(),
+              1);
+    EXPECT_EQ(desk->scalar(QStringLiteral("SELECT COUNT(*) FROM logEquipment")).toInt(), 2);
+    EXPECT_EQ(desk->scalar(QStringLiteral("SELECT COUNT(*) FROM logEquipment WHERE FlagID <> 0")).toInt(), 0);
+    // Lent again, it can be taken back again.
+    ASSERT_TRUE(step(other, LogAction::CheckOutEquipment)) << other.log->lastError().toStdString();
+    EXPECT_TRUE(step(other, LogAction::CheckInEquipment)) << other.log->lastError().toStdString();
 }
 
 // A desk keeps the statements it reads with from one read to the next:
