@@ -393,6 +393,9 @@ TEST_F(NewDocumentWizard, FileNewBuildsATwoSidedCardOnANewDatabaseWithTypedColum
     EXPECT_EQ(text.getCompositeField().getCompositeText(), QStringLiteral("<<ID>>\r\n<<FirstName>>\r\n<<LastName>>"));
     EXPECT_EQ(text.getCompositeField().getVFList()->getVariableFieldDescList()->getNumberOfItemDescs(), 3);
     EXPECT_EQ(text.getTextProperties().getLeft(), 0);
+    // As any new text box, it reduces its font where a record's text is
+    // wider than the box, so a long name is not cut short on the card.
+    EXPECT_TRUE(text.getTextProperties().getTextBoxProperties().getFitToBox());
     auto& photo = dynamic_cast<clsDBImage&>(*images[0]->getObjectData());
     EXPECT_EQ(photo.getDBText(), QStringLiteral("<<Photo>>"));
     EXPECT_EQ(photo.getImageProperties().getLeft() + photo.getImageProperties().getWidth(), 3375);

@@ -82,7 +82,6 @@ void addFieldObjects(clsDocument& document, const QStringList& textColumns, cons
         properties.setTextRTF(rtf::write(rtf::Document::fromPlainText(text, font)));
         const int32_t boxWidth = std::max(width / 2, 500);
         const int32_t boxHeight = kLineHeight * int32_t(texts.size());
-        properties.getTextBoxProperties().setFitToBox(false);
         properties.getTextBoxProperties().setBoxWidth(boxWidth);
         properties.getTextBoxProperties().setBoxHeight(boxHeight);
         properties.setCoordinates(0, kMargin, boxWidth, boxHeight);
