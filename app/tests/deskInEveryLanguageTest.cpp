@@ -1430,6 +1430,32 @@ TEST_P(DeskInLanguage, AnAlertSetUpByKeysIsMetAtCheckIn)
     closedByEscape<frmAdminResAccessRuleList>(w->cmdAccessRules);
 }
 
+// A check-in from Ada's record waits on the alert in the panel under it,
+// beside the record's own commands, which stay enabled: its Cancel is
+// taken by its access key (the key was New's in Dutch and Delete's in
+// Spanish, so Alt moved the focus to the record's command and the alert
+// kept waiting).
+TEST_P(DeskInLanguage, TheAlertUnderTheRecordIsAnsweredByItsOwnKeys)
+{
+    frmHalvern* w = lobbyDesk();
+    ASSERT_TRUE(w);
+    ASSERT_NO_FATAL_FAILURE(alertAtCheckIn(3, QStringLiteral("Escort"), QStringLiteral("Escort required")));
+    modDeskOptions::hvLocal()->setEnableManualCheckIn(true);
+    w->reloadUI();
+    ASSERT_NO_FATAL_FAILURE(command(w->mnuView, w->findChild<QAction*>(QStringLiteral("mnuViewPersonRecords"))));
+    ASSERT_EQ(w->edtRecords->getRecordViewMode(), 0);
+    jHVMessenger* m = w->jHVMessengerRecords;
+    ASSERT_TRUE(w->cmdRecordsCheckIn->isVisible() && w->cmdRecordsCheckIn->isEnabled());
+    K::accessKey(w->cmdRecordsCheckIn->text());
+    WAIT_FOR_TRUE(m->isWaiting() && m->cmdCancel->isVisible());
+    ASSERT_EQ(m->lblAccessStatus->text(), QStringLiteral("Escort required"));
+    QSignalSpy cancelled(m->cmdCancel, &QAbstractButton::clicked);
+    K::accessKey(m->cmdCancel->text());
+    WAIT_FOR_TRUE(cancelled.count() == 1);
+    WAIT_FOR_TRUE(m->lblAccessStatus->text() != QStringLiteral("Escort required"));
+    EXPECT_EQ(w->edtRecords->getRecordAction(), jDBEditor::ActionView);
+}
+
 // An alert mailed at check-in through a mail server that does not answer:
 // the notice that the mail will be tried again is the mail server's words
 // in the language, longer than the status line of the window at its first

@@ -3,6 +3,7 @@
 #include "windows/desk/modDeskOptions.h"
 #include "texts/modCaptionsCommon.h"
 #include "texts/modL10.h"
+#include "texts/modL10Meaning.h"
 #include "texts/modMessages.h"
 #include "shell/preferences/clsAdminPrdGlobal.h"
 #include "shell/startup/modApp.h"
@@ -66,6 +67,11 @@ jHVMessenger::jHVMessenger(QWidget* parent)
     answers.inFrame(fraMessages).windowHandlesButtons();
     cmdAlertAck = answers.add("cmdAlertAck", u"Ac&knowledge", clsDialogButtons::Role::Accept);
     cmdCancel = answers.cancel(u"&Cancel");
+    // The panel answers inside the main window, beside the record's own
+    // commands (New, Delete...), which stay enabled, and the Check In/Out
+    // buttons: its Cancel has a key of its own in each language, free of
+    // theirs, rather than the dialogs' shared one.
+    modL10::setCaptionByKey(cmdCancel, u"&Cancel{#deskPanel}");
     // The two answers stand out in bold. The panel sits in the main window,
     // where no dialog presses a focused button on Enter: each does itself.
     for (QPushButton* b : {cmdAlertAck, cmdCancel}) {
