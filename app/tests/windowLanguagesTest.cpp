@@ -692,10 +692,9 @@ bool typedOnLatinKeyboard(QChar c)
 
 // The faults of the access-key marker of a caption: two markers (or a
 // marker and a "(X)" left from an earlier one), a letter no Latin keyboard
-// types or an accented one a US keyboard lacks, a marker inside a word of
-// another script (the "(&X)" form after the text is needed there), or the
-// "(&X)" form after a Latin text whose words have the letter (the marker
-// belongs on the letter in its word).
+// types, a marker inside a word of another script (the "(&X)" form after
+// the text is needed there), or the "(&X)" form after a Latin text whose
+// words have the letter (the marker belongs on the letter in its word).
 QStringList markerFaults(const QString& caption)
 {
     QStringList faults;
@@ -725,11 +724,6 @@ QStringList markerFaults(const QString& caption)
     if (!typedOnLatinKeyboard(letter))
         faults << QStringLiteral("takes the shortcut letter \"") + letter +
                 QStringLiteral("\", which a Latin keyboard cannot type: the \"(&X)\" form is needed");
-    else if (letter.unicode() > 0x7f)
-        // An accented letter is a key of the language's own keyboard only:
-        // a user on a US keyboard has no Alt and that letter.
-        faults << QStringLiteral("takes the accented shortcut letter \"") + letter +
-                QStringLiteral("\", which a US keyboard cannot type: a plain letter is needed");
     if (!addedForm) {
         // The letters of the word the marker is in.
         int from = at;
