@@ -679,13 +679,8 @@ bool clsPrinter::startDoc(const QString& title, double pageWidthMils, double pag
                 m_lastError += QLatin1Char(' ') + modCLShare::localizedDescription(why);
             return false;
         }
-        // A stopped or paused queue takes the job and holds it, and the user
-        // would take it for printed: nothing is sent, and the job fails with
-        // the printer's name and why it does not print.
-        if (const rt::Message held = modCups::whyQueueHoldsJobs(m_deviceName); !held.isEmpty()) {
-            m_lastError = modCatalogue::text(key::printerHoldsJobs, {m_deviceName, modCLShare::localizedDescription(held)});
+        if (!queueTakesJobs())
             return false;
-        }
         const QRegularExpression naming(QRegularExpression::anchoredPattern(
             QRegularExpression::escape(kQueueSpoolTemplate).replace(QStringLiteral("XXXXXX"),
                                                                     QStringLiteral("[A-Za-z0-9]{6}"))
@@ -796,6 +791,18 @@ bool clsPrinter::finishDoc()
     return true;
 }
 
+bool clsPrinter::queueTakesJobs()
+{
+    // A stopped or paused queue takes a job and holds it, and the user would
+    // take it for printed: nothing is sent, and the job fails with the
+    // printer's name and why it does not print.
+    const rt::Message held = modCups::whyQueueHoldsJobs(m_deviceName);
+    if (held.isEmpty())
+        return true;
+    m_lastError = modCatalogue::text(key::printerHoldsJobs, {m_deviceName, modCLShare::localizedDescription(held)});
+    return false;
+}
+
 bool clsPrinter::sendDoc()
 {
     if (!m_finished && !finishDoc())
@@ -805,10 +812,8 @@ bool clsPrinter::sendDoc()
         sent = m_spoolFile && replaceWithPart(*m_spoolFile, m_outputFile, m_lastError);
     } else if (m_spoolFile) {
         // The queue may have been stopped while the pages were drawn (a
-        // group's badges take a while): it would hold the job, and the user
-        // would take it for printed.
-        if (const rt::Message held = modCups::whyQueueHoldsJobs(m_deviceName); !held.isEmpty()) {
-            m_lastError = modCatalogue::text(key::printerHoldsJobs, {m_deviceName, modCLShare::localizedDescription(held)});
+        // group's badges take a while).
+        if (!queueTakesJobs()) {
             m_lastJobId = 0;
             dropJob();
             return false;

@@ -169,6 +169,9 @@ private:
     QPageSize chosenPaper() const;
     void closeJob();
     void dropJob();
+    // True where the queue prints what it is sent; else false with why in
+    // the last error.
+    bool queueTakesJobs();
     const modCups::Capabilities& capabilities() const;
 
     QString m_deviceName;
